@@ -36,6 +36,7 @@
 
 #include "development/engine_bench_layout.h"
 #include "development/leaders_layout.h"
+#include "development/test_drive_layout.h"
 #include "office/advert_areas.h"
 #include "office/sponsor_layout.h"
 #include "office/sponsor_offer.h"
@@ -43,6 +44,7 @@
 #include "ordinary_player_support.h"
 #include "platform/files.h"
 #include "race/setup_screen_layout.h"
+#include "race/tyre_screens_layout.h"
 #include "season_script_support.h"
 #include "weekend_script_support.h"
 #include "world/contracts.h"
@@ -55,14 +57,17 @@
 struct CarefulPlan {
     int32_t sponsor_period = 3;     // seasons of each sponsor contract
     int32_t qualifying_load = 43;   // the driving load slider in the qualifying (0..43)
-    int32_t race_load = 20;         // and in the race
+    int32_t race_load = 30;         // and in the race (the computer cars push as hard)
     int32_t suspension = 1;         // the set-up's suspension (1 hard .. 17 soft)
-    int32_t compound = 3;           // the dry compound loaded for every race (1..4)
-    int32_t race_stops = 3;         // the pit stops automatic tactics plan for each car (1..4)
+    int32_t compound = 2;           // the dry compound loaded for every race (1..4)
+    int32_t race_stops = 2;         // the pit stops automatic tactics plan for each car (1..4)
+    bool fresh_start_tyres = false; // a fresh set fitted for the race's start
+    bool test_days = false;         // a test day booked before each trip but a season's first
     // The section leaders' settings, 0..109 (the new game's 54 leaves one alone).
     int32_t parts_bought = 109;     // the technical director buys the best offers
     int32_t material = 109;         // the development engineer's material
     int32_t design_budget = 109;    // the chief designer's budget, new designs and redesigns
+    int32_t wing_setting = 94;      // the chief aerodynamicist's wings (above 54 flatter than found best)
 };
 
 inline std::string careful_click(int32_t x, int32_t y, int32_t wait = 10) { return ordinary_click(x, y, wait); }
@@ -265,6 +270,7 @@ inline std::string careful_leaders_script(const CarefulPlan& plan) {
     std::string s = "click 400 200\nwait_picture 0x1215F1A\nwait 30\n";
     if (plan.parts_bought != 54) s += drag(22, plan.parts_bought);
     if (plan.material != 54) s += drag(20, plan.material);
+    if (plan.wing_setting != 54) s += drag(18, plan.wing_setting);
     if (plan.design_budget != 54) {
         s += drag(17, plan.design_budget);
         const L::Box& redesign = L::kLatch[3];
@@ -309,6 +315,21 @@ inline std::string careful_race_tactics_script(int32_t stops) {
     return s + "click 471 376\nwait 40\nclick 376 230\nwait_picture 0x6FFD28\nwait 40\n";
 }
 
+// On race day's "GARAGE" screen before the start: the panel bar's set-up,
+// its tyres, and on the tyre sets screen set 2 (fresh: the qualifying ran on
+// set 1, the planned stops take the sets from 9 down) fitted to each car;
+// "Close" leads back to the garage.
+inline std::string careful_fresh_tyres_script() {
+    namespace T = tyre_layout;
+    const int32_t set_x = T::kSetButtonX + T::kSetButtonSize / 2, set_y = T::row_y(2) + T::kSetButtonSize / 2;
+    std::string s = "click 320 427\nwait_picture 0x1271867\nwait 40\n" +
+                    careful_setup_click(setup_layout::kTyrePanel, 60);
+    for (const T::Box& tab : T::kTabs)
+        s += careful_click_box(tab.x, tab.y, tab.w, tab.h, 20) + careful_click(set_x, set_y, 20);
+    return s + careful_click_box(T::kCloseButton.x, T::kCloseButton.y, T::kCloseButton.w, T::kCloseButton.h, 0) +
+           "wait_picture 0xDB01C8\nwait 20\n";
+}
+
 // A careful player's weekend from the trip's arrival to the race result, as
 // weekend_script() plays it; the qualifying's "GARAGE" screen puts both
 // driving loads at the plan's qualifying load before the cars go out, the
@@ -325,10 +346,24 @@ inline std::string careful_weekend_script(const CarefulPlan& plan, int results_w
              "wait_picture 0x6FFD28\nwait 40\n";
     }
     s += careful_race_tactics_script(plan.race_stops);
-    s += "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\nwait 20\n" +
-         careful_loads_script(plan.qualifying_load, plan.race_load) + right + "wait_picture 0xD81D26\n";
+    s += "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\nwait 20\n";
+    if (plan.fresh_start_tyres) s += careful_fresh_tyres_script();
+    s += careful_loads_script(plan.qualifying_load, plan.race_load) + right + "wait_picture 0xD81D26\n";
     return s + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" + "wait_picture 0x761B3B " +
            std::to_string(results_wait) + "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
+}
+
+// Test days from the development site's hub: on the test-drive screen's
+// TEST DRIVE view the technical director takes the cars alone to the team's
+// own test track for a day (the drivers come back fitter), "Book"; back at
+// the site.
+inline std::string careful_test_days_script() {
+    namespace T = test_drive_layout;
+    const auto zone = [](int32_t id, int32_t wait) {
+        const T::Zone& z = T::kZones[id];
+        return careful_click((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2, wait);
+    };
+    return "click 272 421\nwait 80\n" + zone(24, 30) + zone(3, 20) + zone(31, 0) + "wait_picture 0x2E6694\nwait 40\n";
 }
 
 // One trip of the careful player from the development site's hub: the
@@ -338,6 +373,7 @@ inline std::string careful_weekend_script(const CarefulPlan& plan, int results_w
 // then the days up to the trip), the weekend, the race's notices at the site.
 inline std::string careful_trip_script(const CarefulPlan& plan, int32_t months, bool first) {
     std::string s = kCarefulSiteToSetup + careful_setup_script(plan, plan.compound, first) + kCarefulSetupToSite;
+    if (plan.test_days && months == 0) s += careful_test_days_script();
     s += "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
     for (int32_t m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
     s += "click 412 286\nwait_picture 0x14BDC83\nwait 30\n";

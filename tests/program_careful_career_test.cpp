@@ -119,6 +119,24 @@ TEST(ProgramCarefulCareer, DISABLED_Measure) {
         CarefulCareer c;
         c.team = team;
         c.clock = clock;
+        // KORVANTA_CAREFUL_PLAN: plan fields as name=value, comma-separated (tuning by hand).
+        if (const char* plan = std::getenv("KORVANTA_CAREFUL_PLAN")) {
+            std::istringstream in(plan);
+            for (std::string item; std::getline(in, item, ',');) {
+                const std::string name = item.substr(0, item.find('='));
+                const int32_t v = std::atoi(item.c_str() + item.find('=') + 1);
+                if (name == "race_load") c.plan.race_load = v;
+                if (name == "qualifying_load") c.plan.qualifying_load = v;
+                if (name == "compound") c.plan.compound = v;
+                if (name == "race_stops") c.plan.race_stops = v;
+                if (name == "fresh") c.plan.fresh_start_tyres = v != 0;
+                if (name == "test_days") c.plan.test_days = v != 0;
+                if (name == "wings") c.plan.wing_setting = v;
+                if (name == "parts_bought") c.plan.parts_bought = v;
+                if (name == "material") c.plan.material = v;
+                if (name == "design_budget") c.plan.design_budget = v;
+            }
+        }
         careers.push_back(c);
         programs.emplace_back(dir / ("team-" + std::to_string(team) + "-" + std::to_string(clock)));
     }
@@ -140,6 +158,15 @@ TEST(ProgramCarefulCareer, DISABLED_Measure) {
                     k.deal.answer, careful_career_end(k, r, stages).c_str());
         if (const char* keep = std::getenv("KORVANTA_CAREFUL_TRACES"))
             write_text_file(std::filesystem::path(keep) / ("trace-" + std::to_string(k.team) + "-" + std::to_string(k.clock) + ".txt"), k.trace);
+    }
+    // The strength's float after each season (the saves at its end).
+    for (size_t i = 0; i < careers.size(); ++i) {
+        plat::set_root(programs[i].root);
+        std::printf("careful team %d clock %lld float strength:", careers[i].team, static_cast<long long>(careers[i].clock));
+        for (const int32_t slot : {2, 5})
+            if (careers[i].stage >= (slot == 2 ? 2 : 4) && load_game(slot, 1) == 1)
+                std::printf(" %.2f (rubber band %d)", g_teams[careers[i].team].strength_float, g_car_slots[0].rubber_band);
+        std::printf("\n");
     }
 }
 
