@@ -76,6 +76,7 @@ void bench_careful_careers() {
     for (const int32_t team : {kOrdinaryTopTeam, kOrdinaryMidfieldTeam, kOrdinaryBackMarkerTeam}) {
         CarefulCareer c;
         c.team = team;
+        c.plan = careful_plan_for_team(team);
         careers.push_back(c);
         dirs.push_back(career_dir("careful-" + std::to_string(team)));
         roots.push_back(make_bench_game_root(dirs.back()));

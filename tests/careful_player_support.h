@@ -62,13 +62,24 @@ struct CarefulPlan {
     int32_t compound = 2;           // the dry compound loaded for every race (1..4)
     int32_t race_stops = 2;         // the pit stops automatic tactics plan for each car (1..4)
     bool fresh_start_tyres = false; // a fresh set fitted for the race's start
-    bool test_days = false;         // a test day booked before each trip but a season's first
+    int32_t test_every = 1;         // a test day booked before every such race but a season's first (0: none)
     // The section leaders' settings, 0..109 (the new game's 54 leaves one alone).
     int32_t parts_bought = 109;     // the technical director buys the best offers
     int32_t material = 109;         // the development engineer's material
     int32_t design_budget = 109;    // the chief designer's budget, new designs and redesigns
     int32_t wing_setting = 94;      // the chief aerodynamicist's wings (above 54 flatter than found best)
 };
+
+// The careful player's plan for a team: a back-marker books no test days.
+// The cars come back from a test worn as from a race, and the chief
+// mechanic's repairs (about 3 million a test for its cars) are more than its
+// sponsors carry: with a test before every third race the bank ended its
+// first season.
+inline CarefulPlan careful_plan_for_team(int32_t team) {
+    CarefulPlan plan;
+    if (team == kOrdinaryBackMarkerTeam) plan.test_every = 0;
+    return plan;
+}
 
 inline std::string careful_click(int32_t x, int32_t y, int32_t wait = 10) { return ordinary_click(x, y, wait); }
 inline std::string careful_click_box(int32_t x, int32_t y, int32_t w, int32_t h, int32_t wait = 10) {
@@ -355,15 +366,22 @@ inline std::string careful_weekend_script(const CarefulPlan& plan, int results_w
 
 // Test days from the development site's hub: on the test-drive screen's
 // TEST DRIVE view the technical director takes the cars alone to the team's
-// own test track for a day (the drivers come back fitter), "Book"; back at
-// the site.
+// own test track for a day (the drivers come back fitter), "Book", which
+// closes the screen; opened again, its date lets the days pass, one a press,
+// until he is back with the cars (his letter answered) and a few more; back
+// at the site, from where the ramp opens again.
 inline std::string careful_test_days_script() {
     namespace T = test_drive_layout;
     const auto zone = [](int32_t id, int32_t wait) {
         const T::Zone& z = T::kZones[id];
         return careful_click((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2, wait);
     };
-    return "click 272 421\nwait 80\n" + zone(24, 30) + zone(3, 20) + zone(31, 0) + "wait_picture 0x2E6694\nwait 40\n";
+    const std::string to_test_drive = "click 272 421\nwait_picture 0xD59E67\nwait 40\n";
+    std::string s = to_test_drive + zone(24, 30) + zone(3, 20) + zone(31, 80) + "wait_picture 0x2E6694\nwait 40\n";
+    s += "on_picture 0x26F754 40 376 230\n" + to_test_drive;
+    // The date's day, as the long date stands centred in its box.
+    for (int32_t d = 0; d < 6; ++d) s += careful_click(T::kDateX + (T::kDateWidth - 86) / 2 + 11, T::kDateY + 4, 20);
+    return s + "on_picture 0x26F754 off\n" + zone(1, 40) + "wait_picture 0x2E6694\nwait 40\n";
 }
 
 // One trip of the careful player from the development site's hub: the
@@ -371,9 +389,9 @@ inline std::string careful_test_days_script() {
 // gears), the trip as the ordinary player makes it (the technical director
 // loads the cars and the tyres of that compound; `months` month steps and
 // then the days up to the trip), the weekend, the race's notices at the site.
-inline std::string careful_trip_script(const CarefulPlan& plan, int32_t months, bool first) {
+inline std::string careful_trip_script(const CarefulPlan& plan, int32_t race, int32_t months, bool first) {
     std::string s = kCarefulSiteToSetup + careful_setup_script(plan, plan.compound, first) + kCarefulSetupToSite;
-    if (plan.test_days && months == 0) s += careful_test_days_script();
+    if (plan.test_every > 0 && months == 0 && race % plan.test_every == 0) s += careful_test_days_script();
     s += "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
     for (int32_t m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
     s += "click 412 286\nwait_picture 0x14BDC83\nwait 30\n";
@@ -387,7 +405,7 @@ inline std::string careful_trip_script(const CarefulPlan& plan, int32_t months, 
 inline std::string careful_trips_script(const CarefulPlan& plan, int32_t first, int32_t last, bool first_of_game) {
     std::string s;
     for (int32_t race = first; race <= last; ++race)
-        s += careful_trip_script(plan, race == 1 ? 1 : 0, first_of_game && race == first);
+        s += careful_trip_script(plan, race, race == 1 ? 1 : 0, first_of_game && race == first);
     return s;
 }
 

@@ -29,7 +29,7 @@ int32_t careful_last_strength(const std::string& trace, int32_t team) {
 
 // A careful midfield career through its first season into the next: the
 // levers the player pulls reach the game (three-season sponsors on nearly
-// every area, the bench's settings, the set-up, both drivers kept, a new
+// every area, the bench's settings, the set-up, test days, both drivers kept, a new
 // engine maker signed after the season, its engines built in and tuned),
 // the money stays in the bank's good graces all year, and the first trip
 // of the new season departs and races.
@@ -39,6 +39,7 @@ TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversIntoTheNewSeason) {
     std::vector<CarefulCareer> careers(1);
     CarefulCareer& c = careers[0];
     c.team = kOrdinaryMidfieldTeam;
+    c.plan = careful_plan_for_team(c.team);
     c.last_race = 1;
     std::vector<ProgramRun> runs(kCarefulStages + 1);
     play_careful_careers(careers, {program.root}, kCarefulStages,
@@ -62,6 +63,11 @@ TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversIntoTheNewSeason) {
     const std::string& season = runs[2].trace;
     EXPECT_EQ(count_of(season, " race-evaluation race "), 17);
     EXPECT_EQ(count_of(season, " will drive for Trevane / next season."), 2);
+    // A test day before every race but the first, each back in time for the
+    // trip with both drivers trained.
+    EXPECT_EQ(count_of(season, " test-drive booked "), 16);
+    EXPECT_EQ(count_of(season, " training team " + std::to_string(c.team) + " drivers 2"), 16);
+    EXPECT_EQ(count_of(season, " departure refused"), 0);
     EXPECT_EQ(count_of(season, " fax posted kind 6 "), 0);
     ASSERT_GE(o.seasons.size(), 1u);
     EXPECT_GT(o.seasons[0].points, 0);
@@ -119,6 +125,7 @@ TEST(ProgramCarefulCareer, DISABLED_Measure) {
         CarefulCareer c;
         c.team = team;
         c.clock = clock;
+        c.plan = careful_plan_for_team(team);
         // KORVANTA_CAREFUL_PLAN: plan fields as name=value, comma-separated (tuning by hand).
         if (const char* plan = std::getenv("KORVANTA_CAREFUL_PLAN")) {
             std::istringstream in(plan);
@@ -130,7 +137,7 @@ TEST(ProgramCarefulCareer, DISABLED_Measure) {
                 if (name == "compound") c.plan.compound = v;
                 if (name == "race_stops") c.plan.race_stops = v;
                 if (name == "fresh") c.plan.fresh_start_tyres = v != 0;
-                if (name == "test_days") c.plan.test_days = v != 0;
+                if (name == "test_every") c.plan.test_every = v;
                 if (name == "wings") c.plan.wing_setting = v;
                 if (name == "parts_bought") c.plan.parts_bought = v;
                 if (name == "material") c.plan.material = v;
