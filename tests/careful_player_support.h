@@ -4,15 +4,18 @@
 //
 // - In January every sponsor that talks is courted for three seasons with
 //   the areas its answer needs, until the car's areas are taken.
-// - On the set-up screen the three cars are linked, the suspension set hard
+// - On the set-up screen the three cars are linked, the suspension set soft
 //   and the gears spread (no two marks closer than 9, which adds to the
 //   defect risk); before each trip the dry compound for the track is chosen,
 //   which the technical director loads.
 // - The engine test bench brings the team's speed and load settings to the
 //   engine's own values (the waves and the wear show them; the script takes
 //   them from the bench's look in the stage before).
+// - Before each race but a season's first the technical director takes the
+//   cars to a test day, which gives the drivers back the fitness the races
+//   cost (a back-marker cannot pay the repairs of its wear: careful_plan_for_team).
 // - At the weekend the driving load goes up for the qualifying and down for
-//   the race.
+//   the race, and the pit wall's automatic tactics plan the stops.
 // - In August both race drivers are kept for the seasons ahead; after the
 //   season the best engine whose maker signs with the areas left is signed
 //   for the next (Offer, Accept, Sign), and the bench set again.
@@ -58,7 +61,7 @@ struct CarefulPlan {
     int32_t sponsor_period = 3;     // seasons of each sponsor contract
     int32_t qualifying_load = 43;   // the driving load slider in the qualifying (0..43)
     int32_t race_load = 30;         // and in the race (the computer cars push as hard)
-    int32_t suspension = 1;         // the set-up's suspension (1 hard .. 17 soft)
+    int32_t suspension = 1;         // the set-up's suspension (1 soft and fastest .. 17 hard)
     int32_t compound = 2;           // the dry compound loaded for every race (1..4)
     int32_t race_stops = 2;         // the pit stops automatic tactics plan for each car (1..4)
     bool fresh_start_tyres = false; // a fresh set fitted for the race's start
