@@ -69,7 +69,11 @@ struct CarefulPlan {
     // The section leaders' settings, 0..109 (the new game's 54 leaves one alone).
     int32_t parts_bought = 109;     // the technical director buys the best offers
     int32_t material = 109;         // the development engineer's material
-    int32_t design_budget = 109;    // the chief designer's budget, new designs and redesigns
+    int32_t design_budget = 109;    // the chief designer's budget for redesigns
+    // and for new designs: they come when the new regulations erase a class,
+    // and a bigger budget's design takes longer (weeks more for a monocoque),
+    // so a higher one leaves the first trip of the next season without it.
+    int32_t new_design_budget = 20;
     int32_t wing_setting = 94;      // the chief aerodynamicist's wings (above 54 flatter than found best)
 };
 
@@ -285,8 +289,8 @@ inline std::string careful_leaders_script(const CarefulPlan& plan) {
     if (plan.parts_bought != 54) s += drag(22, plan.parts_bought);
     if (plan.material != 54) s += drag(20, plan.material);
     if (plan.wing_setting != 54) s += drag(18, plan.wing_setting);
+    if (plan.new_design_budget != 54) s += drag(17, plan.new_design_budget);
     if (plan.design_budget != 54) {
-        s += drag(17, plan.design_budget);
         const L::Box& redesign = L::kLatch[3];
         s += careful_click_box(redesign.x, redesign.y, redesign.w, redesign.h, 10) + drag(17, plan.design_budget);
     }
@@ -352,8 +356,12 @@ inline std::string careful_weekend_script(const CarefulPlan& plan, int results_w
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
     for (int session = 1; session <= 5; ++session) {
+        // The qualifying's start checks weigh the cars as the garage opens:
+        // an underweight car's warning is answered, and its weights filled.
+        if (session == 4) s += "on_picture 0x26F754 40 376 230\n";
         s += "click 470 50\nwait_picture 0xDB01C8\n";
-        if (session == 4) s += "wait 20\n" + careful_loads_script(0, plan.qualifying_load) + qualifying_runs_script();
+        if (session == 4)
+            s += "wait 200\non_picture 0x26F754 off\n" + careful_loads_script(0, plan.qualifying_load) + qualifying_runs_script();
         s += right;
         s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x8D8F8B\n") + right;
         s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +

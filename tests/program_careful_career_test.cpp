@@ -142,6 +142,7 @@ TEST(ProgramCarefulCareer, DISABLED_Measure) {
                 if (name == "parts_bought") c.plan.parts_bought = v;
                 if (name == "material") c.plan.material = v;
                 if (name == "design_budget") c.plan.design_budget = v;
+                if (name == "new_design_budget") c.plan.new_design_budget = v;
             }
         }
         careers.push_back(c);
