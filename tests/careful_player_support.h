@@ -388,8 +388,12 @@ inline std::string careful_test_days_script() {
         return careful_click((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2, wait);
     };
     const std::string to_test_drive = "click 272 421\nwait_picture 0xD59E67\nwait 40\n";
-    std::string s = to_test_drive + zone(24, 30) + zone(3, 20) + zone(31, 80) + "wait_picture 0x2E6694\nwait 40\n";
-    s += "on_picture 0x26F754 40 376 230\n" + to_test_drive;
+    // The cars leave as for a trip, and its checks may refuse them (a spare
+    // car the technical director loaded unassembled): the refusal answered,
+    // no test this time, the screen closed.
+    std::string s = "on_picture 0x26F754 40 376 230\n" + to_test_drive + zone(24, 30) + zone(3, 80) + zone(31, 80);
+    s += "if_picture 0xD59E67\n" + zone(1, 40) + "end\nwait_picture 0x2E6694\nwait 40\n";
+    s += to_test_drive;
     // The date's day, as the long date stands centred in its box.
     for (int32_t d = 0; d < 6; ++d) s += careful_click(T::kDateX + (T::kDateWidth - 86) / 2 + 11, T::kDateY + 4, 20);
     return s + "on_picture 0x26F754 off\n" + zone(1, 40) + "wait_picture 0x2E6694\nwait 40\n";
