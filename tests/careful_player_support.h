@@ -616,15 +616,21 @@ using CarefulRunner =
 // The careers side by side, stage after stage up to `stages`: each stage's
 // script made in this process (which owns the world, so one at a time), the
 // runs in threads. roots[i] is career i's game folder, its SAVE folder with
-// the intro mark.
+// the intro mark. `world` (when given) is called with true before a stage's
+// scripts are made and with false after: a test starts its headless
+// platform only for that, as a started platform's watchdog takes the long
+// waits on the runs for a loop that never pumps.
 inline void play_careful_careers(std::vector<CarefulCareer>& careers, const std::vector<std::filesystem::path>& roots,
-                                 int32_t stages, const CarefulRunner& run) {
+                                 int32_t stages, const CarefulRunner& run,
+                                 const std::function<void(bool)>& world = {}) {
     for (const std::filesystem::path& root : roots) write_ordinary_intro_mark(root / "SAVE");
     for (int32_t stage = 1; stage <= stages; ++stage) {
         std::vector<std::string> scripts(careers.size());
+        if (world) world(true);
         for (size_t i = 0; i < careers.size(); ++i)
             if (careful_career_goes_on(careers[i]) && careers[i].stage == stage - 1)
                 scripts[i] = careful_stage_script(careers[i], roots[i]);
+        if (world) world(false);
         std::vector<CarefulRun> runs(careers.size());
         std::vector<std::thread> threads;
         for (size_t i = 0; i < careers.size(); ++i)

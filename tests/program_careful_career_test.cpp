@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -34,8 +35,8 @@ int32_t careful_last_strength(const std::string& trace, int32_t team) {
 // the money stays in the bank's good graces all year, and the first trip
 // of the new season departs and races.
 TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversIntoTheNewSeason) {
-    HeadlessPlatform platform(true);
     Program program;
+    std::optional<HeadlessPlatform> platform;
     std::vector<CarefulCareer> careers(1);
     CarefulCareer& c = careers[0];
     c.team = kOrdinaryMidfieldTeam;
@@ -46,6 +47,10 @@ TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversIntoTheNewSeason) {
                          [&](size_t, int32_t stage, const std::string& script, const std::string& arguments) {
                              runs[stage] = program.run(script, arguments, ("stage-" + std::to_string(stage)).c_str());
                              return CarefulRun{runs[stage].code, runs[stage].trace};
+                         },
+                         [&](bool on) {
+                             if (on) platform.emplace(program.dir, std::filesystem::path(KORVANTA_GAME_DIR));
+                             else platform.reset();
                          });
     const auto tail = [](const std::string& t) { return t.substr(t.size() - std::min<size_t>(t.size(), 1500)); };
     ASSERT_EQ(c.stage, kCarefulStages) << c.failed;
@@ -78,7 +83,7 @@ TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversIntoTheNewSeason) {
     // bench's settings the engine's own (the load one step beside).
     const CarefulBench first = read_careful_bench(january);
     ASSERT_TRUE(first.seen);
-    plat::set_root(program.root);
+    platform.emplace(program.dir, program.root);
     ASSERT_EQ(load_game(2, 1), 1);
     const TeamRecord& team = g_teams[c.team];
     EXPECT_EQ(team.engine_test_speed, first.b);
@@ -108,7 +113,6 @@ TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversIntoTheNewSeason) {
 // Not a check: the careful careers played stage by stage, their books
 // printed (run by hand while tuning).
 TEST(ProgramCarefulCareer, DISABLED_Measure) {
-    HeadlessPlatform platform(true);
     // KORVANTA_CAREFUL_RUNS: careers as team:clock, comma-separated.
     std::vector<std::pair<int32_t, int64_t>> runs = {{kOrdinaryTopTeam, 0}, {kOrdinaryMidfieldTeam, 0}, {kOrdinaryBackMarkerTeam, 0}};
     if (const char* list = std::getenv("KORVANTA_CAREFUL_RUNS")) {
@@ -150,10 +154,17 @@ TEST(ProgramCarefulCareer, DISABLED_Measure) {
     }
     std::vector<std::filesystem::path> roots;
     for (const Program& p : programs) roots.push_back(p.root);
-    play_careful_careers(careers, roots, stages, [&](size_t i, int32_t stage, const std::string& script, const std::string& args) {
-        const ProgramRun r = programs[i].run(script, args, ("stage-" + std::to_string(stage)).c_str());
-        return CarefulRun{r.code, r.trace};
-    });
+    std::optional<HeadlessPlatform> platform;
+    play_careful_careers(
+        careers, roots, stages,
+        [&](size_t i, int32_t stage, const std::string& script, const std::string& args) {
+            const ProgramRun r = programs[i].run(script, args, ("stage-" + std::to_string(stage)).c_str());
+            return CarefulRun{r.code, r.trace};
+        },
+        [&](bool on) {
+            if (on) platform.emplace(dir, std::filesystem::path(KORVANTA_GAME_DIR));
+            else platform.reset();
+        });
     for (const CarefulCareer& k : careers) {
         const CarefulReading r = read_careful_career(k);
         const OrdinaryCareer& c = r.career;
@@ -169,7 +180,7 @@ TEST(ProgramCarefulCareer, DISABLED_Measure) {
     }
     // The strength's float after each season (the saves at its end).
     for (size_t i = 0; i < careers.size(); ++i) {
-        plat::set_root(programs[i].root);
+        platform.emplace(dir, programs[i].root);
         std::printf("careful team %d clock %lld float strength:", careers[i].team, static_cast<long long>(careers[i].clock));
         for (const int32_t slot : {2, 5})
             if (careers[i].stage >= (slot == 2 ? 2 : 4) && load_game(slot, 1) == 1)
