@@ -16,18 +16,6 @@
 #include "world/player_tables.h"
 #include "world/save_games.h"
 
-namespace {
-
-int32_t careful_last_strength(const std::string& trace, int32_t team) {
-    int32_t strength = 0;
-    const std::string key = " team-strength team " + std::to_string(team) + " strength ";
-    for (size_t at = trace.find(key); at != std::string::npos; at = trace.find(key, at + 1))
-        strength = std::atoi(trace.c_str() + at + key.size());
-    return strength;
-}
-
-}  // namespace
-
 // A careful midfield career through its first season into the next: the
 // levers the player pulls reach the game (three-season sponsors on nearly
 // every area, the bench's settings, the set-up, test days, both drivers kept, a new
