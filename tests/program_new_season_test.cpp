@@ -87,13 +87,18 @@ std::string order_parts_script(const std::vector<ErasedClass>& classes) {
 
 TEST(ProgramNewSeason, AMidfieldTeamReplacesAnErasedDesignAndDepartsToTheFirstRace) {
     const int32_t team = kOrdinaryMidfieldTeam;
-    HeadlessPlatform platform(true);
-    std::string season = ordinary_season_opening_script(team);
-    int32_t logo = 0;
-    while (logo < kChampionshipTeams - 1 && g_team_list[logo + 1] != team) ++logo;
-    season += switch_leaders_script({1, 2}) + ordinary_trips_script(1, 11) + keep_drivers_script(logo, 2) +
-              ordinary_trips_script(12, 16) + save_game_script(true, 1, "Race 16") + "quit\n";
-    const Program p(platform.dir / "career");
+    std::filesystem::path dir;
+    std::string season;
+    {
+        HeadlessPlatform platform(true);
+        dir = platform.dir;
+        season = ordinary_season_opening_script(team);
+        int32_t logo = 0;
+        while (logo < kChampionshipTeams - 1 && g_team_list[logo + 1] != team) ++logo;
+        season += switch_leaders_script({1, 2}) + ordinary_trips_script(1, 11) + keep_drivers_script(logo, 2) +
+                  ordinary_trips_script(12, 16) + save_game_script(true, 1, "Race 16") + "quit\n";
+    }
+    const Program p(dir / "career");
     write_ordinary_intro_mark(p.root / "SAVE");
     const ProgramRun first = p.run(season, ordinary_season_arguments(team), "season");
     ASSERT_EQ(first.code, 0) << first.trace.substr(first.trace.size() - std::min<size_t>(first.trace.size(), 2000));
