@@ -86,6 +86,9 @@ std::string order_parts_script(const std::vector<ErasedClass>& classes) {
 }
 
 TEST(ProgramNewSeason, AMidfieldTeamReplacesAnErasedDesignAndDepartsToTheFirstRace) {
+    // A career of seasons plays in full in the plain pass; in the sanitizer
+    // build it would take many minutes.
+    if (kSanitizerBuild) GTEST_SKIP() << "a career plays in the plain build";
     const int32_t team = kOrdinaryMidfieldTeam;
     std::filesystem::path dir;
     std::string season;
