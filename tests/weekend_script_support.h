@@ -69,12 +69,14 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
     return s + race_tactics_script() + "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\n" +
            right + "wait_picture 0xD81D26\n";
 }
-inline std::string weekend_script(int results_wait = 400000) {
+inline std::string weekend_script(int results_wait = 2000000) {
     const std::string right = "wait 40\nclick 320 240 right\n";
     // The race at the fastest speed to its end (the slider set after the
     // answer to a wet start's question), waited for results_wait ticks at
-    // most (a wet race runs longer). The technical inspection (only when the
-    // player's cars raced): its checks run their course and a click leaves.
+    // most: a weather change during a film puts the race back to its
+    // slowest speed, and its two hours then take 720,000 ticks and more.
+    // The technical inspection (only when the player's cars raced): its
+    // checks run their course and a click leaves.
     return weekend_to_race_script() + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
            "wait_picture 0x761B3B " + std::to_string(results_wait) +
            "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
