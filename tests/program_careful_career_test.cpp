@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -15,31 +16,36 @@
 #include "world/player_tables.h"
 #include "world/save_games.h"
 
-// A careful midfield career through its first season: the levers the
-// player pulls reach the game (three-season sponsors on nearly every area,
-// the bench's settings, the set-up, test days, both drivers kept), the
-// money stays in the bank's good graces all year, and the season's end is
-// saved.
-TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversThroughTheSeason) {
+// A careful midfield career through its first season into the next: the
+// levers the player pulls reach the game (three-season sponsors on nearly
+// every area, the bench's settings, the set-up, test days, both drivers kept, a new
+// engine maker signed after the season, its engines built in and tuned),
+// the money stays in the bank's good graces all year, and the first trip
+// of the new season departs and races.
+TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversIntoTheNewSeason) {
     // A career of seasons plays in full in the plain pass; in the sanitizer
     // build it would take many minutes.
     if (kSanitizerBuild) GTEST_SKIP() << "a career plays in the plain build";
-    HeadlessPlatform platform(true);
     Program program;
+    std::optional<HeadlessPlatform> platform;
     std::vector<CarefulCareer> careers(1);
     CarefulCareer& c = careers[0];
     c.team = kOrdinaryMidfieldTeam;
     c.plan = careful_plan_for_team(c.team);
-    constexpr int32_t kStages = 2;   // January, and the season to its December save
-    std::vector<ProgramRun> runs(kStages + 1);
-    play_careful_careers(careers, {program.root}, kStages,
+    c.last_race = 1;
+    std::vector<ProgramRun> runs(kCarefulStages + 1);
+    play_careful_careers(careers, {program.root}, kCarefulStages,
                          [&](size_t, int32_t stage, const std::string& script, const std::string& arguments) {
                              runs[stage] = program.run(script, arguments, ("stage-" + std::to_string(stage)).c_str());
                              return CarefulRun{runs[stage].code, runs[stage].trace};
+                         },
+                         [&](bool on) {
+                             if (on) platform.emplace(program.dir, std::filesystem::path(KORVANTA_GAME_DIR));
+                             else platform.reset();
                          });
     const auto tail = [](const std::string& t) { return t.substr(t.size() - std::min<size_t>(t.size(), 1500)); };
-    ASSERT_EQ(c.stage, kStages) << c.failed;
-    for (int32_t stage = 1; stage <= kStages; ++stage)
+    ASSERT_EQ(c.stage, kCarefulStages) << c.failed;
+    for (int32_t stage = 1; stage <= kCarefulStages; ++stage)
         ASSERT_EQ(runs[stage].code, 0) << "stage " << stage << "\n" << tail(runs[stage].trace);
     const CarefulReading reading = read_careful_career(c);
     const OrdinaryCareer& o = reading.career;
@@ -62,13 +68,13 @@ TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversThroughTheSeason) {
     ASSERT_GE(o.seasons.size(), 1u);
     EXPECT_GT(o.seasons[0].points, 0);
     for (size_t m = 0; m < o.months.size(); ++m) EXPECT_GT(o.month_money[m], 0) << o.months[m];
-    for (int32_t slot = 1; slot <= 4; ++slot) EXPECT_EQ(count_of(c.trace, "save slot " + std::to_string(slot) + " "), slot <= 3 ? 1 : 0);
+    for (int32_t slot = 1; slot <= 5; ++slot) EXPECT_EQ(count_of(c.trace, "save slot " + std::to_string(slot) + " "), slot <= 4 ? 1 : 0);
 
     // The game saved at the first season's end: the set-up as set, the
     // bench's settings the engine's own (the load one step beside).
     const CarefulBench first = read_careful_bench(january);
     ASSERT_TRUE(first.seen);
-    plat::set_root(program.root);
+    platform.emplace(program.dir, program.root);
     ASSERT_EQ(load_game(2, 1), 1);
     const TeamRecord& team = g_teams[c.team];
     EXPECT_EQ(team.engine_test_speed, first.b);
@@ -77,12 +83,27 @@ TEST(ProgramCarefulCareer, AMidfieldCareerCarriesItsLeversThroughTheSeason) {
     for (int32_t a = 1; a <= sponsor_layout::kAreas; ++a) held += advert_area_state(a) == kAreaHeld;
     EXPECT_GE(held, sponsor_layout::kAreas - 6);
     for (int32_t car = 1; car <= 3; ++car) EXPECT_EQ(g_car_setups[1][car].suspension, c.plan.suspension) << "car " << car;
+
+    // The new year: the engine maker chosen, signed; its engine in car 1 at
+    // the bench's look; the bench set to it in the new season.
+    const std::string& december = runs[3].trace;
+    ASSERT_NE(c.deal.supplier, 0);
+    EXPECT_EQ(count_of(december, " suppliers signed " + std::to_string(c.deal.supplier) + " kind 1 "), 1);
+    EXPECT_TRUE(c.bench.seen) << "no engine in car 1 at the bench";
+    ASSERT_EQ(load_game(4, 1), 1);
+    EXPECT_EQ(g_teams[c.team].engine, c.deal.engine);
+    const std::string& next = runs[4].trace;
+    EXPECT_EQ(count_of(next, " bench apply ignition 30 speed " + std::to_string(c.bench.b) + " load " +
+                                 std::to_string(c.bench.a + 1) + " "),
+              1);
+    // The first trip of the new season departs and races.
+    EXPECT_EQ(count_of(next, " departure refused"), 0);
+    EXPECT_EQ(count_of(next, " race-evaluation race 1 mode 0"), 1);
 }
 
 // Not a check: the careful careers played stage by stage, their books
 // printed (run by hand while tuning).
 TEST(ProgramCarefulCareer, DISABLED_Measure) {
-    HeadlessPlatform platform(true);
     // KORVANTA_CAREFUL_RUNS: careers as team:clock, comma-separated.
     std::vector<std::pair<int32_t, int64_t>> runs = {{kOrdinaryTopTeam, 0}, {kOrdinaryMidfieldTeam, 0}, {kOrdinaryBackMarkerTeam, 0}};
     if (const char* list = std::getenv("KORVANTA_CAREFUL_RUNS")) {
@@ -124,10 +145,17 @@ TEST(ProgramCarefulCareer, DISABLED_Measure) {
     }
     std::vector<std::filesystem::path> roots;
     for (const Program& p : programs) roots.push_back(p.root);
-    play_careful_careers(careers, roots, stages, [&](size_t i, int32_t stage, const std::string& script, const std::string& args) {
-        const ProgramRun r = programs[i].run(script, args, ("stage-" + std::to_string(stage)).c_str());
-        return CarefulRun{r.code, r.trace};
-    });
+    std::optional<HeadlessPlatform> platform;
+    play_careful_careers(
+        careers, roots, stages,
+        [&](size_t i, int32_t stage, const std::string& script, const std::string& args) {
+            const ProgramRun r = programs[i].run(script, args, ("stage-" + std::to_string(stage)).c_str());
+            return CarefulRun{r.code, r.trace};
+        },
+        [&](bool on) {
+            if (on) platform.emplace(dir, std::filesystem::path(KORVANTA_GAME_DIR));
+            else platform.reset();
+        });
     for (const CarefulCareer& k : careers) {
         const CarefulReading r = read_careful_career(k);
         const OrdinaryCareer& c = r.career;
@@ -143,7 +171,7 @@ TEST(ProgramCarefulCareer, DISABLED_Measure) {
     }
     // The strength's float after each season (the saves at its end).
     for (size_t i = 0; i < careers.size(); ++i) {
-        plat::set_root(programs[i].root);
+        platform.emplace(dir, programs[i].root);
         std::printf("careful team %d clock %lld float strength:", careers[i].team, static_cast<long long>(careers[i].clock));
         for (const int32_t slot : {2, 5})
             if (careers[i].stage >= (slot == 2 ? 2 : 4) && load_game(slot, 1) == 1)
