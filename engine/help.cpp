@@ -241,6 +241,11 @@ int32_t load_help_hotspots(int32_t, int32_t build) {
 
 void reload_screen_help() { g_help_hotspot_count = load_help_hotspots(0, 1); }
 
+void set_screen_help(const char* file_name) {
+    std::snprintf(g_help_file_name, kHelpFileNameSize, "%s", file_name);
+    reload_screen_help();
+}
+
 int32_t load_help_record(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     std::vector<HelpRecord> records;
     if (!read_help_records(records)) return 0;

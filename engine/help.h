@@ -38,6 +38,9 @@ constexpr int32_t kHelpPointerFrameSecondSet = 20;
 int32_t load_help_hotspots(int32_t unused, int32_t build);
 // The same into g_help_hotspot_count: screens that change state call it.
 void reload_screen_help();
+// A screen that names its help file itself (no picture of its own names
+// it): the name ("SHOWPLAY.HLP", or "DUMMY" for none), then its rectangles.
+void set_screen_help(const char* file_name);
 // The record of the rectangle (normalised edges) into g_help_record; 1
 // found, 0 not.
 int32_t load_help_record(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
