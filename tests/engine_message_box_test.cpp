@@ -52,6 +52,17 @@ struct BoxScreen : InputScreen {
     }
     ~BoxScreen() { stop_game_timer(); }
 
+    // A real screen behind the box, for the screenshots.
+    void show_a_picture_behind() {
+        uint8_t palette[kPaletteBytes];
+        load_palette(palette, kMainResourceFile, rsc::dev_site_hub_palette);
+        write_dac_palette(palette);
+        show_picture(kMainResourceFile, rsc::end_dialogue_standard_picture);
+        reset_mouse_state();
+        redraw_mouse_cursor();
+        work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    }
+
     void expect_screen_as_before() {
         EXPECT_EQ(first_difference(work.data(), g_work_buffer, kScreenBytes), -1) << "work buffer";
         std::vector<uint8_t> expected = work_buffer_with_cursor();
@@ -70,14 +81,7 @@ struct BoxScreen : InputScreen {
 
 TEST(MessageBox, RightButtonAnswersOneAndTheScreenIsAsBefore) {
     BoxScreen screen("wait 20\nshot box.png\nclick 380 230\nwait 10\n");
-    // A real screen behind it, for the screenshot.
-    uint8_t palette[kPaletteBytes];
-    load_palette(palette, kMainResourceFile, rsc::dev_site_hub_palette);
-    write_dac_palette(palette);
-    show_picture(kMainResourceFile, rsc::end_dialogue_standard_picture);
-    reset_mouse_state();
-    redraw_mouse_cursor();
-    screen.work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    screen.show_a_picture_behind();
     const int32_t answer = show_message_box("Begin new game ?", "", "");
     EXPECT_EQ(answer, 1);
     EXPECT_GE(plat::now_ticks(), 40) << "the press at 20 and the 200 ms after it";
@@ -92,13 +96,7 @@ TEST(MessageBox, RightButtonAnswersOneAndTheScreenIsAsBefore) {
 // centring) and leaves nothing of itself when the box closes.
 TEST(MessageBox, WideLinesLieOnTheFieldAndLeaveNothingBehind) {
     BoxScreen screen("wait 20\nshot wide.png\nclick 380 230\nwait 10\n");
-    uint8_t palette[kPaletteBytes];
-    load_palette(palette, kMainResourceFile, rsc::dev_site_hub_palette);
-    write_dac_palette(palette);
-    show_picture(kMainResourceFile, rsc::end_dialogue_standard_picture);
-    reset_mouse_state();
-    redraw_mouse_cursor();
-    screen.work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    screen.show_a_picture_behind();
     const char* const fits = "Training takes place tomorrow.";
     const int32_t width = measure_text_width_by_char(fits, g_font_b_widths);
     ASSERT_GT(width, 230);

@@ -37,6 +37,18 @@ const std::string kHotSeatTyres = [] {
     return s + "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
 }();
 
+// The players' turns of a minute each from the first player's card at the
+// headquarters, through the state loop until the script quits.
+void run_turns_of_a_minute() {
+    g_turn_time_minutes = 1;
+    g_hot_seat = 1;
+    g_turn_start_pending = 1;
+    g_game_state = kStateHeadquarters;
+    g_location = kAtHeadquarters;
+    run_state_loop();
+    g_quit_requested = 0;
+}
+
 // The first player's clock at the hour of the race week: the hours since
 // its Monday (the events before are overdue and handled unseen).
 void put_first_player_into_race_week(int32_t hours) {
@@ -57,14 +69,8 @@ TEST(HotSeatTurns, WhenTheTimeIsUpTheNextPlayersTurnCardShows) {
     // runs out departs from where his clock stands.
     put_first_player_into_race_week(2 * 24 + 10);
     const GameDate before = g_date;
-    g_turn_time_minutes = 1;
-    g_hot_seat = 1;
-    g_turn_start_pending = 1;
-    g_game_state = kStateHeadquarters;
-    g_location = kAtHeadquarters;
-    run_state_loop();
+    run_turns_of_a_minute();
     const std::string trace = run.trace();
-    g_quit_requested = 0;
     // Player 1's card, his time up, the loading requester opened by itself
     // at the weekend, the tyres loaded and the departure, player 2's card
     // and his hub, shown (not black).
@@ -102,14 +108,8 @@ TEST(HotSeatTurns, ATurnRunningOutBeforeTheTripLeavesTheDateWhereItIs) {
                 "wait 9000\nclick 376 230\nwait_picture 0x1490D24\nwait 60\nclick 372 417\nwait 60\nquit\n");
     random_seed(4711);
     start_new_world({9, 5});
-    g_turn_time_minutes = 1;
-    g_hot_seat = 1;
-    g_turn_start_pending = 1;
-    g_game_state = kStateHeadquarters;
-    g_location = kAtHeadquarters;
-    run_state_loop();
+    run_turns_of_a_minute();
     const std::string trace = run.trace();
-    g_quit_requested = 0;
     EXPECT_NE(trace.find("box 0x26F754 Playing time is up !"), std::string::npos) << trace;
     EXPECT_EQ(g_date.month, 1) << "the clock was not run on to the race";
     EXPECT_EQ(g_date.year, 1997);
@@ -130,14 +130,8 @@ TEST(HotSeatTurns, AStartMissedAfterTheTimeRanOutIsFinedAndTheTurnPasses) {
     // way to the headquarters (8:00), the start is missed at 13:00.
     put_first_player_into_race_week(3 * 24 + 2);
     const int32_t first_team = g_current_team;
-    g_turn_time_minutes = 1;
-    g_hot_seat = 1;
-    g_turn_start_pending = 1;
-    g_game_state = kStateHeadquarters;
-    g_location = kAtHeadquarters;
-    run_state_loop();
+    run_turns_of_a_minute();
     const std::string trace = run.trace();
-    g_quit_requested = 0;
     EXPECT_NE(trace.find("box 0x26F754 Playing time is up !"), std::string::npos) << trace;
     EXPECT_NE(trace.find("box 0x26F754 You have missed the start."), std::string::npos) << trace;
     EXPECT_LT(trace.find("Playing time is up !"), trace.find("You have missed the start."));
