@@ -232,8 +232,6 @@ void init_new_game_globals() {
     // event its clock had found, its career's end, its turn's end.
     g_pending_event = 0;
     g_career_over = 0;
-    g_skip_monthly_finance = 0;
-    g_overdue_mode = 0;
     g_turn_signal = 0;
     g_time_up_handled = 0;
     g_turn_time_up = 0;
