@@ -10,7 +10,8 @@
 // hub opens by itself answered "no" to its switch question and left with
 // the right button. In the qualifying both cars are sent out from the pit
 // box first: only a car with a time (within 107 % of the pole, or among the
-// first fifteen) starts the race. Then the race from the garage, whose start
+// first fifteen) starts the race. On race day the tactics are set at the
+// pit wall (race_tactics_script). Then the race from the garage, whose start
 // may ask about unfinished tactics and used engines (yes to whatever comes),
 // the race session screen (its speed slider at the fastest until the race
 // ends), the technical inspection when the player's cars raced (the
@@ -35,6 +36,16 @@ inline std::string qualifying_runs_script() {
     return "on_picture 0x26F754 40 376 230\nwait 40\nclick 320 447\nwait_picture 0x20265A1\nwait 40\n" +
            pit_box_runs_script() + "click 320 240 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
 }
+// Race day's tactics from the hub, as a player sets them before the start:
+// the hub's race tactics zone opens the pit wall, whose automatic tactics
+// plan each car's stops in turn (car 1, then car 2); OK, and the question
+// whether the cars are to be refuelled automatically answered yes (the
+// race starts on the set-up's fuel otherwise). Back at the hub.
+inline std::string race_tactics_script() {
+    return "click 419 216\nwait_picture 0x1CF7CEC\nwait 30\nclick 129 406\nwait 10\nclick 353 407\nwait 10\n"
+           "click 153 406\nwait 10\nclick 353 407\nwait 10\nclick 471 376\nwait 40\nclick 376 230\n"
+           "wait_picture 0x6FFD28\nwait 40\n";
+}
 // The part up to the race session screen's picture; without the
 // qualifying's runs the player's cars set no time and do not start. The
 // first training's "GARAGE" screen runs first_garage first (a visit to the
@@ -51,11 +62,12 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
         s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +
              "wait_picture 0x6FFD28\nwait 40\n";
     }
-    // Race day: the start's questions, if any, and the race's own (rain
-    // tyres for a wet start) answered yes; the answer stands after the race
-    // screen came (weekend_script ends it with the results).
-    return s + "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\n" + right +
-           "wait_picture 0xD81D26\n";
+    // Race day: the tactics set at the pit wall; the start's questions, if
+    // any, and the race's own (rain tyres for a wet start) answered yes; the
+    // answer stands after the race screen came (weekend_script ends it with
+    // the results).
+    return s + race_tactics_script() + "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\n" +
+           right + "wait_picture 0xD81D26\n";
 }
 inline std::string weekend_script(int results_wait = 400000) {
     const std::string right = "wait 40\nclick 320 240 right\n";
