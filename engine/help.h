@@ -41,6 +41,10 @@ void reload_screen_help();
 // A screen that names its help file itself (no picture of its own names
 // it): the name ("SHOWPLAY.HLP", or "DUMMY" for none), then its rectangles.
 void set_screen_help(const char* file_name);
+// Takes the help rectangle x1, y1 - x2, y2 (inclusive) out of the loaded
+// ones, for a screen that leaves out what it describes (a control a kind of
+// visit does not have); false when none lies there.
+bool drop_help_hotspot(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The record of the rectangle (normalised edges) into g_help_record; 1
 // found, 0 not.
 int32_t load_help_record(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -17,6 +17,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/state_reset.h"
 #include "engine/text.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
@@ -131,7 +132,10 @@ int32_t run_message_box(ScreenElement& box, const char* line1, const char* line2
     g_cursor_enabled = 0;
     box.frame = 1;
     draw_element(g_work_buffer, box);
-    for (int i = 0; i < 3; ++i) draw_box_line(box, kLineDy[i], lines[i]);
+    {
+        const text_log::PanelScope panel(box.x, box.y, box.width, box.height);
+        for (int i = 0; i < 3; ++i) draw_box_line(box, kLineDy[i], lines[i]);
+    }
     draw_cursor_into_work_buffer();
     g_present_rect(g_work_buffer, g_box_under);
     remove_cursor_from_work_buffer();
