@@ -1,6 +1,7 @@
 #include "program_walk_support.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <tuple>
@@ -651,7 +652,22 @@ std::string help_mismatch(const std::filesystem::path& root, const Probe& p) {
         });
         return v;
     };
-    const std::vector<Rect> file = sorted(help_file_rects(root, p.name));
+    // The file's rectangles less those the screen took out (a control the
+    // kind of visit does not have), which the trace names.
+    std::vector<Rect> kept = help_file_rects(root, p.name);
+    std::istringstream before(p.before);
+    for (std::string line; std::getline(before, line);) {
+        const size_t at = line.find(" help dropped ");
+        Rect r;
+        if (at == std::string::npos ||
+            std::sscanf(line.c_str() + at, " help dropped %d %d %d %d", &r.x1, &r.y1, &r.x2, &r.y2) != 4)
+            continue;
+        const auto same = std::find_if(kept.begin(), kept.end(), [&](const Rect& k) {
+            return k.x1 == r.x1 && k.y1 == r.y1 && k.x2 == r.x2 && k.y2 == r.y2;
+        });
+        if (same != kept.end()) kept.erase(same);
+    }
+    const std::vector<Rect> file = sorted(kept);
     const std::vector<Rect> shown = sorted(p.help);
     const bool same = file.size() == shown.size() &&
                       std::equal(file.begin(), file.end(), shown.begin(), [](const Rect& a, const Rect& b) {
