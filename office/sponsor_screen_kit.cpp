@@ -121,8 +121,11 @@ void make_area_highlights(const SK::Box* class_box) {
     }
     ScreenElement& box = g_screen_elements[kAreaClassElement];
     if (class_box != nullptr) {
-        place_element(box, class_box->x, class_box->y, 1, 1);
+        // Sized before it is placed: the rectangle it restores before each
+        // drawing is the one placed (placed at no size, it restored nothing
+        // and the stars of an area clicked stayed).
         make_counter_box(box, 0);
+        place_element(box, class_box->x, class_box->y, 1, 1);
     } else {
         make_click_area(box, 255);
     }
