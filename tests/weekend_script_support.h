@@ -49,16 +49,21 @@ inline std::string race_tactics_script() {
 // The part up to the race session screen's picture; without the
 // qualifying's runs the player's cars set no time and do not start. The
 // first training's "GARAGE" screen runs first_garage first (a visit to the
-// workshop, say), which ends back on that screen.
-inline std::string weekend_to_race_script(bool qualifying_runs = true, const std::string& first_garage = "") {
+// workshop, say), which ends back on that screen; the hub runs
+// before_qualifying before the qualifying starts (ending back at the hub),
+// the qualifying's results screen qualifying_results before it is left.
+inline std::string weekend_to_race_script(bool qualifying_runs = true, const std::string& first_garage = "",
+                                          const std::string& before_qualifying = "",
+                                          const std::string& qualifying_results = "") {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
     for (int session = 1; session <= 5; ++session) {
         // The qualifying: both cars sent out from the pit box (the rest of
         // the session runs on unseen), for only a car with a time starts.
-        s += "click 470 50\nwait_picture 0xDB01C8\n" + (session == 1 ? first_garage : "") +
-             (session == 4 && qualifying_runs ? qualifying_runs_script() : "") + right;
-        s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x8D8F8B\n") + right;
+        s += (session == 4 ? before_qualifying : "") + "click 470 50\nwait_picture 0xDB01C8\n" +
+             (session == 1 ? first_garage : "") + (session == 4 && qualifying_runs ? qualifying_runs_script() : "") +
+             right;
+        s += (session == 4 ? "wait_picture 0x761B3B\n" + qualifying_results : "wait_picture 0x8D8F8B\n") + right;
         s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +
              "wait_picture 0x6FFD28\nwait 40\n";
     }
@@ -69,12 +74,14 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
     return s + race_tactics_script() + "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\n" +
            right + "wait_picture 0xD81D26\n";
 }
-inline std::string weekend_script(int results_wait = 400000) {
+inline std::string weekend_script(int results_wait = 2000000) {
     const std::string right = "wait 40\nclick 320 240 right\n";
     // The race at the fastest speed to its end (the slider set after the
     // answer to a wet start's question), waited for results_wait ticks at
-    // most (a wet race runs longer). The technical inspection (only when the
-    // player's cars raced): its checks run their course and a click leaves.
+    // most: a weather change during a film puts the race back to its
+    // slowest speed, and its two hours then take 720,000 ticks and more.
+    // The technical inspection (only when the player's cars raced): its
+    // checks run their course and a click leaves.
     return weekend_to_race_script() + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
            "wait_picture 0x761B3B " + std::to_string(results_wait) +
            "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
