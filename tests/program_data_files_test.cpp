@@ -40,10 +40,13 @@ void write_random_data_file(const Program& p, const char* name, uint32_t seed, b
 
 // A quick start from the headquarters to the site, the trip, the weekend to
 // the race's result, the notices after it and a save into slot 1 at the
-// site. The data files' notice on the headquarters is answered first.
+// site. The data files' notice on the headquarters is answered first. Drivers
+// of random bytes make a field far apart (without the delivered copy every
+// refused talent is the range's lowest): when fewer than fifteen qualify,
+// the overview's notice that the field was widened is answered too.
 std::string weekend_and_save_script() {
     return "wait_picture 0x4ED5DB\nwait 100\nclick 376 230\nwait 50\n" + std::string(kHeadquartersToSite) +
-           depart_script(1, 2, 2) + weekend_script() + kCloseRaceNotices + "wait 100\n" +
+           depart_script(1, 2, 2) + weekend_script(2000000, kAnswerFieldWidened) + kCloseRaceNotices + "wait 100\n" +
            save_game_script(true, 1, "Bytes") + "quit\n";
 }
 

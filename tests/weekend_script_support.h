@@ -19,6 +19,12 @@
 // at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
+// The qualifying's overview when fewer than fifteen cars came within 107 %
+// of the pole: its notice that the field was widened to fifteen ("Not enough
+// drivers qualified !", shown as the overview has faded in) answered, and
+// its pressed button let go, before the overview is left. A field of the
+// delivered drivers never needs it.
+constexpr const char* kAnswerFieldWidened = "on_picture 0x26F754 10 376 230\nwait 60\non_picture 0x26F754 off\n";
 // The qualifying's runs from the "GARAGE" screen: the panel bar's pit
 // button opens the pit box, both cars (chosen in turn at the refuel row) get
 // fuel for ten laps and three flying laps and are sent out, and the right
@@ -51,10 +57,12 @@ inline std::string race_tactics_script() {
 // first training's "GARAGE" screen runs first_garage first (a visit to the
 // workshop, say), which ends back on that screen; the hub runs
 // before_qualifying before the qualifying starts (ending back at the hub),
-// the qualifying's results screen qualifying_results before it is left.
+// the qualifying's results screen qualifying_results before it is left, the
+// overview after it qualifying_overview before it is left.
 inline std::string weekend_to_race_script(bool qualifying_runs = true, const std::string& first_garage = "",
                                           const std::string& before_qualifying = "",
-                                          const std::string& qualifying_results = "") {
+                                          const std::string& qualifying_results = "",
+                                          const std::string& qualifying_overview = "") {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
     for (int session = 1; session <= 5; ++session) {
@@ -64,7 +72,7 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
              (session == 1 ? first_garage : "") + (session == 4 && qualifying_runs ? qualifying_runs_script() : "") +
              right;
         s += (session == 4 ? "wait_picture 0x761B3B\n" + qualifying_results : "wait_picture 0x8D8F8B\n") + right;
-        s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +
+        s += "wait_picture 0x8ECF95\n" + (session == 4 ? qualifying_overview : kAnswerNo) + right +
              "wait_picture 0x6FFD28\nwait 40\n";
     }
     // Race day: the tactics set at the pit wall; the start's questions, if
@@ -74,7 +82,7 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
     return s + race_tactics_script() + "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\n" +
            right + "wait_picture 0xD81D26\n";
 }
-inline std::string weekend_script(int results_wait = 2000000) {
+inline std::string weekend_script(int results_wait = 2000000, const std::string& qualifying_overview = "") {
     const std::string right = "wait 40\nclick 320 240 right\n";
     // The race at the fastest speed to its end (the slider set after the
     // answer to a wet start's question), waited for results_wait ticks at
@@ -82,7 +90,8 @@ inline std::string weekend_script(int results_wait = 2000000) {
     // slowest speed, and its two hours then take 720,000 ticks and more.
     // The technical inspection (only when the player's cars raced): its
     // checks run their course and a click leaves.
-    return weekend_to_race_script() + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
+    return weekend_to_race_script(true, "", "", "", qualifying_overview) +
+           "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
            "wait_picture 0x761B3B " + std::to_string(results_wait) +
            "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
 }
