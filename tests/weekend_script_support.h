@@ -3,19 +3,22 @@
 #pragma once
 #include <string>
 
-// One player's race weekend from its hub to the race result: each session
-// from the hub's start zone (which confirms it), its "GARAGE" screen left
-// with the right button (the rest of the session runs unseen), the timing
-// monitor (the qualifying's results) left the same way, the overview the
-// hub opens by itself answered "no" to its switch question and left with
-// the right button. In the qualifying both cars are sent out from the pit
-// box first: only a car with a time (within 107 % of the pole, or among the
-// first fifteen) starts the race. Then the race from the garage, whose start
-// may ask about unfinished tactics and used engines (yes to whatever comes),
-// the race session screen (its speed slider at the fastest until the race
-// ends), the technical inspection when the player's cars raced (the
-// settings' screen switch is on) and the race results. The race's notices
-// at the site follow it.
+// One player's race weekend from its hub to the race result, as a player
+// plays it: the first session started from the weekend overview (the bar's
+// button, then the session's start button), each later one by the
+// overview's "Switch to ..." question, answered yes (the warm-up by its
+// start button: no question follows the qualifying). Each session is
+// watched on its "GARAGE" screen with the speed slider at the fastest until
+// its hour is up; the timing monitor (the qualifying's results) that
+// follows is left with the right button, back to the overview. In the
+// qualifying both cars are sent out from the pit box first: only a car with
+// a time (within 107 % of the pole, or among the first fifteen) starts the
+// race; a car called to the inspection on the way has its checks run their
+// course. The race's start may ask about unfinished tactics and used
+// engines (yes to whatever comes); then the race session screen (its speed
+// slider at the fastest until the race ends), the technical inspection when
+// the player's cars raced (the settings' screen switch is on) and the race
+// results. The race's notices at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // The qualifying's runs from the "GARAGE" screen: the panel bar's pit
@@ -35,27 +38,68 @@ inline std::string qualifying_runs_script() {
     return "on_picture 0x26F754 40 376 230\nwait 40\nclick 320 447\nwait_picture 0x20265A1\nwait 40\n" +
            pit_box_runs_script() + "click 320 240 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
 }
+// The "GARAGE" screen's speed slider at its fastest place: a click at the
+// groove's right end.
+constexpr const char* kGarageFastest = "wait 40\nclick 430 350\n";
+// The weekend overview from the hub (the bar's button) and a session's start
+// button there (1..6).
+constexpr const char* kHubToOverview = "click 580 455\nwait_picture 0x8ECF95\nwait 40\n";
+inline std::string overview_start_line(int session) {
+    static const int kRowY[7] = {0, 180, 214, 255, 289, 330, 364};
+    return "click 500 " + std::to_string(kRowY[session]) + "\n";
+}
+// From the weekend's arrival to its first training running on the "GARAGE"
+// screen (at the slowest speed), started at the overview.
+inline std::string first_session_from_hub() {
+    return "wait_picture 0x6FFD28 20000\nwait 60\n" + std::string(kHubToOverview) + overview_start_line(1) +
+           "wait_picture 0xDB01C8\n";
+}
+// Whatever session the overview shows as current, started by its button:
+// the rows are tried in turn while the overview stays (only the current
+// session's button is live).
+inline std::string start_current_session_lines() {
+    std::string s;
+    for (int session = 1; session <= 6; ++session)
+        s += "if_picture 0x8ECF95\n" + overview_start_line(session) + "wait 30\nend\n";
+    return s;
+}
+// Rounds of period ticks until the picture `until` is the one shown; in
+// each, an overview on show has its current session started. For the
+// screens that come in an order the script cannot know (hot seat).
+inline std::string start_sessions_until(const std::string& until, int rounds, int period) {
+    std::string s;
+    for (int k = 0; k < rounds; ++k)
+        s += "unless_picture " + until + "\nwait " + std::to_string(period) + "\n" + start_current_session_lines() + "end\n";
+    return s;
+}
 // The part up to the race session screen's picture; without the
 // qualifying's runs the player's cars set no time and do not start. The
 // first training's "GARAGE" screen runs first_garage first (a visit to the
 // workshop, say), which ends back on that screen.
 inline std::string weekend_to_race_script(bool qualifying_runs = true, const std::string& first_garage = "") {
     const std::string right = "wait 40\nclick 320 240 right\n";
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
+    // A car called to the inspection in a session: its checks run their
+    // course and a click goes on.
+    std::string s = "on_picture 0x3900000 400 320 240\nwait_picture 0x6FFD28 20000\nwait 60\n" +
+                    std::string(kHubToOverview) + overview_start_line(1);
     for (int session = 1; session <= 5; ++session) {
-        // The qualifying: both cars sent out from the pit box (the rest of
-        // the session runs on unseen), for only a car with a time starts.
-        s += "click 470 50\nwait_picture 0xDB01C8\n" + (session == 1 ? first_garage : "") +
-             (session == 4 && qualifying_runs ? qualifying_runs_script() : "") + right;
-        s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x8D8F8B\n") + right;
-        s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +
-             "wait_picture 0x6FFD28\nwait 40\n";
+        s += "wait_picture 0xDB01C8\n" + (session == 1 ? first_garage : "") +
+             (session == 4 && qualifying_runs ? qualifying_runs_script() : "") + kGarageFastest;
+        if (session == 4) {
+            // The qualifying's results; the hub opens the overview, whose
+            // warm-up starts by its button.
+            s += "wait_picture 0x761B3B 20000\n" + right + "wait_picture 0x8ECF95\nwait 40\n" + overview_start_line(5);
+        } else if (session < 5) {
+            s += "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n" + kAnswerYes;
+        } else {
+            // Race day: "Switch to Race ?", the start's questions, if any,
+            // and the race's own (rain tyres for a wet start) answered yes;
+            // the answer stands after the race screen came (weekend_script
+            // ends it with the results).
+            s += "wait_picture 0x8D8F8B 20000\n" + right + "on_picture 0x26F754 40 376 230\nwait_picture 0x8ECF95\n";
+        }
     }
-    // Race day: the start's questions, if any, and the race's own (rain
-    // tyres for a wet start) answered yes; the answer stands after the race
-    // screen came (weekend_script ends it with the results).
-    return s + "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\n" + right +
-           "wait_picture 0xD81D26\n";
+    return s + "on_picture 0x3900000 off\nwait_picture 0xD81D26\n";
 }
 inline std::string weekend_script(int results_wait = 400000) {
     const std::string right = "wait 40\nclick 320 240 right\n";
