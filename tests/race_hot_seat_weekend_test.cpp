@@ -130,6 +130,29 @@ TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
     EXPECT_EQ(g_player_count, 2);
 }
 
+// A player who leaves his first training's "GARAGE" screen for the hub
+// keeps his turn: the session is his and goes on when he comes back through
+// the pit exit; the next player's turn begins after its end.
+TEST_F(HotSeatWeekend, APlayerWhoLeavesHisTrainingKeepsTheTurnUntilItsEnd) {
+    const std::string s = "on_picture 0xA76D4D 150 250 436\n" + first_session_from_hub() + "wait 100\nclick 580 370\n" +
+                          "wait_picture 0x8ECF95\nwait 40\nclick 480 411\nwait_picture 0x6FFD28\nwait 60\n" +
+                          "click 470 50\nwait_picture 0xDB01C8\n" + kGarageFastest +
+                          "wait_picture 0x8D8F8B 20000\nwait 40\nclick 320 240 right\nwait_picture 0x8ECF95 20000\n"
+                          "wait 60\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    const size_t left = t.find("garage session 1 left at session time");
+    ASSERT_NE(left, std::string::npos) << t;
+    const size_t ended = t.find("garage session 1 ends at session time 360000", left);
+    ASSERT_NE(ended, std::string::npos) << t;
+    EXPECT_EQ(t.find("turn-card", left), t.find("turn-card", ended)) << "no change of player while his session ran\n" << t;
+    EXPECT_NE(t.find("turn-card", ended), std::string::npos) << "the next player after it\n" << t;
+    EXPECT_EQ(count_of(t, "garage session 1 begins"), 1) << t;
+}
+
 // A turn that runs out at the hub ("Playing time is up !"): the overview
 // opens locked with the session marked skipped, its buttons dead but the
 // session's start, which runs the session without the player; the timing
