@@ -20,6 +20,7 @@
 #include "race/sim_step.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
+#include "race/start_checks.h"
 #include "race/track_path.h"
 #include "race/weather.h"
 #include "race/weekend_words.h"
@@ -220,7 +221,11 @@ void start_played_race(const HarnessSession& session) {
     g_weekend_session = kRaceSession;
     // The clock stands at the race's start already.
     g_session_dates[kRaceSession - 1] = g_date;
-    for (int32_t i = 0; i < g_car_slot_count; ++i) g_car_slots[i].qualified = car_driver_has_team(i) ? 1 : 0;
+    for (int32_t i = 0; i < g_car_slot_count; ++i) {
+        g_car_slots[i].qualified = car_driver_has_team(i) ? 1 : 0;
+        // The player answered yes to automatic refuelling.
+        if (car_driver_has_team(i) && is_human_car(g_car_slots[i])) refuel_entry_for_race(i);
+    }
     begin_live_race();
 }
 

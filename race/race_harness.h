@@ -26,10 +26,11 @@ struct HarnessSession {
 // them on the grid (race) or in their boxes (practice) and plans stops and
 // runs.
 void start_harness_session(const HarnessSession& session);
-// The race as it is played: the harness's weekend preparation, the computer
-// cars' qualifying laps for the grid, then the race session screen's start
-// (begin_live_race: init_session's grid and shown cars, the live race's
-// cars). Every car of a team starts.
+// The race as it is played: the harness's weekend preparation (the human
+// cars' default plans), the computer cars' qualifying laps for the grid, the
+// player's cars refuelled as automatic refuelling does, then the race
+// session screen's start (begin_live_race: init_session's grid and shown
+// cars, the live race's cars). Every car of a team starts.
 void start_played_race(const HarnessSession& session);
 // One step with the caller's part; false once the session is over.
 bool run_harness_step();

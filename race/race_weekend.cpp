@@ -6,7 +6,6 @@
 #include "race/car_results.h"
 #include "race/offscreen_race.h"
 #include "race/pit_lane.h"
-#include "race/pit_planner.h"
 #include "race/race_harness.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
@@ -14,6 +13,7 @@
 #include "race/session_lap_update.h"
 #include "race/session_lifecycle.h"
 #include "race/sim_words.h"
+#include "race/start_checks.h"
 #include "race/track_path.h"
 #include "race/weather.h"
 #include "race/weekend_words.h"
@@ -149,14 +149,10 @@ int32_t g_unseen_grid_set = 0;
 } // namespace
 
 void prepare_live_race_cars() {
-    for (int32_t i = 0; i < g_car_slot_count; ++i) {
-        if (!car_driver_has_team(i)) continue;
-        if (CarSetup* setup = car_setup_of(g_car_slots[i])) {
-            const int32_t fuel = plan_pit_stops(i, 2);
-            setup->fuel = fuel < 0 ? setup->tank_capacity * 10000 : fuel;
-        }
-        update_car_at_line(i);
-    }
+    // The players' cars race the plans their race entries hold (the
+    // weekend's default or the pit wall's) on the fuel their set-ups carry.
+    for (int32_t i = 0; i < g_car_slot_count; ++i)
+        if (car_driver_has_team(i)) update_car_at_line(i);
     g_session_time_left = kLiveRaceTime;
     g_leader_finished = g_finish_bonus = g_cars_to_finish = g_winner_lap_taken_back = 0;
     g_session_over = 0;
@@ -207,6 +203,10 @@ void order_race_result() {
 // result order holds the finishers first.
 void run_live_race_steps() {
     plan_computer_cars();
+    // Nobody stands at the pit wall of an unseen race: each player's cars
+    // are refuelled as an answer yes to automatic refuelling does.
+    for (int32_t i = 0; i < g_car_slot_count; ++i)
+        if (car_driver_has_team(i) && is_human_car(g_car_slots[i])) refuel_entry_for_race(i);
     prepare_live_race_cars();
     run_harness_session(g_live_race_step_cap);
     finish_race_session();

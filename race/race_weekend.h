@@ -34,10 +34,11 @@ void run_unseen_weekend(WeekendState first_state);
 // The end of a session (1..5) a screen showed: end_session, which moves the
 // weekend on, and after the qualifying its order kept for the race's grid.
 void finish_weekend_session();
-// The race session screen's race after init_session: the human cars' fuel
-// from their plans, each car's first lap figures and the race's time; after
-// the last step end_session, the result order (finishers first) and the
-// race day's evening.
+// The race session screen's race after init_session: each car's first lap
+// figures with the fuel it starts on (the players' cars keep their race
+// entries' plans and their set-ups' fuel) and the race's time; after the
+// last step end_session, the result order (finishers first) and the race
+// day's evening.
 void prepare_live_race_cars();
 void close_live_race();
 // The race begins as the race session screen begins it: the cars that

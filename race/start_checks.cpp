@@ -46,6 +46,14 @@ bool player_has_car(int32_t player, int32_t car) { return car <= 2 || g_spare_ca
 
 } // namespace
 
+void refuel_entry_for_race(int32_t entry) {
+    if (entry < 0 || entry >= kCarSlotCount) return;
+    CarSetup* setup = car_setup_of(g_car_slots[entry]);
+    if (setup == nullptr) return;
+    setup->fuel = estimate_stint_fuel(entry, start_checks_last_fuel_stop(g_car_slots[entry]));
+    plat::trace("start-checks", "entry %d refuelled %d", entry, setup->fuel);
+}
+
 int32_t car_starts_race(int32_t entry) {
     if (entry < 0 || entry >= kCarSlotCount) return 0;
     const CarSlot& c = g_car_slots[entry];
@@ -145,13 +153,8 @@ void confirm_race_start(int32_t prompt) {
         int32_t entries[2];
         current_team_entries(entries);
         const int32_t team = g_current_team;
-        if (session == kRaceSession && team >= 1 && team <= kTeamCount && g_auto_refuel[team]) {
-            for (int32_t e : entries) {
-                if (e < 0) continue;
-                if (CarSetup* setup = car_setup_of(g_car_slots[e]))
-                    setup->fuel = estimate_stint_fuel(e, start_checks_last_fuel_stop(g_car_slots[e]));
-            }
-        }
+        if (session == kRaceSession && team >= 1 && team <= kTeamCount && g_auto_refuel[team])
+            for (int32_t e : entries) refuel_entry_for_race(e);
         if (g_turn_position >= g_player_count) {
             g_session_started = 1;
             g_hub_auto_request = kWeekendOverviewScreen;

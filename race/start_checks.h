@@ -19,6 +19,11 @@ int32_t tactics_unfinished();
 // 1 when a racing car of the current player carries an engine that is no
 // longer new.
 int32_t engines_used();
+// Automatic refuelling of one race entry before the race: its set-up's fuel
+// becomes the technical director's estimate for the stint up to the last
+// stop of its plan that adds fuel (the whole race without one), within the
+// tank.
+void refuel_entry_for_race(int32_t entry);
 // The start of the current session from the overview (or the garage): the
 // race questions, the weights, the timing reset, a skipped session handed
 // to the overview, the race's automatic refuelling, then the session

@@ -2,8 +2,9 @@
 // the game program: a quick-started game with the new game's settings and
 // delegation, the two best sponsor offers of January signed at the
 // headquarters, and every race's trip made from the transporter ramp (the
-// technical director loads it) and raced as weekend_script() does; nothing
-// else. The tests' careers and `./bench.sh economy` play it.
+// technical director loads it) and raced as weekend_script() does (on race
+// day the pit wall's automatic tactics for both cars and automatic
+// refuelling); nothing else. The tests' careers and `./bench.sh economy` play it.
 //
 //     // the platform started over the generated game folder (HeadlessPlatform(true)):
 //     const std::string script = ordinary_season_script(team, 17);
@@ -298,7 +299,7 @@ inline std::string ordinary_second_season_arguments() { return "NOVIDEO --clock 
 // 3. slot 2 from the start menu, at the headquarters the two best sponsor
 //    offers of January, races 1..9, the game saved at the site into slot
 //    3, races 10..17, the new regulations and the game saved at the
-//    headquarters into slot 4.
+//    headquarters into slot 4 (the tests race fewer and save earlier).
 constexpr const char* kOrdinarySiteToHeadquarters = "click 220 460\nwait_picture 0x4ED5DB\nwait 60\n";
 constexpr const char* kOrdinaryHeadquartersToSite = "click 400 458\nwait_picture 0x2E6694\nwait 50\n";
 // From the headquarters after the season's end: fifty days into December at
@@ -317,11 +318,13 @@ inline std::string ordinary_first_season_script(int32_t team) {
            save_game_script(true, 2, "January 1998") + "quit\n";
 }
 // The world of this process must be the game of slot 2 (loaded). The
-// season up to race `last` (9 at least).
-inline std::string ordinary_second_season_script(int32_t last = 17) {
+// season up to race `last`, the game saved into slot 3 after race `saved`
+// (at most `last`), named "Race N".
+inline std::string ordinary_second_season_script(int32_t last = 17, int32_t saved = 9) {
     std::string s = load_from_start_menu_script(2, "0x2E6694") + kOrdinarySiteToHeadquarters +
                     court_sponsors_script(choose_ordinary_sponsors(), true) + kOrdinaryHeadquartersToSite +
-                    ordinary_trips_script(1, 9, 1) + save_game_script(true, 3, "Race 9") + ordinary_trips_script(10, last);
+                    ordinary_trips_script(1, saved, 1) +
+                    save_game_script(true, 3, "Race " + std::to_string(saved)) + ordinary_trips_script(saved + 1, last);
     if (last == 17) s += kOrdinaryNewRegulations + save_game_script(false, 4, "Season 1998");
     return s + "quit\n";
 }

@@ -277,10 +277,11 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     std::vector<std::string> pictures = events(r.trace, "picture");
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
     // The weekend's own pictures: the arrival, hub, "GARAGE", timing monitor, overview, results, race session,
-    // inspection, the pit box of the qualifying's runs and the pit-stop screen of the planned stops in the race.
+    // inspection, the pit box of the qualifying's runs, the pit wall of the race's tactics and the pit-stop
+    // screen of the planned stops in the race.
     std::erase_if(pictures, [](const std::string& p) {
         for (const char* w : {"0x94057B", "0x9764AF", "0x6FFD28", "0xDB01C8", "0x6F5AE1", "0x8D8F8B", "0x8ECF95",
-                              "0x761B3B", "0xD81D26", "0x3900000", "0x20265A1", "0x89B787"})
+                              "0x761B3B", "0xD81D26", "0x3900000", "0x20265A1", "0x1CF7CEC", "0x89B787"})
             if (p == w) return true;
         return false;
     });

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "ordinary_player_support.h"
@@ -123,12 +124,13 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
 
 // The ordinary player's new year (tests/ordinary_player_support.h): a
 // quick-started top team's first season with both drivers kept in August,
-// at its end the designs the new regulations break erased and the game
-// saved; in December, after the letter that announces the engine contract's
-// end, a new engine supplier; in January the game saved again. That save
-// loaded in a new run takes the two best sponsor offers of January and
-// races to the ninth race and saves; the season's end save and the ninth
-// race's save each load in a new run and race on.
+// at its end the designs the new regulations break erased (when the dice
+// made any break them) and the game saved; in December, after the letter
+// that announces the engine contract's end, a new engine supplier; in
+// January the game saved again. That save loaded in a new run takes the two
+// best sponsor offers of January and races to the second race and saves (the
+// ordinary player's money lasts into spring); the season's end save and the
+// second race's save each load in a new run and race on.
 TEST(ProgramTwoSeasons, AnOrdinaryPlayersNewYearAndItsSavesRaceOn) {
     const int32_t team = kOrdinaryTopTeam;
     // The scripts are made from the world of this process: the new game's,
@@ -141,7 +143,13 @@ TEST(ProgramTwoSeasons, AnOrdinaryPlayersNewYearAndItsSavesRaceOn) {
     ASSERT_EQ(one.code, 0) << one.trace.substr(one.trace.size() - std::min<size_t>(one.trace.size(), 2000));
     EXPECT_EQ(evaluated_races(one.trace), races(1, 17));
     EXPECT_EQ(count_of(one.trace, " will drive for Corvani / next season."), 2);
-    EXPECT_EQ(count_of(one.trace, " designs erased"), 1);
+    // The erase button works only when the change left designs breaking the rules.
+    int designs = 0, building = 0, modules = 0, modules_building = 0;
+    const size_t affected = one.trace.find(" regulations affected ");
+    ASSERT_NE(affected, std::string::npos);
+    ASSERT_EQ(std::sscanf(one.trace.c_str() + affected, " regulations affected %d %d %d %d", &designs, &building,
+                          &modules, &modules_building), 4);
+    EXPECT_EQ(count_of(one.trace, " designs erased"), designs + building > 0 ? 1 : 0);
     const size_t letter = one.trace.find(" fax posted kind 10 ");
     ASSERT_NE(letter, std::string::npos);
     EXPECT_GT(one.trace.find(" suppliers signed kind 1"), letter);
@@ -150,13 +158,13 @@ TEST(ProgramTwoSeasons, AnOrdinaryPlayersNewYearAndItsSavesRaceOn) {
 
     plat::set_root(p.root);
     ASSERT_EQ(load_game(2, 1), 1);
-    const std::string second = ordinary_second_season_script(9);
+    const std::string second = ordinary_second_season_script(2, 2);
     const ProgramRun two = p.run(second, ordinary_second_season_arguments(), "second");
     ASSERT_EQ(two.code, 0) << two.trace.substr(two.trace.size() - std::min<size_t>(two.trace.size(), 2000));
     EXPECT_EQ(count_of(two.trace, " offer signed sponsor "), 2);
-    EXPECT_EQ(evaluated_races(two.trace), races(1, 9));
+    EXPECT_EQ(evaluated_races(two.trace), races(1, 2));
     EXPECT_EQ(count_of(two.trace, " departure refused"), 0);
-    EXPECT_EQ(count_of(two.trace, "save slot 3 \"Race 9\": saved"), 1);
+    EXPECT_EQ(count_of(two.trace, "save slot 3 \"Race 2\": saved"), 1);
 
     struct Load {
         const char* name;
@@ -166,7 +174,7 @@ TEST(ProgramTwoSeasons, AnOrdinaryPlayersNewYearAndItsSavesRaceOn) {
     const Load loads[] = {
         {"season-1997", load_from_start_menu_script(1, "0x4ED5DB") + ordinary_new_year_script() +
                             ordinary_trips_script(1, 1, 1), "race 1 mode 0"},
-        {"race-9", load_from_start_menu_script(3, "0x2E6694") + ordinary_trips_script(10, 10), "race 10 mode 0"},
+        {"race-2", load_from_start_menu_script(3, "0x2E6694") + ordinary_trips_script(3, 3), "race 3 mode 0"},
     };
     for (const Load& l : loads) {
         const ProgramRun r = p.run(l.script + "quit\n", ordinary_second_season_arguments(), l.name);

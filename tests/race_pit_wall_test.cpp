@@ -16,14 +16,17 @@
 #include "race/pit_planner.h"
 #include "race/pit_tactics.h"
 #include "race/pit_wall_screen.h"
+#include "race/start_checks.h"
 #include "race/race_harness.h"
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
+#include "world/calendar.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
+#include "world/regulations.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "world_game_support.h"
@@ -219,6 +222,64 @@ TEST_F(PitWall, TheScreenEditsSortsAndCancelRestores) {
     EXPECT_EQ(car(0).pit_plan[1].signal_lap, 32);
     EXPECT_EQ(car(0).pit_plan[1].fuel_litres, 30);
     EXPECT_EQ(g_next_pit_call, next_pit_call());
+}
+
+}  // namespace
+
+namespace {
+
+// The race runs the plan the pit wall left in the race entries: four stops
+// made by automatic tactics before the start are four stops in the race
+// (the start once gave every car a new two-stop plan). The start fuel is
+// the set-up's, or with automatic refuelling the estimate for the stint up
+// to the first stop.
+TEST_F(PitWall, TheRaceRunsThePlanAndTheFuelTheStartLeft) {
+    const int32_t team = g_current_team;
+    g_tyres_specified[team] = 1;
+    // The harness's cars weigh what a new game's do; no weights asked for.
+    g_min_weight = 0;
+    // The clock stands at the race's start already.
+    g_session_dates[5] = g_date;
+    for (int32_t k = 0; k < 2; ++k) {
+        g_tactics_car = k;
+        g_planned_stop_count[k] = 4;
+        ASSERT_EQ(run_auto_tactics(), AutoTactics::planned) << k;
+        car(k).qualified = 1;
+    }
+    PlannedStop plans[2][kPlannedStops];
+    for (int32_t k = 0; k < 2; ++k) {
+        std::copy(car(k).pit_plan, car(k).pit_plan + kPlannedStops, plans[k]);
+        for (const PlannedStop& p : plans[k]) ASSERT_GT(p.stop_lap, 1) << "four stops planned";
+    }
+    for (const bool refuelled : {false, true}) {
+        SCOPED_TRACE(refuelled ? "automatic refuelling" : "the set-up's fuel");
+        g_auto_refuel[team] = refuelled ? 1 : 0;
+        for (int32_t k = 0; k < 2; ++k) car_setup_of(car(k))->fuel = 123'0000 + k * 10'000;
+        g_session_started = 0;
+        g_weekend_session = 6;
+        confirm_race_start(0);
+        ASSERT_EQ(g_session_started, 1) << "no question held the start";
+        int32_t fuel[2];
+        for (int32_t k = 0; k < 2; ++k) {
+            fuel[k] = car_setup_of(car(k))->fuel;
+            EXPECT_EQ(fuel[k], refuelled ? estimate_stint_fuel(e[k], 4) : 123'0000 + k * 10'000) << k;
+        }
+        begin_live_race();
+        for (int32_t k = 0; k < 2; ++k) {
+            EXPECT_EQ(car_setup_of(car(k))->fuel, fuel[k]) << "the start keeps the fuel of car " << k + 1;
+            for (int32_t i = 0; i < kPlannedStops; ++i)
+                EXPECT_EQ(car(k).pit_plan[i].stop_lap, plans[k][i].stop_lap) << "car " << k + 1 << " stop " << i + 1;
+        }
+    }
+    run_harness_session(1000000);
+    ASSERT_EQ(g_session_over, 1);
+    int32_t finished = 0;
+    for (int32_t k = 0; k < 2; ++k) {
+        if (car(k).out) continue;
+        ++finished;
+        EXPECT_EQ(car(k).stop_count, 4) << "car " << k + 1;
+    }
+    EXPECT_GE(finished, 1) << "a car to count the stops of";
 }
 
 }  // namespace

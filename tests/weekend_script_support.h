@@ -14,11 +14,13 @@
 // qualifying both cars are sent out from the pit box first: only a car with
 // a time (within 107 % of the pole, or among the first fifteen) starts the
 // race; a car called to the inspection on the way has its checks run their
-// course. The race's start may ask about unfinished tactics and used
-// engines (yes to whatever comes); then the race session screen (its speed
-// slider at the fastest until the race ends), the technical inspection when
-// the player's cars raced (the settings' screen switch is on) and the race
-// results. The race's notices at the site follow it.
+// course. On race day the switch question is answered no and the tactics
+// are set at the pit wall (race_tactics_script) before the overview's start
+// button starts the race, whose start may ask about unfinished tactics and
+// used engines (yes to whatever comes); then the race session screen (its
+// speed slider at the fastest until the race ends), the technical
+// inspection when the player's cars raced (the settings' screen switch is
+// on) and the race results. The race's notices at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // The qualifying's runs from the "GARAGE" screen: the panel bar's pit
@@ -72,6 +74,16 @@ inline std::string start_sessions_until(const std::string& until, int rounds, in
         s += "unless_picture " + until + "\nwait " + std::to_string(period) + "\n" + start_current_session_lines() + "end\n";
     return s;
 }
+// Race day's tactics from the hub, as a player sets them before the start:
+// the hub's race tactics zone opens the pit wall, whose automatic tactics
+// plan each car's stops in turn (car 1, then car 2); OK, and the question
+// whether the cars are to be refuelled automatically answered yes (the
+// race starts on the set-up's fuel otherwise). Back at the hub.
+inline std::string race_tactics_script() {
+    return "click 419 216\nwait_picture 0x1CF7CEC\nwait 30\nclick 129 406\nwait 10\nclick 353 407\nwait 10\n"
+           "click 153 406\nwait 10\nclick 353 407\nwait 10\nclick 471 376\nwait 40\nclick 376 230\n"
+           "wait_picture 0x6FFD28\nwait 40\n";
+}
 // The part up to the race session screen's picture; without the
 // qualifying's runs the player's cars set no time and do not start. The
 // first training's "GARAGE" screen runs first_garage first (a visit to the
@@ -92,14 +104,18 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
         } else if (session < 5) {
             s += "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n" + kAnswerYes;
         } else {
-            // Race day: "Switch to Race ?", the start's questions, if any,
-            // and the race's own (rain tyres for a wet start) answered yes;
-            // the answer stands after the race screen came (weekend_script
-            // ends it with the results).
-            s += "wait_picture 0x8D8F8B 20000\n" + right + "on_picture 0x26F754 40 376 230\nwait_picture 0x8ECF95\n";
+            // Race day: "Switch to Race ?" answered no, back to the hub.
+            s += "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right +
+                 "wait_picture 0x6FFD28\nwait 40\n";
         }
     }
-    return s + "on_picture 0x3900000 off\nwait_picture 0xD81D26\n";
+    // Race day: the tactics set at the pit wall from the hub, then the
+    // race from the overview's start button; the start's questions, if any,
+    // and the race's own (rain tyres for a wet start) answered yes; the
+    // answer stands after the race screen came (weekend_script ends it with
+    // the results).
+    return s + "on_picture 0x3900000 off\n" + race_tactics_script() + "on_picture 0x26F754 40 376 230\n" +
+           kHubToOverview + overview_start_line(6) + "wait_picture 0xD81D26\n";
 }
 inline std::string weekend_script(int results_wait = 400000) {
     const std::string right = "wait 40\nclick 320 240 right\n";
