@@ -117,6 +117,8 @@ int32_t g_runs_session = 0;
 int32_t g_panel_counter = 0;
 // 1 while the left button drags the speed slider's knob.
 int32_t g_garage_knob_held = 0;
+// The map pixels of the cars the map showed last (leader, car 1, car 2).
+int32_t g_garage_map_pixels[3] = {-1, -1, -1};
 // The weekend's player count, which the screen lowers to 1 while it shows.
 int32_t g_players_outside = 1;
 // The garage as its picture shows it without the cars, the cars' pictures,
@@ -308,6 +310,20 @@ void close_garage_session_screen() {
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_map_dot_sets();
     free_all_screen_element_frames();
+}
+
+bool map_cars_moved() {
+    const ScreenElement& map = screen_el(kGarageMap);
+    int32_t order[kCarSlotCount];
+    const int32_t leader = g_map_mode_toggle != 0 && running_order_entries(order) > 0 ? order[0] : -1;
+    const int32_t shown[3] = {leader, param_of(map, 2), param_of(map, 3)};
+    bool moved = false;
+    for (int32_t k = 0; k < 3; ++k) {
+        const int32_t at = map_pixel_of(shown[k]);
+        moved = moved || at != g_garage_map_pixels[k];
+        g_garage_map_pixels[k] = at;
+    }
+    return moved;
 }
 
 void garage_session_leave_to(WeekendState state) {
@@ -539,8 +555,8 @@ void step_garage() {
     }
     const int32_t steps_run = g_garage_leave ? 0 : step_garage_session();
     note_session_steps(steps_run);
-    // The map follows the cars the steps moved.
-    if (steps_run > 0) screen_el(kGarageMap).dirty = 1;
+    // The map follows the cars the steps moved to another of its pixels.
+    if (steps_run > 0 && map_cars_moved()) screen_el(kGarageMap).dirty = 1;
     if (!g_garage_leave) show_cars_in_boxes();
     if (g_session_over) end_screen(0);
 }
@@ -588,6 +604,7 @@ void reset_garage_session_screen_words() {
     reset_to_zero(g_runs_session);
     reset_to_zero(g_panel_counter);
     reset_to_zero(g_garage_knob_held);
+    std::fill(std::begin(g_garage_map_pixels), std::end(g_garage_map_pixels), -1);
     g_players_outside = 1;
     free_element_frames(g_garage_car_pictures, g_garage_car_pictures.frame_count);
     reset_to_zero(g_garage_car_pictures);
