@@ -210,10 +210,6 @@ void open_hall_request() {
     g_hall_request = 0;
     close_assembly_hall_screen(1);
     run_workshop_chain(request);
-    // Back in the hall, a jump the chain left (the engine's requester leaves
-    // its kind on the way to the bench) is spent; one for a room the hall is
-    // left for (the store's kind) stays for that room.
-    if (!(g_active_leave_flag && *g_active_leave_flag)) g_goto_screen = 0;
 }
 
 void close_assembly_hall() {

@@ -444,7 +444,10 @@ int32_t run_engine_test_bench(uint32_t picture, int32_t car) {
     run.build = build_engine_bench;
     run.after_input = step_engine_bench;
     run.close = close_engine_bench;
-    run.location_zones = 1;
+    // The site's navigation bar is not on the bench's picture (its date and
+    // buttons lie where the bar would): its zones are not tested, or a press
+    // there would reach the bench's handler as the bar button's number.
+    run.location_zones = 0;
     run.right_button = leave_bench_to_hall;
     run.on_click = on_bench_element_click;
     const int32_t next = run_screen(run);

@@ -77,6 +77,9 @@ constexpr int32_t kListArrowX = 600, kListUpY = 92, kListDownY = 248;
 constexpr int32_t kOrderScrollX = 606, kOrderScrollY = 114, kOrderScrollWidth = 12, kOrderScrollHeight = 132;
 constexpr int32_t kListRowLeft = kListNameX - 6, kListRowWidth = kListArrowX - 4 - kListRowLeft;
 constexpr int32_t kCancelX = 476, kCancelY = 282;
+// The selected order's part: its picture in a well left of the notes.
+constexpr int32_t kOrderPictureX = 212, kOrderPictureY = 274, kOrderPictureSize = 50;
+constexpr int32_t kOrderNotesX = kOrderPictureX + kOrderPictureSize + 10;
 // Totals on both pages, and the development engineer.
 constexpr int32_t kTotalsY = 346, kTotalsStep = 24, kTotalsValueX = 350;
 constexpr int32_t kEngineerX = 476, kEngineerY = 346;

@@ -441,7 +441,7 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
     make_zone(kPartSlotZoneArea + kPartSlotCarViewZone, kPartSlotCarViewZone, SlotL::kCarView, 1);
     ScreenElement& date = screen_el(kPartSlotDate);
     place_element(date, SlotL::kDateX, SlotL::kDateY, 1, 0);
-    make_date_advance_text(date, 86, 8, 6, kPartSlotDateDayZone, kPartSlotDateMonthZone);
+    make_date_advance_text(date, SlotL::kDateWidth, 8, 6, kPartSlotDateDayZone, kPartSlotDateMonthZone);
     set_element_date(date, g_date);
     g_setup_car = find_next_usable_car(g_setup_car);
     g_part_slot_view = is_exterior_kind(g_kind) ? 2 : 1;
@@ -518,8 +518,8 @@ void on_requester_click(int32_t id) {
         end_workshop_screen(0);
         return;
     case kPartSlotBenchZone:
+        // The bench takes the shown car's engine and leads back to the hall.
         if (slot_at_weekend() || g_mounted == 0) return;
-        g_goto_screen = g_kind;
         end_workshop_screen(kRequestEngineTestBench);
         return;
     case kPartSlotSheetZone:

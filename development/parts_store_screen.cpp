@@ -42,6 +42,7 @@
 #include "screens/development_hub.h"
 #include "screens/location_loops.h"
 #include "world/current_team.h"
+#include "world/location_words.h"
 #include "world/locations.h"
 #include "world/players.h"
 #include "screens/screen_runners.h"
@@ -716,6 +717,19 @@ namespace {
 
 uint32_t g_store_picture = 0;
 
+// The part-slot requester's "To store" leaves its kind as the jump: the
+// store opens with its parts panel on that kind.
+void take_store_jump() {
+    for (int32_t k = 0; k < StoreL::kKinds; ++k) {
+        if (g_goto_screen == 0 || StoreL::kKindList[k] != g_goto_screen) continue;
+        g_goto_screen = 0;
+        g_kind_tab = k;
+        g_store_selected = g_offer_top = 0;
+        open_parts_panel();
+        return;
+    }
+}
+
 void build_parts_store() {
     close_sheet_popup();
     set_black_palette();
@@ -724,6 +738,7 @@ void build_parts_store() {
     g_room_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
     draw_parts_store_screen();
+    take_store_jump();
     press_site_nav_button(kPartsStoreScreen);
     reveal_site_room(kStoreElementCount);
 }

@@ -45,6 +45,7 @@
 #include "development/design_draft.h"
 #include "development/factory_screen.h"
 #include "development/part_datasheet.h"
+#include "screens/part_icons.h"
 #include "screens/location_loops.h"
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
@@ -118,6 +119,7 @@ enum ProductionElement : int32_t {
     kProductionSheet = 32,
     kProductionDesignScroll = 33,
     kProductionOrderScroll = 34,
+    kProductionPartPicture = 35,   // page 2: the selected order's part
     kProductionClick = 39,   // 40..75: the click areas of hotspots 1..36
 };
 
@@ -333,6 +335,7 @@ void show_new_order_page() {
     paint_frame(PL::kMaterialX + (m - 1) * PL::kMaterialStep - 3, PL::kMaterialY - 3, PL::kMaterialSize + 6,
                 PL::kMaterialSize + 6, kProductionSelectedColour, 2);
     for (int32_t i = kProductionRowName; i < kProductionRowDays + PL::kListRows; ++i) hide_text(i);
+    hide_text(kProductionPartPicture);
     set_hotspots_active(any ? 1 : 0, kProductionOrderZone, kProductionOrderZone);
     set_hotspots_active(0, kProductionCancelZone, kProductionCancelZone);
     set_hotspots_active(g_design_count > 1 ? 1 : 0, kProductionDesignUpZone, kProductionDesignDownZone);
@@ -345,6 +348,16 @@ void show_new_order_page() {
     plat::trace("production", "page 1 class %d design %d days %d quality %d cost %d material %d knob %d quantity %d",
                 production_design_class(), d, any ? g_values.days : 0, any ? g_values.quality : 0, any ? g_values.cost : 0,
                 g_production_choices.material, g_production_choices.resource, g_production_choices.quantity);
+}
+
+// The picture of the selected order's part (none without an order).
+void show_order_picture(int32_t part) {
+    ScreenElement& picture = screen_el(kProductionPartPicture);
+    if (picture.frame_count == 0) load_sprite_set(picture, rsc::part_icons, 0);
+    make_picture_element(picture);
+    place_element(picture, PL::kOrderPictureX, PL::kOrderPictureY, 0, 1);
+    set_part_icon_frame(picture, g_parts[part >= 1 && part < kPartSlots ? part : 0]);
+    mark_element_dirty(picture);
 }
 
 void show_order_list() {
@@ -375,6 +388,7 @@ void show_order_list() {
     set_text(kProductionNotice, PL::kListNameX, PL::kListY, 200, g_notice_text, kProductionTextColour);
     for (int32_t e : {kProductionDesignName, kProductionDays, kProductionCost, kProductionQuantity, kProductionModel})
         hide_text(e);
+    show_order_picture(selected_order());
     set_hotspots_active(0, kProductionOrderZone, kProductionOrderZone);
     set_hotspots_active(g_order_count > 0 ? 1 : 0, kProductionCancelZone, kProductionCancelZone);
     set_hotspots_active(0, kProductionDesignUpZone, kProductionDesignDownZone);
@@ -384,8 +398,8 @@ void show_order_list() {
     set_hotspots_active(g_order_count > 0 ? 1 : 0, kProductionPartSheetZone, kProductionPartSheetZone);
     show_scrollbar(kProductionOrderScroll, kProductionOrderScrollZone, g_order_count, g_order_row);
     hide_scrollbar(kProductionDesignScroll, kProductionDesignScrollZone);
-    plat::trace("production", "page 2 class %d orders %d row %d part %d", production_design_class(), g_order_count, g_order_row,
-                selected_order());
+    plat::trace("production", "page 2 class %d orders %d row %d part %d picture %d", production_design_class(), g_order_count,
+                g_order_row, selected_order(), screen_el(kProductionPartPicture).frame);
 }
 
 // Everything the page shows, painted again over the clean picture.

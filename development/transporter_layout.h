@@ -109,15 +109,74 @@ constexpr Rect kInteriorParts = {300, 336, 420, 357};
 constexpr Rect kExteriorParts = {300, 362, 420, 383};
 
 // --- the per-car loading view --------------------------------------------------------
+// A column a car: its name, its INTERIOR and EXTERIOR buttons, the car from
+// above with its part slots, its load toggle. Under the columns the panel
+// of the current car's chosen slot.
 constexpr int32_t kCarColumnLeft[3] = {20, 225, 430};
 constexpr int32_t kCarColumnWidth = 190;
-constexpr int32_t kSlotTop = 110;
-constexpr int32_t kSlotPitch = 16;
-inline Rect load_toggle(int32_t car) {
-    const int32_t x = kCarColumnLeft[car - 1] + 20;
-    return {x, 356, x + kCarColumnWidth - 41, 380};
+constexpr int32_t kCarColumnTop = 40, kCarColumnHeight = 301;
+// The side buttons of a column: side 1 "INTERIOR", 2 "EXTERIOR".
+constexpr Rect car_side_button(int32_t car, int32_t side) {
+    const int32_t x = kCarColumnLeft[car - 1] + 8 + (side - 1) * 90;
+    return {x, 60, x + 83, 78};
 }
+// The car from above: content/art/car_top.svg (300 x 300, nose up), the
+// part of it from kTopDrawingX, kTopDrawingY on, kTopDrawingWidth x
+// kTopDrawingHeight, drawn at 4/5 of its size.
+constexpr int32_t kTopDrawingX = 90, kTopDrawingY = 10, kTopDrawingWidth = 120, kTopDrawingHeight = 280;
+constexpr int32_t kTopScaleNumerator = 4, kTopScaleDenominator = 5;
+constexpr int32_t kTopCarWidth = kTopDrawingWidth * kTopScaleNumerator / kTopScaleDenominator;
+constexpr int32_t kTopCarHeight = kTopDrawingHeight * kTopScaleNumerator / kTopScaleDenominator;
+constexpr int32_t kTopCarY = 84;
+constexpr int32_t top_car_x(int32_t car) { return kCarColumnLeft[car - 1] + (kCarColumnWidth - kTopCarWidth) / 2; }
+// The slots of a car, in the drawing's pixels: kinds 1..12, 13, 13, 14, 15,
+// 16, 16 (the ground plate and the sides have two); side 1 interior, 2
+// exterior, 0 never (the tyres). Car c's slot s is hot zone 13 + 18 (c - 1)
+// + s - 1.
+constexpr int32_t kCarSlots = 18;
+constexpr int32_t kFirstSlotZone = 13;
+struct TopSlot {
+    int32_t kind, side;
+    Rect drawing;
+};
+constexpr TopSlot kTopSlots[kCarSlots] = {
+    {1, 1, {108, 118, 132, 178}},   // radiator: the left side pod's
+    {2, 2, {96, 14, 204, 38}},      // front wing
+    {3, 2, {100, 258, 200, 286}},   // rear wing
+    {4, 1, {138, 58, 162, 84}},     // electronics
+    {5, 1, {168, 36, 206, 86}},     // suspension: the right front wheel's
+    {6, 1, {132, 146, 168, 178}},   // fuel tank
+    {7, 1, {94, 36, 131, 86}},      // brakes: the left front wheel's
+    {8, 0, {0, 0, 0, 0}},           // tyres
+    {9, 1, {132, 180, 168, 226}},   // engine
+    {10, 1, {140, 228, 160, 260}},  // gearbox
+    {11, 2, {137, 88, 163, 146}},   // monocoque
+    {12, 2, {138, 236, 162, 256}},  // rear
+    {13, 2, {94, 100, 109, 236}},   // ground plate, left
+    {13, 2, {191, 100, 206, 236}},  // ground plate, right
+    {14, 2, {136, 40, 164, 87}},    // nose
+    {15, 2, {137, 148, 163, 234}},  // hood
+    {16, 2, {110, 114, 136, 216}},  // sides, left
+    {16, 2, {164, 114, 190, 216}},  // sides, right
+};
+// A slot on the screen, in car's column.
+constexpr Rect top_slot_rect(int32_t car, const TopSlot& t) {
+    auto x = [car](int32_t v) { return top_car_x(car) + (v - kTopDrawingX) * kTopScaleNumerator / kTopScaleDenominator; };
+    auto y = [](int32_t v) { return kTopCarY + (v - kTopDrawingY) * kTopScaleNumerator / kTopScaleDenominator; };
+    return {x(t.drawing.x1), y(t.drawing.y1), x(t.drawing.x2), y(t.drawing.y2)};
+}
+constexpr Rect load_toggle(int32_t car) {
+    const int32_t x = kCarColumnLeft[car - 1] + 20;
+    return {x, 312, x + kCarColumnWidth - 41, 334};
+}
+// The chosen slot's panel: the kind's picture, the kind and the part's
+// name and state, the part's picture, its data sheet button (hot zone 67).
+constexpr Rect kPartPanel = {20, 345, 619, 402};
+constexpr int32_t kPanelPictureY = 349, kPanelPictureSize = 50;
+constexpr int32_t kKindPictureX = 28, kPanelTextX = 90, kPanelTextWidth = 290, kPartPictureX = 392;
+constexpr Rect kPartSheet = {470, 363, 580, 384};
 constexpr Rect kCarViewBack = {216, 407, 317, 428};
+constexpr int32_t kCarViewVolumeX = 330, kCarViewVolumeY = 414;
 // The per-car view's date sits apart from the other screens' date: a trip
 // that falls due there closes the view.
 constexpr int32_t kCarViewDateX = 536;

@@ -12,6 +12,8 @@
 #include "development/test_drive.h"
 #include "development/transporter_layout.h"
 #include "development/transporter_loading.h"
+#include "development/workshop_screens.h"
+#include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -44,6 +46,7 @@
 #include "platform/trace.h"
 #include "world/calendar_events.h"
 #include "world/calendar_words.h"
+#include "world/car_usable.h"
 #include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
@@ -142,15 +145,24 @@ enum TyresZone : int32_t {
 enum CarsZone : int32_t {
     kCarsHallZone = 1,
     kCarsBackZone = 2,
-    kCarsToggleZone = 4,   // toggles 4..6
+    kCarsToggleZone = 4,      // toggles 4..6
+    kCarsFirstSideZone = 7,   // car c's INTERIOR 5 + 2c, EXTERIOR 6 + 2c
+    kCarsFirstSlotZone = 13,  // car c's slot s: 13 + 18 (c - 1) + s - 1
+    kCarsLastSlotZone = 66,
+    kCarsSheetZone = 67,
     kCarsDateDayZone = 68,
     kCarsDateMonthZone = 69,   // the highest id of all the views
 };
+static_assert(kCarsFirstSlotZone == transporter_layout::kFirstSlotZone &&
+              kCarsLastSlotZone == kCarsFirstSlotZone + 3 * transporter_layout::kCarSlots - 1);
 enum RampElement : int32_t { kRampBack = 1, kRampLoading = 2 };
 // The date every view shows; the loading requester's row pictures, its
 // warnings and the picture of the trip's track.
 enum TransporterElement : int32_t {
+    kCarsTopCar = 70,        // the per-car view: the car from above, drawn into each column
     kTransporterDate = 71,
+    kCarsKindPicture = 72,   // the per-car view's panel: the kind's and the part's pictures
+    kCarsPartPicture = 74,
     kLoadingRowPicture = 73,   // 73..76
     kLoadingWarning = 77,      // 77..79: full, tyres, cars
     kTransporterTrackPicture = 80,
@@ -180,6 +192,29 @@ int32_t g_shown_rows[4] = {};     // the parts the requester's four rows show
 int32_t current_kind() {
     const int32_t k = g_loading_kind[g_loading_group == 2 ? 2 : 1];
     return k >= 1 && k <= kPartKinds && k != kPartTyres ? k : 1;
+}
+
+// The per-car view's words of cars 2 and 3, kept between openings: the
+// side each column shows and the last kind chosen on each side (the kind
+// of its chosen slot is the last kind of the side shown). Car 1 shares
+// the part-slot requester's.
+struct CarColumnWords {
+    int32_t view = 1, last_interior = 1, last_exterior = 11;
+};
+CarColumnWords g_car_columns[4];
+
+int32_t cars_view_car() { return std::clamp(g_setup_car, 1, 3); }
+int32_t& column_view(int32_t car) { return car == 1 ? g_part_slot_view : g_car_columns[car].view; }
+int32_t column_side(int32_t car) { return column_view(car) == 2 ? 2 : 1; }
+int32_t& column_last_kind(int32_t car, int32_t side) {
+    if (car == 1) return side == 2 ? g_last_exterior_kind : g_last_interior_kind;
+    return side == 2 ? g_car_columns[car].last_exterior : g_car_columns[car].last_interior;
+}
+// The kind of the car's chosen slot: the last of its side, or the side's first.
+int32_t column_kind(int32_t car) {
+    const int32_t side = column_side(car), kind = column_last_kind(car, side);
+    const bool fits = kind >= 1 && kind <= kPartKinds && kind != kPartTyres && (is_exterior_kind(kind) != 0) == (side == 2);
+    return fits ? kind : side == 2 ? 11 : 1;
 }
 
 void transporter_text(int32_t colour, int32_t x, int32_t y, const char* s) { draw_text_coloured(colour, x, y, 0, s, kStyleLeft, 0, 0); }
@@ -407,26 +442,78 @@ void draw_tyre_texts() {
     draw_frame_texts();
 }
 
-void draw_cars_texts() {
-    for (int32_t car = 1; car <= 3; ++car) {
-        const int32_t x = TL::kCarColumnLeft[car - 1];
-        int32_t y = TL::kSlotTop;
-        for (int32_t kind = 1; kind <= kPartKinds; ++kind) {
-            if (kind == kPartTyres) continue;
-            const int32_t part = find_part_record(kEntryOwn, kind, kOnCar1 + car - 1);
-            transporter_text(kGrey, x + 10, y, kKindNames[kind]);
-            char name[48];
-            std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_parts[0].name), part ? g_parts[part].name : "missing");
-            fit_words(name, TL::kCarColumnWidth - 80 - 8, g_font_d_widths);
-            transporter_text(part ? kTransporterWhite : kTransporterRed, x + 80, y, name);
-            y += TL::kSlotPitch;
-        }
-        const TL::Rect t = TL::load_toggle(car);
-        text_centred(is_car_loaded(car) ? kTransporterGreen : kTransporterGold, t, is_car_loaded(car) ? "Loaded - unload" : "Not loaded - load");
+// A column: the car from above with its slots (the chosen one of the
+// current car gold, one whose part is missing red, the one under the
+// pointer light), its side buttons (the shown side gold, the other red
+// while a part of it is missing) and its load toggle's text.
+void draw_car_column(int32_t car) {
+    ScreenElement& top = screen_el(kCarsTopCar);
+    const int32_t side = column_side(car), kind = column_kind(car);
+    place_element(top, TL::top_car_x(car), TL::kTopCarY, side, 0);
+    draw_element_clipped_to_screen(g_work_buffer, top);
+    bool missing[3] = {};
+    for (int32_t s = 0; s < TL::kCarSlots; ++s) {
+        const TL::TopSlot& t = TL::kTopSlots[s];
+        if (t.side == 0) continue;
+        const bool none = find_part_record(kEntryOwn, t.kind, kOnCar1 + car - 1) == 0;
+        missing[t.side] = missing[t.side] || none;
+        if (t.side != side) continue;
+        const TL::Rect r = TL::top_slot_rect(car, t);
+        const int32_t zone = kCarsFirstSlotZone + (car - 1) * TL::kCarSlots + s;
+        const bool chosen = car == cars_view_car() && t.kind == kind;
+        if (chosen) outline_work(r, kTransporterGold);
+        if (none) outline_work(chosen ? TL::Rect{r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y2 - 2} : r, kTransporterRed);
+        else if (!chosen && zone == g_car_hover) outline_work(r, kTransporterWhite);
     }
+    for (int32_t s = 1; s <= 2; ++s) {
+        const TL::Rect b = TL::car_side_button(car, s);
+        if (s == side) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterGold);
+        else if (missing[s]) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterRed);
+    }
+    const TL::Rect t = TL::load_toggle(car);
+    text_centred(is_car_loaded(car) ? kTransporterGreen : kTransporterGold, t, is_car_loaded(car) ? "Loaded - unload" : "Not loaded - load");
+}
+
+// The part of the current car's chosen slot.
+int32_t shown_car_part() { return find_part_record(kEntryOwn, column_kind(cars_view_car()), kOnCar1 + cars_view_car() - 1); }
+
+// The panel: the kind's picture, the kind of which car, the part's name and
+// state, the part's picture.
+void draw_car_part_panel() {
+    const int32_t car = cars_view_car(), kind = column_kind(car), part = shown_car_part();
+    set_kind_icon_frame(screen_el(kCarsKindPicture), kind);
+    set_part_icon_frame(screen_el(kCarsPartPicture), g_parts[part]);
+    static const char* const kOfCar[4] = {"", "car 1", "car 2", "the spare car"};
+    char line[64];
+    std::snprintf(line, sizeof line, "%s of %s", kKindNames[kind], kOfCar[car]);
+    transporter_text(kTransporterGold, TL::kPanelTextX, TL::kPanelPictureY + 2, line);
+    if (part == 0) {
+        transporter_text(kTransporterRed, TL::kPanelTextX, TL::kPanelPictureY + 18, "No part mounted");
+    } else {
+        const PartRecord& p = g_parts[part];
+        char name[48];
+        std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof p.name), p.name);
+        fit_words(name, TL::kPanelTextWidth, g_font_d_widths);
+        transporter_text(part_breaks_rules(p) ? kTransporterRed : kTransporterWhite, TL::kPanelTextX,
+                         TL::kPanelPictureY + 18, name);
+        if (p.kind == kPartEngine) {
+            std::snprintf(line, sizeof line, "Wear %d%%   Condition %d%%",
+                          std::clamp(compute_ratio_100000(p.distance, p.life_distance) / 1000, 0, 100), p.condition);
+        } else {
+            std::snprintf(line, sizeof line, "Level %.*s   Condition %d%%", std::clamp(p.quality, 0, 5), "*****",
+                          p.condition);
+        }
+        transporter_text(kTransporterGold, TL::kPanelTextX, TL::kPanelPictureY + 34, line);
+    }
+    set_hotspots_active(part != 0 ? 1 : 0, kCarsSheetZone, kCarsSheetZone);
+}
+
+void draw_cars_texts() {
+    for (int32_t car = 1; car <= 3; ++car) draw_car_column(car);
+    draw_car_part_panel();
     char line[64];
     std::snprintf(line, sizeof line, "Loading volume %d / %d", g_transporter_volume, g_transporter_capacity);
-    transporter_text(g_transporter_full ? kTransporterRed : kTransporterWhite, 20, 396, line);
+    transporter_text(g_transporter_full ? kTransporterRed : kTransporterWhite, TL::kCarViewVolumeX, TL::kCarViewVolumeY, line);
 }
 
 void draw_view_texts() {
@@ -547,13 +634,41 @@ void build_tyre_view() {
     area(kTyresExteriorPartsZone, kTyresExteriorPartsZone, TL::kExteriorParts);
 }
 
+// The car's slot zones of the side its column shows.
+void set_car_column_hotspots(int32_t car, int32_t side) {
+    for (int32_t s = 0; s < TL::kCarSlots; ++s) {
+        const TL::TopSlot& t = TL::kTopSlots[s];
+        const int32_t zone = kCarsFirstSlotZone + (car - 1) * TL::kCarSlots + s;
+        const TL::Rect r = TL::top_slot_rect(car, t);
+        make_click_area(screen_el(zone), zone);
+        set_hotspot_rect(zone, "transporter car slot", r.x1, r.y1, r.x2, r.y2, t.side != 0 && t.side == side ? 1 : 0);
+    }
+}
+
 void build_cars_view() {
     begin_view(View::cars);
     compute_transporter_capacity();
     if (!g_forced_departure) area(kCarsHallZone, kCarsHallZone, TL::kAssemblyHall);
     area(kCarsBackZone, kCarsBackZone, TL::kCarViewBack);
-    for (int32_t car = 1; car <= 3; ++car)
+    for (int32_t car = 1; car <= 3; ++car) {
         area(kCarsToggleZone + car - 1, kCarsToggleZone + car - 1, TL::load_toggle(car));
+        for (int32_t side = 1; side <= 2; ++side) {
+            const int32_t zone = kCarsFirstSideZone + 2 * (car - 1) + side - 1;
+            area(zone, zone, TL::car_side_button(car, side));
+        }
+        set_car_column_hotspots(car, column_side(car));
+    }
+    area(kCarsSheetZone, kCarsSheetZone, TL::kPartSheet);
+    ScreenElement& top = screen_el(kCarsTopCar);
+    load_sprite_set(top, rsc::loading_car_top_pictures, 0);
+    top.hidden = kHiddenNoMessages;   // drawn into the columns by the repaint
+    for (auto [element, x] : {std::pair{kCarsKindPicture, TL::kKindPictureX}, std::pair{kCarsPartPicture, TL::kPartPictureX}}) {
+        ScreenElement& picture = screen_el(element);
+        load_sprite_set(picture, rsc::part_icons, 0);
+        make_picture_element(picture);
+        place_element(picture, x, TL::kPanelPictureY, 0, 0);
+    }
+    g_car_hover = 0;
     make_date(kCarsDateDayZone, kCarsDateMonthZone, TL::kCarViewDateX, TL::kCarViewDateY);
 }
 
@@ -596,17 +711,21 @@ void play_trip_film() {
     end_view(g_view == View::tyres ? kTyresRequest : current_kind());
 }
 
-// A row's part on its data sheet over the screen until the next press.
-void open_row_sheet(int32_t row) {
-    const int32_t part = g_shown_rows[row];
-    if (part == 0) return;
-    const TL::Rect b = TL::row_text_box(row);
+// A part on its data sheet over the screen at (x, y) until the next press.
+void open_part_sheet(int32_t part, int32_t x, int32_t y) {
+    if (part < 1 || part >= kPartSlots) return;
     ScreenElement& sheet = screen_el(kLoadingSheet);
-    place_element(sheet, b.x1, b.y2 + 2, 1, 0);
+    place_element(sheet, x, y, 1, 0);
     make_datasheet_button(sheet, kInert, nullptr);
     set_datasheet_item(sheet, part, 0);
     open_sheet_popup(sheet);
     plat::trace("transporter", "data sheet part %d kind %d", part, g_parts[part].kind);
+}
+
+// A row's part on its data sheet, under the row.
+void open_row_sheet(int32_t row) {
+    const TL::Rect b = TL::row_text_box(row);
+    open_part_sheet(g_shown_rows[row], b.x1, b.y2 + 2);
 }
 
 // The press that closes a sheet gives the requester back as it was.
@@ -707,6 +826,15 @@ void on_tyre_click(int32_t id) {
     repaint_view();
 }
 
+// A car's side shown: the kind chosen on the side it leaves is kept as that
+// side's, the slot of the new side's last kind is chosen.
+void show_car_side(int32_t car, int32_t side) {
+    g_setup_car = car;
+    if (column_side(car) == side) return;
+    column_view(car) = side;
+    set_car_column_hotspots(car, side);
+}
+
 void on_cars_click(int32_t id) {
     switch (id) {
     case kCarsHallZone: to_assembly_hall(); return;
@@ -724,9 +852,31 @@ void on_cars_click(int32_t id) {
     case kCarsToggleZone + 2: {
         const int32_t car = id - kCarsToggleZone + 1;
         load_car(car, is_car_loaded(car) ? 0 : 1);
+        plat::trace("transporter", "car %d loaded %d volume %d", car, is_car_loaded(car) ? 1 : 0, g_transporter_volume);
         break;
     }
-    default: return;
+    case kCarsSheetZone: {
+        const int32_t part = shown_car_part();
+        if (part == 0) return;
+        open_part_sheet(part, TL::kPartPanel.x2 - kDatasheetWidth - 4,
+                        TL::kPartPanel.y1 - datasheet_height(g_parts[part].kind) - 2);
+        return;
+    }
+    default:
+        if (id >= kCarsFirstSideZone && id < kCarsFirstSlotZone) {
+            show_car_side((id - kCarsFirstSideZone) / 2 + 1, (id - kCarsFirstSideZone) % 2 + 1);
+        } else if (id >= kCarsFirstSlotZone && id <= kCarsLastSlotZone) {
+            const int32_t car = (id - kCarsFirstSlotZone) / TL::kCarSlots + 1;
+            const TL::TopSlot& t = TL::kTopSlots[(id - kCarsFirstSlotZone) % TL::kCarSlots];
+            if (t.side == 0) return;
+            show_car_side(car, t.side);
+            column_last_kind(car, t.side) = t.kind;
+        } else {
+            return;
+        }
+        plat::trace("transporter", "cars car %d side %d kind %d part %d", cars_view_car(), column_side(cars_view_car()),
+                    column_kind(cars_view_car()), shown_car_part());
+        break;
     }
     repaint_view();
 }
@@ -803,8 +953,12 @@ void follow_view_turn() {
 
 // The car picture's part under the pointer is outlined.
 void follow_car_hover() {
-    if (g_view != View::loading) return;
-    const int32_t hovered = g_screen_request >= kLoadingFirstCarZone && g_screen_request <= kLoadingLastCarZone ? g_screen_request : 0;
+    if (g_view != View::loading && g_view != View::cars) return;
+    if (sheet_popup_open()) return;
+    const bool loading = g_view == View::loading;
+    const int32_t first = loading ? int32_t{kLoadingFirstCarZone} : int32_t{kCarsFirstSlotZone};
+    const int32_t last = loading ? int32_t{kLoadingLastCarZone} : int32_t{kCarsLastSlotZone};
+    const int32_t hovered = g_screen_request >= first && g_screen_request <= last ? g_screen_request : 0;
     if (hovered == g_car_hover) return;
     g_car_hover = hovered;
     repaint_view();
@@ -946,6 +1100,7 @@ int32_t run_ramp_screen(uint32_t /*picture*/, int32_t /*code*/) {
 }
 
 void reset_transporter_screens_words() {
+    for (CarColumnWords& c : g_car_columns) c = CarColumnWords{};
     reset_to_zero(g_cars_return);
     reset_to_zero(g_car_hover);
     reset_to_zero(g_shown_rows);

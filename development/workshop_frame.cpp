@@ -164,11 +164,13 @@ void make_zone(int32_t element, int32_t id, const WFL::Box& b, int32_t active) {
 void open_workshop_fonts() {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);   // the date's
 }
 
 void close_workshop_fonts() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
 }
 
 void reset_workshop_frame_words() {

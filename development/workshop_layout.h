@@ -64,7 +64,8 @@ constexpr Box kValueBar = {340, 362, 210, 10};
 constexpr Box kAction[4] = {{330, 390, 70, 28}, {404, 390, 70, 28}, {478, 390, 70, 28}, {552, 390, 74, 28}};
 constexpr const char* kActionLabels[4] = {"Repair", "Scrap", "To store", "Test bench"};
 constexpr int32_t kRepairLineY = 426;
-constexpr int32_t kDateX = 540, kDateY = 456;
+// The date, in its box on the picture.
+constexpr int32_t kDateX = 536, kDateY = 446, kDateWidth = 86;
 
 // --- the exterior and interior views ---------------------------------------------
 

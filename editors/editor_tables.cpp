@@ -10,6 +10,7 @@
 #include "platform/file_set.h"
 #include "platform/files.h"
 #include "platform/trace.h"
+#include "world/data_file_rules.h"
 #include "world/save_ranges.h"
 #include "world/world_tables.h"
 
@@ -88,6 +89,9 @@ EditorValueFault find_editor_value_fault(EditorTable t, int32_t records) {
         // are saved back.
         if (std::all_of(record, record + info.record_size, [](uint8_t b) { return b == 0; })) continue;
         if (const char* group = check_record_rules(table_rules(t), record)) return {r + 1, group};
+        // What the game's start would not take from the file, it does not either.
+        if (t == kEditorDrivers)
+            if (const DataFileRule* rule = find_data_file_fault(kDriverFileRules, record)) return {r + 1, rule->group};
     }
     return {0, nullptr};
 }

@@ -57,7 +57,8 @@ MarketChoices g_market = {g_live_player.driver_market_word,
                           g_live_player.driver_market_buttons[1],
                           g_live_player.driver_market_buttons[2],
                           g_live_player.engineer_market_buttons[0],
-                          g_live_player.engineer_market_buttons[1]};
+                          g_live_player.engineer_market_buttons[1],
+                          kAllTeams};
 
 namespace {
 
@@ -413,11 +414,11 @@ void repaint() {
 
 void refill() {
     if (drivers()) {
-        if (view() == 1) fill_driver_rows(255, g_market.kind, g_market.contract, g_market.sort);
+        if (view() == 1) fill_driver_rows(kAllTeams, g_market.kind, g_market.contract, g_market.sort);
         else fill_driver_rows(g_team_list[std::clamp(g_market.team_index, 0, kChampionshipTeams)], 1, 3, g_market.sort);
         g_driver_market_mode = view();
     } else {
-        if (view() == 1) fill_engineer_rows(255, g_market.job, g_market.free);
+        if (view() == 1) fill_engineer_rows(g_market.engineer_team, g_market.job, g_market.free);
         else fill_engineer_rows(g_team_list[std::clamp(g_market.team_index, 0, kChampionshipTeams)], 3, 3);
         g_engineer_market_mode = view();
     }
@@ -588,6 +589,10 @@ void on_driver_market_click(ScreenElement* /*element*/, int32_t id) {
 
 void on_engineer_market_click(ScreenElement* /*element*/, int32_t id) {
     g_market_kind = &kMarketOfEngineers;
+    // A filter or a view chosen: the market of every team again.
+    if (id == kMarketTeamViewZone || id == kMarketMarketViewZone ||
+        (id >= kEngineersFirstJobZone && id <= kEngineersFirstFreeZone + 1))
+        g_market.engineer_team = kAllTeams;
     if (!on_common_click(id)) {
         if (id >= kEngineersFirstJobZone && id < kEngineersFirstJobZone + 5)
             g_market.job = id - kEngineersFirstJobZone + 14;
@@ -601,8 +606,12 @@ void on_engineer_market_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void close_market_screen(uint32_t) {
-    // Every way out but the way back to the room gives up a paused negotiation.
-    if (g_next_screen != kNegotiationScreen) g_negotiation_paused = 0;
+    // Every way out but the way back to the room gives up a paused
+    // negotiation, and a team's engineers asked for.
+    if (g_next_screen != kNegotiationScreen) {
+        g_negotiation_paused = 0;
+        g_market.engineer_team = kAllTeams;
+    }
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
@@ -645,6 +654,15 @@ void reset_market_choices() {
     m.sort = 5;
     m.job = 14;
     m.free = 3;
+    m.engineer_team = kAllTeams;
+}
+
+void focus_engineer_market(int32_t team, int32_t job_filter) {
+    g_market.engineer_view = 1;
+    g_market.job = job_filter;
+    g_market.free = 3;
+    g_market.cursor = 0;
+    g_market.engineer_team = team;
 }
 
 void reset_market_screens() {

@@ -23,7 +23,12 @@ struct MarketChoices {
     int32_t& sort;            // driver sort key 5, 6, 7
     int32_t& job;             // engineer job filter 14..18
     int32_t& free;            // engineer free filter 3, 4
+    int32_t engineer_team;    // the team whose engineers the market view lists, 255 every team's
 };
+// The team's engineers of a leader's job, as the morale screen's Leader
+// buttons open the engineer market on them (until a filter is chosen or the
+// market left).
+void focus_engineer_market(int32_t team, int32_t job_filter);
 extern MarketChoices g_market;
 
 int32_t run_driver_market_screen(uint32_t picture, int32_t code);

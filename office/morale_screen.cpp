@@ -45,7 +45,6 @@ namespace MO = morale_layout;
 constexpr int32_t kMoraleInk = 3;
 constexpr int32_t kTitleInk = 34;
 constexpr int32_t kJobTabFirst = 14;   // the engineer market's job tabs 14..18
-constexpr int32_t kAllEngineers = 3;   // the market's filter: every engineer of the job
 constexpr int32_t kEngineerPhotoCount = 76;
 
 enum MoraleZone : int32_t {
@@ -210,15 +209,12 @@ void on_team_morale_click(ScreenElement* /*element*/, int32_t id) {
         return;
     default:
         if (id >= kMoraleLeaderFirstZone && id < kMoraleLeaderFirstZone + 5) {
-            // The engineer market on the clicked leader's job, every engineer of it.
-            g_market.engineer_view = 1;
-            g_market.job = kJobTabFirst + id - kMoraleLeaderFirstZone;
-            g_market.free = kAllEngineers;
-            g_market.cursor = 0;
+            // The engineer market on the team's engineers of the clicked leader's job.
+            focus_engineer_market(g_current_team, kJobTabFirst + id - kMoraleLeaderFirstZone);
             g_next_screen = kEngineerMarketVisit;
             g_screen_done = 1;
-            plat::trace("morale", "leader %d: engineer market job tab %d", id - kMoraleLeaderFirstZone + 1,
-                        g_market.job);
+            plat::trace("morale", "leader %d: engineer market job tab %d team %d", id - kMoraleLeaderFirstZone + 1,
+                        g_market.job, g_market.engineer_team);
         }
         return;
     }

@@ -12,6 +12,7 @@ extern int32_t& g_driver_row_count;
 extern int32_t& g_engineer_row_count;
 
 // The last arguments of the fills.
+constexpr int32_t kAllTeams = 255;   // the fills' team: every team's people
 struct DriverFilter {
     int32_t team;       // 255 all teams, 0 drivers without a team
     int32_t kind;       // 1 established, 3 all, other values newcomers

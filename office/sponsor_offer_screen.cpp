@@ -47,10 +47,14 @@ enum OfferZone : int32_t {
     kOfferPeriodDownZone = 7
 };
 constexpr int32_t kAreaIdBase = 100;
-// Elements: 1 leave, 59 the accept button's picture, 60.. the other click
-// areas, 3..58 the areas' highlights, 65 the class box.
+// Elements: 1 leave, 3..58 the areas' highlights, 59 the accept button's
+// picture, 65 the class box, 66.. the other click areas. The class box is
+// no click area: the area picker writes the class under the pointer into its
+// value, which would make it answer the button of that number too.
 enum OfferElement : int32_t { kOfferLeave = 1, kOfferAccept = 59 };
-constexpr int32_t kOfferClicks = 60;   // ids 2..7 at 58 + id
+constexpr int32_t kOfferClicks = 66;   // ids 2..7 at 64 + id
+constexpr int32_t kOfferElements = 75;
+static_assert(kOfferClicks > kAreaClassElement && kOfferClicks + kOfferPeriodDownZone - 2 <= kOfferElements);
 constexpr int32_t kOfferHotspots = 7;
 
 enum class Kind { sponsor, supplier, areas };
@@ -149,7 +153,7 @@ void paint_offer_screen() {
     }
     for (int32_t i = kFirstHighlightElement; i < kFirstHighlightElement + SO::kAreas; ++i) screen_el(i).dirty = 1;
     screen_el(kAreaClassElement).dirty = 1;   // the repaint wiped its stars
-    redraw_all_dirty_elements(75);
+    redraw_all_dirty_elements(kOfferElements);
     present_screen();
     redraw_mouse_cursor();
 }

@@ -7,6 +7,7 @@
 
 #include "content/resources.h"
 #include "engine/screen_codes.h"
+#include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -162,6 +163,22 @@ void show_supplier_button(int32_t k, const SC::Rect& r, bool active) {
     place_element(e, r.x1, r.y1, 2 * k + (active ? 1 : 2), 1);
 }
 
+// The open promise is part of the picture, its numbers on it as they are
+// stepped: drawn over the panel each frame draws, they would go with the
+// next frame.
+void paint_promise_panel() {
+    ScreenElement& panel = screen_el(kSupplierPanel);
+    make_static_image(panel);
+    place_element(panel, SC::kPromisePanel.x, SC::kPromisePanel.y, 1, 0);
+    draw_element(g_work_buffer, panel);
+    make_click_area(panel, 255);
+    char p[16];
+    std::snprintf(p, sizeof p, "%d", g_supplier.promise.races);
+    draw_sponsor_text(kSponsorTextColour, SC::kPromisePanel.x + 12, SC::kPromisePanel.y + 44, p);
+    std::snprintf(p, sizeof p, "%d", g_supplier.promise.points);
+    draw_sponsor_text(kSponsorTextColour, SC::kPromisePanel.x + 100, SC::kPromisePanel.y + 44, p);
+}
+
 void paint_supplier_screen() {
     load_picture(g_work_buffer, kMainResourceFile, g_supplier_picture);
     const int32_t shown = shown_supplier();
@@ -193,6 +210,7 @@ void paint_supplier_screen() {
     constexpr int32_t kKindFrame[5] = {0, 1, 4, 3, 2};
     make_static_image(screen_el(kSupplierKind));
     place_element(screen_el(kSupplierKind), 114, 56, kKindFrame[std::clamp(g_supplier.kind, 1, 4)], 1);
+    if (g_supplier_panel_open) paint_promise_panel();
     save_screen_background();
     // The self-description of the shown supplier once it is selected (only
     // the title before): value the supplier, p1 the kind, p9 its answer.
@@ -210,21 +228,8 @@ void paint_supplier_screen() {
     show_supplier_button(2, SC::kSupplierOffer, b.offer);
     show_supplier_button(3, SC::kSupplierEnd, b.end);
     show_supplier_button(4, SC::kSupplierSign, b.sign);
-    if (g_supplier_panel_open) {
-        make_static_image(screen_el(kSupplierPanel));
-        place_element(screen_el(kSupplierPanel), SC::kPromisePanel.x, SC::kPromisePanel.y, 1, 1);
-    } else {
-        make_click_area(screen_el(kSupplierPanel), 255);
-    }
     lay_out_supplier_hotspots(b);
     redraw_all_dirty_elements(42);
-    if (g_supplier_panel_open) {
-        char p[48];
-        std::snprintf(p, sizeof p, "%d", g_supplier.promise.races);
-        draw_sponsor_text(kSponsorTextColour, SC::kPromisePanel.x + 12, SC::kPromisePanel.y + 44, p);
-        std::snprintf(p, sizeof p, "%d", g_supplier.promise.points);
-        draw_sponsor_text(kSponsorTextColour, SC::kPromisePanel.x + 100, SC::kPromisePanel.y + 44, p);
-    }
     present_screen();
     redraw_mouse_cursor();
 }

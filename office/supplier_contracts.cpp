@@ -52,10 +52,6 @@ constexpr EngineMaker kEngineMakers[] = {{21, 1}, {23, 2}, {29, 4}, {42, 5}, {32
 
 bool valid_kind(int32_t k) { return k >= 1 && k <= kSupplierKinds; }
 
-// The answer the negotiation gave, which becomes the supplier's mood (the
-// terms stay those of the answer shown before it); 0 while none.
-int32_t g_negotiated_answer = 0;
-
 void keep_acceptance_for_materials() { g_supplier.offer_accepted = g_supplier.kind == kSupplierMaterials ? 1 : 0; }
 
 } // namespace
@@ -205,7 +201,6 @@ bool select_shown_supplier() {
     if (g_supplier.existing || shown == 0 || g_supplier.answer >= 5) return false;
     g_supplier.selected = shown;
     keep_acceptance_for_materials();
-    g_negotiated_answer = 0;
     return true;
 }
 
@@ -213,7 +208,6 @@ void clear_supplier_selection() {
     if (g_supplier.selected != 0 && !g_supplier.existing) reassign_advert_areas(g_supplier.selected, kAreaSelected, kAreaFree);
     g_supplier.selected = 0;
     g_supplier.promised = 0;
-    g_negotiated_answer = 0;
     keep_acceptance_for_materials();
 }
 
@@ -258,12 +252,14 @@ void conclude_supplier_contract(int32_t supplier, int32_t kind) {
     if (!is_sponsor_index(supplier) || !valid_kind(kind)) return;
     SponsorRecord& s = g_sponsors[supplier];
     pay_money(g_current_team, kContractFee, LedgerEntry::Telephone);
+    // One answer, the one the desk shows as the contract is signed, gives the
+    // supplier's mood and the terms: the running contract is described by
+    // that mood, so it names the terms it has.
     const int32_t shown = std::clamp(g_supplier.answer, 1, 4);
     const SupplierTerms terms = compute_supplier_terms(s.level, kind, shown);
     const int32_t period = std::clamp(g_offer.period, 1, 2);
     const int32_t seasons = contract_seasons(period);
-    const int32_t mood = g_negotiated_answer >= 1 && g_negotiated_answer <= 5 ? g_negotiated_answer : shown;
-    s.mood = s.mood_at_signing = s.base_mood = mood;
+    s.mood = s.mood_at_signing = s.base_mood = shown;
     s.contract_state = kStateSupplier;
     s.signing_date = g_date;
     const GameDate end = {0, 31, 12, g_date.year + seasons - 1, 0};
@@ -291,8 +287,8 @@ void conclude_supplier_contract(int32_t supplier, int32_t kind) {
         }
     }
     g_supplier.existing = 1;
-    plat::trace("suppliers", "signed %d kind %d answer %d mood %d seasons %d budget %d percent %d", supplier, kind, shown,
-                mood, seasons, s.cover_budget, s.cover_percent);
+    plat::trace("suppliers", "signed %d kind %d answer %d seasons %d budget %d percent %d", supplier, kind, shown, seasons,
+                s.cover_budget, s.cover_percent);
 }
 
 // --- the supplier offer screen -----------------------------------------------------------------------
@@ -337,14 +333,12 @@ void leave_supplier_offer() {
 bool accept_supplier_offer() {
     if (!g_offer.accepted) return false;
     g_supplier.offer_accepted = 1;
-    g_negotiated_answer = g_offer.answer;
     return true;
 }
 
 void reset_supplier_contracts() {
     g_supplier = {};
     g_supplier.kind = kEngines;
-    g_negotiated_answer = 0;
 }
 
 namespace {

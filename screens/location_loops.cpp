@@ -30,6 +30,7 @@
 #include "screens/headquarters_hub.h"
 #include "screens/hub_layout.h"
 #include "world/hub_words.h"
+#include "world/location_words.h"
 #include "world/locations.h"
 #include "world/service_calls.h"
 #include "screens/screen_runners.h"
@@ -289,6 +290,23 @@ void dispatch_headquarters_command(ScreenElement* element, int32_t screen_id) {
     dispatch_row(kHeadquartersRows, element, screen_id);
 }
 
+namespace {
+
+// A jump (g_goto_screen) is for the screen opened next: a room takes the one
+// it was opened with as it is built. One it left untaken is spent when the
+// room returns: else the hub would open the screen its number names there
+// (a kind 9 meant for the store is the hub's test drive).
+void run_room(HubScreen screen, uint32_t picture, int32_t code) {
+    const int32_t jump = g_goto_screen;
+    run_location_screen(screen, picture, code);
+    if (jump != 0 && g_goto_screen == jump) {
+        plat::trace("hub", "goto %d spent by room %d", jump, code);
+        g_goto_screen = 0;
+    }
+}
+
+} // namespace
+
 void run_development_site() {
     g_game_link.on_click = dispatch_site_command;
     g_global_element_count = kLocationNavElements;
@@ -313,7 +331,7 @@ void run_development_site() {
             continue;
         }
         advance_clock_hours(room.hours, g_date);
-        run_location_screen(room.screen, room.picture, g_site_screen);
+        run_room(room.screen, room.picture, g_site_screen);
     }
     free_site_nav_bar();
     g_global_element_count = 0;
@@ -337,12 +355,12 @@ void run_headquarters() {
             break;
         case kMerchandisingScreen:
             if (location_screen_installed(HubScreen::merchandising))
-                run_location_screen(HubScreen::merchandising, rsc::merchandising_picture, kMerchandisingScreen);
+                run_room(HubScreen::merchandising, rsc::merchandising_picture, kMerchandisingScreen);
             else g_hq_screen = kHqHubScreen;
             break;
         case kAgencyScreen:
             if (location_screen_installed(HubScreen::agency))
-                run_location_screen(HubScreen::agency, rsc::negotiation_picture, kAgencyScreen);
+                run_room(HubScreen::agency, rsc::negotiation_picture, kAgencyScreen);
             else g_hq_screen = kHqHubScreen;
             break;
         default: g_hq_screen = kHqHubScreen; break;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/element_setters.h"
+#include "world/part_model_names.h"
 #include "world/part_tables.h"
 #include "world/world_tables.h"
 
@@ -39,4 +40,9 @@ void set_part_icon_frame(ScreenElement& element, const PartRecord& part) {
         break;
     }
     }
+}
+
+void set_kind_icon_frame(ScreenElement& element, int32_t kind) {
+    element.opaque = 0;
+    set_element_frame(element, kind_icon_frame(kind));
 }

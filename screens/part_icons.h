@@ -10,3 +10,5 @@
 constexpr int32_t kPartIconFrames = 78;
 
 void set_part_icon_frame(ScreenElement& element, const PartRecord& part);
+// The picture of a kind (1..16) where no part shows it (kind_icon_frame).
+void set_kind_icon_frame(ScreenElement& element, int32_t kind);

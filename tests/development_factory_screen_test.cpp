@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "development/factory_layout.h"
 #include "platform/display.h"
 #include "program_run_support.h"
 #include "test_support.h"
@@ -89,18 +90,22 @@ TEST(FactoryScreen, OrdersRunTheMachineAndTheRightButtonLeavesBoth) {
 }
 
 // After the leaders' screen and after the design office the orders show the
-// design's model and the development engineer; the order list scrolls with
-// its scroll bar; the button under the car leads back to the factory.
+// design's model and the development engineer; the page of orders shows the
+// selected order's part in its well (empty for a class without orders); the
+// order list scrolls with its scroll bar; the button under the car leads
+// back to the factory.
 TEST(FactoryScreen, TheOrdersShowTheirPicturesScrollAndLeaveByEitherButton) {
     Program p;
     const std::string to_orders = "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\nwait_picture 0x562BA9\nwait 20\n";
     const std::string script =
         std::string(kHeadquartersToSite) + "click 400 200\nwait 80\nclick 300 300 right\nwait_picture 0x2E6694\nwait 30\n" +
         to_orders + "shot after-leaders.png\n"
+        // The page of orders of the noses, none yet.
+        "click 470 20\nwait_picture 0x4100000\nwait 10\nshot no-orders.png\nclick 360 20\nwait_picture 0x562BA9\nwait 10\n"
         // Three front wings; the page of orders; the thumb dragged to the last.
         "click 40 70\nwait 5\nclick 475 252\nwait 5\nclick 475 252\nwait 5\nclick 548 300\nwait 20\n"
         "click 470 20\nwait_picture 0x4100000\nwait 10\n"
-        "move 611 120\ndown left\nwait 3\nmove 611 150\nwait 3\nup left\nwait 10\n"
+        "move 611 120\ndown left\nwait 3\nmove 611 150\nwait 3\nup left\nwait 10\nmove 300 200\nwait 5\nshot orders.png\n"
         // Back under the car; the design office and the orders again.
         "click 85 406\nwait_picture 0x31D9F4\nwait 30\nclick 85 453\nwait_picture 0x10C2E08\nwait 60\n"
         "click 190 453\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\nwait_picture 0x4100000\nwait 20\n"
@@ -111,6 +116,13 @@ TEST(FactoryScreen, TheOrdersShowTheirPicturesScrollAndLeaveByEitherButton) {
         EXPECT_FALSE(shot_area_plain(p.dir / shot, 556, 68, 50, 51)) << shot << ": the design's model";
         EXPECT_FALSE(shot_area_plain(p.dir / shot, 476, 360, 50, 50)) << shot << ": the engineer's photo";
     }
+    namespace FL = factory_layout;
+    EXPECT_TRUE(shot_area_plain(p.dir / "no-orders.png", FL::kOrderPictureX, FL::kOrderPictureY, FL::kOrderPictureSize,
+                                FL::kOrderPictureSize))
+        << "no order, no picture";
+    EXPECT_FALSE(shot_area_plain(p.dir / "orders.png", FL::kOrderPictureX, FL::kOrderPictureY, FL::kOrderPictureSize,
+                                 FL::kOrderPictureSize))
+        << "the selected order's part";
     const size_t booked = run.trace.find("production ordered 3 of design");
     ASSERT_NE(booked, std::string::npos) << run.trace;
     // The last page-2 line before leaving names the last order's row.

@@ -575,3 +575,71 @@ TEST(TransporterRamp, TheTrackBoxPlaysTheTripsFilm) {
 }
 
 } // namespace
+
+namespace {
+
+std::string click_rect_middle(const transporter_layout::Rect& r, int32_t wait = 20) {
+    return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait " +
+           std::to_string(wait) + "\n";
+}
+
+// The per-car view: each car from above with its slots; the spare car's
+// radiator taken off in the hall shows as a red slot; a slot chosen shows
+// its kind and part in the panel, on either side of the car; the data sheet
+// button opens the part's sheet; the spare car is unloaded by its toggle.
+TEST(TransporterRamp, TheCarsViewShowsEachCarsSlotsAndTheChosenSlotsPart) {
+    namespace TL = transporter_layout;
+    const auto slot_of = [](int32_t kind) {
+        int32_t s = 0;
+        while (TL::kTopSlots[s].kind != kind) ++s;
+        return TL::kTopSlots[s];
+    };
+    Program p;
+    std::string script = std::string(kHeadquartersToSite) +
+                         // The hall, car 1's requester on the radiator, the spare car, its empty
+    // second row (its radiator taken off), car 1 again.
+                         "click 90 250\nwait_picture 0x4B522B\nwait 60\nclick 300 320\nwait_picture 0x48BA6E\nwait 60\n"
+                         "click 578 71\nwait 20\nclick 470 278\nwait 20\nclick 378 71\nwait 20\nclick 87 445\nwait_picture 0x4B522B\n"
+                         "wait 60\n"
+                         "click 320 240 right\nwait_picture 0x2E6694\nwait 60\n"
+                         // The ramp, the loading, the cars.
+                         "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n" +
+                         click_rect_middle(TL::kCarsLink, 0) + "wait_picture 0x14BDC83\nwait 30\nmove 630 470\nwait 5\n"
+                         "shot cars.png\n" +
+                         click_rect_middle(TL::car_side_button(3, 2)) +
+                         click_rect_middle(TL::top_slot_rect(3, slot_of(11))) + "move 630 470\nwait 5\nshot monocoque.png\n" +
+                         click_rect_middle(TL::kPartSheet) + click_rect_middle(TL::load_toggle(1), 10) +
+                         click_rect_middle(TL::load_toggle(3)) + click_rect_middle(TL::car_side_button(3, 1)) + "quit\n";
+    const ProgramRun r = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "cars-view");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    // The spare car's radiator slot framed red; car 2's (it has its radiator)
+    // not framed; car 1's, the current car's chosen slot, gold.
+    const auto top_line = [&slot_of](const std::filesystem::path& shot, int32_t car) {
+        const TL::Rect r = TL::top_slot_rect(car, slot_of(1));
+        return shot_area(shot, r.x1, r.y1, r.x2 - r.x1 + 1, 2);
+    };
+    const std::filesystem::path cars = p.dir / "cars.png";
+    const TL::Rect spare = TL::top_slot_rect(3, slot_of(1));
+    EXPECT_TRUE(shot_area_plain(cars, spare.x1, spare.y1, spare.x2 - spare.x1 + 1, 2)) << "the missing part's frame";
+    EXPECT_TRUE(top_line(cars, 3) != top_line(cars, 2)) << "car 2 has its radiator";
+    EXPECT_TRUE(top_line(cars, 3) != top_line(cars, 1)) << "car 1's radiator is the chosen slot";
+    // Each column shows its car; the panel the chosen slot's kind and part.
+    for (int32_t car = 1; car <= 3; ++car)
+        EXPECT_FALSE(shot_area_plain(cars, TL::top_car_x(car), TL::kTopCarY, TL::kTopCarWidth, TL::kTopCarHeight)) << car;
+    const std::filesystem::path monocoque = p.dir / "monocoque.png";
+    EXPECT_FALSE(shot_area_plain(monocoque, TL::kKindPictureX, TL::kPanelPictureY, 50, 50)) << "the kind's picture";
+    EXPECT_FALSE(shot_area_plain(monocoque, TL::kPartPictureX, TL::kPanelPictureY, 50, 50)) << "the part's picture";
+    int part = 0;
+    const size_t chosen = r.trace.find("transporter cars car 3 side 2 kind 11 part ");
+    ASSERT_NE(chosen, std::string::npos) << r.trace;
+    ASSERT_EQ(std::sscanf(r.trace.c_str() + chosen, "transporter cars car 3 side 2 kind 11 part %d", &part), 1);
+    EXPECT_NE(part, 0);
+    EXPECT_NE(r.trace.find("transporter data sheet part " + std::to_string(part) + " kind 11", chosen), std::string::npos);
+    // The press that closed the sheet is spent; the next one unloads the spare car.
+    EXPECT_EQ(r.trace.find("transporter car 1 loaded", chosen), std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("transporter car 3 loaded 0 volume 600", chosen), std::string::npos) << r.trace;
+    // Back inside, the spare car's slot is its last interior one: the radiator, missing.
+    EXPECT_NE(r.trace.find("transporter cars car 3 side 1 kind 1 part 0", chosen), std::string::npos) << r.trace;
+}
+
+} // namespace

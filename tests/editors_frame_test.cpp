@@ -147,7 +147,8 @@ TEST(EditorsFrame, AWorkingFileOfBrokenRecordsIsReportedAndSavedOverOnlyWhenAgre
 }
 
 // A value the game never produces (a driver's talent of 140, a team's
-// strength of 40) is refused on entry with the file and the record named;
+// strength of 40) or would not take from the file (a driver's photo outside
+// the delivered photos) is refused on entry with the file and the record named;
 // its table is not taken, so a save writes nothing over the file.
 TEST(EditorsFrame, AValueOutOfRangeIsRefusedNamingItsFileAndRecord) {
     const struct {
@@ -160,6 +161,14 @@ TEST(EditorsFrame, AValueOutOfRangeIsRefusedNamingItsFileAndRecord) {
          "told \"FAHRER.DAT, record 12, holds a value out of range (driver talent): not read.\""},
         {"TEAMS.DAT", sizeof(TeamRecord), offsetof(TeamRecord, strength), 40,
          "told \"TEAMS.DAT, record 12, holds a value out of range (team values): not read.\""},
+        // A photo the game's start would not take from the file: none, or a
+        // number a made-up driver of a save may have, past the photos.
+        {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, photo), 0,
+         "told \"FAHRER.DAT, record 12, holds a value out of range (driver photo): not read.\""},
+        {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, photo), 60,
+         "told \"FAHRER.DAT, record 12, holds a value out of range (driver photo): not read.\""},
+        {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, photo), 114,
+         "told \"FAHRER.DAT, record 12, holds a value out of range (driver photo): not read.\""},
     };
     for (const auto& c : cases) {
         EditorsRun editors;

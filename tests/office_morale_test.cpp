@@ -11,10 +11,12 @@
 #include "engine/game_link.h"
 #include "engine/random.h"
 #include "engine/timer.h"
+#include "office/market_layout.h"
 #include "office/market_screens.h"
 #include "office/money_rules.h"
 #include "office/morale_layout.h"
 #include "office/morale_screen.h"
+#include "office/person_lists.h"
 #include "office/screens.h"
 #include "office/staff_sections.h"
 #include "platform/script.h"
@@ -134,6 +136,36 @@ TEST(TeamMoraleScreen, TheButtonsLeadOnAndALeaderOpensTheEngineerMarketOnHisJob)
             EXPECT_EQ(g_market.engineer_view, 0) << c.what;
         }
     }
+}
+
+// A leader's button opens the engineer market on the team's own engineers
+// of his job: the chief mechanic alone, not every team's mechanics; a job
+// tab chosen there lists every team's again.
+TEST(TeamMoraleScreen, ALeaderOpensTheMarketOnTheTeamsEngineersOfHisJob) {
+    MoraleScreenRun s;
+    const int32_t mechanic = find_team_engineer(g_current_team, 4);
+    ASSERT_NE(mechanic, 0);
+    s.script("wait_picture 0x3C356D\nwait 20\n" + press(morale_layout::leader_button(3)));
+    ASSERT_EQ(s.run(), 501);
+    const auto leave = [] {
+        const market_layout::Rect& r = market_layout::kLeave;
+        return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 8\n";
+    };
+    const market_layout::Rect& tab = market_layout::kJobs[3].r;
+    s.script("up left\nwait 2\nwait 45\n" + leave());
+    run_location_screen(HubScreen::engineer_market, rsc::engineer_market_picture, 501);
+    EXPECT_NE(s.trace().find("market engineers open view 1 rows 1\n"), std::string::npos) << s.trace();
+    EXPECT_NE(s.trace().find("market card " + std::to_string(mechanic) + " team " + std::to_string(g_current_team)),
+              std::string::npos)
+        << s.trace();
+    int32_t mechanics = 0;
+    for (int32_t e = 1; e <= kEngineerCount; ++e) mechanics += g_engineers[e].job == 4;
+    s.script("up left\nwait 2\nwait 45\nclick " + std::to_string((tab.x1 + tab.x2) / 2) + " " + std::to_string((tab.y1 + tab.y2) / 2) +
+             "\nwait 20\n" + leave());
+    focus_engineer_market(g_current_team, 17);
+    run_location_screen(HubScreen::engineer_market, rsc::engineer_market_picture, 501);
+    EXPECT_NE(s.trace().find(" at 1/" + std::to_string(mechanics) + "\n"), std::string::npos) << s.trace();
+    EXPECT_EQ(g_market.engineer_team, kAllTeams);
 }
 
 } // namespace

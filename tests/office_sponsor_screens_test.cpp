@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/resources.h"
 #include "editors_support.h"
@@ -25,6 +26,8 @@
 #include "office/sponsor_contacts.h"
 #include "office/sponsor_layout.h"
 #include "office/sponsor_offer.h"
+#include "office/sponsor_screen_kit.h"
+#include "office/supplier_contracts.h"
 #include "platform/script.h"
 #include "program_run_support.h"
 #include "test_support.h"
@@ -198,6 +201,37 @@ TEST(SponsorOfferScreen, PointingShowsTheClassAndASignedOfferHoldsTheAreas) {
     EXPECT_EQ(ledger_amount(LedgerEntry::Telephone), ledger + 6'000);
     EXPECT_EQ(advert_area_state(7), kAreaHeld);
     EXPECT_EQ(advert_area_sponsor(7), sponsor);
+}
+
+// The class box shows the class of the area under the pointer; the offer's
+// buttons are not it. With an area of each class offered just before, each
+// "Negotiate" is one round (after a class-3 area it was two: the box
+// answered the button of its number), and the period's buttons still step.
+TEST(SponsorOfferScreen, EachNegotiateIsOneRoundWhateverAreaWasPointedAt) {
+    for (const int32_t sponsor : {76, 62, 16}) {
+        SCOPED_TRACE(sponsor);
+        SponsorScreens s;
+        SponsorRecord& r = g_sponsors[sponsor];
+        r.contract_state = 0;
+        r.mood = 4;   // the answers refuse: nothing is signed on the way
+        ASSERT_EQ(court_sponsor(sponsor), Courting::courted);
+        std::string clicks;
+        for (int32_t c = 1; c <= 5; ++c) {
+            int32_t a = 1;
+            while (SP::kAreaClass[a - 1] != c) ++a;
+            clicks += area(a) + click(SP::kOfferNegotiate) + "wait 10\n";
+        }
+        clicks += area(7) + click(SP::kOfferPeriodUp) + area(3) + click(SP::kOfferPeriodDown) + click(SP::kOfferLeave);
+        s.run(HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 201, clicks);
+        const std::string trace = s.trace();
+        int32_t rounds = 0;
+        for (size_t at = trace.find("offer round "); at != std::string::npos; at = trace.find("offer round ", at + 1))
+            ++rounds;
+        EXPECT_EQ(rounds, 5) << trace;
+        EXPECT_EQ(g_offer.rounds, 5);
+        EXPECT_EQ(g_offer.period, 1) << "up and down again";
+        EXPECT_TRUE(s.traced("offer class shown 3")) << trace;
+    }
 }
 
 TEST(SponsorOfferScreen, ADeclinedRenewalFromTheOverviewLeavesTheAreasAsTheyWere) {
@@ -374,6 +408,27 @@ TEST(SupplierContractScreen, OnlyTheSelectedSupplierDescribesItselfAndTheListScr
     ASSERT_NE(scrolled, std::string::npos) << t;
     EXPECT_NE(t.find(", selected 0, described 0", scrolled), std::string::npos) << t;
     EXPECT_EQ(t.find("shown " + std::to_string(shown) + ",", scrolled), std::string::npos) << t;
+}
+
+// The points promise shows its races and points on the panel as they are
+// stepped, frames after the step (they were drawn over the panel and gone
+// with the next frame: the player promised blind).
+TEST(SupplierContractScreen, ThePromiseShowsItsRacesAndPointsAsTheyAreStepped) {
+    SponsorScreens s;
+    s.team().contract_slots[2] = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
+    s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+          tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierPromise) + click(SP::kPromiseRacesUp) +
+              click(SP::kPromiseRacesUp) + click(SP::kPromisePointsUp) + "wait 60\nshot promise.png\n" +
+              click(SP::kPromiseCancel) + click(SP::kRoomLeave));
+    EXPECT_TRUE(s.traced("suppliers click 24")) << s.trace();
+    // A second after the last step: the panel with its two numbers.
+    const SP::Box& panel = SP::kPromisePanel;
+    const std::filesystem::path shot = s.platform.dir / "promise.png";
+    EXPECT_FALSE(shot_area_plain(shot, panel.x + 10, panel.y + 42, 30, 12)) << "races";
+    EXPECT_FALSE(shot_area_plain(shot, panel.x + 98, panel.y + 42, 30, 12)) << "points";
+    EXPECT_TRUE(shot_area_plain(shot, panel.x + 60, panel.y + 42, 30, 12)) << "between them";
 }
 
 } // namespace

@@ -480,6 +480,38 @@ TEST(SupplierContracts, MaterialsSignAtOnceAndEngineContractsChangeTheEngine) {
     EXPECT_EQ(g_sponsors[29].days_left, count_days_until({0, 31, 12, g_date.year + 1, 0}));
 }
 
+// The desk shows answer 4 (nothing covered); the talks on the car answer 1.
+// Signed, the contract's mood and its terms are both the desk's answer, and
+// the running contract describes the terms it holds (it promised the full
+// amount while covering nothing).
+TEST(SupplierContracts, TheRunningContractIsDescribedByTheTermsItWasSignedWith) {
+    SponsorWorld w;
+    const int32_t s = w.free_of_kind(kSponsorKindTyres);
+    ASSERT_NE(s, 0);
+    w.team().contract_slots[2] = 0;
+    g_sponsors[s].mood = g_sponsors[s].base_mood = 4;
+    build_supplier_list(2);
+    while (shown_supplier() != s && g_supplier.position + 1 < g_supplier.count) ++g_supplier.position;
+    g_supplier.answer = compute_supplier_answer();
+    ASSERT_EQ(g_supplier.answer, 4);
+    ASSERT_TRUE(select_shown_supplier());
+    g_courted_sponsor = s;
+    open_supplier_offer(s, g_supplier.answer);
+    select_offer_area(30);
+    ASSERT_EQ(negotiate_sponsor_offer(), 1);
+    ASSERT_TRUE(accept_supplier_offer());
+    g_supplier.answer = compute_supplier_answer();
+    ASSERT_TRUE(sign_supplier_contract());
+    const SponsorRecord& r = g_sponsors[s];
+    EXPECT_EQ(r.mood_at_signing, 4);
+    const SupplierTerms held = compute_supplier_terms(r.level, 2, r.mood_at_signing);
+    EXPECT_EQ(r.cover_percent, held.cover_percent);
+    EXPECT_EQ(r.cover_budget, held.cover_budget);
+    build_supplier_list(2);
+    ASSERT_EQ(g_supplier.existing, 1);
+    EXPECT_EQ(describe_supplier(s, 2, g_supplier.answer).back(), std::string(r.name) + " will cover these costs.");
+}
+
 TEST(SupplierOffers, LeavingAfterARoundBreaksOffAndWithoutOneKeepsTheSelection) {
     SponsorWorld w;
     const int32_t s = w.free_of_kind(kSponsorKindTyres);

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "development/design_view_layout.h"
+#include "development/engine_bench_layout.h"
+#include "development/factory_layout.h"
+#include "development/leaders_layout.h"
 #include "development/parts_store_layout.h"
 #include "development/test_drive_layout.h"
 #include "development/transporter_layout.h"
+#include "development/workshop_layout.h"
 #include "office/bank_layout.h"
 #include "office/buildings_layout.h"
 #include "office/fax_inbox_layout.h"
@@ -20,6 +25,8 @@
 #include "stats/history_layout.h"
 #include "stats/newspaper_layout.h"
 #include "program_run_support.h"
+#include "screens/options_layout.h"
+#include "screens/regulations_layout.h"
 #include "test_support.h"
 
 namespace {
@@ -52,17 +59,19 @@ std::vector<std::string> clock_steps_after(const std::string& trace, const std::
     return steps;
 }
 
-std::string shot_hash_of(const std::string& trace, const std::string& shot) {
-    const size_t at = trace.find(" shot " + shot + " ");
-    if (at == std::string::npos) return "";
-    const size_t start = at + 7 + shot.size();
-    return trace.substr(start, trace.find('\n', start) - start);
-}
-
 TEST(ProgramDates, TheDayAndTheMonthOfEveryDateMoveTheClock) {
     const std::string to_site = "click 400 458\nwait_picture 0x2E6694\nwait 30\n";
     const std::string to_choice = click_point(180, 380, 80);
     const std::string to_bank = to_choice + click_point(330, 249, 20) + click_point(438, 282, 80);
+    const std::string to_contacts = to_choice + click_point(390, 249, 10) + click_point(438, 282) +
+                                    "wait_picture 0x137CD1F\nwait 30\n";
+    const std::string to_requester =
+        to_site + "click 90 250\nwait_picture 0x4B522B\nwait 60\nclick 300 320\nwait_picture 0x48BA6E\nwait 60\n";
+    const std::string to_loading =
+        to_site + "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
+    const std::string to_regulations = to_site + click_point(588, 290, 100);
+    namespace W = workshop_layout;
+    namespace T = transporter_layout;
     const std::vector<DatedScreen> screens = {
         {"headquarters", "", 82, 172, 46, true},
         {"site", to_site, 505, 299, 46, true},
@@ -91,9 +100,26 @@ TEST(ProgramDates, TheDayAndTheMonthOfEveryDateMoveTheClock) {
          test_drive_layout::kDateWidth, false},
         {"parts-store", to_site + "click 190 180\nwait_picture 0x3EC263\nwait 60\n", parts_store_layout::kDateX,
          parts_store_layout::kDateY, parts_store_layout::kDateWidth, false},
-        {"loading-requester",
-         to_site + "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n",
-         transporter_layout::kDateX, transporter_layout::kDateY, 86, false},
+        {"loading-requester", to_loading, T::kDateX, T::kDateY, 86, false},
+        {"transporter-tyres", to_loading + click_rect(T::kTyresLink), T::kDateX, T::kDateY, 86, false},
+        {"cars-loading", to_loading + click_rect(T::kCarsLink), T::kCarViewDateX, T::kCarViewDateY, 86, false},
+        {"part-slot", to_requester, W::kDateX, W::kDateY, W::kDateWidth, false},
+        {"engine-bench", to_requester + "click 262 251\nwait 20\nclick 589 404\nwait_picture 0x4390000\nwait 60\n",
+         engine_bench_layout::kDateX, engine_bench_layout::kDateY, engine_bench_layout::kDateW, false},
+        {"design-view", to_site + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" + click_point(576, 393, 100),
+         design_view_layout::kDate.x, design_view_layout::kDate.y, design_view_layout::kDate.w, false},
+        {"production-orders", to_site + click_point(500, 190, 100) + click_point(584, 422) + "wait_picture 0x562BA9\nwait 40\n",
+         factory_layout::kDateX, factory_layout::kDateY, factory_layout::kDateWidth, false},
+        {"section-leaders", to_site + click_point(400, 190, 100), leaders_layout::kDateX, leaders_layout::kDateY,
+         leaders_layout::kDateW, false},
+        {"sponsor-contacts", to_contacts, sponsor_layout::kRoomDate.x, sponsor_layout::kRoomDate.y,
+         sponsor_layout::kRoomDate.w, false},
+        {"sponsor-contracts", to_contacts + click_point(419, 63), sponsor_layout::kRoomDate.x, sponsor_layout::kRoomDate.y,
+         sponsor_layout::kRoomDate.w, false},
+        {"options", click_point(516, 385, 100), options_layout::kDateX, options_layout::kDateY, 46, true},
+        {"regulations-designs", to_regulations, regulations_layout::kDateX, regulations_layout::kDateY, 46, true},
+        {"regulations-flags", to_regulations + click_rect(regulations_layout::kFlagsTab), regulations_layout::kDateX,
+         regulations_layout::kDateY, 46, true},
     };
     Program p;
     for (const DatedScreen& s : screens) {
@@ -106,7 +132,12 @@ TEST(ProgramDates, TheDayAndTheMonthOfEveryDateMoveTheClock) {
         ASSERT_EQ(r.code, 0) << s.name << r.out;
         EXPECT_EQ(clock_steps_after(r.trace, " shot " + before), (std::vector<std::string>{"+24 hours", "+744 hours"}))
             << s.name << "\n" << r.trace;
-        EXPECT_NE(shot_hash_of(r.trace, before), shot_hash_of(r.trace, after)) << s.name << ": the new date is shown";
+        // The date's own place shows it, before and after: not an empty box,
+        // and the new date another picture than the old one.
+        const std::vector<uint8_t> shown_before = shot_area(p.dir / before, s.x, s.y, s.width, 8);
+        const std::vector<uint8_t> shown_after = shot_area(p.dir / after, s.x, s.y, s.width, 8);
+        EXPECT_FALSE(shot_area_plain(p.dir / before, s.x, s.y, s.width, 8)) << s.name << ": the date is shown";
+        EXPECT_TRUE(shown_before != shown_after) << s.name << ": the new date is shown";
     }
 }
 

@@ -178,6 +178,24 @@ TEST(ScreenChain, AfterTheBenchTheHubStaysWhereTheHallLeftIt) {
     }
 }
 
+// The engine's requester reached through the set-up's engine icon sends the
+// player to the store with its kind: the store opens its parts panel on the
+// engines, and the right button leaves it for the hub, which stays (the
+// kind left untaken once opened the hub's test drive, its 9).
+TEST(ScreenChain, ToTheStoreOpensItOnTheKindAndTheHubStaysAfterIt) {
+    // The hall, its set-up, the engine icon, "To store", the right button.
+    const std::string way = "click 90 250\nwait_picture 0x4B522B\nwait 60\nclick 470 420\nwait 150\nclick 348 100\n"
+                            "wait_picture 0x48BA6E\nwait 60\nclick 513 404\nwait 200\nclick 630 300 right\nwait 300\n";
+    const ProgramRun r = Program().run(kHeadquartersToSite + way + "quit\n", kQuickStartTeam9, "to-store");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    const std::vector<std::string> steps = {"screen open car set-up", "screen open part_slot", "part-slot car 1 kind 9",
+                                            "screen close assembly_hall next 0", "screen open parts_store",
+                                            "parts-store offers kind 9", "parts-store parts panel",
+                                            "screen close parts_store", "screen open development_hub"};
+    expect_in_order(r.trace, steps);
+    EXPECT_EQ(r.trace.find("screen open test_drive"), std::string::npos) << r.trace;
+}
+
 // The weekend hub's bar button "Weekend overview" opens the overview, as the
 // folder on the desk does (the hub took its press and did nothing with it).
 TEST(ScreenChain, TheWeekendBarOpensTheOverview) {

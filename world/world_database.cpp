@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/utilities.h"
 #include "platform/files.h"
+#include "world/data_file_rules.h"
 #include "world/data_files.h"
 #include "world/people.h"
 #include "world/players.h"
@@ -109,7 +110,7 @@ void load_drivers_file() {
             terminate_text(r.short_name);
             check_nationality(r.nationality, kDriversFile, d);
             check_data_index(r.character, 0, 5, 0, kDriversFile, d, "character");
-            check_data_index(r.photo, 1, kDriverCount, d, kDriversFile, d, "photo");
+            apply_data_file_rules(kDriverFileRules, &r, kDriversFile, d);
             check_data_index(r.pending_team, 0, kTeamCount, 0, kDriversFile, d, "pending team");
             check_driver_skill(r.intelligence, d, "intelligence");
             check_driver_skill(r.talent, d, "talent");

@@ -553,10 +553,14 @@ std::vector<HelpScreen> make_development_screens() {
         tyres.push_back(at("exterior-parts", L::kExteriorParts));
         s.push_back({{"E27"}, tyres});
         std::vector<HelpObject> cars = {date(L::kCarViewDateX, L::kCarViewDateY, 86), at("assembly-hall", L::kAssemblyHall),
-                                        at("back", L::kCarViewBack)};
+                                        at("back", L::kCarViewBack), at("data-sheet", L::kPartSheet),
+                                        HelpObject{"part", L::kPartPanel.x1, L::kPartPanel.y1, L::kPartSheet.x1 - 6,
+                                                   L::kPartPanel.y2}};
         for (int32_t car = 1; car <= 3; ++car) {
-            const int32_t x = L::kCarColumnLeft[car - 1];
-            cars.push_back({numbered("car", car), x, L::kSlotTop, x + L::kCarColumnWidth - 1, L::kCarStatusY + 22});
+            const int32_t x = L::top_car_x(car);
+            cars.push_back({numbered("car", car), x, L::kTopCarY, x + L::kTopCarWidth - 1, L::kTopCarY + L::kTopCarHeight - 1});
+            cars.push_back(at(numbered("interior", car).c_str(), L::car_side_button(car, 1)));
+            cars.push_back(at(numbered("exterior", car).c_str(), L::car_side_button(car, 2)));
             cars.push_back(at(numbered("load", car).c_str(), L::load_toggle(car)));
         }
         s.push_back({{"E25"}, cars});
@@ -579,7 +583,7 @@ std::vector<HelpScreen> make_development_screens() {
                       sized("store-up", W::kListUp), sized("store-down", W::kListDown), sized("setting", W::kKindPanel),
                       sized("more", W::kValueUp), sized("less", W::kValueDown), sized("setting-bar", W::kValueBar),
                       sized("repair", W::kAction[0]), sized("scrap", W::kAction[1]), sized("to-store", W::kAction[2]),
-                      sized("test-bench", W::kAction[3]), date(W::kDateX, W::kDateY, 86)}});
+                      sized("test-bench", W::kAction[3]), date(W::kDateX, W::kDateY, W::kDateWidth)}});
         std::vector<HelpObject> view = {sized("interior", W::kViewInterior), sized("exterior", W::kViewExterior),
                                         sized("back", W::kViewBack), sized("repair-all", W::kRepairAll)};
         for (int32_t car = 0; car < 3; ++car) view.push_back(sized(numbered("car", car + 1).c_str(), W::kViewCar[car]));

@@ -388,8 +388,14 @@ Canvas make_order_list_page() {
     draw_arrow_button(c, L::kListArrowX, L::kListUpY, L::kArrowWidth, L::kArrowHeight, true);
     draw_arrow_button(c, L::kListArrowX, L::kListDownY, L::kArrowWidth, L::kArrowHeight, false);
     draw_scroll_groove(c, L::kOrderScrollX, L::kOrderScrollY, L::kOrderScrollWidth, L::kOrderScrollHeight);
-    draw_text(c, L::kLabelX, L::kCancelY + 4, 250, "* ordered by the development engineer", 11, false, grey(22));
-    draw_text(c, L::kLabelX, L::kCancelY + 20, 250, "Cancelling refunds the days not yet worked", 11, false, grey(22));
+    draw_panel(c, L::kOrderPictureX - 4, L::kOrderPictureY - 4, L::kOrderPictureSize + 8, L::kOrderPictureSize + 8,
+               grey(4), grey(10), grey(1), grey(1));
+    const int notes_width = L::kCancelX - 8 - L::kOrderNotesX;
+    const char* const notes[3] = {"* ordered by the development engineer", "Cancelling refunds the days",
+                                  "not yet worked"};
+    for (int i = 0; i < 3; ++i)
+        draw_text(c, L::kOrderNotesX, L::kOrderPictureY + 2 + 16 * i, notes_width, notes[i],
+                  fit_text_size(notes[i], notes_width, 11, false), false, grey(22));
     blit(c, make_button(L::kOrderWidth, L::kOrderHeight, "Cancel order", false), L::kCancelX, L::kCancelY, false);
     for (auto& p : c.pixels)
         if (p == 0) p = grey(1);

@@ -16,14 +16,6 @@ constexpr int kIconWidth = 50, kIconHeight = 51;
 constexpr int kFirstDrawnFrame = 70;   // radiator; the cells follow in the icons' order
 constexpr int kDrawnCells = 9;         // up to the straight engine, frame 78
 
-// The designed kinds' models by the first letters of their names.
-struct KindModel {
-    int kind;
-    const char* prefix;
-};
-constexpr KindModel kKindModels[] = {{2, "Fronts"}, {3, "Hecksp"}, {6, "TANK"},  {11, "Monoco"}, {12, "Heck0"},
-                                     {13, "Boden"}, {14, "Nase"},   {15, "Hutze"}, {16, "Seite"}};
-
 // The sheet quantised to the colours every screen's palette shares.
 const Canvas& drawn_sheet() {
     static Canvas sheet;
@@ -55,13 +47,9 @@ Canvas part_icon_picture(int frame) {
 
 Canvas designed_kind_picture(int kind) {
     using namespace part_picture_art_local;
-    for (const KindModel& k : kKindModels) {
-        if (k.kind != kind) continue;
-        const std::string prefix = k.prefix;
-        for (int m = 0; m < kPartModels; ++m)
-            if (std::string(kPartModelNames[m]).rfind(prefix, 0) == 0) return model_icon(part_model_pictures()[m]);
-    }
-    throw std::runtime_error("no part model for kind " + std::to_string(kind));
+    const int m = first_model_of_kind(kind);
+    if (m < 0) throw std::runtime_error("no part model for kind " + std::to_string(kind));
+    return model_icon(part_model_pictures()[m]);
 }
 
 bool is_part_picture_art(const std::string& name) { return name == "part_icons"; }

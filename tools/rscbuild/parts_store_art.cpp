@@ -7,6 +7,7 @@
 #include <string>
 
 #include "development/parts_store_layout.h"
+#include "world/part_model_names.h"
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
@@ -319,8 +320,8 @@ void draw_overview_goods(Canvas& c, int kind, int x, int y) {
     // The crate the part stands on.
     draw_panel(c, x + 24, y + 50, 90, 14, gold(6), gold(9), gold(3), grey(2));
     fill_rect(c, x + 28, y + 54, 82, 1, gold(4));
-    static const int kBoughtFrames[17] = {0, 70, 0, 0, 71, 72, 0, 73, 0, 76, 74, 0, 0, 0, 0, 0, 0};
-    const Canvas part = kBoughtFrames[kind] != 0 ? part_icon_picture(kBoughtFrames[kind]) : designed_kind_picture(kind);
+    const int frame = kind_icon_frame(kind);
+    const Canvas part = frame >= 70 ? part_icon_picture(frame) : designed_kind_picture(kind);
     blit(c, part, x + 69 - part.width / 2, y + 52 - part.height, true);
 }
 

@@ -216,20 +216,44 @@ Canvas make_tyre_view_picture() {
 
 // --- the per-car loading view --------------------------------------------------------
 
+// The car from above (content/art/car_top.svg) on its bay's floor, cropped
+// to the car, in the colours every screen palette shares and the team's:
+// frame 1 the interior (its body lifted off), 2 the exterior.
+Canvas make_top_car(bool exterior) {
+    const int size = 300 * L::kTopScaleNumerator / L::kTopScaleDenominator;
+    const Canvas whole =
+        render_svg_picture("car_top", exterior ? ".interior { display: none; }\n" : ".exterior { display: none; }\n", size,
+                           size, make_screen_palette(0, 0), false, true, 95);
+    return crop(whole, L::kTopDrawingX * L::kTopScaleNumerator / L::kTopScaleDenominator,
+                L::kTopDrawingY * L::kTopScaleNumerator / L::kTopScaleDenominator, L::kTopCarWidth, L::kTopCarHeight);
+}
+
 Canvas make_car_view_picture() {
     Canvas c = make_canvas(640, 480);
     fill_gradient_v(c, 0, 0, 640, 480, grey(3), grey(7));
     heading(c, 20, 10, 400, "Cars for the transporter", 20);
     const char* const kNames[3] = {"Car 1", "Car 2", "Spare car"};
-    for (int car = 0; car < 3; ++car) {
-        const int x = L::kCarColumnLeft[car];
-        draw_panel(c, x, 40, L::kCarColumnWidth, 350, theme_b(6), theme_b(14), theme_b(2), grey(1));
-        draw_text(c, x, 46, L::kCarColumnWidth, kNames[car], 14, true, gold(14), Align::Centre);
-        team_car(c, x + 30, 104, 130);
-        sunken(c, {x + 6, L::kSlotTop - 4, x + L::kCarColumnWidth - 7, L::kSlotTop + 15 * L::kSlotPitch}, grey(3));
-        const L::Rect t = L::load_toggle(car + 1);
+    for (int car = 1; car <= 3; ++car) {
+        const int x = L::kCarColumnLeft[car - 1];
+        draw_panel(c, x, L::kCarColumnTop, L::kCarColumnWidth, L::kCarColumnHeight, theme_b(6), theme_b(14), theme_b(2),
+                   grey(1));
+        draw_text(c, x, L::kCarColumnTop + 2, L::kCarColumnWidth, kNames[car - 1], 13, true, gold(14), Align::Centre);
+        button(c, L::car_side_button(car, 1), "INTERIOR");
+        button(c, L::car_side_button(car, 2), "EXTERIOR");
+        // The bay the car from above stands in (the screen draws the car).
+        sunken(c, {L::top_car_x(car) - 3, L::kTopCarY - 3, L::top_car_x(car) + L::kTopCarWidth + 2,
+                   L::kTopCarY + L::kTopCarHeight + 2},
+               grey(2));
+        const L::Rect t = L::load_toggle(car);
         draw_panel(c, t.x1, t.y1, t.x2 - t.x1 + 1, t.y2 - t.y1 + 1, steel(9), steel(14), steel(3), grey(1));
     }
+    // The chosen slot: the kind's picture, its texts, the part's picture and its data sheet.
+    const L::Rect& p = L::kPartPanel;
+    draw_panel(c, p.x1, p.y1, p.x2 - p.x1 + 1, p.y2 - p.y1 + 1, theme_b(6), theme_b(14), theme_b(2), grey(1));
+    for (int x : {L::kKindPictureX, L::kPartPictureX})
+        sunken(c, {x - 2, L::kPanelPictureY - 2, x + L::kPanelPictureSize + 1, L::kPanelPictureY + L::kPanelPictureSize + 1},
+               grey(3));
+    button(c, L::kPartSheet, "Data sheet");
     button(c, L::kAssemblyHall, "Assembly hall");
     button(c, L::kCarViewBack, "Back");
     date_box(c, L::kCarViewDateX, L::kCarViewDateY);
@@ -240,7 +264,7 @@ Canvas make_car_view_picture() {
 
 bool is_transporter_art(const std::string& name) {
     return name == "transporter_ramp_picture" || name == "departure_request_picture" || name == "e27_picture" ||
-           name == "e25_picture" || name == "loading_warnings";
+           name == "e25_picture" || name == "loading_warnings" || name == "loading_car_top_pictures";
 }
 
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
@@ -255,6 +279,11 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
             frames.push_back(w);
         }
         writers::Bytes b = raw_set(frames);
+        if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
+        return b;
+    }
+    if (e.name == "loading_car_top_pictures") {
+        writers::Bytes b = raw_set({make_top_car(false), make_top_car(true)});
         if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
         return b;
     }

@@ -184,6 +184,9 @@ Canvas make_requester_picture() {
                grey(12), grey(1));
     draw_panel(c, L::kKindPanel.x, L::kKindPanel.y, L::kKindPanel.w, L::kKindPanel.h, theme_b(4), theme_b(10), theme_b(2),
                grey(1));
+    // The date's box: the date text is drawn into it, its day and month take clicks.
+    fill_rect(c, L::kDateX - 4, L::kDateY - 4, L::kDateWidth + 8, 16, grey(2));
+    frame_rect(c, L::kDateX - 4, L::kDateY - 4, L::kDateWidth + 8, 16, steel(8));
     fill_background_black(c);
     return c;
 }
