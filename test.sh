@@ -10,7 +10,10 @@ build_dir="${KORVANTA_BUILD_DIR:-build}"
 # spare one keeps every core busy meanwhile.
 # KORVANTA_JOBS sets the cores to use, as for the build.
 jobs=$(( ${KORVANTA_JOBS:-$(nproc)} + 1 ))
-ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure --timeout 600
+# Each pass runs the test program's cases in a few runs of many suites
+# (AllSuites.Share*), not suite by suite (those tests are labelled
+# in_one_process).
+ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure --timeout 600 --label-exclude in_one_process
 
 if [ "${KORVANTA_SKIP_SANITIZE:-0}" != 1 ]; then
     # The sanitizer pass reads the game folder the plain build generated from
@@ -18,5 +21,5 @@ if [ "${KORVANTA_SKIP_SANITIZE:-0}" != 1 ]; then
     KORVANTA_BUILD_DIR="$build_dir-sanitize" \
     KORVANTA_CMAKE_ARGS="-DKORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKORVANTA_CONTENT_FROM=$(cd "$build_dir" && pwd)/game" \
         build_game
-    ctest --test-dir "$build_dir-sanitize" -j "$jobs" --output-on-failure --timeout 600
+    ctest --test-dir "$build_dir-sanitize" -j "$jobs" --output-on-failure --timeout 600 --label-exclude in_one_process
 fi

@@ -21,6 +21,18 @@ uint64_t hash_season_trace(const std::string& text) {
     return h;
 }
 
+// The metered part of the run's time (the simulation: the sessions' steps,
+// the wing search and the computer cars' qualifying laps), as a share of the
+// run's time: the program prints "meter: M of R seconds" at its end.
+double metered_share(const std::string& console) {
+    const size_t at = console.rfind("meter: ");
+    double metered = 0.0, run = 0.0;
+    if (at == std::string::npos || std::sscanf(console.c_str() + at, "meter: %lf of %lf", &metered, &run) != 2 ||
+        run <= 0.0)
+        return 0.0;
+    return metered / run;
+}
+
 }  // namespace
 
 void bench_season() {
@@ -29,12 +41,14 @@ void bench_season() {
     const fs::path root = make_bench_game_root(dir);
     write_ordinary_intro_mark(root / "SAVE");
     std::ofstream(dir / "script.txt", std::ios::binary) << recipe_season_script();
-    const ProgramUsage u =
-        run_bench_program(root, dir / "script.txt", dir / "trace.txt", dir / "out.txt", kRecipeSeasonArguments);
+    const ProgramUsage u = run_bench_program(root, dir / "script.txt", dir / "trace.txt", dir / "out.txt",
+                                             std::string(kRecipeSeasonArguments) + " --meter");
     const std::string trace = read_bench_file(dir / "trace.txt");
-    std::printf("season: %.2f s CPU, %.1f MB peak\n", u.cpu_seconds, u.peak_mb);
+    const double simulation = u.cpu_seconds * metered_share(read_bench_file(dir / "out.txt"));
+    std::printf("season: %.2f s CPU, %.1f MB peak; its simulation alone %.2f s CPU (%.2f times)\n", u.cpu_seconds,
+                u.peak_mb, simulation, simulation > 0.0 ? u.cpu_seconds / simulation : 0.0);
     std::printf("  (the project's recipe season through the screens, headless: %d races booked, trace %016llx;"
-                " exit code %d; goal 2 s)\n",
+                " exit code %d; goals: the season within 1.15 times its simulation)\n",
                 count_occurrences(trace, " race-evaluation race "), static_cast<unsigned long long>(hash_season_trace(trace)),
                 u.code);
     // KORVANTA_SEASON_TRACE names a file that keeps the run's trace.

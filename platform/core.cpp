@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "platform/script.h"
 #include "platform/trace.h"
+#include "platform/work_meter.h"
 
 namespace plat {
 
@@ -328,6 +329,7 @@ bool startup(const Options& options) {
         shutdown();
         return false;
     }
+    if (options.meter) start_work_meter();
     heartbeat();
     start_watchdog();
     return true;
@@ -336,6 +338,7 @@ bool startup(const Options& options) {
 void shutdown() {
     stop_watchdog();
     if (!g.started) return;
+    reset_work_meter();
     script_stop();
     // The sound output's thread must be gone before the state it mixes.
     audio_output_close();

@@ -66,6 +66,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
         else if (a == "--fullscreen") out.fullscreen = true;
         else if (a == "--nosound") out.nosound = true;
         else if (a == "--nomouse") out.nomouse = true;
+        else if (a == "--meter") out.meter = true;
         else if (a == "--root") { if (!value(out.root)) return false; }
         else if (a == "--script") { if (!value(out.script)) return false; }
         else if (a == "--trace") { if (!value(out.trace)) return false; }
@@ -103,7 +104,8 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
 const char* options_usage() {
     return "usage: korvanta [NOVIDEO] [NORAMCHECK] [--headless] [--root DIR] [--script FILE]\n"
            "                [--trace FILE] [--shots DIR] [--max-ticks N] [--clock SECONDS]\n"
-           "                [--scale N] [--fullscreen] [--nosound] [--nomouse] [--quick-start TEAM]\n";
+           "                [--scale N] [--fullscreen] [--nosound] [--nomouse] [--quick-start TEAM]\n"
+           "                [--meter]\n";
 }
 
 } // namespace plat

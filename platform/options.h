@@ -21,6 +21,7 @@ struct Options {
     int64_t clock_seconds = -1; // headless wall clock at start (-1 = default)
     int pattern = 0;           // test aid: a fixed picture at start (1 screen, 2 film pages)
     int quick_start_team = 0;  // test entry: a one-player game with this team, no start menu
+    bool meter = false;        // benchmark aid: print the metered part of the run's time at its end
     bool exit_on_quit = true;  // false in tests: the quit handler runs, then pump() returns
     std::vector<std::string> game_args;
 };

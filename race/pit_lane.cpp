@@ -5,6 +5,7 @@
 #include "engine/random.h"
 #include "engine/utilities.h"
 #include "platform/trace.h"
+#include "platform/work_meter.h"
 #include "race/car_motion.h"
 #include "race/fuel.h"
 #include "race/race_output.h"
@@ -292,14 +293,19 @@ void place_car_point(int32_t index) {
     set_point(car, path_point_at(car.lap_distance, in_pit_lane(car.pit_state)));
 }
 
-void begin_step_batch() { ++g_open_step_batches; }
+void begin_step_batch() {
+    plat::begin_metered_work();
+    ++g_open_step_batches;
+}
 
 void end_step_batch() {
-    if (g_open_step_batches <= 0 || --g_open_step_batches > 0) return;
-    for (int32_t i = 0; i < kCarSlotCount; ++i) {
-        const DueCarPoint d = g_due_car_points[i];
-        if (d.due) set_point(g_car_slots[i], path_point_at(d.lap_distance, d.in_lane != 0));
+    if (g_open_step_batches > 0 && --g_open_step_batches == 0) {
+        for (int32_t i = 0; i < kCarSlotCount; ++i) {
+            const DueCarPoint d = g_due_car_points[i];
+            if (d.due) set_point(g_car_slots[i], path_point_at(d.lap_distance, d.in_lane != 0));
+        }
     }
+    plat::end_metered_work();
 }
 
 void reset_pit_lane_words() {

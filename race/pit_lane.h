@@ -14,7 +14,8 @@ void place_car_point(int32_t index);
 // A batch of steps that nothing draws between: its steps leave the cars' 3D
 // points (which only the 3D view and the saves read) to its end, which
 // places each moved car where its last moving step would have. Batches may
-// nest; the outermost end places the points.
+// nest; the outermost end places the points. The batch's time is the
+// simulation's on the platform's work meter (the benchmarks' --meter).
 void begin_step_batch();
 void end_step_batch();
 void reset_pit_lane_words();

@@ -244,9 +244,11 @@ void step_race_behind() {
     if (g_session_time_left <= 0) g_session_over = 1;
     const int32_t players = g_player_count;
     g_player_count = 3;
+    begin_step_batch();
     race_sim_tick();
     g_player_count = players;
     update_standings();
+    end_step_batch();
     if (g_session_over) g_pit_crew.step = kCrewStepSessionOver;
 }
 

@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/garage_session_screen.h"
+#include "race/pit_lane.h"
 #include "race/race_harness.h"
 #include "race/race_info_layout.h"
 #include "race/race_session_screen.h"
@@ -439,10 +440,12 @@ int32_t step_session_beneath() {
     int32_t n = 0, p = 0, run = 0;
     garage_session_pacing(g_sim_speed, &n, &p);
     if (g_frame_counter % p != 0) return 0;
+    begin_step_batch();
     for (int32_t k = 0; k < n; ++k) {
         ++run;
         if (!step_session()) break;
     }
+    end_step_batch();
     return run;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/sound_effects.h"
+#include "platform/work_meter.h"
 #include "race/car_motion.h"
 #include "race/failure_plans.h"
 #include "race/garage_session_screen.h"
@@ -284,6 +285,8 @@ int32_t is_car_running(int32_t car) {
 }
 
 void qualify_computer_cars() {
+    // The qualifying laps are simulation on the benchmarks' work meter.
+    plat::begin_metered_work();
     const int32_t clock = g_session_clock, last_step = g_last_step_clock;
     if (g_player_count > 1) g_ai_runs_started = 1;
     int32_t own[2];
@@ -303,6 +306,7 @@ void qualify_computer_cars() {
     g_quick_start = 0;
     g_session_clock = clock;
     g_last_step_clock = last_step;
+    plat::end_metered_work();
 }
 
 void roll_weather_for_new_day() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/random.h"
+#include "platform/work_meter.h"
 #include "race/car_model.h"
 #include "race/car_motion.h"
 #include "race/pit_lane.h"
@@ -72,6 +73,8 @@ void set_car_wing(int32_t index, int32_t wing) {
 }
 
 void run_wing_search() {
+    // The search's laps are simulation on the benchmarks' work meter.
+    plat::begin_metered_work();
     const uint32_t switches = g_dev_switches;
     const int32_t clock = g_session_clock, last_step = g_last_step_clock;
     g_dev_switches = kWingSearchSwitches;
@@ -124,4 +127,5 @@ void run_wing_search() {
     g_dev_switches = switches;
     g_session_clock = clock;
     g_last_step_clock = last_step;
+    plat::end_metered_work();
 }

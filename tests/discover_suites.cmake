@@ -6,6 +6,10 @@
 #   -DTEST_PROGRAM=<path> -DOUT=<ctest file> -DWORKDIR=<dir>
 #   [-DCOSTS=Suite:seconds,...]   what a suite is known to take: ctest starts
 #                                 the costly ones first
+#   [-DALONE=<regex>]             where the whole program also runs in one
+#                                 process, the suites it leaves out: every
+#                                 other suite is labelled in_one_process, and
+#                                 ./test.sh's plain pass runs it only there
 execute_process(COMMAND "${TEST_PROGRAM}" --gtest_list_tests
   OUTPUT_VARIABLE listing RESULT_VARIABLE rc TIMEOUT 60)
 if(NOT rc EQUAL 0)
@@ -21,6 +25,9 @@ foreach(line IN LISTS lines)
     string(APPEND content
       "add_test([=[${suite}]=] [=[${TEST_PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n"
       "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] ENVIRONMENT KORVANTA_WATCHDOG=120)\n")
+    if(DEFINED ALONE AND NOT suite MATCHES "${ALONE}")
+      string(APPEND content "set_tests_properties([=[${suite}]=] PROPERTIES LABELS in_one_process)\n")
+    endif()
     foreach(cost IN LISTS costs)
       if(cost MATCHES "^${suite}:([0-9]+)$")
         string(APPEND content "set_tests_properties([=[${suite}]=] PROPERTIES COST ${CMAKE_MATCH_1})\n")

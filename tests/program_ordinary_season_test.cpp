@@ -85,6 +85,9 @@ TEST(ProgramOrdinarySeason, ATopAndAMidfieldTeamLastTheYearAndShareThePoles) {
         int32_t team, start_tenths;
         bool scores;
     };
+    // A career of seasons plays in full in the plain pass; in the sanitizer
+    // build it would take many minutes.
+    if (kSanitizerBuild) GTEST_SKIP() << "a career plays in the plain build";
     for (const Case& k : {Case{kOrdinaryTopTeam, 8, true}, Case{kOrdinaryMidfieldTeam, 6, false}}) {
         SCOPED_TRACE("team " + std::to_string(k.team));
         const OrdinaryRun& r = ordinary_runs().at(k.team);
@@ -109,6 +112,9 @@ TEST(ProgramOrdinarySeason, ATopAndAMidfieldTeamLastTheYearAndShareThePoles) {
 // bank ends the career after its two letters. Until then its cars start and
 // finish most of their races.
 TEST(ProgramOrdinarySeason, ABackMarkerRacesWithinItsMoneyUntilTheBankStopsIt) {
+    // A career of seasons plays in full in the plain pass; in the sanitizer
+    // build it would take many minutes.
+    if (kSanitizerBuild) GTEST_SKIP() << "a career plays in the plain build";
     const OrdinaryRun& r = ordinary_runs().at(kOrdinaryBackMarkerTeam);
     const OrdinaryCareer& c = r.career;
     EXPECT_GE(c.races, 9) << c.last_line;

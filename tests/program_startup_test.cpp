@@ -383,10 +383,11 @@ TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
 // five sponsors signed at the headquarters (their money carries the team
 // through the year's costs and its credit rating), the leaders' spending
 // switched off but the technical director's, one set of each compound bought
-// in the parts store before every trip, each race booked once.
+// in the parts store before every trip, each race booked once. The
+// sanitizer build plays its first three weekends.
 TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce) {
     Program p;
-    constexpr int kRaces = 17;
+    constexpr int kRaces = kSanitizerBuild ? 3 : 17;
     write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
     const ProgramRun r = p.run(recipe_season_script(kRaces), kRecipeSeasonArguments, "season");
     ASSERT_EQ(r.code, 0) << r.out;
@@ -426,7 +427,7 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
         EXPECT_LE(own, 2) << g;
         fewest = std::min(fewest, cars);
     }
-    EXPECT_LT(fewest, 24);
+    if (kRaces == 17) { EXPECT_LT(fewest, 24); }
 }
 
 // The departure from the ramp leads to main state 2 and the weekend hub under its

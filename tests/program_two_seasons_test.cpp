@@ -58,6 +58,9 @@ constexpr const char* kSiteFromHeadquarters = "click 400 458\nwait_picture 0x2E6
 } // namespace
 
 TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
+    // A career of seasons plays in full in the plain pass; in the sanitizer
+    // build it would take many minutes.
+    if (kSanitizerBuild) GTEST_SKIP() << "a career plays in the plain build";
     Program p;
     // The first season as the project's recipe plays it.
     std::string script = recipe_season_opening_script() + weekend_script();
@@ -132,6 +135,9 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
 // ordinary player's money lasts into spring); the season's end save and the
 // second race's save each load in a new run and race on.
 TEST(ProgramTwoSeasons, AnOrdinaryPlayersNewYearAndItsSavesRaceOn) {
+    // A career of seasons plays in full in the plain pass; in the sanitizer
+    // build it would take many minutes.
+    if (kSanitizerBuild) GTEST_SKIP() << "a career plays in the plain build";
     const int32_t team = kOrdinaryTopTeam;
     // The scripts are made from the world of this process: the new game's,
     // then the game saved in January.

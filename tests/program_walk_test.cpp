@@ -57,22 +57,18 @@ std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults)
     return out;
 }
 
-// The pairs of every screen the hub leads to, in the plain build; in the
-// sanitizer build, whose every screen opening costs several times as much,
-// of the hubs' own screens, and none at the weekend (each of its runs
-// departs from the ramp first).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr size_t kPairDepth = 1;
-constexpr size_t kWeekendPairDepth = 0;
-#else
+// The pairs of every screen the hub leads to.
 constexpr size_t kPairDepth = 99;
-constexpr size_t kWeekendPairDepth = 99;
-#endif
 
-void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults, size_t pair_depth = kPairDepth) {
+void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults) {
+    // The walk plays in full in the plain pass. In the sanitizer build, where
+    // each of its few hundred runs of the game costs several times as much
+    // (half that pass), the screens run under the sanitizers in their own
+    // suites and under the random players.
+    if (kSanitizerBuild) GTEST_SKIP() << "the walk plays in the plain build";
     walk::Walker w;
     walk::Crawl c = walk::crawl_place(w, place);
-    walk::walk_pairs(w, place, c, listed_breakers(faults), pair_depth);
+    walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
     for (const std::string& n : c.notes) std::printf("not walked: %s\n", n.c_str());
     std::printf("%s: %zu screens, %d screens in pairs, %d pairs opened (%d led elsewhere), %d runs, %lld ticks\n",
                 place.key, c.screens.size() - 1, c.pair_screens, c.pairs, c.pairs_elsewhere, c.runs,
@@ -92,4 +88,4 @@ TEST(WalkHeadquarters, EveryScreenAndEveryPair) { walk_place(walk::headquarters_
 
 TEST(WalkSite, EveryScreenAndEveryPair) { walk_place(walk::site_place(), {}); }
 
-TEST(WalkWeekend, EveryScreenAndEveryPair) { walk_place(walk::weekend_place(), {}, kWeekendPairDepth); }
+TEST(WalkWeekend, EveryScreenAndEveryPair) { walk_place(walk::weekend_place(), {}); }

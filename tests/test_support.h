@@ -16,6 +16,16 @@
 #include "platform/platform.h"
 #include "platform/script.h"
 
+// The sanitizer build (./test.sh's second pass), where every run of the game
+// costs several times what it costs in the plain build: the careers (the
+// longest runs that play like a player) play in full in the plain pass, and
+// shortened or not at all there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerBuild = true;
+#else
+constexpr bool kSanitizerBuild = false;
+#endif
+
 // A fresh, empty folder for one test case.
 inline std::filesystem::path make_test_dir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
