@@ -45,6 +45,7 @@
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
+#include "race/session_pictures.h"
 #include "race/screen_words.h"
 #include "race/session_car_sprites.h"
 #include "race/session_renderers.h"
@@ -621,6 +622,8 @@ void leave_session_screen_for_garage() {
     plat::trace("session", "%d left for the garage", g_weekend_session);
 }
 
+SessionBox element_box(const ScreenElement& e) { return {e.x, e.y, e.width, e.height}; }
+
 void run_frame() {
     const bool fresh = g_left_pressed && !g_session_screen_was_pressed;
     g_session_screen_held_frames = g_left_pressed ? g_session_screen_held_frames + 1 : 0;
@@ -664,9 +667,20 @@ void run_frame() {
     }
     if (std::strcmp(g_session_screen_texts[kRaceSessionCaption], g_caption_text[0] ? g_caption_text : " ") != 0)
         session_screen_set_text(kRaceSessionCaption, g_caption_text[0] ? g_caption_text : " ");
+    ++g_session_frames;
+    // The list, the map and the strip are drawn again when a step may have
+    // moved what they show (or anything else may have): a frame without one
+    // leaves the same pixels where they are.
+    const SessionBox pictures[3] = {element_box(screen_el(kRaceSessionTimingList)), element_box(screen_el(kRaceSessionMap)),
+                                    kFinishStrip};
+    if (steps_run == 0 && !g_left_pressed && !g_right_pressed && !g_clip_running && !g_help_pointer_mode &&
+        !g_session_screen_leave && session_pictures_as_shown(pictures, 3)) {
+        if (g_session_over) end_screen(0);
+        return;
+    }
+    note_session_pictures_drawn(pictures, 3);
     screen_el(kRaceSessionTimingList).dirty = 1;
     if (!g_session_3d_view) screen_el(kRaceSessionMap).dirty = 1;
-    ++g_session_frames;
     if (!g_session_screen_leave) {
         draw_finish_line_strip();
         present_screen_area(kFinishStrip.x, kFinishStrip.y, kFinishStrip.w, kFinishStrip.h);
@@ -771,6 +785,7 @@ void build_race_session_screen() {
     if (g_session_3d_view) draw_session_view();
     load_session_car_sprites();
     draw_finish_line_strip();
+    forget_session_pictures();
     redraw_dirty_screen_elements(element_count);
     present_screen();
     redraw_mouse_cursor();

@@ -48,6 +48,7 @@
 #include "race/schedule_screen.h"
 #include "race/session_car_sprites.h"
 #include "race/session_renderers.h"
+#include "race/session_pictures.h"
 #include "race/tyre_compound_screen.h"
 #include "race/weekend_overview_screen.h"
 
@@ -90,6 +91,7 @@ void reset_race_state() {
     reset_schedule_screen_words();
     reset_session_renderers_words();
     reset_session_car_sprites();
+    reset_session_pictures();
     reset_setup_presets_panel_words();
     reset_setup_screen_words();
     reset_timing_monitor_screen_words();

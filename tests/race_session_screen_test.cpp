@@ -2,12 +2,16 @@
 // start's films and tyre questions, and a weekend's race watched on the screen to its results.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "editors_support.h"
 #include "engine/frame_cycle.h"
 #include "engine/main_state.h"
+#include "engine/mouse.h"
 #include "engine/random.h"
+#include "engine/state_reset.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
@@ -18,6 +22,8 @@
 #include "race/race_weekend.h"
 #include "race/screen_words.h"
 #include "race/session_clock.h"
+#include "race/session_pictures.h"
+#include "race/race_session_layout.h"
 #include "race/session_renderers.h"
 #include "race/session_results.h"
 #include "race/sim_words.h"
@@ -89,6 +95,66 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
     EXPECT_EQ(run_race_session_steps(), 1);
     EXPECT_EQ(g_sim_speed, 159);
     g_clip_running = 0;
+}
+
+// A frame that runs no step keeps the list, the map and the strip as last
+// drawn only while nothing they show has changed and no other element is
+// drawn over them, in that frame or in the one that drew them.
+TEST_F(RaceSessionWeekend, PicturesAreKeptOnlyWhileNothingTheyShowChanged) {
+    HarnessSession race;
+    race.track = 3;
+    race.human_team = g_current_team;
+    race.search_wings = false;
+    start_harness_session(race);
+    g_sim_speed = 413;
+    for (g_frame_counter = 0; g_frame_counter < 30; ++g_frame_counter) run_race_session_steps();
+    g_screen_element_count = 3;
+    ScreenElement& over = g_screen_elements[1];   // over the list's top left corner
+    ScreenElement& beside = g_screen_elements[2];  // right of the map
+    over.x = kTimingList.x - 10, over.y = kTimingList.y - 10, over.width = 11, over.height = 11;
+    beside.x = kMapBox.x + kMapBox.w, beside.y = kMapBox.y, beside.width = 20, beside.height = 20;
+    const SessionBox boxes[3] = {kTimingList, kMapBox, kFinishStrip};
+    CarSlot& car = g_car_slots[g_result_order[3]];
+    struct Change {
+        const char* what;
+        std::function<void()> make, undo;
+        bool kept;
+    };
+    const Change changes[] = {
+        {"nothing", [] {}, [] {}, true},
+        {"an element drawn beside them", [&] { beside.dirty = 1; }, [&] { beside.dirty = 0; }, true},
+        {"an element drawn over the list", [&] { over.dirty = 1; }, [&] { over.dirty = 0; }, false},
+        {"a car moves", [&] { car.lap_distance += 0.5f; }, [&] { car.lap_distance -= 0.5f; }, false},
+        {"a car retires", [&] { car.out = 1; }, [&] { car.out = 0; }, false},
+        {"a car enters the pit lane", [&] { car.pit_state = PitState::Lane; }, [&] { car.pit_state = PitState::OnTrack; }, false},
+        {"two cars change places", [] { std::swap(g_result_order[0], g_result_order[1]); },
+         [] { std::swap(g_result_order[0], g_result_order[1]); }, false},
+        {"a gap changes", [&] { car.gap_text[0] ^= 1; }, [&] { car.gap_text[0] ^= 1; }, false},
+        {"a best lap changes", [&] { car.best_lap += 1; }, [&] { car.best_lap -= 1; }, false},
+        {"the list scrolls", [] { g_timing_list_top += 1; }, [] { g_timing_list_top -= 1; }, false},
+        {"the leader's dot", [] { g_map_mode_toggle ^= 1; }, [] { g_map_mode_toggle ^= 1; }, false},
+        {"the 3D view", [] { g_session_3d_view ^= 1; }, [] { g_session_3d_view ^= 1; }, false},
+        {"the pointer moves", [] { g_mouse_x += 1; }, [] { g_mouse_x -= 1; }, false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        note_session_pictures_drawn(boxes, 3);
+        c.make();
+        EXPECT_EQ(session_pictures_as_shown(boxes, 3), c.kept);
+        c.undo();
+        EXPECT_TRUE(session_pictures_as_shown(boxes, 3));
+    }
+    // Drawn in a frame that drew another element over them: the next frame
+    // draws them again, as it does after the screen was built.
+    over.dirty = 1;
+    note_session_pictures_drawn(boxes, 3);
+    over.dirty = 0;
+    EXPECT_FALSE(session_pictures_as_shown(boxes, 3));
+    note_session_pictures_drawn(boxes, 3);
+    forget_session_pictures();
+    EXPECT_FALSE(session_pictures_as_shown(boxes, 3));
+    reset_to_zero(g_screen_elements[1]);
+    reset_to_zero(g_screen_elements[2]);
 }
 
 // Leaving while a film plays (it holds the race at the slowest speed) gives
