@@ -100,9 +100,13 @@ add_custom_command(OUTPUT "${resource_zone_stamp}"
   DEPENDS hubzones ${resource_svg_sources}
   COMMENT "Checking the hubs' zone groups"
   VERBATIM)
-add_custom_command(OUTPUT ${KORVANTA_RESOURCE_FILES}
+# Beside the game folder, not in it: the texts drawn on the screens'
+# pictures, which the screens' text check looks at (the tests find it there).
+get_filename_component(resource_labels_dir "${KORVANTA_GAME_DIR}" DIRECTORY)
+set(KORVANTA_PICTURE_LABELS "${resource_labels_dir}/picture-labels.txt")
+add_custom_command(OUTPUT ${KORVANTA_RESOURCE_FILES} "${KORVANTA_PICTURE_LABELS}"
   COMMAND rscbuild --teams "${CMAKE_CURRENT_SOURCE_DIR}/world/teams.tsv" --engines "${CMAKE_CURRENT_SOURCE_DIR}/world/engines.tsv" --art "${KORVANTA_RENDERED_ART_DIR}"
-          --svg "${KORVANTA_RSVG_CONVERT}" "${CMAKE_CURRENT_SOURCE_DIR}/art" --tracks "${CMAKE_CURRENT_SOURCE_DIR}/tracks" "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
+          --svg "${KORVANTA_RSVG_CONVERT}" "${CMAKE_CURRENT_SOURCE_DIR}/art" --labels "${KORVANTA_PICTURE_LABELS}" --tracks "${CMAKE_CURRENT_SOURCE_DIR}/tracks" "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
           "${KORVANTA_RESOURCE_CATALOGUE}" "${KORVANTA_GAME_DIR}"
           "${KORVANTA_FONT_REGULAR}" "${KORVANTA_FONT_BOLD}" ${KORVANTA_MORE_CATALOGUES}
   DEPENDS rscbuild "${KORVANTA_RESOURCE_CATALOGUE}" ${KORVANTA_MORE_CATALOGUES}
@@ -110,4 +114,4 @@ add_custom_command(OUTPUT ${KORVANTA_RESOURCE_FILES}
           ${resource_track_sources} "${CMAKE_CURRENT_SOURCE_DIR}/world/tracks.tsv"
   COMMENT "Building the resource files"
   VERBATIM)
-set_property(GLOBAL APPEND PROPERTY KORVANTA_CONTENT_OUTPUTS ${KORVANTA_RESOURCE_FILES})
+set_property(GLOBAL APPEND PROPERTY KORVANTA_CONTENT_OUTPUTS ${KORVANTA_RESOURCE_FILES} "${KORVANTA_PICTURE_LABELS}")

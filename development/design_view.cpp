@@ -11,7 +11,10 @@
 #include "development/design_office_screen.h"
 #include "development/design_view_layout.h"
 #include "development/part_datasheet.h"
+#include "screens/development_hub.h"
+#include "screens/hub_layout.h"
 #include "engine/behaviours.h"
+#include "engine/blitters.h"
 #include "engine/element_constructors.h"
 #include "engine/element_paint.h"
 #include "engine/element_lists.h"
@@ -196,6 +199,7 @@ int32_t g_drag_dimension = -1;   // the dimension whose grip is held (-1 none)
 int32_t g_drag_start_y = 0;
 int32_t g_drag_frames = 0;
 std::vector<uint8_t> g_under_work, g_under_background;
+std::vector<uint8_t> g_under_bar_work, g_under_bar_background;   // the navigation bar's rows, kept while it is hidden
 
 char g_rule_texts[3][16], g_dim_texts[3][16];
 char g_price_text[24], g_design_view_days_text[16], g_design_view_name_text[40];
@@ -405,7 +409,7 @@ void show_design_queue() {
     show_or_erase(kDesignPendingQuality, any);
     show_or_erase(kDesignProgress, any);
     set_element_value(screen_el(kDesignProgress), progress);
-    design_view_text(kDesignPendingName, 136, 353, 120, g_pending_name);
+    design_view_text(kDesignPendingName, V::kPendingName.x, V::kPendingName.y, V::kPendingName.w, g_pending_name);
     design_view_text(kDesignPendingDays, 414, 373, 34, g_pending_days);
     design_view_text(kDesignPendingPrice, 269, 373, 70, g_pending_price);
     set_hotspots_active(any ? 1 : 0, kDesignCancelZone, kDesignCancelZone);
@@ -868,10 +872,51 @@ void build_design_view() {
     set_hotspots_active(0, kDesignFirstZone, kDesignLastZone);
 }
 
+namespace {
+
+// The site's navigation bar is hidden while the view is open: its zones
+// off, its rows kept and painted over with the room's row above them (the
+// room goes on down to the screen's foot); the view's close puts the rows
+// back and shows the bar.
+int32_t site_nav_bar_top() {
+    int32_t top = kScreenHeight;
+    for (int32_t i = 1; i <= kSiteNavElements; ++i)
+        if (g_global_elements[i].frame != 0) top = std::min(top, g_global_elements[i].y);
+    return top;
+}
+
+void wipe_site_nav_bar() {
+    hide_site_nav_bar();
+    const int32_t top = site_nav_bar_top();
+    if (top < 1 || top >= kScreenHeight) return;
+    const size_t rows = static_cast<size_t>(kScreenHeight - top) * kScreenWidth;
+    const size_t at = static_cast<size_t>(top) * kScreenWidth;
+    g_under_bar_work.assign(g_work_buffer + at, g_work_buffer + at + rows);
+    g_under_bar_background.assign(g_background_buffer + at, g_background_buffer + at + rows);
+    for (int32_t y = top; y < kScreenHeight; ++y) {
+        std::memcpy(g_work_buffer + y * kScreenWidth, g_work_buffer + (top - 1) * kScreenWidth, kScreenWidth);
+        std::memcpy(g_background_buffer + y * kScreenWidth, g_background_buffer + (top - 1) * kScreenWidth, kScreenWidth);
+    }
+}
+
+void bring_back_site_nav_bar() {
+    const size_t rows = g_under_bar_work.size();
+    if (rows > 0 && rows == g_under_bar_background.size() && rows <= static_cast<size_t>(kScreenBytes)) {
+        const size_t at = static_cast<size_t>(kScreenBytes) - rows;
+        std::memcpy(g_work_buffer + at, g_under_bar_work.data(), rows);
+        std::memcpy(g_background_buffer + at, g_under_bar_background.data(), rows);
+    }
+    g_under_bar_work.clear();
+    g_under_bar_background.clear();
+    show_site_nav_bar();
+    mark_location_elements_dirty(kSiteNavElements);
+}
+
+} // namespace
+
 void open_design_view(int32_t mode) {
     g_design_view_open = 1;
     g_mode = mode == kDraftDevelopment && g_finished_count > 0 ? kDraftDevelopment : kDraftNewDesign;
-    set_location_hotspots_active(0, 1, 9);
     for (int32_t i = 1; i < kDesignOfficeElements; ++i)
         if (is_overview_element(i)) screen_el(i).hidden = kHiddenNoMessages;
     set_hotspots_active(0, 1, kDesignFirstZone - 1);
@@ -886,6 +931,7 @@ void open_design_view(int32_t mode) {
     capture_under_panel(g_under_background, g_background_buffer);
     draw_panel();
     restore_screen_area(V::kPanel.x, V::kPanel.y, V::kPanel.w, V::kPanel.h);
+    wipe_site_nav_bar();
     present_screen();
     redraw_mouse_cursor();
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
@@ -913,7 +959,7 @@ void close_design_view() {
         g_typing = 0;
     }
     g_design_view_open = 0;
-    set_location_hotspots_active(1, 1, 9);
+    bring_back_site_nav_bar();
     for (int32_t c = 0; c < V::kClasses; ++c) light_class(c, false);
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
         if (is_view_element(i)) screen_el(i).hidden = kHiddenNoMessages;
@@ -1056,6 +1102,7 @@ void on_design_view_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void free_design_view() {
+    if (g_design_view_open) bring_back_site_nav_bar();
     if (g_typing) close_text_entry();
     g_typing = 0;
     g_design_view_open = 0;
@@ -1089,4 +1136,6 @@ void reset_design_view_words() {
     reset_to_zero(g_drag_frames);
     reset_to_zero(g_under_background);
     reset_to_zero(g_under_work);
+    reset_to_zero(g_under_bar_background);
+    reset_to_zero(g_under_bar_work);
 }

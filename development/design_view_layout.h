@@ -46,13 +46,17 @@ constexpr Box kBaseNext{578, 48, 12, 14};
 constexpr Box kBasePrev{412, 48, 12, 14};
 constexpr Box kBaseScroll{427, 51, 146, 7};
 constexpr Box kPendingScroll{56, 344, 6, 37};
+// The selected pending design's name, long enough for the 23 characters of
+// a design's name (up to the progress bar's column).
+constexpr Box kPendingName{136, 353, 266, 9};
 constexpr int32_t kPendingPrevX = 53, kPendingPrevY = 331, kPendingNextY = 382;
 constexpr Box kCancel{486, 366, 82, 22};
 constexpr Box kExperienceBar{421, 145, 150, 8};
 constexpr Box kProgressBar{414, 342, 150, 8};
 constexpr Box kSheetButton{266, 338, 60, 12};
 constexpr Box kPhoto{413, 271, 50, 50};
-constexpr Box kDate{493, 22, 80, 9};
+// The date in font B: "02.02.1997" is 86 pixels wide.
+constexpr Box kDate{493, 22, 92, 9};
 constexpr Box kQualitySymbols{0, 0, 54, 10};   // a row of 1..5 symbols, frame = quality
 
 // The class parts on the car drawing: the picture's place and the hover

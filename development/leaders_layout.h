@@ -28,9 +28,11 @@ inline Box toggle_box(int32_t job) {
     const Box& p = kPanels[job];
     return {p.x + p.w - kToggleW - 6, p.y + kToggleDy, kToggleW, kToggleH};
 }
+// The cover reaches the panel's outline on three sides: the labels along
+// the panel's foot hide under it whole.
 inline Box cover_box(int32_t job) {
     const Box& p = kPanels[job];
-    return {p.x + 3, p.y + kCoverDy, p.w - 6, p.h - kCoverDy - 3};
+    return {p.x + 1, p.y + kCoverDy, p.w - 2, p.h - kCoverDy - 1};
 }
 
 // Horizontal sliders: knob range (left x of the knob) and the knob's top.

@@ -29,6 +29,7 @@
 #include "engine/resources.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
+#include "engine/text_log.h"
 #include "engine/video.h"
 #include "platform/trace.h"
 #include "screens/development_hub.h"
@@ -310,6 +311,7 @@ void show_leader_panel(int32_t job) {
     place_element(cover, b.x, b.y, 1, 0);
     make_static_image(cover);
     draw_element(g_work_buffer, cover);
+    text_log::forget_texts_within(b.x, b.y, b.w, b.h);
 }
 
 // Controls of boards without a leader: hidden and their click areas off.

@@ -6,8 +6,10 @@
 namespace parts_store_layout {
 
 // The counter's panel on the right of the store room, clear of the status
-// panel's icons in the top right corner.
-constexpr int32_t kPanelX = 282, kPanelY = 36, kPanelWidth = 312, kPanelHeight = 400;
+// panel's icons in the top right corner, and within the parts panel's
+// place (x 96..547): the open parts panel covers it whole, no part of it
+// beside the panel.
+constexpr int32_t kPanelX = 282, kPanelY = 36, kPanelWidth = 264, kPanelHeight = 400;
 // The supplier's logo in the counter's top left corner.
 constexpr int32_t kLogoX = 290, kLogoY = 44, kLogoSize = 50;
 // One row per compound 1..5.
@@ -15,16 +17,16 @@ constexpr int32_t kRows = 5;
 constexpr int32_t kFirstRowY = 120, kRowStep = 40, kRowHeight = 32;
 constexpr const char* kCompoundNames[kRows] = {"A", "B", "C", "D", "Rain"};
 constexpr int32_t kNameX = 294;
-constexpr int32_t kStockX = 396, kOrderX = 444, kNumberWidth = 40;
+constexpr int32_t kStockX = 352, kOrderX = 398, kNumberWidth = 40;
 // The row's buttons: fewer, more, ten more.
 constexpr int32_t kButtons = 3;
-constexpr int32_t kButtonX[kButtons] = {488, 522, 556};
+constexpr int32_t kButtonX[kButtons] = {442, 476, 510};
 constexpr int32_t kButtonWidth = 30, kButtonHeight = 24;
 constexpr const char* kButtonLabels[kButtons] = {"-", "+", "+10"};
 // The header line, the supplier's share, the totals and the buy button.
 constexpr int32_t kHeaderY = 98;
-constexpr int32_t kShareY = 322, kCostY = 342, kMoneyY = 362, kValueX = 444, kValueWidth = 140;
-constexpr int32_t kBuyX = 436, kBuyY = 394, kBuyWidth = 144, kBuyHeight = 32;
+constexpr int32_t kShareY = 322, kCostY = 342, kMoneyY = 362, kValueX = 400, kValueWidth = 138;
+constexpr int32_t kBuyX = 432, kBuyY = 394, kBuyWidth = 104, kBuyHeight = 32;
 constexpr int32_t kSpaceY = 400;   // the stores' room, left of the buy button
 // Today's date on the wall above the counter (in the parts panel, in its
 // title bar): its day and its month let time pass.

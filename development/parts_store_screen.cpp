@@ -35,6 +35,7 @@
 #include "engine/screen_runner.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "platform/platform.h"
@@ -403,6 +404,7 @@ void open_parts_panel() {
             const size_t at = static_cast<size_t>(StoreL::kPartsY + y) * kScreenWidth + StoreL::kPartsX + x;
             if (px != 0) g_background_buffer[at] = g_work_buffer[at] = px;
         }
+    text_log::forget_texts_within(StoreL::kPartsX, StoreL::kPartsY, StoreL::kPartsWidth, StoreL::kPartsHeight);
     copy_logo_rect(g_under_panel_logo, true);
     g_panel_logo = 0;
     for (int32_t k = 0; k < StoreL::kKinds; ++k)

@@ -11,12 +11,26 @@
 namespace {
 
 // The dispatcher learns which part was clicked from `value`, which
-// otherwise holds the text style.
+// otherwise holds the text style; the style waits in p4 meanwhile, for a
+// redraw the click's work asks for (the clock's day moved on).
+constexpr int kStyleWhileClicked = 4;
+
 void dispatch_as(ScreenElement& e, int32_t id, int32_t action) {
     const int32_t style = e.value;
+    param_of(e, kStyleWhileClicked) = style;
     e.value = id;
     dispatch_element_click(e, action);
     e.value = style;
+    param_of(e, kStyleWhileClicked) = 0;
+}
+
+// Drawn in its style even while its click is dispatched: the part's id
+// read as a style drew the date right-aligned at the screen's corner.
+void draw_date_text(ScreenElement& e) {
+    const int32_t value = e.value;
+    if (param_of(e, kStyleWhileClicked) != 0) e.value = param_of(e, kStyleWhileClicked);
+    answer_display_message(e, EraseStep::restore, display_renderer(DisplayKind::styled_text));
+    e.value = value;
 }
 
 void on_date_text_input(ScreenElement& e, int32_t hit, int32_t action) {
@@ -43,5 +57,5 @@ void on_date_text_input(ScreenElement& e, int32_t hit, int32_t action) {
 
 void handle_date_advance_text_message(ScreenElement* e, int32_t hit, int32_t action) {
     if (g_element_message == kElementInput) on_date_text_input(*e, hit, action);
-    else answer_display_message(*e, EraseStep::restore, display_renderer(DisplayKind::styled_text));
+    else draw_date_text(*e);
 }

@@ -38,6 +38,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/startup.h"
 #include "engine/text_entry.h"
+#include "engine/text_log.h"
 #include "engine/text_entry_edit.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
@@ -90,6 +91,7 @@ void reset_engine_state() {
     s_config.put_back();
     s_config_loaded.put_back();
     reset_text_entry_record();
+    text_log::reset_text_log();
     s_help_file_name.put_back();
     reset_help_variants_record();
     s_present_clipped_rect.put_back();

@@ -10,6 +10,7 @@
 #include "engine/renderer.h"
 #include "engine/settings.h"
 #include "engine/sound_effects.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/waits.h"
@@ -66,6 +67,8 @@ void send_present_message(ScreenElement& e) { send_message(e, kElementPresent, 0
 
 void send_draw_message(ScreenElement& e) {
     if (e.hidden > 98) return;
+    // What the element draws belongs inside its rectangle (the text check).
+    const text_log::ElementScope texts(e);
     send_message(e, kElementDraw, 0, 0);
 }
 

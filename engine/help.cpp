@@ -241,6 +241,20 @@ int32_t load_help_hotspots(int32_t, int32_t build) {
 
 void reload_screen_help() { g_help_hotspot_count = load_help_hotspots(0, 1); }
 
+bool drop_help_hotspot(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    const int32_t n = std::clamp(g_help_hotspot_count, 0, kHelpHotspotMax);
+    for (int32_t i = 1; i <= n; ++i) {
+        const HelpHotspotRect& r = g_help_hotspots[i];
+        if (r.x1 != std::min(x1, x2) || r.x2 != std::max(x1, x2) || r.y1 != std::min(y1, y2) ||
+            r.y2 != std::max(y1, y2))
+            continue;
+        std::copy(g_help_hotspots + i + 1, g_help_hotspots + n + 1, g_help_hotspots + i);
+        g_help_hotspot_count = n - 1;
+        return true;
+    }
+    return false;
+}
+
 int32_t load_help_record(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     std::vector<HelpRecord> records;
     if (!read_help_records(records)) return 0;

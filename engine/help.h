@@ -38,6 +38,10 @@ constexpr int32_t kHelpPointerFrameSecondSet = 20;
 int32_t load_help_hotspots(int32_t unused, int32_t build);
 // The same into g_help_hotspot_count: screens that change state call it.
 void reload_screen_help();
+// Takes the help rectangle x1, y1 - x2, y2 (inclusive) out of the loaded
+// ones, for a screen that leaves out what it describes (a control a kind of
+// visit does not have); false when none lies there.
+bool drop_help_hotspot(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // The record of the rectangle (normalised edges) into g_help_record; 1
 // found, 0 not.
 int32_t load_help_record(int32_t x1, int32_t y1, int32_t x2, int32_t y2);

@@ -15,6 +15,7 @@
 #include "engine/renderer.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
@@ -97,9 +98,12 @@ int32_t run_message_box(ScreenElement& box, const char* line1, const char* line2
     g_cursor_enabled = 0;
     box.frame = 1;
     draw_element(g_work_buffer, box);
-    draw_box_line(box, 10, line1);
-    draw_box_line(box, 20, line2);
-    draw_box_line(box, 30, line3);
+    {
+        const text_log::PanelScope panel(box.x, box.y, box.width, box.height);
+        draw_box_line(box, 10, line1);
+        draw_box_line(box, 20, line2);
+        draw_box_line(box, 30, line3);
+    }
     draw_cursor_into_work_buffer();
     g_present_rect(g_work_buffer, box);
     remove_cursor_from_work_buffer();

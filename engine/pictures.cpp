@@ -9,6 +9,7 @@
 #include "engine/hotspots.h"
 #include "engine/pcx.h"
 #include "engine/resources.h"
+#include "engine/text_log.h"
 #include "engine/turn_bar.h"
 #include "engine/game_link.h"
 #include "platform/trace.h"
@@ -150,6 +151,8 @@ void load_picture(uint8_t* dst, const char* file, uint32_t offset, size_t capaci
     }
     int32_t width, height;
     decode_picture_entry(dst, capacity, file, offset, width, height);
+    if (!is_art_picture(offset) && width == kScreenWidth && height == kScreenHeight)
+        text_log::add_picture_labels(offset, dst);
     plat::note_picture(offset);
 }
 

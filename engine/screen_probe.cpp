@@ -7,6 +7,7 @@
 #include "engine/help.h"
 #include "engine/hotspots.h"
 #include "engine/settings.h"
+#include "engine/text_check.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 
@@ -73,5 +74,6 @@ void trace_screen_probe() {
         describe_date_zone(month, sizeof month, "month", param_of(e, 2));
         plat::trace("probe", "date %d %d %d %d %d %s %s", i, e.x, e.y, e.width, e.height, day, month);
     }
+    trace_text_check();
     plat::trace_mark("probe-end");
 }

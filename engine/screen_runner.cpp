@@ -17,6 +17,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/state_reset.h"
 #include "engine/text_entry.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -132,6 +133,7 @@ void run_frame(RunningScreen& self) {
 } // namespace
 
 void start_screen_clean() {
+    text_log::clear_text_log();
     for (int32_t i = 1; i < kScreenElementCount; ++i) reset_to_zero(g_screen_elements[i]);
     for (HotspotRect& h : g_screen_hotspots) h = HotspotRect{};
     g_capture_hotspot = 0;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/element_behaviours.h"
@@ -12,6 +13,7 @@
 #include "engine/random.h"
 #include "engine/screen_probe.h"
 #include "engine/settings.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "platform/files.h"
@@ -125,6 +127,8 @@ int start_engine(std::vector<std::string>& args, void (*quit_handler)()) {
     // settings back.
     plat::set_quit_handler(quit_handler);
     plat::set_script_probe(trace_screen_probe);
+    // The screen walk's runs check every screen's texts at its probe.
+    if (const char* check = std::getenv("KORVANTA_TEXT_CHECK")) text_log::start_text_check(check);
     plat::set_screen_name_source(running_screen_name);
 
     read_version_info();

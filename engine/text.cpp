@@ -6,6 +6,7 @@
 #include "engine/blitters.h"
 #include "engine/element_placement.h"
 #include "engine/fonts.h"
+#include "engine/text_log.h"
 #include "engine/video.h"
 
 namespace {
@@ -30,7 +31,10 @@ size_t characters_to_draw(const char* text, int32_t n) {
 // still on the screen: a coded one is then drawn cut at the screen's edges.
 void draw_glyph(uint8_t* dst, ScreenElement& glyphs, int32_t x, int32_t y, uint8_t glyph, int32_t colour) {
     if (glyph < 1 || glyph > kMaxElementFrames || glyphs.frames[glyph] == nullptr) return;
-    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
+    if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) {
+        text_log::note_cut();
+        return;
+    }
     if (x + glyphs.width > kScreenWidth || y + glyphs.height > kScreenHeight) {
         if (colour >= 0 || glyphs.opaque) return;
         place_element(glyphs, x, y, glyph, 0);
@@ -52,6 +56,12 @@ void draw_proportional_glyph(ScreenElement& glyphs, int32_t x, int32_t y, uint8_
     draw_glyph(g_work_buffer, glyphs, x, y, glyph, colour == kOwnColours ? -1 : colour);
 }
 
+// A glyph with ink and no advance: the next one is drawn over it.
+void note_no_advance(const ScreenElement& glyphs, uint8_t glyph, uint8_t advance, char c, bool more) {
+    if (advance == 0 && more && glyph >= 1 && glyph <= kMaxElementFrames && glyphs.frames[glyph] != nullptr)
+        text_log::note_crowded(c);
+}
+
 void draw_fixed_left(uint8_t* dst, int32_t x, int32_t y, const char* text, int32_t n, ScreenElement& glyphs,
                      const uint8_t* widths, const uint8_t* char_map) {
     size_t count = characters_to_draw(text, n);
@@ -59,8 +69,32 @@ void draw_fixed_left(uint8_t* dst, int32_t x, int32_t y, const char* text, int32
     for (size_t i = 0; i < count; ++i) {
         uint8_t c = code_of(text[i]);
         draw_glyph(dst, glyphs, pen, y, char_map[c], -1);
+        note_no_advance(glyphs, char_map[c], widths[c], text[i], i + 1 < count);
         pen += widths[c];
     }
+}
+
+// The text's width by its font's advances: the first n characters (all
+// when n is 0 or beyond the text), widths by character code.
+int32_t advance_by_char(const char* text, int32_t n, const uint8_t* widths) {
+    const size_t count = characters_to_draw(text, n);
+    int32_t sum = 0;
+    for (size_t i = 0; i < count; ++i) sum += widths[code_of(text[i])];
+    return sum;
+}
+
+int32_t advance_by_glyph(const char* text, int32_t n, const uint8_t* widths, const uint8_t* char_map) {
+    const size_t count = characters_to_draw(text, n);
+    int32_t sum = 0;
+    for (size_t i = 0; i < count; ++i) sum += widths[glyph_or_question_mark(char_map[code_of(text[i])])];
+    return sum;
+}
+
+// A text being drawn from x to x + advance into a 640-wide buffer, logged
+// for the text check; a glyph's cell may reach a cell's width past its pen.
+text_log::Drawing begin_screen_text(uint8_t* dst, int32_t x, int32_t y, int32_t advance, const ScreenElement& glyphs) {
+    if (!text_log::text_log_on()) return {};
+    return text_log::begin_text(dst, nullptr, 0, x - 2, y, x + advance + glyphs.width + 2, y + glyphs.height - 1);
 }
 
 // One glyph into an element's bitmap at (x, y): skipped when it starts
@@ -69,7 +103,10 @@ void draw_fixed_left(uint8_t* dst, int32_t x, int32_t y, const char* text, int32
 void render_glyph(uint8_t* frame, ScreenElement& target, int32_t x, int32_t y, ScreenElement& glyphs,
                   uint8_t glyph) {
     if (glyph < 1 || glyph > kMaxElementFrames || glyphs.frames[glyph] == nullptr) return;
-    if (x < 0 || y < 0 || x >= target.width || y >= target.height) return;
+    if (x < 0 || y < 0 || x >= target.width || y >= target.height) {
+        text_log::note_cut();
+        return;
+    }
     glyphs.frame = glyph;
     if (x + glyphs.width > target.width || y + glyphs.height > target.height) {
         blit_transparent_frame_into_element_cut(frame + y * target.width + x, glyphs, target, target.width - x,
@@ -77,6 +114,13 @@ void render_glyph(uint8_t* frame, ScreenElement& target, int32_t x, int32_t y, S
         return;
     }
     blit_transparent_frame_into_element(frame + y * target.width + x, glyphs, target);
+}
+
+text_log::Drawing begin_bitmap_text(uint8_t* frame, const ScreenElement& target, int32_t target_frame, int32_t x,
+                                    int32_t y, int32_t advance, const ScreenElement& glyphs) {
+    if (!text_log::text_log_on()) return {};
+    return text_log::begin_text(frame, &target, target_frame, x - 2, y, x + advance + glyphs.width + 2,
+                                y + glyphs.height - 1);
 }
 
 uint8_t* target_frame_of(ScreenElement& target, int32_t frame) {
@@ -97,6 +141,8 @@ namespace {
 bool fits_width(const char* text, int32_t width, const uint8_t* widths) { return measure_text_width(text, widths) <= width; }
 
 void cut_to_width(char* text, int32_t width, const uint8_t* widths) {
+    if (fits_width(text, width, widths)) return;
+    text_log::note_shortened(text);
     for (size_t n = std::strlen(text); n > 0 && !fits_width(text, width, widths); --n) text[n - 1] = '\0';
 }
 
@@ -131,32 +177,48 @@ int32_t measure_text_width_by_char(const char* text, const uint8_t* widths) {
 
 void draw_text_left(int32_t x, int32_t y, const char* text, int32_t n, ScreenElement& glyphs,
                     const uint8_t* widths, const uint8_t* char_map) {
+    const int32_t advance = advance_by_char(text, n, widths);
+    text_log::Drawing d = begin_screen_text(g_work_buffer, x, y, advance, glyphs);
     draw_fixed_left(g_work_buffer, x, y, text, n, glyphs, widths, char_map);
+    text_log::end_text(d, text, advance, glyphs.height, 0, 0);
 }
 
 void draw_text_left_on_background(int32_t x, int32_t y, const char* text, int32_t n, ScreenElement& glyphs,
                                   const uint8_t* widths, const uint8_t* char_map) {
+    const int32_t advance = advance_by_char(text, n, widths);
+    text_log::Drawing d = begin_screen_text(g_background_buffer, x, y, advance, glyphs);
     draw_fixed_left(g_background_buffer, x, y, text, n, glyphs, widths, char_map);
+    text_log::end_text(d, text, advance, glyphs.height, 0, 0);
 }
 
 void draw_text_right(int32_t x, int32_t y, const char* text, ScreenElement& glyphs, const uint8_t* widths,
                      const uint8_t* char_map) {
+    const int32_t advance = measure_text_width_by_char(text, widths);
+    text_log::Drawing d = begin_screen_text(g_work_buffer, x - advance, y, advance, glyphs);
     int32_t pen = x;
-    for (size_t i = std::strlen(text); i-- > 0;) {
+    const size_t length = std::strlen(text);
+    for (size_t i = length; i-- > 0;) {
         uint8_t c = code_of(text[i]);
         pen -= widths[c];
         draw_glyph(g_work_buffer, glyphs, pen, y, char_map[c], -1);
+        note_no_advance(glyphs, char_map[c], widths[c], text[i], i + 1 < length);
     }
+    text_log::end_text(d, text, advance, glyphs.height, 0, 0);
 }
 
 void draw_text_centred(int32_t x, int32_t y, int32_t box_width, const char* text, ScreenElement& glyphs,
                        const uint8_t* widths, const uint8_t* char_map) {
-    int32_t start = x + ((box_width - measure_text_width_by_char(text, widths)) >> 1);
+    const int32_t advance = measure_text_width_by_char(text, widths);
+    int32_t start = x + ((box_width - advance) >> 1);
+    text_log::Drawing d = begin_screen_text(g_work_buffer, start, y, advance, glyphs);
     draw_fixed_left(g_work_buffer, start, y, text, 0, glyphs, widths, char_map);
+    text_log::end_text(d, text, advance, glyphs.height, x, box_width);
 }
 
 void draw_proportional_text_left(int32_t colour, int32_t x, int32_t y, const char* text, int32_t n,
                                  ScreenElement& glyphs, const uint8_t* widths, const uint8_t* char_map) {
+    const int32_t advance = advance_by_glyph(text, n, widths, char_map);
+    text_log::Drawing d = begin_screen_text(g_work_buffer, x, y, advance, glyphs);
     size_t count = characters_to_draw(text, n);
     int32_t pen = x;
     for (size_t i = 0; i < count; ++i) {
@@ -164,22 +226,29 @@ void draw_proportional_text_left(int32_t colour, int32_t x, int32_t y, const cha
         draw_proportional_glyph(glyphs, pen, y, glyph, widths, colour);
         pen += widths[glyph];
     }
+    text_log::end_text(d, text, advance, glyphs.height, 0, 0);
 }
 
 void draw_proportional_text_right(int32_t colour, int32_t x, int32_t y, const char* text, ScreenElement& glyphs,
                                   const uint8_t* widths, const uint8_t* char_map) {
+    const int32_t advance = advance_by_glyph(text, 0, widths, char_map);
+    text_log::Drawing d = begin_screen_text(g_work_buffer, x - advance, y, advance, glyphs);
     int32_t pen = x;
     for (size_t i = std::strlen(text); i-- > 0;) {
         uint8_t glyph = glyph_or_question_mark(char_map[code_of(text[i])]);
         pen -= widths[glyph];
         draw_proportional_glyph(glyphs, pen, y, glyph, widths, colour);
     }
+    text_log::end_text(d, text, advance, glyphs.height, 0, 0);
 }
 
 void draw_proportional_text_centred(int32_t colour, int32_t x, int32_t y, int32_t box_width, const char* text,
                                     ScreenElement& glyphs, const uint8_t* widths, const uint8_t* char_map) {
-    int32_t start = x + ((box_width - measure_text_width(text, widths)) >> 1);
+    const int32_t advance = measure_text_width(text, widths);
+    int32_t start = x + ((box_width - advance) >> 1);
+    text_log::Drawing d = begin_screen_text(g_work_buffer, start, y, advance, glyphs);
     draw_proportional_text_left(colour, start, y, text, 0, glyphs, widths, char_map);
+    text_log::end_text(d, text, advance, glyphs.height, x, box_width);
 }
 
 void draw_text(int32_t x, int32_t y, int32_t box_width, const char* text, int32_t style, int32_t right_x,
@@ -237,30 +306,38 @@ void render_text_into_element_frame(int32_t target_frame, ScreenElement& target,
                                     const char* text, ScreenElement& glyphs, const uint8_t* widths) {
     uint8_t* frame = target_frame_of(target, target_frame);
     if (frame == nullptr) return;
+    const int32_t advance = measure_text_width_by_char(text, widths);
+    text_log::Drawing d = begin_bitmap_text(frame, target, target_frame, x, y, advance, glyphs);
     int32_t pen = x;
     for (const char* p = text; *p != '\0'; ++p) {
         uint8_t c = code_of(*p);
         render_glyph(frame, target, pen, y, glyphs, g_char_map[c]);
         pen += widths[c];
     }
+    text_log::end_text(d, text, advance, glyphs.height, 0, 0);
 }
 
 void render_text_right_into_element(ScreenElement& target, int32_t x, int32_t y, const char* text,
                                     ScreenElement& glyphs, const uint8_t* widths) {
     uint8_t* frame = target_frame_of(target, 1);
     if (frame == nullptr) return;
+    const int32_t advance = measure_text_width_by_char(text, widths);
+    text_log::Drawing d = begin_bitmap_text(frame, target, 1, x - advance, y, advance, glyphs);
     int32_t pen = x;
     for (size_t i = std::strlen(text); i-- > 0;) {
         uint8_t c = code_of(text[i]);
         pen -= widths[c];
         render_glyph(frame, target, pen, y, glyphs, g_char_map[c]);
     }
+    text_log::end_text(d, text, advance, glyphs.height, 0, 0);
 }
 
 void render_proportional_text_into_element(int32_t target_frame, ScreenElement& target, int32_t x, int32_t y,
                                            const char* text, ScreenElement& glyphs, const uint8_t* widths) {
     uint8_t* frame = target_frame_of(target, target_frame);
     if (frame == nullptr) return;
+    const int32_t advance = measure_text_width(text, widths);
+    text_log::Drawing d = begin_bitmap_text(frame, target, target_frame, x, y, advance, glyphs);
     int32_t pen = x;
     for (const char* p = text; *p != '\0'; ++p) {
         uint8_t glyph = glyph_or_question_mark(g_char_map[code_of(*p)]);
@@ -268,4 +345,5 @@ void render_proportional_text_into_element(int32_t target_frame, ScreenElement& 
         render_glyph(frame, target, pen, y, glyphs, glyph);
         pen += widths[glyph];
     }
+    text_log::end_text(d, text, advance, glyphs.height, 0, 0);
 }

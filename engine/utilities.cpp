@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/text.h"
+#include "engine/text_log.h"
 #include "engine/game_link.h"
 
 int32_t fit_text(int32_t mode, char* text, int32_t max_width, const uint8_t* widths) {
@@ -12,6 +13,7 @@ int32_t fit_text(int32_t mode, char* text, int32_t max_width, const uint8_t* wid
     };
     int32_t width = measure();
     size_t length = std::strlen(text);
+    if (width > max_width && length > 0) text_log::note_shortened(text);
     while (width > max_width && length > 0) {
         text[--length] = '\0';
         width = measure();

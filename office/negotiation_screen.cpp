@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/help.h"
 #include "engine/screen_codes.h"
 #include "engine/behaviours.h"
 #include "engine/blitters.h"
@@ -459,6 +460,11 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
         screen_el(i).frame = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, picture);
+    // A plaque the talks leave out (a driver's extra units, an engineer's
+    // seat) has no help either.
+    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f)
+        if (!field_shown(f)) drop_help_hotspot(NG::panel(f).home.x1, NG::panel(f).home.y1, NG::panel(f).home.x2,
+                                               NG::panel(f).home.y2);
     draw_person_file();
     save_screen_background();
 

@@ -151,7 +151,7 @@ void stamp(ScreenElement& e, int32_t x, int32_t y, int32_t frame) {
 // tab 2's groups.
 void draw_index() {
     const int32_t t = tab();
-    stamp(screen_el(kNotebookTabs), NB::tab(t).x1 - 4, NB::tab(t).y1, t);
+    stamp(screen_el(kNotebookTabs), NB::tab(t).x1, NB::tab(t).y1, t);
     // Slip frames: 1..17 pages, 18..34 the same pressed, 35..37 groups, 38..40 pressed.
     for (int32_t p = 1; p <= kTabPages[t]; ++p)
         stamp(screen_el(kNotebookSlips), NB::slip(p).x1, NB::slip(p).y1, p == page_word(t) ? 17 + p : p);
@@ -290,7 +290,7 @@ namespace {
 void step_notebook() {
     if (g_damaged_notice) {
         g_damaged_notice = 0;
-        show_message_box("The notebook file is damaged.", "Its readable pages are shown.",
+        show_message_box("The notebook is damaged.", "Its good pages are shown.",
                          "The old file is kept as .BAD.");
         draw_notebook();
     }

@@ -135,8 +135,9 @@ void paint_holder() {
     stamp_sponsor_stars(130, 340, advert_area_class(a));
     stamp_sponsor_logo(s->logo_picture, 30, 385);
     stamp_sponsor_stars(130, 378, s->level);
-    draw_sponsor_money_right(kSponsorLightColour, 440, 362, s->annual_amount);
-    draw_sponsor_text(kSponsorLightColour, 300, 378, s->name);
+    // Under the car's top view, beside and under their caption.
+    draw_sponsor_money_right(kSponsorLightColour, 510, 412, s->annual_amount);
+    draw_sponsor_text(kSponsorLightColour, 300, 426, s->name);
 }
 
 // The whole screen again: the picture, the areas with their logos, the texts.

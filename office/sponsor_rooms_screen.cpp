@@ -112,9 +112,10 @@ void lay_out_contacts_hotspots() {
     for (int32_t r = 0; r < 3; ++r) {
         const int32_t y = SR::kContactRowY[r];
         const SponsorRecord* s = rooms_sponsor_record(sponsor_in_row(r));
-        // A running campaign's stake cannot change.
-        rooms_rect_hotspot(kSponsorSliderFirstZone + r, SR::kSliderMinX, y, SR::kSliderMaxX - SR::kSliderMinX + SR::kSliderKnobW,
-                     SR::kSliderKnobH, s != nullptr && s->recruiting == 0 ? 1 : 0);
+        // The stake knob's own box; a running campaign's stake cannot change.
+        const int32_t stake = s != nullptr ? std::clamp(s->stake, 0, kStakeRange) : 0;
+        rooms_rect_hotspot(kSponsorSliderFirstZone + r, SR::kSliderMinX + stake, y, SR::kSliderKnobW, SR::kSliderKnobH,
+                           s != nullptr && s->recruiting == 0 ? 1 : 0);
         rooms_rect_hotspot(kSponsorCourtFirstZone + r, SR::kCourtX, y, SR::kCourtSize, SR::kCourtSize, s != nullptr ? 1 : 0);
         rooms_rect_hotspot(kSponsorCancelFirstZone + r, SR::kCancelX, y + SR::kCancelDy, SR::kCancelW, SR::kCancelH,
                      s != nullptr ? 1 : 0);
@@ -134,9 +135,9 @@ void paint_contacts() {
         stamp_sponsor_stars(175, 137, c->level);
         stamp_sponsor_face(290, 102, c->mood);
         number(221, 110, c->recruiting_days_total, " Days");
-        // What the days are: the courted sponsor's time of recruitment.
-        rooms_text(221, 123, "Recruitment");
-        rooms_text(221, 134, "time");
+        // What the days are: the courted sponsor's time of recruitment, on
+        // one line between the days and the stars of its class.
+        rooms_text(176, 124, "Recruitment time");
     } else {
         // Where the courted sponsor's logo would be, clear of the captions.
         rooms_text(119, 126, "No sponsor courted");
@@ -149,8 +150,9 @@ void paint_contacts() {
     for (int32_t r = 0; r < 3; ++r) {
         const int32_t y = SR::kContactRowY[r];
         const SponsorRecord* s = rooms_sponsor_record(sponsor_in_row(r));
+        ScreenElement& knob = screen_el(kSponsorKnobFirst + r);
         if (s == nullptr) {
-            hide_sponsor_element(kSponsorKnobFirst + r);
+            knob.hidden = kHiddenNoMessages;
             continue;
         }
         stamp_sponsor_logo(s->medium_logo_picture, SR::kCourtX, y);
@@ -162,10 +164,9 @@ void paint_contacts() {
         draw_sponsor_bar({370, y + 12, 70, 8}, ratio, kBarColour);
         number(370, y + 37, std::max(0, s->days_left), " Days");
         draw_sponsor_text(kSponsorTextColour, 370, y - 1, s->name);
-        ScreenElement& knob = screen_el(kSponsorKnobFirst + r);
-        free_element_frames(knob, kMaxElementFrames);
-        load_sprite_set(knob, rsc::sponsor_stake_knob, 0);
-        make_static_image(knob);
+        // The knob stays the element it was made (a drag in progress goes on);
+        // a repaint puts it where the row's stake is.
+        knob.hidden = 0;
         place_element(knob, SR::kSliderMinX + std::clamp(s->stake, 0, kStakeRange), y,
                       std::clamp(s->stake / 9 + 1, 1, 9), 1);
     }
@@ -250,7 +251,17 @@ void build_room(uint32_t picture, int32_t element_count, bool contracts) {
     for (int32_t id = 1; id <= hotspots; ++id) make_click_area(screen_el(id), id);
     give_leave_click(screen_el(kSponsorLeave2Zone));
     if (!contracts)
-        for (int32_t r = 0; r < 3; ++r) give_leave_click(screen_el(kSponsorCancelFirstZone + r));
+        for (int32_t r = 0; r < 3; ++r) {
+            give_leave_click(screen_el(kSponsorCancelFirstZone + r));
+            // The stake sliders: each knob takes its row's zone, which lies
+            // over the knob and goes with it (stepped: its frame shows the step).
+            make_click_area(screen_el(kSponsorSliderFirstZone + r), 255);
+            ScreenElement& knob = screen_el(kSponsorKnobFirst + r);
+            load_sprite_set(knob, rsc::sponsor_stake_knob, 0);
+            place_element(knob, SR::kSliderMinX, SR::kContactRowY[r], 1, 1);
+            make_stepped_slider(knob, kSponsorSliderFirstZone + r, SR::kSliderMinX, SR::kSliderMaxX, 9);
+            knob.hidden = kHiddenNoMessages;
+        }
     // Made once: made anew in a repaint it would forget a drag in progress.
     ScreenElement& scroll = screen_el(scroll_zone());
     load_sprite_set(scroll, rsc::sponsor_scroll_thumb, 0);
@@ -327,9 +338,11 @@ void on_sponsor_contacts_click(ScreenElement* /*element*/, int32_t id) {
         break;
     default:
         if (id >= kSponsorSliderFirstZone && id < kSponsorSliderFirstZone + 3) {
-            // The knob goes where the track was clicked.
-            const int32_t s = sponsor_in_row(id - kSponsorSliderFirstZone);
-            set_campaign_stake(s, g_hit_x - SR::kSliderMinX - SR::kSliderKnobW / 2);
+            // The knob's place is the stake.
+            const int32_t row = id - kSponsorSliderFirstZone;
+            const int32_t s = sponsor_in_row(row);
+            if (s == 0) return;
+            if (!set_campaign_stake(s, screen_el(kSponsorKnobFirst + row).x - SR::kSliderMinX)) return;
             plat::trace("contacts", "stake of %d: %d = %d days", s, g_sponsors[s].stake, g_sponsors[s].contract_days);
         } else if (id >= kSponsorCourtFirstZone && id < kSponsorCourtFirstZone + 3) {
             int32_t holder = 0;

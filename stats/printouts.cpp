@@ -144,8 +144,10 @@ void print_points_table(const SeasonHistory& rec, bool teams) {
             std::snprintf(name, sizeof name, "%s", rec.teams[i].name);
             cut_to_width(name, 40);
             text_at(col(0) + kRankBox, y, name);
+            // The engine's name up to the race columns, shortened by words
+            // ("Valtero VT-10 Works" to "Valtero"), not cut mid-word.
             std::snprintf(name, sizeof name, "%s", rec.teams[i].engine);
-            cut_to_width(name, col(3) - col(2) - 6);
+            fit_words(name, race_x(0) - (col(2) + 4) - 3, g_font_e_widths);
             text_at(col(2) + 4, y, name);
         } else {
             text_in(col(0) + kRankBox, y, col(3) + 5, rec.drivers[i].short_name);

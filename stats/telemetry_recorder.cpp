@@ -168,7 +168,7 @@ void open_recording() {
     }
     if (next_recording_number(player, track) < 0) {
         plat::trace("telemetry", "player %d track %d: %d recordings, no more", player, track, kMaxRecordings);
-        show_message_box("There are already 1000 recordings", "of this track.", "Erase some to record again.");
+        show_message_box("This track already has", "1000 recordings.", "Erase some first.");
         return;
     }
     g_rec = Recorder{};

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,10 +12,15 @@
 
 #include "development/design_draft.h"
 #include "development/design_office_screen.h"
+#include "development/design_view_layout.h"
+#include "engine/char_map.h"
+#include "engine/font_widths.h"
+#include "engine/text.h"
 #include "engine/element_lists.h"
 #include "engine/hotspots.h"
 #include "platform/display.h"
 #include "program_run_support.h"
+#include "screens/hub_layout.h"
 #include "test_support.h"
 #include "world/part_tables.h"
 #include "world/regulations.h"
@@ -95,6 +101,51 @@ OrderLine parse_order(const std::string& s) {
     std::sscanf(s.c_str(), "%ld class %ld mode %ld price %ld money %ld -> %ld ledger %ld %ld -> %ld", &o.design, &cls, &mode,
                 &o.price, &o.money_before, &o.money_after, &o.entry, &o.ledger_before, &o.ledger_after);
     return o;
+}
+
+// The view as its places are: the site's navigation bar hidden under it, the
+// date and a 23-character name in the pending row whole (not cut to their
+// boxes), the sliders' tracks ending before the result's plate. A shot and
+// the text check of the view with the order made.
+TEST(DesignOffice, TheDesignViewHidesTheBarAndShowsDatesAndNamesWhole) {
+    Program p;
+    p.env = text_check_env();
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" +
+                                   "click 577 394\nwait 30\nclick 450 188\nwait 5\nkey End\n" + [] {
+                                       std::string keys;
+                                       for (int i = 0; i < 10; ++i) keys += "key Backspace\n";
+                                       return keys;
+                                   }() + "type WIMMERSWOODHAMSTEADMMMM\nwait 5\nkey Enter\nwait 10\nclick 540 166\nwait 30\n"
+                                         "probe\nshot view.png\n",
+                               kQuickStartTopTeam, "view");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_NE(r.trace.find(" name \"WIMMERSWOODHAMSTEADMMMM\" design "), std::string::npos) << "ordered";
+    EXPECT_EQ(r.trace.find("probe text "), std::string::npos)
+        << r.trace.substr(r.trace.find("probe screen"), r.trace.find("probe-end") - r.trace.find("probe screen"));
+    const fs::path shot = p.dir / "view.png";
+    // The rows of the bar's place repeat the room's row above them.
+    const std::vector<uint8_t> above = shot_area(shot, 0, kSiteNavButtonY - 1, 640, 1);
+    ASSERT_FALSE(above.empty());
+    for (int y = kSiteNavButtonY; y < 480; y += 13) EXPECT_EQ(shot_area(shot, 0, y, 640, 1), above) << "row " << y;
+    // The plate's left edge (x 404) is the same beside each slider's track as above them.
+    const std::vector<uint8_t> edge = shot_area(shot, 404, 62, 1, 1);
+    for (int y : {81, 115, 151, 185}) EXPECT_EQ(shot_area(shot, 404, y, 1, 1), edge) << "beside the track at " << y;
+}
+
+// The view's date box holds every date of the years a career runs (font B:
+// "02.02.1997" is 81 pixels, a year cut to "199" in a box of 80).
+TEST(DesignOffice, TheDesignViewsDateBoxHoldsEveryDate) {
+    init_char_map();
+    init_font_b_widths();
+    int32_t widest = 0;
+    for (int32_t year = 1997; year <= 2020; ++year)
+        for (int32_t month = 1; month <= 12; ++month)
+            for (int32_t day = 1; day <= 31; ++day) {
+                char date[16];
+                std::snprintf(date, sizeof date, "%02d.%02d.%04d", day, month, year);
+                widest = std::max(widest, measure_text_width_by_char(date, g_font_b_widths));
+            }
+    EXPECT_LE(widest, design_view_layout::kDate.w);
 }
 
 TEST(DesignOffice, TheDesignViewOrdersByClicksNamesAndDragsAndGivesTheOverviewBack) {

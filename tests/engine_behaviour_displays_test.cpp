@@ -198,6 +198,20 @@ TEST(ElementBehaviours, RenderViewPutsTheViewOverTheScreenWithoutTheCursor) {
     g_view_presenter = old_presenter;
 }
 
+namespace {
+// A date text in style 6 at (200, 200), its day's zone 11 (210..229) and
+// its month's 12 (233..252).
+ScreenElement& make_bench_date(BehaviourBench& bench) {
+    bench.zone_count = 12;
+    ScreenElement& e = g_screen_elements[1];
+    build_element(e, 200, 200, 80, 12, 1, 0);
+    make_date_advance_text(e, 80, 12, 6, 11, 12);
+    set_hotspot_rect(11, "", 210, 200, 229, 211, 1);
+    set_hotspot_rect(12, "", 233, 200, 252, 211, 1);
+    return e;
+}
+} // namespace
+
 TEST(ElementBehaviours, DateTextAdvancesTheClockByDayOrMonth) {
     struct DateCase {
         GameDate today;
@@ -213,12 +227,7 @@ TEST(ElementBehaviours, DateTextAdvancesTheClockByDayOrMonth) {
     for (const DateCase& c : cases) {
         SCOPED_TRACE(c.today.day * 100 + c.today.month);
         BehaviourBench bench;
-        bench.zone_count = 12;
-        ScreenElement& e = g_screen_elements[1];
-        build_element(e, 200, 200, 80, 12, 1, 0);
-        make_date_advance_text(e, 80, 12, 6, 11, 12);
-        set_hotspot_rect(11, "", 210, 200, 229, 211, 1);
-        set_hotspot_rect(12, "", 233, 200, 252, 211, 1);
+        ScreenElement& e = make_bench_date(bench);
         g_date = c.today;
         g_game_state = 3;
         const int32_t hx = c.month ? 240 : 220;
@@ -237,6 +246,33 @@ TEST(ElementBehaviours, DateTextAdvancesTheClockByDayOrMonth) {
         EXPECT_EQ(bench.dispatches.size(), 1u);
         g_game_state = 0;
     }
+}
+
+// A click's work may redraw the date at once (the day moved on): the text
+// keeps its style then, and is not drawn with the clicked part's id as its
+// style (a right-aligned text ending near the screen's corner).
+namespace {
+std::vector<int32_t> g_styles_drawn;
+void record_styled_text(ScreenElement& e) { g_styles_drawn.push_back(e.value); }
+void redraw_on_click(ScreenElement* e, int32_t) {
+    e->dirty = 1;
+    send_draw_message(*e);
+}
+} // namespace
+
+TEST(ElementBehaviours, DateTextRedrawnDuringItsClickKeepsItsStyle) {
+    BehaviourBench bench;
+    ScreenElement& e = make_bench_date(bench);
+    g_game_state = 3;
+    install_display_renderer(DisplayKind::styled_text, record_styled_text);
+    g_game_link.on_click = redraw_on_click;
+    g_styles_drawn.clear();
+    bench.frame(220, 205, true);
+    bench.frame(220, 205, false);
+    ASSERT_FALSE(g_styles_drawn.empty());
+    for (int32_t style : g_styles_drawn) EXPECT_EQ(style, 6);
+    EXPECT_EQ(e.value, 6);
+    g_game_state = 0;
 }
 
 TEST(ElementBehaviours, NegotiationMarkerAcceleratesToTheMidpointAndBrakesAfter) {

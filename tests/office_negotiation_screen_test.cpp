@@ -16,8 +16,12 @@
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/main_state.h"
+#include "engine/help_variants.h"
+#include "engine/screen_probe.h"
+#include "engine/settings.h"
 #include "engine/timer.h"
 #include "office/negotiation_booking.h"
+#include "office/negotiation_layout.h"
 #include "office/negotiation_model.h"
 #include "office/negotiation_screen.h"
 #include "platform/script.h"
@@ -29,6 +33,7 @@
 
 namespace {
 
+namespace NG = negotiation_layout;
 constexpr int32_t kRoomTeam = 9;
 // Script pieces at the room's places (office/negotiation_layout.h).
 constexpr const char* kOpenSalary = "wait 40\nclick 290 258\nwait 60\n";
@@ -199,3 +204,42 @@ TEST(NegotiationPlaques, DigitsStepWithoutCarryAndShowWithoutLeadingZeros) {
 }
 
 } // namespace
+
+// The plaques a kind of talks leaves out (a driver's extra units at
+// (433, 241)-(531, 276), an engineer's seat) have no help rectangle either:
+// online help shows none where nothing is.
+TEST(NegotiationRoom, OnlyThePlaquesShownHaveHelp) {
+    struct Case {
+        int32_t kind;
+        bool extra_units_help, seat_help;
+    };
+    for (const Case c : {Case{1, false, true}, Case{2, true, false}}) {
+        RoomRun room;
+        ASSERT_GE(room.driver, 1);
+        g_negotiation_kind = c.kind;
+        if (c.kind == 2) {
+            g_negotiation_person = 0;
+            for (int32_t e = 1; e <= kEngineerCount && g_negotiation_person == 0; ++e)
+                if (g_engineers[e].team == 0) g_negotiation_person = e;
+            ASSERT_GE(g_negotiation_person, 1);
+        }
+        g_config.online_help = 1;
+        g_agency_mode = 1;   // the room's own help file, as the agency opens it
+        plat::set_script_probe(trace_screen_probe);
+        room.run("wait 40\nprobe\n");
+        plat::set_script_probe(nullptr);
+        g_agency_mode = 0;
+        const std::string t = room.trace();
+        const size_t probe = t.find("probe screen ");
+        ASSERT_NE(probe, std::string::npos) << t;
+        auto has_help = [&](int32_t f) {
+            const NG::Rect& r = NG::panel(f).home;
+            char line[64];
+            std::snprintf(line, sizeof line, "probe help %d %d %d %d\n", r.x1, r.y1, r.x2, r.y2);
+            return t.find(line, probe) != std::string::npos;
+        };
+        EXPECT_EQ(has_help(11), c.extra_units_help) << "kind " << c.kind << "\n" << t.substr(probe, 2000);
+        EXPECT_EQ(has_help(12), c.seat_help) << "kind " << c.kind;
+        EXPECT_TRUE(has_help(8)) << "kind " << c.kind;
+    }
+}

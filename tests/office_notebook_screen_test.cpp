@@ -226,3 +226,24 @@ TEST(NotebookProgram, TheTestDriveButtonLeadsToTheTestDriveWithoutSaving) {
 }
 
 } // namespace
+
+// The book's places: the four tabs at x 238 along the written page's inner
+// edge (tab 4 at y 70, tab 3 at 137, tab 2 at 204, tab 1 at 271), the
+// written page from (286, 77), and the leaving buttons below the book at
+// (328, 401) and (431, 401). Each click is a few pixels inside its place.
+TEST(NotebookScreen, TabsAndButtonsStandWhereTheBookPutsThem) {
+    NotebookRun r;
+    const std::string steps = "click 243 276\nwait 8\nclick 243 75\nwait 8\nclick 243 209\nwait 8\n"
+                              "click 243 142\nwait 8\n" + nb_type("notes") + "click 436 406\nwait 8\n";
+    EXPECT_EQ(r.run(steps), 0);
+    const std::string t = r.trace();
+    size_t at = 0;
+    for (const char* tab : {"notebook tab 1 ", "notebook tab 4 ", "notebook tab 2 ", "notebook tab 3 "}) {
+        at = t.find(tab, at);
+        EXPECT_NE(at, std::string::npos) << tab << "\n" << t;
+        if (at == std::string::npos) return;
+    }
+    EXPECT_EQ(g_edit_box.left, 286);
+    EXPECT_EQ(g_edit_box.top, 77);
+    EXPECT_NE(t.find("notebook save key 17: done", at), std::string::npos) << "saved and left on tab 3, page 1\n" << t;
+}

@@ -97,14 +97,23 @@ std::string area(int32_t a) {
 }
 constexpr const char* kSponsorBoxYes = "wait 20\nclick 370 230\nwait 20\n";
 
+// A row's stake knob taken at its place for stake 0 and dragged, a few
+// pixels a frame, past the track's end.
+std::string drag_knob_to_end(int32_t row) {
+    const std::string y = std::to_string(SP::kContactRowY[row] + 12);
+    std::string s = "move " + std::to_string(SP::kSliderMinX + 12) + " " + y + "\ndown\nwait 2\n";
+    for (int32_t x = SP::kSliderMinX + 15; x <= SP::kSliderMaxX + 24; x += 3) s += "move " + std::to_string(x) + " " + y + "\nwait 1\n";
+    return s + "up\nwait 8\n";
+}
+
 TEST(SponsorRooms, AFullStakeBooksAYearThatStartsOnLeavingAndCostsEachMidnight) {
     SponsorScreens s;
     ASSERT_EQ(list_contact_sponsors(), g_sponsor_row_count);
     const int32_t first = g_sponsor_rows[0];
     ASSERT_NE(first, 0);
     // The knob dragged to the track's end, then the screen left.
-    const std::string end = click_at(SP::kSliderMaxX + SP::kSliderKnobW - 2, SP::kContactRowY[0] + 12);
-    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, end + click(SP::kRoomLeave)), 0);
+    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, drag_knob_to_end(0) + click(SP::kRoomLeave)),
+              0);
     const SponsorRecord& r = g_sponsors[first];
     EXPECT_EQ(r.stake, 82);
     EXPECT_EQ(r.contract_days, 365);
@@ -115,15 +124,27 @@ TEST(SponsorRooms, AFullStakeBooksAYearThatStartsOnLeavingAndCostsEachMidnight) 
     EXPECT_EQ(ledger_amount(LedgerEntry::Sponsoring), ledger + 1'500);
 }
 
+// The stake's zone is the knob's own box, which goes with the knob: a click
+// on the track beside it books nothing.
+TEST(SponsorRooms, TheStakeIsTheKnobsPlaceAndATrackClickBooksNothing) {
+    SponsorScreens s;
+    list_contact_sponsors();
+    const int32_t first = g_sponsor_rows[0];
+    const std::string track = click_at(SP::kSliderMaxX, SP::kContactRowY[0] + 12);
+    EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, track + click(SP::kRoomLeave)), 0);
+    EXPECT_EQ(g_sponsors[first].stake, 0);
+    EXPECT_EQ(g_sponsors[first].contract_days, 0);
+    EXPECT_EQ(g_sponsors[first].recruiting, 0);
+}
+
 TEST(SponsorRooms, TheDateLetsADayPassAndTheBookedCampaignStartsAtItsMidnight) {
     SponsorScreens s;
     list_contact_sponsors();
     const int32_t first = g_sponsor_rows[0];
     const GameDate before = g_date;
     const int32_t ledger = ledger_amount(LedgerEntry::Sponsoring);
-    const std::string end = click_at(SP::kSliderMaxX + SP::kSliderKnobW - 2, SP::kContactRowY[0] + 12);
     EXPECT_EQ(s.run(HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13,
-                    end + date_day_click(SP::kRoomDate.x, SP::kRoomDate.y, SP::kRoomDate.w) + click(SP::kRoomLeave)),
+                    drag_knob_to_end(0) + date_day_click(SP::kRoomDate.x, SP::kRoomDate.y, SP::kRoomDate.w) + click(SP::kRoomLeave)),
               0);
     EXPECT_EQ(g_date.day, before.day + 1) << s.trace();
     EXPECT_EQ(g_sponsors[first].recruiting, 1);

@@ -3,6 +3,7 @@
 // the free view's pivot and turning, and a part that is missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -68,6 +69,29 @@ TEST_F(PartPreview, EveryPartShowsFourDifferentViewsWithNothingLeftBehind) {
         // widths from the side), never in all four.
         EXPECT_TRUE(previous != views) << name;
         previous = views;
+    }
+}
+
+// Each part fills its panes: in the view that shows it longest it spans at
+// least half the pane (a nose of 84 cm in 400 cm of view was a small wedge).
+TEST_F(PartPreview, EveryPartFillsItsPanes) {
+    for (const char* name : kPartModelNames) {
+        ASSERT_EQ(load_module_preview(name), 1) << name;
+        double widest = 0;
+        for (int32_t v = 0; v < 3; ++v) {
+            const std::vector<uint8_t> p = render(v);
+            int32_t x1 = kPreviewWidth, x2 = -1, y1 = kPreviewHeight, y2 = -1;
+            for (int32_t y = 0; y < kPreviewHeight; ++y)
+                for (int32_t x = 0; x < kPreviewWidth; ++x)
+                    if (p[static_cast<size_t>(y) * kPreviewWidth + x] != kPreviewBackground) {
+                        x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+                    }
+            if (x2 < 0) continue;
+            EXPECT_TRUE(x1 > 0 && y1 > 0 && x2 < kPreviewWidth - 1 && y2 < kPreviewHeight - 1)
+                << name << " view " << v << " runs off its pane";
+            widest = std::max({widest, (x2 - x1 + 1) / double(kPreviewWidth), (y2 - y1 + 1) / double(kPreviewHeight)});
+        }
+        EXPECT_GE(widest, 0.5) << name;
     }
 }
 

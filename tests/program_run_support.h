@@ -66,6 +66,14 @@ struct Program {
     }
 };
 
+// The words that switch the program's text check on (every probe reports
+// the screen's texts, engine/text_check.h) with the labels of the pictures,
+// which the content build lists beside the game folder.
+inline std::string text_check_env() {
+    const std::filesystem::path labels = std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt";
+    return "KORVANTA_TEXT_CHECK='" + labels.string() + "'";
+}
+
 // The program's arguments for a quick-started game of team 9 without films.
 constexpr const char* kQuickStartTeam9 = "NOVIDEO --quick-start 9";
 // The same with a top team (3), the one kind that starts with all five

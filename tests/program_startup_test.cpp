@@ -208,7 +208,7 @@ TEST(ProgramStartup, ADataFileWithBadValuesIsToldOnTheScreen) {
         const ProgramRun r = p.run(c.script, c.args, c.name);
         ASSERT_EQ(r.code, 0) << r.out << r.trace;
         EXPECT_NE(r.out.find("FAHRER.DAT: record 1: talent 999 lies outside 0..100"), std::string::npos) << r.out;
-        EXPECT_NE(r.trace.find("box 0x26F754 A data file holds bad values:"), std::string::npos) << r.trace;
+        EXPECT_NE(r.trace.find("box 0x26F754 Bad values in a data file:"), std::string::npos) << r.trace;
         EXPECT_EQ(events(r.trace, "box").size(), 1u) << "told once";
     }
 }
@@ -743,7 +743,7 @@ TEST(ProgramOptions, ADamagedSaveIsRefusedWhereItWasChosenAndTheGameGoesOn) {
                                      std::string(kQuickStartTeam9) + " --shots '" + p.dir.string() + "'", "options");
     ASSERT_EQ(options.code, 0) << options.out << options.trace;
     EXPECT_EQ(count_of(options.trace, "load-game 2 refused: tyre sets"), 1) << options.trace;
-    EXPECT_EQ(count_of(options.trace, "box 0x26F754 This saved game is damaged"), 1);
+    EXPECT_EQ(count_of(options.trace, "box 0x26F754 This save is damaged"), 1);
     EXPECT_TRUE(has_event(options_events(options.trace), "load slot 2: not loaded"));
 
     const ProgramRun menu = p.run(std::string(kStartMenuIn) + "click 300 250\nwait 80\n" + kStartMenuConfirm +
@@ -765,7 +765,7 @@ TEST(ProgramOptions, ASaveThatCannotBeWrittenSaysSo) {
                                    "click 376 230\nwait 30\nclick 480 412\nwait_picture 0x4ED5DB\nwait 30\nquit\n",
                                std::string(kQuickStartTeam9) + " --shots '" + p.dir.string() + "'");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    EXPECT_EQ(count_of(r.trace, "box 0x26F754 The game could not be saved:"), 1) << r.trace;
+    EXPECT_EQ(count_of(r.trace, "box 0x26F754 The game was not saved:"), 1) << r.trace;
     EXPECT_TRUE(has_event(options_events(r.trace), "save slot 3 \"Blocked\": not saved")) << r.trace;
     EXPECT_TRUE(find_any_case(p.root / "SAVE", "SAVE.003").empty());
 }

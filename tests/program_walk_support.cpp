@@ -307,6 +307,8 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
             }
             me.open = open;
             if (open.lit == 0) crawl.fail(where(me.id) + " black", "the screen shows nothing after it opened");
+            for (size_t t = 0; t < open.texts.size(); ++t)
+                crawl.fail(where(me.id) + " text " + open.texts[t], open.text_details[t]);
             for (size_t d = 0; d < dates.size() && at < ps.size(); ++d)
                 if (ps[at++].before.find(" clock +24 hours") == std::string::npos)
                     crawl.fail(where(me.id) + " date", "a click on the date's day does not move the clock");
@@ -351,6 +353,11 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
             const std::string kind = judge(s, after);
             const Click c = click_in(zones[j].r);
             if (kind == "stays") {
+                // The state the click left (a sponsor courted, a list
+                // turned) has its texts checked as the screen opened has.
+                for (size_t t = 0; t < after.texts.size(); ++t)
+                    crawl.fail(where(s.id) + " text " + after.texts[t],
+                               after.text_details[t] + " (after a click on zone " + zone_label(zones[j]) + ")");
                 o.reacted = after.hash != pre.hash || after.before.find_first_not_of(" \n") != std::string::npos;
                 // A click that moved the clock changed the world: the
                 // screens found after it are not opened through it.
@@ -528,6 +535,26 @@ std::vector<Zone> placed_zones(const std::string& name) {
     return z;
 }
 
+// "probe text KIND X1 Y1 X2 Y2 "TEXT" FIGURES": the finding's key is its
+// kind and text (and the other text of an overlap), the place and figures
+// its detail.
+void add_text_finding(Probe& p, const std::string& rest) {
+    const size_t kind_at = rest.find("text ") + 5;
+    const size_t kind_end = rest.find(' ', kind_at);
+    const std::string kind = rest.substr(kind_at, kind_end - kind_at);
+    const size_t q1 = rest.find('"');
+    std::string key = kind;
+    if (q1 != std::string::npos) {
+        const size_t q2 = rest.find('"', q1 + 1);
+        key += " " + rest.substr(q1, q2 - q1 + 1);
+        const size_t with = rest.find(" with \"", q2);
+        if (with != std::string::npos) key += rest.substr(with, rest.find('"', with + 7) - with + 1);
+    }
+    if (std::find(p.texts.begin(), p.texts.end(), key) != p.texts.end()) return;
+    p.texts.push_back(key);
+    p.text_details.push_back(rest.substr(kind_at));
+}
+
 } // namespace
 
 std::vector<Probe> read_probes(const std::string& trace) {
@@ -558,6 +585,8 @@ std::vector<Probe> read_probes(const std::string& trace) {
             } else if (in_probe && w[1] == "zone" && w.size() >= 8) {
                 const Zone z{w[2] == "screen" ? 's' : w[2] == "location" ? 'l' : 'p', to_int(w[3]), rect_at(w, 4)};
                 (z.table == 'p' ? cur.panel : cur.zones).push_back(z);
+            } else if (in_probe && w[1] == "text" && w.size() >= 3) {
+                add_text_finding(cur, rest);
             } else if (in_probe && w[1] == "help" && w.size() >= 6) {
                 cur.help.push_back(rect_at(w, 2));
             } else if (in_probe && w[1] == "date" && w.size() >= 21 && w[7] == "day" && w[14] == "month") {
@@ -624,7 +653,9 @@ void Crawl::fail(const std::string& line, const std::string& why) {
     reasons.push_back(why);
 }
 
-Walker::Walker() { program.env = "KORVANTA_WATCHDOG=20"; }
+// Every probe checks the screen's texts, the labels of its picture among them
+// (the content build writes their list beside the game folder).
+Walker::Walker() { program.env = "KORVANTA_WATCHDOG=20 " + text_check_env(); }
 
 ProgramRun Walker::run_limited(const std::string& script, const char* name, int64_t max_ticks) {
     program.forget_saves();

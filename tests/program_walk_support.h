@@ -40,6 +40,9 @@ struct Probe {
     std::vector<Zone> panel;
     std::vector<Rect> help;
     std::vector<DateText> dates;
+    // The text check's findings on the screen: "KIND "TEXT"[ with "OTHER"]"
+    // each, and the same with the ink's place and the figures.
+    std::vector<std::string> texts, text_details;
     std::string hash;   // empty: no hash followed
     int64_t lit = -1;
     std::string before;   // the trace's lines since the probe before (samples and music left out)

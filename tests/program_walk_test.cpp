@@ -22,6 +22,14 @@
 //   A then B ...  B opened from the hub after A fails to open, is black,
 //                 half drawn, or traps the walk
 //   B alone ...   B opened from the hub as the first screen traps the walk
+//   text KIND "T" the text check of the screen as it opened, and after each
+//                 click that kept it (engine/text_check.h): a text T wider
+//                 than its box, outside its element, cut, crowded, over
+//                 another ("overlap "T" with "U""), partly covered, or on a
+//                 ground that is not plain; the texts of the screen's
+//                 picture count (a label an element covers in part)
+// A listed check ending in "*" stands for every one that begins with what
+// comes before it ("text ground *": every text on that screen so).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -47,6 +55,62 @@ std::vector<std::string> listed_lines(const walk::Place& place, const std::vecto
     return lines;
 }
 
+// A listed line ending in "*" becomes the failures it stands for; one that
+// stands for none stays as it is (and fails as listed but passing).
+std::vector<std::string> expand_listed(const std::vector<std::string>& listed, const std::vector<std::string>& failures) {
+    std::vector<std::string> out;
+    for (const std::string& l : listed) {
+        if (l.empty() || l.back() != '*') {
+            out.push_back(l);
+            continue;
+        }
+        const std::string head = l.substr(0, l.size() - 1);
+        size_t found = 0;
+        for (const std::string& f : failures)
+            if (f.rfind(head, 0) == 0 && ++found) out.push_back(f);
+        if (found == 0) out.push_back(l);
+    }
+    return out;
+}
+
+// What the text check finds on the screens, by place: first the cases the
+// screens' own positions, sizes and fonts make, which stay as they are;
+// then the faults not mended yet. Both lists only shrink: a case that no
+// longer shows must come off.
+std::vector<KnownFaults> text_faults(const walk::Place& place) {
+    const std::string key = place.key;
+    // A letter's lines stand 8 pixels apart in the letter font of 9-pixel
+    // cells, so a descender touches the capitals of the line below.
+    const KnownFaults letter_lines{"letter lines closer than their font", "text overlap *", {"MELDUNG.HLP/38"}};
+    // Faults not mended yet.
+    const KnownFaults balance_rules{"the balance sheet's ruled lines run through its rows", "text ground *",
+                                    {"BILANZ.HLP/30"}};
+    const KnownFaults printout_bands{"the printouts' green bands run through their rows", "text ground *",
+                                     {"STAT.HLP/50"}};
+    const KnownFaults bank_desk{"the credit desk covers part of the hall's \"Exchange\"",
+                                "text covered \"Exchange\"", {"BANK.HLP/75"}};
+    if (key == "hq")
+        return {letter_lines, balance_rules, printout_bands, bank_desk,
+                {"the staff's headings cut by the panel below them", "text covered *", {"MECH.HLP/60"}},
+                {"a letter's logo over its lines", "text ground \"Sponsor\"", {"MELDUNG.HLP/38"}},
+                {"the buildings' panels cover part of the room's texts", "text covered *", {"GEBAEUDE.HLP/34"}}};
+    if (key == "site")
+        return {balance_rules, printout_bands, bank_desk,
+                {"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81", "E14.HLP/80"}},
+                {"the loading gauge's figures under a panel", "text covered \"900 / 2000\"", {"ABFREQ.HLP/81"}},
+                {"the part-slot data sheet leaves texts half covered", "text covered *",
+                 {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}},
+                {"the loading view's data sheet puts a figure on the car's drawing", "text ground \"49\"",
+                 {"E25.HLP/81"}}};
+    if (key == "weekend")
+        return {balance_rules, printout_bands, bank_desk,
+                {"the telemetry screen's notice across its frame", "text ground \"No car on a flying lap\"", {"LAPTOP.HLP/40"}},
+                {"the telemetry screen's recording line loses its full stop", "text shortened \"09.03 at 1400 hours\"",
+                 {"LAPTOP.HLP/40"}},
+                {"the schedule strip's hours under the \"Pit\" button", "text covered \"11.00-12.00\"", {"WETTER.HLP/24"}}};
+    return {};
+}
+
 // The screens a listed pair names first: they go last in every run, so
 // that what they break does not hide what the others do.
 std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults) {
@@ -60,12 +124,14 @@ std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults)
 // The pairs of every screen the hub leads to.
 constexpr size_t kPairDepth = 99;
 
-void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults) {
+void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
     // The walk plays in full in the plain pass. In the sanitizer build, where
     // each of its few hundred runs of the game costs several times as much
     // (half that pass), the screens run under the sanitizers in their own
     // suites and under the random players.
     if (kSanitizerBuild) GTEST_SKIP() << "the walk plays in the plain build";
+    const std::vector<KnownFaults> texts = text_faults(place);
+    faults.insert(faults.end(), texts.begin(), texts.end());
     walk::Walker w;
     walk::Crawl c = walk::crawl_place(w, place);
     walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
@@ -79,7 +145,7 @@ void walk_place(const walk::Place& place, const std::vector<KnownFaults>& faults
             for (const walk::ZoneOutcome& o : s.outcomes)
                 std::printf("    %c%d -> %s %d\n", o.zone.table, o.zone.id, o.to.c_str(), o.reacted);
         }
-    walk::expect_failures(c, listed_lines(place, faults), place.key);
+    walk::expect_failures(c, expand_listed(listed_lines(place, faults), c.failures), place.key);
 }
 
 } // namespace

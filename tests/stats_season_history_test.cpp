@@ -17,6 +17,7 @@
 #include "engine/game_link.h"
 #include "engine/random.h"
 #include "engine/sprite_sets.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "engine_input_support.h"
@@ -334,6 +335,30 @@ TEST_F(ChartDrawing, ThePrintedColumnsKeepApart) {
     // 16 races without points and the points of the season.
     EXPECT_EQ(count_printed_words(top + 4 * 9, left, left + 420), 21);
     EXPECT_EQ(count_printed_words(top + 6 * 9, left, left + 420), 21);
+}
+
+// The constructors' championship prints each team's engine up to the race
+// columns, shortened by words ("Valte" before, cut to its column).
+TEST_F(ChartDrawing, TheConstructorsEnginesAreNamedByWords) {
+    auto record = std::make_unique<SeasonHistory>(history_of(1997, 1));
+    std::strcpy(record->teams[0].engine, "Valtero VT-10 Works");
+    record->teams[0].points[0] = 50;
+    StatsPage v;
+    v.page = 2;
+    v.record = record.get();
+    v.x = 105;
+    v.y = 56;
+    text_log::set_text_log_on(true);
+    draw_stats_page(v);
+    std::vector<std::string> printed;
+    for (int32_t i = 0; i < text_log::run_count(); ++i) printed.push_back(text_log::run_at(i).text);
+    text_log::reset_text_log();
+    std::string engine, all;
+    for (const std::string& t : printed) {
+        if (t.rfind("Valt", 0) == 0) engine = t;
+        all += " [" + t + "]";
+    }
+    EXPECT_TRUE(engine == "Valtero" || engine == "Valtero VT-10") << all;
 }
 
 TEST_F(ChartDrawing, TheDriversCareerPageSurvivesNoLapsRunInTheGame) {

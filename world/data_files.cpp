@@ -33,7 +33,7 @@ void show_data_file_notice() {
     std::memcpy(name, g_data_file_notice, sizeof name);
     g_data_file_notice[0] = '\0';
     g_data_file_notice_told = 1;
-    show_message_box("A data file holds bad values:", name, "safe values are used instead.");
+    show_message_box("Bad values in a data file:", name, "Safe values are used.");
 }
 
 void fail_missing_data_file(const char* name) {

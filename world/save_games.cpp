@@ -276,7 +276,7 @@ void restore_working_files(int32_t slot) {
 
 void report_failed_save(int32_t slot) {
     plat::trace("save-game", "%d failed, the slot keeps its game", slot);
-    show_message_box("The game could not be saved:", "its files cannot be written.",
+    show_message_box("The game was not saved:", "its files cannot be written.",
                      "The slot keeps its old game.");
 }
 
@@ -284,7 +284,7 @@ void refuse_load(int32_t slot, const char* reason) {
     plat::trace("load-game", "%d refused: %s", slot, reason);
     char line[64];
     std::snprintf(line, sizeof line, "(%s)", reason);
-    show_message_box("This saved game is damaged", "and cannot be loaded.", line);
+    show_message_box("This save is damaged", "and cannot be loaded.", line);
 }
 
 } // namespace

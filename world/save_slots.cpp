@@ -122,7 +122,7 @@ int32_t write_save_slot_table() {
 void show_slot_table_notice() {
     if (g_slot_table_rebuilt == 0) return;
     g_slot_table_rebuilt = 0;
-    show_message_box("The list of saves was damaged:", "it was made again from the", "saved games in the folder.");
+    show_message_box("The list of saves was bad:", "it was rebuilt from the", "saved games in the folder.");
 }
 
 int32_t slot_state_of_team(int32_t team) { return team >= 1 && team <= kTeamCount ? 2 * team - 1 : kSaveSlotEmpty; }

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -13,6 +14,7 @@ namespace text_local {
 FT_Library g_library = nullptr;
 FT_Face g_faces[2] = {nullptr, nullptr};
 std::map<std::tuple<uint32_t, int, bool, int>, GlyphBitmap> g_glyph_cache;
+std::vector<DrawnText> g_drawn_texts;
 
 FT_Face face_at(int pixel_size, bool bold) {
     FT_Face f = g_faces[bold ? 1 : 0];
@@ -108,6 +110,7 @@ void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, 
     if (align == Align::Centre) pen = x + (box_width - width) / 2;
     if (align == Align::Right) pen = x + box_width - width;
     const int baseline = y + text_ascent(pixel_size, bold);
+    DrawnText drawn{c.width, c.height, c.width, c.height, -1, -1, colour, {}, utf8};
     for (int pass = shadow_colour >= 0 ? 0 : 1; pass < 2; ++pass) {
         const int off = pass == 0 ? 1 : 0;
         const uint8_t ink = pass == 0 ? static_cast<uint8_t>(shadow_colour) : colour;
@@ -116,12 +119,22 @@ void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, 
             const GlyphBitmap g = render_glyph(cp, pixel_size, bold);
             for (int gy = 0; gy < g.height; ++gy)
                 for (int gx = 0; gx < g.width; ++gx)
-                    if (g.bits[static_cast<size_t>(gy) * g.width + gx])
-                        put_pixel(c, px + g.left + gx + off, baseline - g.top + gy + off, ink);
+                    if (g.bits[static_cast<size_t>(gy) * g.width + gx]) {
+                        const int ix = px + g.left + gx + off, iy = baseline - g.top + gy + off;
+                        put_pixel(c, ix, iy, ink);
+                        if (pass == 1 && ix >= 0 && iy >= 0 && ix < c.width && iy < c.height) {
+                            drawn.x1 = std::min(drawn.x1, ix), drawn.y1 = std::min(drawn.y1, iy);
+                            drawn.x2 = std::max(drawn.x2, ix), drawn.y2 = std::max(drawn.y2, iy);
+                            drawn.ink.push_back(iy * c.width + ix);
+                        }
+                    }
             px += g.advance;
         }
     }
+    if (!drawn.ink.empty()) g_drawn_texts.push_back(std::move(drawn));
 }
+
+std::vector<DrawnText>& drawn_texts() { return text_local::g_drawn_texts; }
 
 int fit_text_size(const std::string& utf8, int max_width, int max_size, bool bold) {
     int size = max_size;

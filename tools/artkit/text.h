@@ -40,6 +40,18 @@ void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, 
 // The largest size <= max_size at which the text fits the width (at least 6).
 int fit_text_size(const std::string& utf8, int max_width, int max_size, bool bold);
 
+// Every text drawn, for the screens' text check's list of the pictures'
+// labels (rscbuild --labels): the canvas's size, the ink's rectangle and
+// colour and the pixels it inked (y * width + x). The caller empties the list.
+struct DrawnText {
+    int canvas_width = 0, canvas_height = 0;
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+    uint8_t colour = 0;
+    std::vector<int> ink;
+    std::string text;
+};
+std::vector<DrawnText>& drawn_texts();
+
 // Code page 437 character -> Unicode code point.
 uint32_t cp437_to_unicode(uint8_t c);
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/artkit/canvas.h"
+#include "tools/artkit/text.h"
 #include "tools/artkit/vector_art.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/bytes.h"
@@ -44,6 +45,14 @@ writers::Bytes coded_set(const std::vector<art::Canvas>& frames);
 // Encodes a picture entry, trying the designs from the richest to the
 // flattest until one fits the budget.
 writers::Bytes encode_picture_entry(const art::Canvas& picture);
+// The texts drawn on the last full-screen picture encoded, for the list of
+// the pictures' labels, each with the number of its ink pixels the art drew
+// over afterwards.
+struct PictureLabel {
+    art::DrawnText text;
+    int hidden = 0;
+};
+std::vector<PictureLabel>& picture_labels();
 
 // Glyph sets with the fixed widths of fonts A, B or C (94 glyphs, coded),
 // and coded 96-glyph fonts in cells.

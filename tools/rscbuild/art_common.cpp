@@ -94,7 +94,21 @@ bool find_position_in_text(const std::string& text, const char* after, int& x, i
     return false;
 }
 
+std::vector<PictureLabel>& picture_labels() {
+    static std::vector<PictureLabel> labels;
+    return labels;
+}
+
 writers::Bytes encode_picture_entry(const art::Canvas& picture) {
+    std::vector<PictureLabel>& labels = picture_labels();
+    labels.clear();
+    if (picture.width == 640 && picture.height == 480)
+        for (const art::DrawnText& t : art::drawn_texts()) {
+            if (t.canvas_width != picture.width || t.canvas_height != picture.height) continue;
+            int hidden = 0;
+            for (int at : t.ink) hidden += picture.pixels[static_cast<size_t>(at)] != t.colour ? 1 : 0;
+            labels.push_back({t, hidden});
+        }
     return writers::make_sized_entry(writers::encode_pcx(picture.pixels.data(), picture.width, picture.height));
 }
 

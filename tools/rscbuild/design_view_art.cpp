@@ -22,6 +22,7 @@ namespace V = design_view_layout;
 using Box = V::Box;
 
 constexpr int kCentreY = 275;   // the car's centre line on the screen
+constexpr int kResultPlateX = 404;   // the plate of the draft's result, under the labels
 
 void no_zero(Canvas& c) {
     for (auto& p : c.pixels)
@@ -277,10 +278,16 @@ Canvas make_thumb(int w, int h) {
 // A sunken plate of the drafting board.
 void plate(Canvas& c, int x, int y, int w, int h) { draw_panel(c, x, y, w, h, theme_b(3), grey(2), theme_b(14), grey(1)); }
 
+// A slider's track ends before the result's plate (its frame at x 404): the
+// knob's last steps pass over the plate's edge, the track does not.
 void slider_track(Canvas& c, int y) {
-    fill_rect(c, V::kSliderX - 2, y + 4, V::kSliderSteps + V::kKnobWidth + 4, 6, grey(1));
-    fill_rect(c, V::kSliderX - 1, y + 5, V::kSliderSteps + V::kKnobWidth + 2, 4, steel(4));
-    for (int i = 0; i <= 10; ++i) fill_rect(c, V::kSliderX + V::kKnobWidth / 2 + i * 16, y + 11, 1, i % 5 == 0 ? 3 : 2, steel(9));
+    const int end = kResultPlateX - 2;
+    fill_rect(c, V::kSliderX - 2, y + 4, end - V::kSliderX + 2, 6, grey(1));
+    fill_rect(c, V::kSliderX - 1, y + 5, end - V::kSliderX, 4, steel(4));
+    for (int i = 0; i <= 10; ++i) {
+        const int x = V::kSliderX + V::kKnobWidth / 2 + i * 16;
+        if (x < end) fill_rect(c, x, y + 11, 1, i % 5 == 0 ? 3 : 2, steel(9));
+    }
 }
 
 void label(Canvas& c, int x, int y, const std::string& text, int size = 10, bool bold = true) {
@@ -313,7 +320,7 @@ Canvas make_panel_screen() {
     for (int k = 0; k < 4; ++k) slider_track(c, V::kSliderY[k]);
     draw_text(c, 238, 190, 172, "less                   more", 9, false, steel(12));
     // The draft's result, name and order (the labels picture lies over it).
-    plate(c, 404, 40, 196, 160);
+    plate(c, kResultPlateX, 40, 196, 160);
     // The queue's totals.
     plate(c, 404, 206, 196, 58);
     for (int i = 0; i < 3; ++i) fill_rect(c, 496, 220 + 13 * i, 66, 11, grey(1));
@@ -336,7 +343,7 @@ Canvas make_panel_screen() {
     fill_rect(c, V::kProgressBar.x - 1, V::kProgressBar.y - 1, V::kProgressBar.w + 2, V::kProgressBar.h + 2, grey(1));
     fill_rect(c, V::kProgressBar.x, V::kProgressBar.y, V::kProgressBar.w, V::kProgressBar.h, grey(4));
     draw_text(c, V::kProgressBar.x, V::kProgressBar.y - 12, 160, "Time to go", 9, false, steel(12));
-    fill_rect(c, 134, 351, 124, 12, grey(1));
+    fill_rect(c, V::kPendingName.x - 2, V::kPendingName.y - 2, V::kPendingName.w + 4, 12, grey(1));
     fill_rect(c, 267, 371, 74, 12, grey(1));
     fill_rect(c, 412, 371, 36, 12, grey(1));
     draw_text(c, 46, 392, 80, "Pending", 10, true, steel(13));

@@ -192,7 +192,7 @@ Canvas make_leaders_picture() {
     // Chief designer: keys, budget, car, selector, fuel tank.
     draw_groove(c, L::kSliders[0], "0 %", "100 %");
     draw_car(c);
-    label(c, L::kCarX - 2, L::kCarY + L::kCarH + 6, L::kCarW + 4, "Click a class", 9, grey(22), Align::Centre);
+    label(c, L::kCarX - 2, L::kCarY + L::kCarH - 1, L::kCarW + 4, "Click a class", 9, grey(22), Align::Centre);
     draw_triangle_plate(c, L::kSelectors[0], nullptr, nullptr, nullptr);
     label(c, 150, 212, 160, "Aims of the chief designer", 10, grey(26), Align::Centre);
     draw_fuel_groove(c);

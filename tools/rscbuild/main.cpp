@@ -2,13 +2,16 @@
 // art at every catalogued offset, checks that each entry ends before the
 // next catalogued offset of its file, and reads every entry back.
 //
-//   rscbuild [--teams TEAMS_TSV] [--engines ENGINES_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT
-//            [MORE_CATALOGUES...]
+//   rscbuild [--teams TEAMS_TSV] [--engines ENGINES_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--labels FILE]
+//            [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]
 //
 // With --tracks the track pictures are drawn from the track designs; with
 // --art the pictures drawn as SVG are read from their rendered PNGs; with
 // --teams the team emblems carry the teams' colours and short names;
-// --engines the engine logos their makers' names.
+// --engines the engine logos their makers' names; --labels writes the
+// texts drawn on the screens' pictures (QX_E.RSC's offset, the ink's
+// rectangle and colour, how many of its pixels the art drew over, the
+// text) for the screens' text check.
 // USER_E.RSC and ORIGIN_E.RSC start identical: both hold every entry either
 // catalogues. The files are sparse between entries.
 #include <fcntl.h>
@@ -89,6 +92,19 @@ bool verify_file(const std::filesystem::path& path, const std::vector<Placed>& p
     return ok;
 }
 
+// The pictures' labels, one a line: offset, ink rectangle, colour, pixels
+// drawn over, text.
+bool write_labels(const std::string& path, const std::string& labels, std::string& error) {
+    const std::string tmp = path + ".tmp";
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    bool ok = f != nullptr && std::fwrite(labels.data(), 1, labels.size(), f) == labels.size();
+    if (f != nullptr) ok = (std::fclose(f) == 0) && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(tmp, path, ec);
+    if (!ok || ec) error = "cannot write " + path;
+    return ok && !ec;
+}
+
 } // namespace main_local
 
 int main(int argc, char** argv) {
@@ -129,6 +145,13 @@ int main(int argc, char** argv) {
         argv += 3;
         argc -= 3;
     }
+    std::string labels_path;
+    if (argc >= 3 && std::string(argv[1]) == "--labels") {
+        labels_path = argv[2];
+        argv[2] = argv[0];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc >= 4 && std::string(argv[1]) == "--tracks") {
         if (!load_track_designs(argv[2], argv[3], tracks, error)) {
             std::fprintf(stderr, "rscbuild: %s\n", error.c_str());
@@ -144,7 +167,7 @@ int main(int argc, char** argv) {
         argc -= 3;
     }
     if (argc < 5) {
-        std::fprintf(stderr, "usage: rscbuild [--teams TEAMS_TSV] [--engines ENGINES_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
+        std::fprintf(stderr, "usage: rscbuild [--teams TEAMS_TSV] [--engines ENGINES_TSV] [--art RENDERED_DIR] [--svg RSVG SVG_DIR] [--labels FILE] [--tracks TRACKS_DIR TRACKS_TSV] CATALOGUE GAME_DIR REGULAR_FONT BOLD_FONT [MORE_CATALOGUES...]\n");
         return 2;
     }
     std::vector<CatalogueEntry> entries;
@@ -179,12 +202,15 @@ int main(int argc, char** argv) {
 
     std::vector<std::string> failures;
     std::map<std::string, std::vector<Placed>> placed;
+    std::string labels;
     for (const char* file : {"QX_E", "USER_E"}) {
         const auto& by_offset = files[file];
         for (auto it = by_offset.begin(); it != by_offset.end(); ++it) {
             auto next = std::next(it);
             const size_t budget = next == by_offset.end() ? kLastEntryBudget : next->first - it->first;
             Placed p{it->second, budget, {}};
+            art::drawn_texts().clear();
+            picture_labels().clear();
             try {
                 if (!make_track_entry(tracks, *it->second, budget, true, p.bytes))
                     p.bytes = make_entry_bytes(*it->second, budget);
@@ -192,6 +218,14 @@ int main(int argc, char** argv) {
                 failures.push_back(std::string(file) + ".RSC " + it->second->name + ": " + ex.what());
                 continue;
             }
+            if (std::string(file) == "QX_E" && it->second->kind == "picture")
+                for (const PictureLabel& l : picture_labels()) {
+                    const art::DrawnText& t = l.text;
+                    char line[96];
+                    std::snprintf(line, sizeof line, "0x%X %d %d %d %d %d %d ", it->first, t.x1, t.y1, t.x2, t.y2, t.colour,
+                                  l.hidden);
+                    labels += line + t.text + "\n";
+                }
             if (p.bytes.size() > budget) {
                 char msg[256];
                 std::snprintf(msg, sizeof msg, "%s.RSC 0x%X %s: %zu bytes do not fit its budget of %zu bytes (next entry %s)",
@@ -212,6 +246,7 @@ int main(int argc, char** argv) {
             else verify_file(path, placed[file], failures);
         }
     }
+    if (failures.empty() && !labels_path.empty() && !write_labels(labels_path, labels, error)) failures.push_back(error);
     for (const auto& f : failures) std::fprintf(stderr, "rscbuild: %s\n", f.c_str());
     if (!failures.empty()) {
         std::fprintf(stderr, "rscbuild: %zu failures\n", failures.size());

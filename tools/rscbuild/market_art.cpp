@@ -24,8 +24,11 @@ void no_zero(Canvas& c) {
         if (p == 0) p = grey(1);
 }
 
+// A caption fitted to its button's width and height (a line taller than the
+// button loses its letters' tops).
 void label(Canvas& c, int x, int y, int w, int h, const std::string& text, uint8_t ink, int max_size, int shadow = -1) {
-    const int size = fit_text_size(text, w - 4, max_size, true);
+    int size = fit_text_size(text, w - 4, max_size, true);
+    while (size > 6 && text_line_height(size, true) > h) --size;
     draw_text(c, x, y + (h - text_line_height(size, true)) / 2, w, text, size, true, ink, Align::Centre, shadow);
 }
 

@@ -47,18 +47,20 @@ void arrow(Canvas& c, const L::Rect& r, bool up) {
     for (int i = 0; i < h; ++i) fill_rect(c, cx - i, up ? top + i : top + h - 1 - i, 2 * i + 1, 1, grey(31));
 }
 
-// A tab standing out of the page's edge: its colour, its name; in front it
-// is lighter and joined to the page by a strip of paper.
+// A tab at the written page's inner edge: its colour and its name, the
+// round end towards the spine; in front it is lighter and opens into the
+// page by a strip of paper.
 void draw_tab(Canvas& c, int x, int y, int t, bool front) {
     const int w = L::kTabWidth, h = L::kTabHeight;
     const int base = front ? 11 : 7;
-    fill_rect(c, x, y + 2, w - 4, h - 4, tab_colour(t, base));
-    fill_rect(c, x + w - 4, y + 6, 4, h - 12, tab_colour(t, base));   // the rounded outer edge
-    frame_rect(c, x, y + 2, w - 4, h - 4, tab_colour(t, 2));
-    draw_line(c, x + w - 4, y + 6, x + w - 1, y + 9, tab_colour(t, 2));
-    draw_line(c, x + w - 1, y + 9, x + w - 1, y + h - 10, tab_colour(t, 2));
-    draw_line(c, x + w - 1, y + h - 10, x + w - 4, y + h - 7, tab_colour(t, 2));
-    caption(c, x + 2, y + 2, w - 6, h - 4, kTabNames[t], front ? grey(1) : grey(28), 11);
+    fill_rect(c, x + 4, y + 2, w - 4, h - 4, tab_colour(t, base));
+    fill_rect(c, x, y + 6, 4, h - 12, tab_colour(t, base));   // the rounded end
+    frame_rect(c, x + 4, y + 2, w - 4, h - 4, tab_colour(t, 2));
+    draw_line(c, x + 3, y + 6, x, y + 9, tab_colour(t, 2));
+    draw_line(c, x, y + 9, x, y + h - 10, tab_colour(t, 2));
+    draw_line(c, x, y + h - 10, x + 3, y + h - 7, tab_colour(t, 2));
+    if (front) fill_rect(c, x + w - 2, y + 3, 2, h - 6, paper());
+    caption(c, x + 3, y + 2, w - 6, h - 4, kTabNames[t], front ? grey(1) : grey(28), 11);
 }
 
 void draw_slip(Canvas& c, int x, int y, const std::string& text, bool pressed, int t) {
@@ -85,32 +87,31 @@ Canvas make_notebook_picture() {
     fill_rect(c, b.x1 + 6, b.y1 + 6, width_of(b), height_of(b), gold(1));   // shadow
     draw_panel(c, b.x1, b.y1, width_of(b), height_of(b), theme_b(8), theme_b(14), theme_b(3), grey(1));
     const int top = b.y1 + 6, bottom = b.y2 - 6;
-    // The tabs behind the page's edge.
-    for (int t = 1; t <= 4; ++t) draw_tab(c, L::tab(t).x1, L::tab(t).y1, t, false);
     fill_rect(c, b.x1 + 6, top, L::kSpineX - 4 - b.x1 - 6, bottom - top, paper());
     fill_rect(c, L::kSpineX + 4, top, b.x2 - 6 - L::kSpineX - 4, bottom - top, paper());
-    fill_rect(c, L::kSpineX - 6, top, 4, bottom - top, gold(12));   // the pages' curve at the spine
-    fill_rect(c, L::kSpineX + 4, top, 4, bottom - top, gold(12));
+    fill_rect(c, L::kSpineX - 6, top, 3, bottom - top, gold(12));   // the pages' curve at the spine
+    fill_rect(c, L::kSpineX + 4, top, 3, bottom - top, gold(12));
     for (int y = top + 8; y < bottom - 6; y += 14) {
-        fill_rect(c, L::kSpineX - 9, y, 18, 4, grey(22));
-        frame_rect(c, L::kSpineX - 9, y, 18, 4, grey(8));
-        fill_rect(c, L::kSpineX - 7, y + 1, 14, 1, grey(30));
+        fill_rect(c, L::kSpineX - 7, y, 15, 4, grey(22));
+        frame_rect(c, L::kSpineX - 7, y, 15, 4, grey(8));
+        fill_rect(c, L::kSpineX - 5, y + 1, 11, 1, grey(30));
     }
+    // The tabs along the written page's inner edge.
+    for (int t = 1; t <= 4; ++t) draw_tab(c, L::tab(t).x1, L::tab(t).y1, t, false);
     // The written page: its rules and its margin.
     for (int k = 0; k < L::kTextLines; ++k)
-        fill_rect(c, L::kTextLeft - 2, L::kTextTop + L::kLinePitch * k + 8, L::kTextRight - L::kTextLeft + 12, 1,
+        fill_rect(c, L::kTextLeft, L::kTextTop + L::kLinePitch * k + 8, L::kTextRight - L::kTextLeft + 9, 1,
                   steel(12));
-    fill_rect(c, L::kTextLeft - 5, top, 1, bottom - top, red(10));
+    fill_rect(c, L::kTextLeft - 2, top, 1, bottom - top, red(10));
     // The index page.
-    draw_text(c, b.x1 + 6, top + 4, L::kSpineX - 10 - b.x1 - 6, "Pages", 13, true, grey(6), Align::Centre);
-    fill_rect(c, 104, 96, 170, 1, grey(20));
-    draw_text(c, b.x1 + 6, 288, L::kSpineX - 10 - b.x1 - 6, "Appointment", 12, true, grey(6), Align::Centre);
-    draw_panel(c, 110, 314, 52, 16, grey(31), grey(24), grey(31), grey(12));
-    draw_panel(c, 110, 342, 52, 16, grey(31), grey(24), grey(31), grey(12));
+    const int index_width = L::kSpineX - 8 - b.x1 - 6;
+    draw_text(c, b.x1 + 6, top + 4, index_width, "Pages", 13, true, grey(6), Align::Centre);
+    fill_rect(c, 108, 100, index_width - 16, 1, grey(20));
+    draw_text(c, b.x1 + 6, 288, index_width, "Appointment", 12, true, grey(6), Align::Centre);
+    draw_panel(c, L::kDayX - 4, L::kDayY - 5, 50, 16, grey(31), grey(24), grey(31), grey(12));
+    draw_panel(c, L::kMonthX - 4, L::kMonthY - 5, 50, 16, grey(31), grey(24), grey(31), grey(12));
     for (const L::Rect* r : {&L::kDayUp, &L::kMonthUp}) arrow(c, *r, true);
     for (const L::Rect* r : {&L::kDayDown, &L::kMonthDown}) arrow(c, *r, false);
-    draw_text(c, 208, 317, 60, "day", 10, false, grey(10), Align::Left);
-    draw_text(c, 208, 345, 60, "month", 10, false, grey(10), Align::Left);
     button(c, L::kAppointment, "Note it");
     button(c, L::kErase, "Erase page");
     button(c, L::kTestDrive, "Test drive");
@@ -137,7 +138,7 @@ writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget) {
         for (int pressed = 0; pressed < 2; ++pressed)
             for (int p = 1; p <= 17; ++p) {
                 Canvas c = make_canvas(L::kSlipWidth, L::kSlipHeight);
-                draw_slip(c, 0, 0, "Page " + std::to_string(p), pressed == 1, 4);
+                draw_slip(c, 0, 0, std::to_string(p), pressed == 1, 4);
                 frames.push_back(c);
             }
         for (int pressed = 0; pressed < 2; ++pressed)
@@ -149,10 +150,9 @@ writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget) {
         b = raw_set(frames);
     } else if (n == "notebook_tab_fronts") {
         for (int t = 1; t <= 4; ++t) {
-            Canvas c = make_canvas(L::kTabWidth + 4, L::kTabHeight);
-            fill_rect(c, 0, 0, 6, L::kTabHeight, paper());   // joined to the page
-            draw_tab(c, 4, 0, t, true);
-            fill_rect(c, 0, 3, 6, L::kTabHeight - 6, paper());
+            Canvas c = make_canvas(L::kTabWidth, L::kTabHeight);
+            fill_rect(c, 0, 0, L::kTabWidth, L::kTabHeight, paper());
+            draw_tab(c, 0, 0, t, true);
             frames.push_back(c);
         }
         b = raw_set(frames);

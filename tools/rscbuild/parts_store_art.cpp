@@ -212,18 +212,23 @@ Canvas make_store_picture() {
     // The planks for the parts, above the racks and between them.
     draw_plank(c, 8, L::kUpperPlankY, 264);
     draw_plank(c, 8, L::kLowerPlankY, 264);
-    draw_text(c, 8, 22, 264, "PARTS STORE", 18, true, gold(15), Align::Centre);
+    // The sign lies where the open parts panel covers it whole.
+    draw_text(c, L::kPartsX + 4, 22, 272 - L::kPartsX - 4, "PARTS STORE", 18, true, gold(15), Align::Centre);
     draw_panel(c, L::kDateX - 4, L::kDateY - 4, L::kDateWidth + 8, 16, grey(3), grey(1), grey(18), grey(1));
 
     // The counter.
     draw_panel(c, L::kPanelX, L::kPanelY, L::kPanelWidth, L::kPanelHeight, theme_b(6), theme_b(14), theme_b(2), grey(1));
-    draw_text(c, L::kPanelX, L::kPanelY + 12, L::kPanelWidth, "Tyre sets", 20, true, gold(15), Align::Centre);
-    draw_text(c, L::kPanelX, L::kPanelY + 36, L::kPanelWidth, "8,000 a set, 0 to 100 an order", 11, false, grey(24),
-              Align::Centre);
+    // The title beside the supplier's logo.
+    const int title_x = L::kLogoX + L::kLogoSize + 6, title_w = L::kPanelX + L::kPanelWidth - 4 - title_x;
+    draw_text(c, title_x, L::kPanelY + 12, title_w, "Tyre sets", 20, true, gold(15), Align::Centre);
+    draw_text(c, title_x, L::kPanelY + 36, title_w, "8,000 a set, 0 to 100 an order",
+              fit_text_size("8,000 a set, 0 to 100 an order", title_w, 11, false), false, grey(24), Align::Centre);
     // The tyre supplier's logo goes into this frame.
     draw_panel(c, L::kLogoX - 3, L::kLogoY - 3, L::kLogoSize + 6, L::kLogoSize + 6, theme_b(3), theme_b(2), theme_b(10),
                grey(1));
-    draw_text(c, L::kNameX, L::kHeaderY, 100, "Compound", 12, true, grey(28), Align::Left);
+    // Each heading within its column.
+    draw_text(c, L::kNameX, L::kHeaderY, L::kStockX - L::kNameX - 4, "Compound",
+              fit_text_size("Compound", L::kStockX - L::kNameX - 6, 12, true), true, grey(28), Align::Left);
     draw_text(c, L::kStockX, L::kHeaderY, L::kNumberWidth, "Store", 12, true, grey(28), Align::Left);
     draw_text(c, L::kOrderX, L::kHeaderY, L::kNumberWidth, "Order", 12, true, grey(28), Align::Left);
     for (int r = 0; r < L::kRows; ++r) {
@@ -236,10 +241,15 @@ Canvas make_store_picture() {
         for (int b = 0; b < L::kButtons; ++b)
             blit(c, make_button(L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[b]), L::kButtonX[b], y - 2, false);
     }
-    draw_text(c, L::kNameX, L::kShareY, 140, "Supplier pays", 13, true, grey(28), Align::Left);
+    // The figures' captions end before their values' boxes.
+    const int caption_w = L::kValueX - 6 - L::kNameX;
+    draw_text(c, L::kNameX, L::kShareY, caption_w, "Supplier pays", fit_text_size("Team's money", caption_w, 13, true), true,
+              grey(28), Align::Left);
     fill_rect(c, L::kValueX - 2, L::kShareY - 2, L::kValueWidth, 18, grey(2));
-    draw_text(c, L::kNameX, L::kCostY, 140, "Order costs", 13, true, grey(28), Align::Left);
-    draw_text(c, L::kNameX, L::kMoneyY, 140, "Team's money", 13, true, grey(28), Align::Left);
+    draw_text(c, L::kNameX, L::kCostY, caption_w, "Order costs", fit_text_size("Team's money", caption_w, 13, true), true,
+              grey(28), Align::Left);
+    draw_text(c, L::kNameX, L::kMoneyY, caption_w, "Team's money", fit_text_size("Team's money", caption_w, 13, true), true,
+              grey(28), Align::Left);
     fill_rect(c, L::kValueX - 2, L::kCostY - 2, L::kValueWidth, 18, grey(2));
     fill_rect(c, L::kValueX - 2, L::kMoneyY - 2, L::kValueWidth, 18, grey(2));
     blit(c, make_button(L::kBuyWidth, L::kBuyHeight, "Buy tyres"), L::kBuyX, L::kBuyY, false);

@@ -65,11 +65,10 @@ Canvas make_newspaper_picture() {
     draw_panel(c, L::kDateX - 3, L::kDateY - 3, L::kDateWidth + 6, 15, grey(4), grey(2), grey(8), grey(1));
     fill_rect(c, 106, 58, 460, 2, grey(2));
     fill_rect(c, 106, 62, 460, 1, grey(2));
-    // Section tabs under the masthead.
-    const char* const sections[] = {"Grand Prix", "Teams", "Drivers", "Transfers", "Results"};
-    for (int i = 0; i < 5; ++i) draw_text(c, 110 + i * 92, 68, 88, sections[i], 11, true, red(6), Align::Centre);
+    // A printed page, nothing on it that looks like a button: the kicker
+    // over the headline between two thin rules.
     fill_rect(c, 106, 86, 460, 1, grey(12));
-    draw_text(c, 106, 94, 460, "Special report", 11, false, print(), Align::Centre);
+    draw_text(c, 106, 70, 460, "Special report", 11, true, print(), Align::Centre);
     // The headline's column is left plain; under it the stories' print.
     fill_rect(c, 106, L::kColumnY + L::kColumnHeight + 2, 460, 1, grey(12));
     const int top = L::kColumnY + L::kColumnHeight + 8;
@@ -78,8 +77,6 @@ Canvas make_newspaper_picture() {
         draw_print(c, x, top, 104, L::kLeaveY - 10 - top, 17u + static_cast<uint32_t>(col));
         if (col > 0) fill_rect(c, x - 6, top, 1, L::kLeaveY - 10 - top, grey(22));
     }
-    // Small captions at the foot.
-    draw_text(c, 110, 404, 300, "Page 1   -   continued on page 7", 10, false, print(), Align::Left);
     return c;
 }
 

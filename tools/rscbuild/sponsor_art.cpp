@@ -174,8 +174,13 @@ void draw_offer_header(Canvas& c, bool supplier) {
     well(c, L::kOfferFace.x - 2, L::kOfferFace.y - 2, L::kOfferFace.w + 4, L::kOfferFace.h + 4, theme_a(24));
     const L::Box& bar = supplier ? L::kSupplierShareBar : L::kOfferShareBar;
     well(c, bar.x - 1, bar.y - 1, bar.w + 2, bar.h + 2);
-    // Over its bar's left end: further right it would run into the face's frame.
-    text_at(c, supplier ? bar.x : 94, supplier ? bar.y - 10 : 22, "Share of income", 9, grey(3));
+    // The sponsor's over its bar's left end (further right it would run into
+    // the face's frame); the supplier's under its bar's right end, clear of
+    // the number of engines or tyres above the bar and of "Class" below it.
+    if (supplier)
+        draw_text(c, bar.x, bar.y + bar.h + 1, bar.w, "Share of income", 9, true, grey(3), Align::Right);
+    else
+        text_at(c, 94, 22, "Share of income", 9, grey(3));
     text_at(c, supplier ? 96 : 89, supplier ? 60 : 48, "Class", 9, grey(3));
     // The offer's paper.
     draw_panel(c, 318, 20, 312, 186, grey(29), grey(31), grey(20), grey(8));
@@ -226,14 +231,17 @@ Canvas make_areas_picture() {
     text_at(c, 36, 62, "Click an area on the car to see who holds it.", 12, grey(6), false);
     text_at(c, 31, 348, "Value of ", 11, grey(28));
     well(c, 128, 338, 121, 26);
-    text_at(c, 31, 378, "Holder", 11, grey(28));
+    // The holder: over its large logo, its level, its share of the income
+    // (the caption under the bar), its areas; its yearly amount and name
+    // under the car's top view.
+    text_at(c, 31, 369, "Holder", 11, grey(28));
     well(c, 28, 383, 60, 60, grey(26));
     well(c, 128, 376, 121, 26);
-    text_at(c, 136, 392, "Share of income", 9, grey(28));
     well(c, 135, 403, 152, 12);
+    text_at(c, 136, 417, "Share of income", 9, grey(28));
     text_at(c, 89, 430, "Area:", 11, grey(28));
     text_at(c, 182, 430, "Share:", 11, grey(28));
-    text_at(c, 300, 348, "Yearly amount", 11, grey(28));
+    text_at(c, 300, 410, "Yearly amount", 11, grey(28));
     button(c, L::kAreasLeave, "Leave");
     return c;
 }
@@ -395,7 +403,9 @@ Canvas make_contacts_picture() {
     tabs(c, true);
     // The courted sponsor's card and the campaigns' summary.
     draw_panel(c, 110, 96, 230, 64, grey(29), grey(31), grey(18), grey(8));
-    text_at(c, 176, 100, "Contacts", 11, grey(4));
+    // The card's heading over the courted sponsor's logo, clear of the days
+    // of recruitment the screen writes at (221, 110).
+    text_at(c, 119, 96, "Contacts", 11, grey(4));
     button(c, L::kContactsOffer, "Offer");
     // The running campaigns: their number, the longest still to run, what
     // they cost so far.

@@ -165,7 +165,10 @@ Canvas make_choice_picture() {
     draw_panel(c, 24, 8, 592, 290, grey(3), steel(8), steel(1), grey(1));
     fill_rect(c, 32, 36, 576, 254, grey(1));
     draw_text(c, 40, 14, 400, "Telemetry recordings", 14, true, green(12), Align::Left);
-    draw_text(c, 420, 18, 180, "erase        A      B", 10, true, green(10), Align::Right);
+    // Each column's heading over its keys.
+    const std::pair<L::Rect, const char*> headings[3] = {{L::erase(0), "erase"}, {L::choose_a(0), "A"}, {L::choose_b(0), "B"}};
+    for (const auto& [r, text] : headings)
+        draw_text(c, r.x1, 18, r.x2 - r.x1 + 1, text, 10, true, green(10), Align::Centre);
     for (int i = 0; i < L::kRows; ++i) {
         const L::Rect r = L::row(i);
         frame_rect(c, r.x1 - 2, r.y1 - 2, r.x2 - r.x1 + 5, r.y2 - r.y1 + 5, green(4));
@@ -175,9 +178,10 @@ Canvas make_choice_picture() {
     // Under the track label the screen shows at (46, 380), as on the other two.
     draw_text(c, 46, 396, 90, "Viewer", 9, true, grey(26), Align::Left);
     draw_panel(c, 372, 370, 226, 32, steel(5), steel(9), steel(2), grey(1));
-    // The desk's base, as under the other two consoles, and a status lamp.
+    // The desk's base, as under the other two consoles, and a status lamp in
+    // the screen's corner, beyond the headings.
     draw_console_base(c, G::kFoot);
-    fill_rect(c, 600, 14, 8, 8, green(12));
+    fill_rect(c, 603, 13, 8, 8, green(12));
     return c;
 }
 

@@ -225,6 +225,10 @@ void add_part_model_files(std::vector<ArchiveFile>& files) {
         k3d::Model model;
         model.name = name;
         build_part(model, kSpecs[i], mats);
+        // Built in centimetres, shown to fill the panes.
+        const float scale = kPartShownRadius / (k3d::length(model.centre) + model.radius);
+        for (k3d::Vertex& v : model.vertices) v.p = {v.p.x * scale, v.p.y * scale, v.p.z * scale};
+        k3d::prepare_model(model);
         auto root = k3d::allocate_actor(k3d::ActorKind::none, name);
         auto part = k3d::allocate_actor(k3d::ActorKind::model, name);
         part->model = &model;

@@ -158,7 +158,7 @@ void check_part_models() {
             k3d::prepare_model(e.model);
             if (e.model.faces.empty()) fail(dir + ".MOD", "the model " + e.model.name + " has no faces");
             if (k3d::length(e.model.centre) + e.model.radius > kPartMaxRadius)
-                fail(dir + ".MOD", "the model " + e.model.name + " does not fit the preview (centimetres)");
+                fail(dir + ".MOD", "the model " + e.model.name + " does not fit the preview");
         }
     }
 }

@@ -1,0 +1,240 @@
+#include "engine/text_check.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "engine/palette.h"
+#include "engine/text_log.h"
+#include "engine/video.h"
+#include "platform/trace.h"
+
+namespace {
+
+using text_log::Box;
+using text_log::Run;
+using text_log::Target;
+
+// A text shows when at least a fifth of its ink does; less shows as a
+// covered part when more than a tenth of it is hidden.
+constexpr int32_t kShownFifths = 1;
+constexpr int32_t kHiddenTenths = 1;
+// The ground around a text's ink is calm while fewer than this many
+// neighbouring ground pixels differ sharply (a seventh of the brightness
+// range): a panel's edge along a text of font B gives ten.
+constexpr int32_t kGroundEdges = 6;
+constexpr int32_t kSharpStep = 9;   // of the palette's 63 steps of brightness
+
+// One text on the screen: its ink where the screen shows it.
+struct ShownText {
+    const Run* run = nullptr;
+    std::vector<int32_t> pixels;   // screen offsets of its ink
+    std::vector<uint8_t> colours;  // and the ink's colours
+    int32_t shown = 0;             // of them, those the screen shows in its colour
+    int32_t dx = 0, dy = 0;        // from its buffer to the screen
+    Box ink;                       // on the screen
+    bool visible = false;
+    int32_t same_as = -1;          // a copy (or shadow) of this text, drawn later
+    bool reported = false;
+};
+
+int32_t brightness(uint8_t colour) {
+    const uint8_t* c = &g_current_palette[colour * 3];
+    return (30 * c[0] + 59 * c[1] + 11 * c[2]) / 100;
+}
+
+// Where an element's bitmap shows: the element holds the frame and shows it.
+bool bitmap_shown(const Run& r, int32_t& dx, int32_t& dy) {
+    const ScreenElement* e = r.element;
+    if (e == nullptr || e->hidden != 0 || e->frame != r.frame || r.frame < 1 || r.frame > kMaxElementFrames ||
+        e->frames[r.frame] != r.bitmap)
+        return false;
+    dx = e->x;
+    dy = e->y;
+    return true;
+}
+
+// The ink pixels shown with a shown ink pixel beside them: what shows of a
+// text in strokes. Pixels of whatever was drawn over it that happen to have
+// its colours stand alone.
+int32_t shown_together(const ShownText& t) {
+    const int32_t w = t.ink.x2 - t.ink.x1 + 1, h = t.ink.y2 - t.ink.y1 + 1;
+    if (w <= 0 || h <= 0) return 0;
+    std::vector<uint8_t> shown_at(static_cast<size_t>(w) * h, 0);
+    for (size_t k = 0; k < t.pixels.size(); ++k)
+        if (g_work_buffer[t.pixels[k]] == t.colours[k])
+            shown_at[(t.pixels[k] / kScreenWidth - t.ink.y1) * w + (t.pixels[k] % kScreenWidth - t.ink.x1)] = 1;
+    int32_t n = 0;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x)
+            if (shown_at[y * w + x] && ((x > 0 && shown_at[y * w + x - 1]) || (x + 1 < w && shown_at[y * w + x + 1]) ||
+                                        (y > 0 && shown_at[(y - 1) * w + x]) || (y + 1 < h && shown_at[(y + 1) * w + x])))
+                ++n;
+    return n;
+}
+
+ShownText place_text(const Run& r) {
+    ShownText t;
+    t.run = &r;
+    if (r.target == Target::Element && !bitmap_shown(r, t.dx, t.dy)) return t;
+    t.ink = {kScreenWidth, kScreenHeight, -1, -1};
+    for (uint32_t i = r.ink_at; i < r.ink_at + r.ink_count; ++i) {
+        const int32_t off = static_cast<int32_t>(text_log::ink_offset(i));
+        const int32_t x = off % r.pitch + t.dx, y = off / r.pitch + t.dy;
+        if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) continue;
+        const int32_t at = y * kScreenWidth + x;
+        t.pixels.push_back(at);
+        t.colours.push_back(text_log::ink_colour(i));
+        if (g_work_buffer[at] == text_log::ink_colour(i)) ++t.shown;
+        t.ink = {std::min(t.ink.x1, x), std::min(t.ink.y1, y), std::max(t.ink.x2, x), std::max(t.ink.y2, y)};
+    }
+    t.visible = !t.pixels.empty() && shown_together(t) * 5 >= static_cast<int32_t>(t.pixels.size()) * kShownFifths;
+    return t;
+}
+
+// The same text again, in the same place or moved a pixel or two (a
+// shadow drawn under it).
+bool copy_of(const ShownText& a, const ShownText& b) {
+    return std::strcmp(a.run->text, b.run->text) == 0 && std::abs(a.ink.x1 - b.ink.x1) <= 2 &&
+           std::abs(a.ink.y1 - b.ink.y1) <= 2;
+}
+
+void trace_finding(const char* kind, const ShownText& t, const char* figures) {
+    plat::trace("probe", "text %s %d %d %d %d \"%s\"%s%s", kind, t.ink.x1, t.ink.y1, t.ink.x2, t.ink.y2,
+                t.run->text, figures[0] ? " " : "", figures);
+}
+
+// Sharp steps between neighbouring ground pixels within a text's ink
+// rectangle: the ground is what no shown text's ink covers.
+int32_t ground_edges(const ShownText& t, const std::vector<int16_t>& owner) {
+    const int32_t x1 = t.ink.x1, y1 = t.ink.y1, x2 = t.ink.x2, y2 = t.ink.y2;
+    int32_t edges = 0;
+    for (int32_t y = y1; y <= y2; ++y)
+        for (int32_t x = x1; x <= x2; ++x) {
+            const int32_t at = y * kScreenWidth + x;
+            if (owner[at] >= 0) continue;
+            const int32_t b = brightness(g_work_buffer[at]);
+            if (x < x2 && owner[at + 1] < 0 && std::abs(b - brightness(g_work_buffer[at + 1])) > kSharpStep) ++edges;
+            if (y < y2 && owner[at + kScreenWidth] < 0 &&
+                std::abs(b - brightness(g_work_buffer[at + kScreenWidth])) > kSharpStep)
+                ++edges;
+        }
+    return edges;
+}
+
+// The later shown texts whose ink covers this one's or touches it (a
+// neighbouring pixel): a shadow or a copy of it does not count.
+std::vector<int32_t> touching_texts(const std::vector<ShownText>& texts, int32_t i, const std::vector<int16_t>& owner) {
+    std::vector<int32_t> out;
+    const ShownText& t = texts[i];
+    auto note = [&](int32_t at) {
+        const int32_t u = owner[at];
+        if (u <= i || texts[u].same_as >= 0 || copy_of(t, texts[u])) return;
+        if (std::find(out.begin(), out.end(), u) == out.end()) out.push_back(u);
+    };
+    for (int32_t at : t.pixels) {
+        note(at);
+        const int32_t x = at % kScreenWidth, y = at / kScreenWidth;
+        if (x > 0) note(at - 1);
+        if (x + 1 < kScreenWidth) note(at + 1);
+        if (y > 0) note(at - kScreenWidth);
+        if (y + 1 < kScreenHeight) note(at + kScreenWidth);
+    }
+    return out;
+}
+
+// The text's ink pixels the screen does not show as its own; clumped: only
+// those with a hidden ink pixel beside them.
+int32_t count_hidden(const ShownText& t, int32_t i, const std::vector<int16_t>& owner, bool clumped) {
+    const int32_t w = t.ink.x2 - t.ink.x1 + 1, h = t.ink.y2 - t.ink.y1 + 1;
+    std::vector<uint8_t> hidden_at(static_cast<size_t>(w) * h, 0);
+    for (int32_t at : t.pixels)
+        if (owner[at] != i) hidden_at[(at / kScreenWidth - t.ink.y1) * w + (at % kScreenWidth - t.ink.x1)] = 1;
+    int32_t n = 0;
+    for (int32_t y = 0; y < h; ++y)
+        for (int32_t x = 0; x < w; ++x) {
+            if (!hidden_at[y * w + x]) continue;
+            const bool beside = (x > 0 && hidden_at[y * w + x - 1]) || (x + 1 < w && hidden_at[y * w + x + 1]) ||
+                                (y > 0 && hidden_at[(y - 1) * w + x]) || (y + 1 < h && hidden_at[(y + 1) * w + x]);
+            if (!clumped || beside) ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+void trace_text_check() {
+    if (!text_log::text_log_on()) return;
+    std::vector<ShownText> texts;
+    for (int32_t i = 0; i < text_log::run_count(); ++i) texts.push_back(place_text(text_log::run_at(i)));
+    const int32_t n = static_cast<int32_t>(texts.size());
+    // A copy drawn later stands for both (the same text on the work buffer
+    // and the background, a shadow under a text).
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t j = i + 1; j < n && texts[i].visible; ++j)
+            if (texts[j].visible && copy_of(texts[i], texts[j])) texts[i].same_as = j;
+    std::vector<int16_t> owner(kScreenBytes, -1);
+    for (int32_t i = 0; i < n; ++i) {
+        const ShownText& t = texts[i];
+        if (!t.visible) continue;
+        const int32_t as = t.same_as >= 0 ? t.same_as : i;
+        for (size_t k = 0; k < t.pixels.size(); ++k)
+            if (g_work_buffer[t.pixels[k]] == t.colours[k])
+                owner[t.pixels[k]] = static_cast<int16_t>(as);
+    }
+    char figures[160];
+    for (int32_t i = 0; i < n; ++i) {
+        ShownText& t = texts[i];
+        if (!t.visible || t.same_as >= 0) continue;
+        const Run& r = *t.run;
+        if (r.centre_width > 0 && r.advance > r.centre_width) {
+            std::snprintf(figures, sizeof figures, "width %d box %d", r.advance, r.centre_width);
+            trace_finding("wider", t, figures);
+        }
+        if (!r.box.empty() && (t.ink.x1 < r.box.x1 || t.ink.x2 > r.box.x2 || t.ink.y1 < r.box.y1 || t.ink.y2 > r.box.y2)) {
+            std::snprintf(figures, sizeof figures, "box %d %d %d %d", r.box.x1, r.box.y1, r.box.x2, r.box.y2);
+            trace_finding("outside", t, figures);
+        }
+        if (r.cut) trace_finding("cut", t, "");
+        if (r.shortened_from[0] != '\0') {
+            std::snprintf(figures, sizeof figures, "from \"%s\"", r.shortened_from);
+            trace_finding("shortened", t, figures);
+        }
+        if (r.crowded != 0) {
+            std::snprintf(figures, sizeof figures, "at '%c'", r.crowded);
+            trace_finding("crowded", t, figures);
+        }
+        for (int32_t j : touching_texts(texts, i, owner)) {
+            ShownText& u = texts[j];
+            std::snprintf(figures, sizeof figures, "with \"%s\" %d %d %d %d", u.run->text, u.ink.x1, u.ink.y1,
+                          u.ink.x2, u.ink.y2);
+            trace_finding("overlap", t, figures);
+            t.reported = u.reported = true;
+        }
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const ShownText& t = texts[i];
+        if (!t.visible || t.same_as >= 0 || t.reported) continue;
+        // Hidden ink another shown text covers is that text's overlap; ink
+        // hidden in a stipple (a dimmed choice) is not covered: a cover
+        // hides neighbouring pixels together.
+        const int32_t hidden = count_hidden(t, i, owner, false);
+        const int32_t clumped = count_hidden(t, i, owner, true);
+        if (hidden * 10 > static_cast<int32_t>(t.pixels.size()) * kHiddenTenths && clumped * 2 >= hidden) {
+            std::snprintf(figures, sizeof figures, "shown %d of %zu", t.shown, t.pixels.size());
+            trace_finding("covered", t, figures);
+            continue;
+        }
+        // A picture's label is its art's: only what is drawn over it counts.
+        if (t.run->label) continue;
+        const int32_t edges = ground_edges(t, owner);
+        if (edges >= kGroundEdges) {
+            std::snprintf(figures, sizeof figures, "edges %d", edges);
+            trace_finding("ground", t, figures);
+        }
+    }
+    int32_t shown = 0;
+    for (const ShownText& t : texts) shown += t.visible && t.same_as < 0 ? 1 : 0;
+    plat::trace("probe", "texts %d shown %d lost %d", n, shown, text_log::lost_runs());
+}

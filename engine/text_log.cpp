@@ -1,0 +1,373 @@
+#include "engine/text_log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "engine/video.h"
+#include "platform/platform.h"
+
+namespace text_log {
+
+namespace {
+
+constexpr int32_t kMaxRuns = 2048;
+constexpr uint32_t kMaxInk = 1u << 17;
+// The tallest area one text's glyphs cover (font C's cell is the tallest).
+constexpr int32_t kMaxAreaRows = 96;
+constexpr size_t kMaxLabels = 8192;
+constexpr size_t kMaxLabelLine = 200;
+constexpr size_t kMaxLabelBytes = 1u << 20;
+
+struct PictureLabel {
+    uint32_t offset = 0;
+    Box ink;
+    uint8_t colour = 0;
+    char text[64] = {};
+};
+
+struct TextLogWords {
+    bool on = false;
+    Run runs[kMaxRuns];
+    bool dead[kMaxRuns] = {};
+    int32_t count = 0;
+    uint32_t ink_offsets[kMaxInk] = {};
+    uint8_t ink_colours[kMaxInk] = {};
+    uint32_t ink_used = 0;
+    uint32_t order = 0;
+    int32_t lost = 0;
+    int32_t depth = 0;
+    bool any_dead = false;
+    Box scope;                 // the box texts drawn now are written in
+    bool cut = false;
+    char crowded = 0;
+    char shortened_from[64] = {};
+    uint8_t kept[kScreenWidth * kMaxAreaRows] = {};
+    std::vector<PictureLabel> labels;
+};
+TextLogWords* g_text_log_words = nullptr;
+
+TextLogWords& words() {
+    if (g_text_log_words == nullptr) g_text_log_words = new TextLogWords;
+    return *g_text_log_words;
+}
+
+bool same_target(const Run& r, const Drawing& d) {
+    if (r.target != d.target) return false;
+    return d.target != Target::Element || (r.element == d.element && r.bitmap == d.buffer);
+}
+
+bool intersects(const Box& a, const Box& b) { return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2; }
+
+// How many of a run's ink pixels its buffer still shows.
+uint32_t ink_present(const Run& r, const uint8_t* buffer) {
+    uint32_t n = 0;
+    for (uint32_t i = r.ink_at; i < r.ink_at + r.ink_count; ++i)
+        if (buffer[words().ink_offsets[i]] == words().ink_colours[i]) ++n;
+    return n;
+}
+
+// The runs marked dead leave the log and their ink the pool.
+void compact() {
+    TextLogWords& w = words();
+    if (!w.any_dead) return;
+    w.any_dead = false;
+    int32_t to = 0;
+    uint32_t ink_to = 0;
+    for (int32_t i = 0; i < w.count; ++i) {
+        if (w.dead[i]) continue;
+        Run r = w.runs[i];
+        std::memmove(&w.ink_offsets[ink_to], &w.ink_offsets[r.ink_at], r.ink_count * sizeof(uint32_t));
+        std::memmove(&w.ink_colours[ink_to], &w.ink_colours[r.ink_at], r.ink_count);
+        r.ink_at = ink_to;
+        ink_to += r.ink_count;
+        w.runs[to] = r;
+        w.dead[to] = false;
+        ++to;
+    }
+    w.count = to;
+    w.ink_used = ink_to;
+}
+
+const uint8_t* buffer_of(const Run& r) {
+    switch (r.target) {
+    case Target::Work: return g_work_buffer;
+    case Target::Background: return g_background_buffer;
+    case Target::Element: return r.bitmap;
+    }
+    return nullptr;
+}
+
+// A text wiped from its buffer (less than half its ink left) is forgotten;
+// an element's bitmap is looked at only while the element still holds it.
+void forget_wiped() {
+    TextLogWords& w = words();
+    for (int32_t i = 0; i < w.count; ++i) {
+        const Run& r = w.runs[i];
+        if (r.target == Target::Element &&
+            (r.frame < 1 || r.frame > kMaxElementFrames || r.element->frames[r.frame] != r.bitmap)) {
+            w.dead[i] = w.any_dead = true;
+            continue;
+        }
+        if (2 * ink_present(r, buffer_of(r)) < r.ink_count) w.dead[i] = w.any_dead = true;
+    }
+    compact();
+}
+
+} // namespace
+
+void set_text_log_on(bool on) {
+    words().on = on;
+    clear_text_log();
+}
+
+bool text_log_on() { return g_text_log_words != nullptr && g_text_log_words->on; }
+
+void clear_text_log() {
+    if (g_text_log_words == nullptr) return;
+    TextLogWords& w = words();
+    w.count = 0;
+    w.ink_used = 0;
+    w.lost = 0;
+    w.any_dead = false;
+    w.shortened_from[0] = '\0';
+}
+
+int32_t run_count() { return g_text_log_words == nullptr ? 0 : words().count; }
+const Run& run_at(int32_t i) { return words().runs[i]; }
+uint32_t ink_offset(uint32_t at) { return words().ink_offsets[at]; }
+uint8_t ink_colour(uint32_t at) { return words().ink_colours[at]; }
+int32_t lost_runs() { return g_text_log_words == nullptr ? 0 : words().lost; }
+
+ElementScope::ElementScope(const ScreenElement& e) {
+    if (g_text_log_words == nullptr) return;
+    saved = words().scope;
+    words().scope = {e.x, e.y, e.x + e.width - 1, e.y + e.height - 1};
+}
+ElementScope::~ElementScope() {
+    if (g_text_log_words != nullptr) words().scope = saved;
+}
+
+PanelScope::PanelScope(int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (g_text_log_words == nullptr) return;
+    saved = words().scope;
+    words().scope = {x, y, x + width - 1, y + height - 1};
+}
+PanelScope::~PanelScope() {
+    if (g_text_log_words != nullptr) words().scope = saved;
+}
+
+Drawing begin_text(uint8_t* buffer, const ScreenElement* element, int32_t frame, int32_t x1, int32_t y1, int32_t x2,
+                   int32_t y2) {
+    Drawing d;
+    if (!text_log_on() || buffer == nullptr) return d;
+    TextLogWords& w = words();
+    d.counted = true;
+    if (w.depth++ > 0) return d;
+    d.buffer = buffer;
+    if (element != nullptr) {
+        d.target = Target::Element;
+        d.element = element;
+        d.frame = frame;
+        d.pitch = element->width;
+        d.height = element->height;
+    } else {
+        d.target = buffer == g_background_buffer ? Target::Background : Target::Work;
+        d.pitch = kScreenWidth;
+        d.height = kScreenHeight;
+    }
+    d.area = {std::max(x1, 0), std::max(y1, 0), std::min(x2, d.pitch - 1), std::min(y2, d.height - 1)};
+    d.area.y2 = std::min(d.area.y2, d.area.y1 + kMaxAreaRows - 1);
+    if (d.area.empty() || d.area.y2 < d.area.y1) return d;
+    // An older text in the area that is wiped already: this one replaces it.
+    for (int32_t i = 0; i < w.count; ++i) {
+        const Run& r = w.runs[i];
+        if (same_target(r, d) && intersects(r.ink, d.area) && 2 * ink_present(r, buffer) < r.ink_count)
+            w.dead[i] = w.any_dead = true;
+    }
+    compact();
+    const int32_t width = d.area.x2 - d.area.x1 + 1;
+    for (int32_t y = d.area.y1; y <= d.area.y2; ++y)
+        std::memcpy(&w.kept[(y - d.area.y1) * width], buffer + y * d.pitch + d.area.x1, width);
+    w.cut = false;
+    w.crowded = 0;
+    d.logging = true;
+    return d;
+}
+
+void note_cut() {
+    if (g_text_log_words != nullptr) words().cut = true;
+}
+
+void note_crowded(char c) {
+    if (g_text_log_words != nullptr && words().crowded == 0) words().crowded = c;
+}
+
+void note_shortened(const char* original) {
+    if (!text_log_on()) return;
+    std::snprintf(words().shortened_from, sizeof words().shortened_from, "%s", original);
+}
+
+void end_text(Drawing& d, const char* text, int32_t advance, int32_t glyph_height, int32_t centre_x,
+              int32_t centre_width) {
+    if (!d.counted) return;
+    TextLogWords& w = words();
+    --w.depth;
+    d.counted = false;
+    if (!d.logging) return;
+    d.logging = false;
+    const int32_t width = d.area.x2 - d.area.x1 + 1;
+    uint32_t changed = 0;
+    for (int32_t y = d.area.y1; y <= d.area.y2; ++y)
+        for (int32_t x = d.area.x1; x <= d.area.x2; ++x)
+            if (d.buffer[y * d.pitch + x] != w.kept[(y - d.area.y1) * width + (x - d.area.x1)]) ++changed;
+    if (changed == 0) return;
+    if (w.count >= kMaxRuns || w.ink_used + changed > kMaxInk) forget_wiped();
+    if (w.count >= kMaxRuns || w.ink_used + changed > kMaxInk) {
+        ++w.lost;
+        return;
+    }
+    Run r;
+    r.target = d.target;
+    r.element = d.element;
+    r.bitmap = d.target == Target::Element ? d.buffer : nullptr;
+    r.frame = d.frame;
+    r.pitch = d.pitch;
+    r.ink = {d.area.x2, d.area.y2, d.area.x1, d.area.y1};
+    r.ink_at = w.ink_used;
+    for (int32_t y = d.area.y1; y <= d.area.y2; ++y)
+        for (int32_t x = d.area.x1; x <= d.area.x2; ++x) {
+            const uint8_t now = d.buffer[y * d.pitch + x];
+            if (now == w.kept[(y - d.area.y1) * width + (x - d.area.x1)]) continue;
+            w.ink_offsets[w.ink_used] = static_cast<uint32_t>(y * d.pitch + x);
+            w.ink_colours[w.ink_used] = now;
+            ++w.ink_used;
+            r.ink = {std::min(r.ink.x1, x), std::min(r.ink.y1, y), std::max(r.ink.x2, x), std::max(r.ink.y2, y)};
+        }
+    r.ink_count = w.ink_used - r.ink_at;
+    if (d.target == Target::Work) r.box = w.scope;
+    r.centre_x = centre_x;
+    r.centre_width = centre_width;
+    r.advance = advance;
+    r.glyph_height = glyph_height;
+    r.cut = w.cut;
+    r.crowded = w.crowded;
+    r.order = ++w.order;
+    std::strncpy(r.text, text, sizeof r.text - 1);
+    if (w.shortened_from[0] != '\0' && text[0] != '\0' &&
+        std::strncmp(w.shortened_from, text, std::strlen(text)) == 0) {
+        std::memcpy(r.shortened_from, w.shortened_from, sizeof r.shortened_from);
+        w.shortened_from[0] = '\0';
+    }
+    // The same text drawn again in the same place (a redraw) is one text.
+    for (int32_t i = 0; i < w.count; ++i) {
+        const Run& o = w.runs[i];
+        if (same_target(o, d) && o.ink.x1 == r.ink.x1 && o.ink.y1 == r.ink.y1 && o.ink.x2 == r.ink.x2 &&
+            o.ink.y2 == r.ink.y2 && std::strcmp(o.text, r.text) == 0)
+            w.dead[i] = w.any_dead = true;
+    }
+    w.runs[w.count] = r;
+    w.dead[w.count] = false;
+    ++w.count;
+    compact();
+}
+
+void start_text_check(const char* setting) {
+    set_text_log_on(true);
+    if (std::strcmp(setting, "1") == 0) return;
+    std::string text, error;
+    std::FILE* f = std::fopen(setting, "rb");
+    if (f == nullptr) plat::fatal("the text check's labels %s cannot be read", setting);
+    char chunk[4096];
+    size_t n = 0;
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0 && text.size() <= kMaxLabelBytes) text.append(chunk, n);
+    std::fclose(f);
+    if (text.size() > kMaxLabelBytes) plat::fatal("the text check's labels %s: larger than %zu bytes", setting, kMaxLabelBytes);
+    if (!parse_picture_labels(text, error)) plat::fatal("the text check's labels %s: %s", setting, error.c_str());
+}
+
+void forget_texts_within(int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (!text_log_on()) return;
+    TextLogWords& w = words();
+    const Box panel{x, y, x + width - 1, y + height - 1};
+    for (int32_t i = 0; i < w.count; ++i) {
+        const Run& r = w.runs[i];
+        if (r.target != Target::Element && r.ink.x1 >= panel.x1 && r.ink.x2 <= panel.x2 && r.ink.y1 >= panel.y1 &&
+            r.ink.y2 <= panel.y2)
+            w.dead[i] = w.any_dead = true;
+    }
+    compact();
+}
+
+bool parse_picture_labels(const std::string& text, std::string& error) {
+    std::vector<PictureLabel> labels;
+    size_t at = 0;
+    int line_number = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, std::min(end - at, kMaxLabelLine + 1));
+        at = end + 1;
+        ++line_number;
+        if (line.empty()) continue;
+        PictureLabel l;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, used = 0;
+        unsigned offset = 0;
+        const bool read = line.size() <= kMaxLabelLine &&
+                          std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %n", &offset, &x1, &y1, &x2, &y2, &colour, &hidden,
+                                      &used) == 7;
+        if (!read || used <= 0 || x1 < 0 || y1 < 0 || x2 >= kScreenWidth || y2 >= kScreenHeight || x1 > x2 || y1 > y2 ||
+            colour < 0 || colour > 255 || hidden < 0 || hidden > kScreenBytes || labels.size() >= kMaxLabels) {
+            error = "line " + std::to_string(line_number) + ": " + line.substr(0, 80);
+            return false;
+        }
+        l.offset = offset;
+        l.ink = {x1, y1, x2, y2};
+        l.colour = static_cast<uint8_t>(colour);
+        std::snprintf(l.text, sizeof l.text, "%s", line.c_str() + used);
+        labels.push_back(l);
+    }
+    words().labels = std::move(labels);
+    return true;
+}
+
+void add_picture_labels(uint32_t offset, const uint8_t* picture) {
+    if (!text_log_on()) return;
+    TextLogWords& w = words();
+    for (const PictureLabel& l : w.labels) {
+        if (l.offset != offset) continue;
+        if (w.count >= kMaxRuns) forget_wiped();
+        const uint32_t most = static_cast<uint32_t>((l.ink.x2 - l.ink.x1 + 1) * (l.ink.y2 - l.ink.y1 + 1));
+        if (w.count >= kMaxRuns || w.ink_used + most > kMaxInk) {
+            ++w.lost;
+            continue;
+        }
+        Run r;
+        r.label = true;
+        r.pitch = kScreenWidth;
+        r.ink = l.ink;
+        r.ink_at = w.ink_used;
+        for (int32_t y = l.ink.y1; y <= l.ink.y2; ++y)
+            for (int32_t x = l.ink.x1; x <= l.ink.x2; ++x)
+                if (picture[y * kScreenWidth + x] == l.colour) {
+                    w.ink_offsets[w.ink_used] = static_cast<uint32_t>(y * kScreenWidth + x);
+                    w.ink_colours[w.ink_used] = l.colour;
+                    ++w.ink_used;
+                }
+        r.ink_count = w.ink_used - r.ink_at;
+        if (r.ink_count == 0) continue;
+        r.order = ++w.order;
+        std::snprintf(r.text, sizeof r.text, "%s", l.text);
+        w.runs[w.count] = r;
+        w.dead[w.count] = false;
+        ++w.count;
+    }
+}
+
+void reset_text_log() {
+    delete g_text_log_words;
+    g_text_log_words = nullptr;
+}
+
+} // namespace text_log

@@ -1,0 +1,172 @@
+// The texts the art prints on the screens' pictures (the content build's
+// list beside the game folder, which the screens' text check reads): each
+// drawn whole, not half under what the art drew after it, and the
+// newspaper's page a printed page with nothing on it that looks like a
+// button; and the captions of the markets' filter buttons within them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "content/resources.h"
+#include "office/market_layout.h"
+#include "test_support.h"
+
+namespace {
+
+struct Label {
+    uint32_t picture = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int hidden = 0;
+    std::string text;
+};
+
+std::vector<Label> read_labels() {
+    const std::string text =
+        read_text_file(std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt");
+    std::vector<Label> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        Label l;
+        unsigned picture = 0;
+        int colour = 0, used = 0;
+        if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %n", &picture, &l.x1, &l.y1, &l.x2, &l.y2, &colour, &l.hidden,
+                        &used) != 7)
+            continue;
+        l.picture = picture;
+        l.text = line.substr(static_cast<size_t>(used));
+        out.push_back(l);
+    }
+    return out;
+}
+
+std::string named(uint32_t picture, const std::string& text) {
+    char s[24];
+    std::snprintf(s, sizeof s, "0x%X ", picture);
+    return s + text;
+}
+
+} // namespace
+
+// A label the art draws over in part reads cut. The list holds those not
+// mended yet, and only shrinks.
+TEST(PictureLabels, EachIsDrawnWhole) {
+    const std::vector<Label> labels = read_labels();
+    ASSERT_GT(labels.size(), 500u);
+    const std::vector<std::string> known = {
+        // The bank hall's signs under its counters and doors.
+        named(rsc::bank_request_picture, "QX CreditBank"), named(rsc::bank_request_picture, "Credits"),
+        named(rsc::bank_request_picture, "Savings"), named(rsc::bank_request_picture, "Exchange"),
+        named(rsc::bank_request_picture, "Exit"), named(rsc::bank_request_picture, "Leave"),
+        named(rsc::bank_request_picture, "Credit desk"),
+        // A pixel or three of a label under a frame's line.
+        named(rsc::two_way_choice_picture, "Sponsor contacts"), named(rsc::race_dates_picture, "Skip"),
+        named(rsc::laptop_picture, "Speed this lap (km/h)"), named(rsc::telemetry_graph_picture, "Sequence"),
+        named(rsc::car_setup_picture, "Laps"), named(rsc::car_setup_picture, "Race laps"),
+        named(rsc::car_setup_picture, "+"), named(rsc::car_setup_picture, "-"),
+        named(rsc::section_leaders_picture, "0 %"),
+        // The section staff's headings under the panel below them.
+        named(rsc::section_staff_picture, "Wage"), named(rsc::section_staff_picture, "Employed"),
+        named(rsc::section_staff_picture, "Offered wage"), named(rsc::section_staff_picture, "Premium per point"),
+        named(rsc::race_notice_retirement_picture, "Click to continue"),
+    };
+    std::vector<std::string> found;
+    for (const Label& l : labels)
+        if (l.hidden > 0) found.push_back(named(l.picture, l.text));
+    for (const std::string& f : found)
+        EXPECT_NE(std::find(known.begin(), known.end(), f), known.end()) << "a label drawn over by the art: " << f;
+    for (const std::string& k : known)
+        EXPECT_NE(std::find(found.begin(), found.end(), k), found.end()) << "whole now, take it off the list: " << k;
+}
+
+// The supplier offer's heading, the number of engines or tyres at (115, 28)
+// and the kind at (158, 29), fills the row down to y 44: the picture's
+// captions keep out of it (the share bar's stood under the "1000").
+TEST(PictureLabels, TheSupplierOffersCaptionsKeepClearOfItsHeading) {
+    int captions = 0;
+    for (const Label& l : read_labels()) {
+        if (l.picture != rsc::supplier_offers_picture) continue;
+        ++captions;
+        const bool in_heading_row = l.x1 < 300 && l.x2 >= 115 && l.y1 <= 44 && l.y2 >= 28;
+        EXPECT_FALSE(in_heading_row) << l.text << " at " << l.x1 << ", " << l.y1;
+    }
+    EXPECT_GT(captions, 5);
+}
+
+// The page prints its masthead, its kicker and the
+// stories; the date, the headline, the picture and the leave button are the
+// screen's.
+TEST(PictureLabels, TheNewspaperIsAPrintedPage) {
+    const std::vector<std::string> masthead = {"THE PADDOCK", "Motor racing news every race week", "Edition",
+                                               "Special report"};
+    int printed = 0;
+    for (const Label& l : read_labels()) {
+        if (l.picture != rsc::newspaper_picture) continue;
+        ++printed;
+        EXPECT_NE(std::find(masthead.begin(), masthead.end(), l.text), masthead.end()) << "on the page: " << l.text;
+    }
+    EXPECT_EQ(printed, static_cast<int>(masthead.size()));
+}
+
+// The recordings' list: each column's heading (erase, A, B) over its keys,
+// and none on the console's status lamp in the corner (x 603..610, y 13..20).
+TEST(PictureLabels, TheRecordingsHeadingsStandOverTheirColumns) {
+    struct Column {
+        const char* heading;
+        int x1, x2;
+    };
+    const Column columns[] = {{"erase", 423, 499}, {"A", 506, 544}, {"B", 553, 591}};
+    for (const Column& col : columns) {
+        int found = 0;
+        for (const Label& l : read_labels()) {
+            if (l.picture != rsc::telemetry_choice_picture || l.y1 > 40) continue;
+            EXPECT_FALSE(l.x2 >= 603 && l.y1 <= 20 && l.y2 >= 13) << l.text << " on the lamp";
+            if (l.text != col.heading) continue;
+            ++found;
+            EXPECT_GE(l.x1, col.x1) << l.text;
+            EXPECT_LE(l.x2, col.x2) << l.text;
+        }
+        EXPECT_EQ(found, 1) << col.heading;
+    }
+}
+
+// The markets' filter buttons are 12 pixels high: each caption keeps below
+// the button's top edge and its light line (the captions' tops stood on the
+// edge and read cut).
+TEST(PictureLabels, TheMarketsFilterCaptionsFitTheirButtons) {
+    namespace MK = market_layout;
+    for (const uint32_t set : {rsc::driver_market_filters, rsc::engineer_market_filters}) {
+        std::ifstream in(std::filesystem::path(KORVANTA_GAME_DIR) / "QX_E.RSC", std::ios::binary);
+        in.seekg(set);
+        int32_t head[5] = {};
+        in.read(reinterpret_cast<char*>(head), sizeof head);
+        const int32_t w = head[1], h = head[2];
+        ASSERT_EQ(w, MK::kFilterPanel.x2 - MK::kFilterPanel.x1 + 1);
+        ASSERT_EQ(head[4], w * h);
+        std::vector<uint8_t> px(static_cast<size_t>(w) * h);
+        in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+        std::vector<MK::Button> buttons;
+        if (set == rsc::driver_market_filters) {
+            buttons.insert(buttons.end(), std::begin(MK::kKinds), std::end(MK::kKinds));
+            buttons.insert(buttons.end(), std::begin(MK::kContracts), std::end(MK::kContracts));
+        } else {
+            buttons.insert(buttons.end(), std::begin(MK::kJobs), std::end(MK::kJobs));
+        }
+        for (const MK::Button& b : buttons)
+            for (int32_t row = b.r.y1; row <= b.r.y1 + 1; ++row) {   // the edge and its light line
+                const int32_t y = row - MK::kFilterPanel.y1;
+                std::set<uint8_t> colours;
+                for (int32_t x = b.r.x1 + 2; x <= b.r.x2 - 2; ++x)
+                    colours.insert(px[static_cast<size_t>(y) * w + (x - MK::kFilterPanel.x1)]);
+                EXPECT_EQ(colours.size(), 1u) << b.label << " row " << row;
+            }
+    }
+}
