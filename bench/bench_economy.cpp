@@ -12,6 +12,7 @@
 #include "bench/bench_world.h"
 #include "platform/files.h"
 #include "platform/platform.h"
+#include "tests/careful_player_support.h"
 #include "tests/ordinary_player_support.h"
 #include "world/save_games.h"
 #include "world/world_tables.h"
@@ -67,6 +68,51 @@ void print_career(const Career& c, const char* what) {
     std::printf("\n");
 }
 
+// The careful careers of a top, a midfield and a back-marker team through
+// two seasons (tests/careful_player_support.h), one line each.
+void bench_careful_careers() {
+    std::vector<CarefulCareer> careers;
+    std::vector<fs::path> dirs, roots;
+    for (const int32_t team : {kOrdinaryTopTeam, kOrdinaryMidfieldTeam, kOrdinaryBackMarkerTeam}) {
+        CarefulCareer c;
+        c.team = team;
+        c.plan = careful_plan_for_team(team);
+        careers.push_back(c);
+        dirs.push_back(career_dir("careful-" + std::to_string(team)));
+        roots.push_back(make_bench_game_root(dirs.back()));
+    }
+    play_careful_careers(careers, roots, kCarefulStages,
+                         [&](size_t i, int32_t stage, const std::string& script, const std::string& arguments) {
+                             const std::string name = "careful-" + std::to_string(careers[i].team) + "-" + std::to_string(stage);
+                             std::ofstream(dirs[i] / "script.txt", std::ios::binary) << script;
+                             CarefulRun r;
+                             r.code = run_bench_program(roots[i], dirs[i] / "script.txt", dirs[i] / "trace.txt",
+                                                        dirs[i] / "out.txt", arguments).code;
+                             r.trace = read_bench_file(dirs[i] / "trace.txt");
+                             if (const char* keep = std::getenv("KORVANTA_ECONOMY_TRACES")) {
+                                 std::ofstream(fs::path(keep) / ("script-" + name + ".txt"), std::ios::binary) << script;
+                                 std::ofstream(fs::path(keep) / ("trace-" + name + ".txt"), std::ios::binary) << r.trace;
+                             }
+                             return r;
+                         });
+    for (const CarefulCareer& c : careers) {
+        const CarefulReading r = read_careful_career(c);
+        const OrdinaryCareer& o = r.career;
+        std::printf("economy: careful team %d %s: money at the months' end", c.team, g_teams[c.team].name);
+        for (size_t m = 0; m < o.month_money.size(); ++m)
+            std::printf("%s %s %.1fM", m == 0 ? "" : ",", o.months[m].c_str(), o.month_money[m] / 1e6);
+        std::printf("; strength %d at the start", c.start_strength);
+        for (size_t s = 0; s < o.seasons.size(); ++s) {
+            std::printf("; %d: %d points, qualifying %.2f %% off pole", o.seasons[s].year, o.seasons[s].points,
+                        o.seasons[s].qualifying_gap());
+            for (const auto& [year, strength] : r.season_strength)
+                if (year == o.seasons[s].year) std::printf(", strength %d at its end", strength);
+        }
+        std::printf("; %s\n", careful_career_end(c, r, kCarefulStages).c_str());
+    }
+    for (const fs::path& d : dirs) fs::remove_all(d);
+}
+
 }  // namespace
 
 void bench_economy() {
@@ -100,6 +146,10 @@ void bench_economy() {
 
     for (const Career& c : careers) print_career(c, "");
     print_career(two, " in two seasons");
+    if (start_bench_world("economy")) {
+        bench_careful_careers();
+        plat::shutdown();
+    }
     for (const Career& c : careers) fs::remove_all(c.dir);
     fs::remove_all(two.dir);
 }

@@ -95,7 +95,6 @@ constexpr int32_t kTyresCode = kRampTyresScreen;
 constexpr int32_t kCarsCode = kRampCarsScreen;
 constexpr int32_t kTyresRequest = 8;
 constexpr int32_t kCarsRequest = 100;
-constexpr int32_t kRunToRaceDayLimit = 400;   // days: a lost race-day event must not hang the game
 constexpr int32_t kTransporterElements = 81;
 constexpr int32_t kTransporterWhite = 31;
 constexpr int32_t kTransporterGold = 62;
@@ -260,11 +259,11 @@ uint32_t view_picture(View v) {
     return rsc::transporter_ramp_picture;
 }
 
-// The race or test the trip goes to, 0 while none is due. A player whose
-// time ran out may always leave.
+// The race or test the trip goes to, 0 while none is due: a player whose
+// time ran out departs when his trip is due, as any other.
 int32_t g_forced_departure = 0;   // the turn's time is up: only the depart button leads on
 int32_t trip_track() {
-    if (!g_trip_pending && !g_forced_departure) return 0;
+    if (!g_trip_pending) return 0;
     const int32_t t = g_test_run ? g_test_drive_track : g_race_number;
     return t >= 1 && t <= kTrackCount ? t : 0;
 }
@@ -923,19 +922,13 @@ void fade_in(uint32_t palette) {
     g_turn_handover = kept;
 }
 
-// The turn's time ran out: the clock runs to the weekend's first session,
-// and only the depart button leads on.
-void run_to_departure() {
+// The turn's time ran out: only the depart button leads on. The clock
+// stays where the player left it: he moves it himself (the date) until his
+// trip is due, and a start he lets pass is missed as any other.
+void force_departure() {
     g_turn_time_up = 0;
     g_forced_departure = 1;
-    const int32_t kept = g_location;
-    g_location = 3;
-    for (int32_t day = 0; !g_session_start_due && g_turn_signal != kTurnSignalNewYear && day < kRunToRaceDayLimit && !transporter_quitting(); ++day) {
-        advance_clock_hours(24, g_date);
-        if (g_pending_event) handle_calendar_event(3);
-    }
-    g_location = kept;
-    // Events on the way may end the running screen: this one stays until
+    // The end of the turn ended the running screen: this one stays until
     // the team departs.
     g_screen_done = 0;
 }
@@ -944,7 +937,7 @@ void run_to_departure() {
 // and the view shows what is left to do.
 void follow_view_turn() {
     if (g_turn_time_up && !g_forced_departure) {
-        run_to_departure();
+        force_departure();
         if (g_view == View::loading) run_departure_leaders();
         build_frame();
         repaint_view();
@@ -978,7 +971,7 @@ void build_view() {
     else if (v == View::tyres) build_tyre_view();
     else build_cars_view();
     if (g_turn_time_up) {
-        run_to_departure();
+        force_departure();
         build_loading_view();
     }
     if (g_view == View::loading) run_departure_leaders();

@@ -86,6 +86,7 @@ void reset_engine_state() {
     reset_display_renderers();
     reset_orderly_exit();
     reset_help_words();
+    reset_message_box_words();
     reset_screen_runner_words();
     reset_cd_audio_record();
     s_config.put_back();
@@ -153,6 +154,7 @@ void reset_engine_state() {
     reset_to_zero(g_left_held);
     reset_to_zero(g_left_held_ticks);
     reset_to_zero(g_left_pressed);
+    reset_to_zero(g_left_presses);
     reset_to_zero(g_list_picker_open);
     reset_to_zero(g_list_refresh);
     reset_to_zero(g_marker_sprite);

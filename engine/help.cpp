@@ -241,6 +241,11 @@ int32_t load_help_hotspots(int32_t, int32_t build) {
 
 void reload_screen_help() { g_help_hotspot_count = load_help_hotspots(0, 1); }
 
+void set_screen_help(const char* file_name) {
+    std::snprintf(g_help_file_name, kHelpFileNameSize, "%s", file_name);
+    reload_screen_help();
+}
+
 bool drop_help_hotspot(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     const int32_t n = std::clamp(g_help_hotspot_count, 0, kHelpHotspotMax);
     for (int32_t i = 1; i <= n; ++i) {
@@ -248,6 +253,8 @@ bool drop_help_hotspot(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
         if (r.x1 != std::min(x1, x2) || r.x2 != std::max(x1, x2) || r.y1 != std::min(y1, y2) ||
             r.y2 != std::max(y1, y2))
             continue;
+        // Told, so that a check of the screen's help against its file knows it.
+        plat::trace("help", "dropped %d %d %d %d", r.x1, r.y1, r.x2, r.y2);
         std::copy(g_help_hotspots + i + 1, g_help_hotspots + n + 1, g_help_hotspots + i);
         g_help_hotspot_count = n - 1;
         return true;

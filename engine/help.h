@@ -38,6 +38,9 @@ constexpr int32_t kHelpPointerFrameSecondSet = 20;
 int32_t load_help_hotspots(int32_t unused, int32_t build);
 // The same into g_help_hotspot_count: screens that change state call it.
 void reload_screen_help();
+// A screen that names its help file itself (no picture of its own names
+// it): the name ("SHOWPLAY.HLP", or "DUMMY" for none), then its rectangles.
+void set_screen_help(const char* file_name);
 // Takes the help rectangle x1, y1 - x2, y2 (inclusive) out of the loaded
 // ones, for a screen that leaves out what it describes (a control a kind of
 // visit does not have); false when none lies there.

@@ -71,7 +71,7 @@ const HelpVariantRule kVariantRules[] = {
 };
 
 // Start-menu screens 1 .. 11.
-const char* const kStartMenuHelpNames[] = {
+const char* const kStartMenuHelpNames[kHelpTeamEditor] = {
     "HAUPT.HLP",  "PLAYER.HLP",   "TEAMWAHL.HLP", "EIGENES.HLP", "LADEN.HLP",  "SPZIELE.HLP",
     "MPLAY.HLP",  "SHOWPLAY.HLP", "EDFAHRER.HLP", "EDINGS.HLP",  "EDTEAM.HLP",
 };
@@ -119,10 +119,16 @@ void build_help_path(char* buffer, size_t size) {
     g_help_frame_colour = g_cursor_frame_base == 9 ? kHelpFrameColourSecondSet : kHelpFrameColour;
     for (const HelpVariantRule& rule : kVariantRules) apply_variant_rule(rule);
     if (is_name("KOMMAND.HLP") && ask_service("game-question", g_game_questions.several_players, "several_players", int32_t{0})) set_help_name("MKOMMAND.HLP");
-    if (ask_service("game-question", g_game_questions.in_start_menu, "in_start_menu", int32_t{0}) && g_start_menu_help_page >= 1 && g_start_menu_help_page <= 11)
-        set_help_name(kStartMenuHelpNames[g_start_menu_help_page - 1]);
+    if (ask_service("game-question", g_game_questions.in_start_menu, "in_start_menu", int32_t{0}) &&
+        g_start_menu_help_page >= kHelpMainMenu && g_start_menu_help_page <= kHelpTeamEditor)
+        set_help_name(start_menu_help_name(g_start_menu_help_page));
     apply_setup_page_rule();
     std::snprintf(buffer, size, "%s%s", kHelpFolder, g_help_file_name);
+}
+
+const char* start_menu_help_name(int32_t page) {
+    if (page < kHelpMainMenu || page > kHelpTeamEditor) return kNoHelpName;
+    return kStartMenuHelpNames[page - kHelpMainMenu];
 }
 
 void reset_help_variants_record() { g_help_variants_record = HelpVariantsWords{}; }

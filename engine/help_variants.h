@@ -23,6 +23,25 @@ extern int32_t& g_test_drive_mode;        // test-drive screen: 1 test drive, 2 
 extern int32_t& g_driver_market_mode;     // driver market list view 0 or 1
 extern int32_t& g_engineer_market_mode;   // engineer market list view 0 or 1
 extern int32_t& g_start_menu_help_page;   // start-menu screen 1 .. 11 (game states 4 and 6)
+
+// The start menu's help pages, each naming the help file of its screen.
+enum StartMenuHelpPage : int32_t {
+    kNoHelpPage = 0,
+    kHelpMainMenu,
+    kHelpPlayerScreen,
+    kHelpTeamChoice,
+    kHelpOwnTeam,
+    kHelpLoadScreen,
+    kHelpObjectives,
+    kHelpMultiplayer,
+    kHelpPlayerCard,
+    kHelpDriverEditor,
+    kHelpEngineerEditor,
+    kHelpTeamEditor,
+};
+// The help file of a start-menu page ("HAUPT.HLP"); kNoHelpName for a page
+// outside 1 .. 11.
+const char* start_menu_help_name(int32_t page);
 extern int32_t& g_setup_screen_page;      // car set-up page 0 .. 2
 extern int32_t& g_setup_screen_subpage;   // page 1's sub-page
 

@@ -1,6 +1,7 @@
 #include "engine/screen_codes.h"
 #include "engine/message_box.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "content/resources.h"
@@ -14,6 +15,7 @@
 #include "engine/mouse.h"
 #include "engine/renderer.h"
 #include "engine/sprite_sets.h"
+#include "engine/state_reset.h"
 #include "engine/text.h"
 #include "engine/text_log.h"
 #include "engine/timer.h"
@@ -41,6 +43,9 @@ constexpr int32_t kRightAnswer = 2;   // hotspot 2
 ScreenElement g_box_element;
 ScreenElement g_box_glyphs;
 ScreenElement g_box_buttons[3];   // 1 left, 2 right
+// The screen under the box and under its lines: a line wider than the
+// box's text field starts left of it, by the centring, and may run past it.
+ScreenElement g_box_under;
 
 struct ButtonPlace {
     uint32_t offset;
@@ -59,9 +64,36 @@ bool in(int32_t v, std::initializer_list<int32_t> set) {
     return false;
 }
 
+constexpr int32_t kLineDy[3] = {10, 20, 30};
+
 void draw_box_line(const ScreenElement& box, int32_t dy, const char* line) {
     if (line == nullptr) return;
     draw_text_centred(box.x + kTextBoxDx, box.y + dy, kTextBoxWidth, line, g_box_glyphs, g_font_b_widths, g_char_map);
+}
+
+// The box and its lines as they will be drawn (centred as draw_text_centred
+// centres, the last glyph's frame past its advance), held to the screen.
+void place_box_under(const ScreenElement& box, const char* const (&lines)[3]) {
+    int32_t x1 = box.x, y1 = box.y, x2 = box.x + box.width, y2 = box.y + box.height;
+    for (int i = 0; i < 3; ++i) {
+        if (lines[i] == nullptr || lines[i][0] == '\0') continue;
+        const int32_t width = measure_text_width_by_char(lines[i], g_font_b_widths);
+        const int32_t start = box.x + kTextBoxDx + ((kTextBoxWidth - width) >> 1);
+        x1 = std::min(x1, start);
+        x2 = std::max(x2, start + width + g_box_glyphs.width);
+        y1 = std::min(y1, box.y + kLineDy[i]);
+        y2 = std::max(y2, box.y + kLineDy[i] + g_box_glyphs.height);
+    }
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    x2 = std::min(x2, kScreenWidth);
+    y2 = std::min(y2, kScreenHeight);
+    g_box_under = ScreenElement{};
+    g_box_under.width = x2 - x1;
+    g_box_under.height = y2 - y1;
+    g_box_under.frame_count = 1;
+    g_box_under.opaque = 1;
+    place_element(g_box_under, x1, y1, 1, 0);
 }
 
 } // namespace
@@ -91,21 +123,21 @@ int32_t run_message_box(ScreenElement& box, const char* line1, const char* line2
         place_element(g_box_buttons[b], box.x + p.dx, box.y + p.dy, 1, 0);
     }
 
-    // Frame 2 keeps what the box covers, to be put back when it closes.
-    uint8_t* under = allocate_element_frame(box, 2, box.width * box.height);
-    save_element_rect(g_work_buffer, under, box);
+    // What the box and its lines cover is kept, to be put back when it closes.
+    const char* const lines[3] = {line1, line2, line3};
+    place_box_under(box, lines);
+    uint8_t* under = allocate_element_frame(g_box_under, 1, g_box_under.width * g_box_under.height);
+    save_element_rect(g_work_buffer, under, g_box_under);
 
     g_cursor_enabled = 0;
     box.frame = 1;
     draw_element(g_work_buffer, box);
     {
         const text_log::PanelScope panel(box.x, box.y, box.width, box.height);
-        draw_box_line(box, 10, line1);
-        draw_box_line(box, 20, line2);
-        draw_box_line(box, 30, line3);
+        for (int i = 0; i < 3; ++i) draw_box_line(box, kLineDy[i], lines[i]);
     }
     draw_cursor_into_work_buffer();
-    g_present_rect(g_work_buffer, box);
+    g_present_rect(g_work_buffer, g_box_under);
     remove_cursor_from_work_buffer();
     g_cursor_enabled = 1;
     plat::note_box(rsc::message_box_picture, line1 != nullptr ? line1 : "");
@@ -131,16 +163,11 @@ int32_t run_message_box(ScreenElement& box, const char* line1, const char* line2
     g_timer_paused = paused;
     g_left_pressed = 0;
 
-    // The saved pixels are a plain rectangle whatever the box's own frames are.
-    const int32_t opaque = box.opaque;
-    box.opaque = 1;
-    box.frame = 2;
-    present_element_now(box, 0);
-    box.opaque = opaque;
+    present_element_now(g_box_under, 0);
 
     g_screen_hotspots[1] = saved_zones[0];
     g_screen_hotspots[2] = saved_zones[1];
-    release_element_frame(box, 2);
+    release_element_frame(g_box_under, 1);
     free_element_frames(g_box_glyphs, kFixedFontGlyphs);
     for (int32_t b = 1; b <= 2; ++b) free_element_frames(g_box_buttons[b], 2);
 
@@ -157,4 +184,11 @@ int32_t show_message_box(const char* line1, const char* line2, const char* line3
     const int32_t answer = run_message_box(box, line1, line2, line3);
     free_element_frames(box, 1);
     return answer;
+}
+
+void reset_message_box_words() {
+    reset_to_zero(g_box_element);
+    reset_to_zero(g_box_glyphs);
+    reset_to_zero(g_box_buttons);
+    reset_to_zero(g_box_under);
 }

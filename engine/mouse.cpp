@@ -1,5 +1,7 @@
 #include "engine/mouse.h"
 
+#include <cstdint>
+
 #include "engine/cursor.h"
 #include "engine/help.h"
 #include "engine/keyboard.h"
@@ -16,6 +18,7 @@ int32_t g_prev_mouse_y = 0;
 int32_t g_mouse_set_x = 0;
 int32_t g_mouse_set_y = 0;
 uint8_t g_left_pressed = 0;
+int32_t g_left_presses = 0;
 uint8_t g_left_held = 0;
 int32_t g_left_held_ticks = 0;
 uint8_t g_right_pressed = 0;
@@ -63,6 +66,7 @@ void on_mouse_event(int buttons, int x, int y) {
         // A press is reported once, however many events arrive while held.
         if (!g_left_held) {
             g_left_pressed = 1;
+            if (g_left_presses < INT32_MAX) ++g_left_presses;
             g_left_held = 1;
             g_left_held_ticks = 0;
         }

@@ -14,6 +14,9 @@ extern int32_t g_prev_mouse_y;
 extern int32_t g_mouse_set_x;      // driver coordinates handed over by redraw_mouse_cursor
 extern int32_t g_mouse_set_y;
 extern uint8_t g_left_pressed;     // 1 from a left press until the release
+// Left presses counted since a reader set it to 0: one who looks now and
+// then (the film player, once a record) learns of a click already let go.
+extern int32_t g_left_presses;
 extern uint8_t g_left_held;        // 1 while the left button is down
 extern int32_t g_left_held_ticks;  // ticks the left button has been held
 extern uint8_t g_right_pressed;    // 1 while the right button is down, help pointer off

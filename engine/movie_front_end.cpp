@@ -61,16 +61,19 @@ const char* movie_file_name(int32_t id) {
 }
 
 void check_movie_abort() {
-    // Esc, or Esc released since: the reader looks once a record (160 ms),
-    // and a quick tap would otherwise be over before it looks.
+    // Esc, or Esc released since; a left press, or one let go since the film
+    // began: the reader looks once a record (160 ms), and a quick tap or
+    // click would otherwise be over before it looks.
     const bool escape = g_movie_hooks.last_key && (*g_movie_hooks.last_key == plat::key::Esc ||
                                                    *g_movie_hooks.last_key == (plat::key::Esc | plat::key::Release));
-    if (!escape && !g_left_pressed) return;
+    const bool clicked = g_left_pressed != 0 || g_left_presses != 0;
+    if (!escape && !clicked) return;
     movie_request_stop();
     // The key and the click were for the film; the screen behind must not
     // see them again.
     if (escape) *g_movie_hooks.last_key = 0;
     g_left_pressed = 0;
+    g_left_presses = 0;
 }
 
 void play_movie(int32_t id) {
@@ -102,8 +105,9 @@ void play_movie(int32_t id) {
     g_cursor_enabled = 0;
     switch_display_off();
 
-    // Only keys pressed during the film stop it.
+    // Only keys and clicks during the film stop it.
     if (g_movie_hooks.last_key) *g_movie_hooks.last_key = 0;
+    g_left_presses = 0;
     movie_init();
     movie_set_frame_callback(check_movie_abort);
     set_vga_mode_13h();

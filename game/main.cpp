@@ -1,6 +1,8 @@
 // Program entry: the platform's options and start, then the game.
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "game/default_root.h"
 #include "game/run_game.h"
@@ -16,7 +18,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvanta: %s\n%s", error.c_str(), plat::options_usage());
         return 2;
     }
-    plat::set_root(options.root.empty() ? std::string(default_game_root()) : options.root);
+    const std::string root = options.root.empty() ? std::string(default_game_root()) : options.root;
+    // Before anything is written: a folder that is not there is no game
+    // folder, and the start would make one of it.
+    std::error_code error_code;
+    if (!std::filesystem::is_directory(root, error_code)) {
+        std::fprintf(stderr, "korvanta: %s is no game folder: there is no such folder\n", root.c_str());
+        return 1;
+    }
+    plat::set_root(root);
     if (!plat::startup(options)) return 1;
     if (options.pattern) {
         // Test aid (--pattern): a known picture for the window-against-headless

@@ -89,7 +89,6 @@ void end_career_by_debt() {
     g_hq_leave = 1;
     g_screen_done = 1;
     g_next_screen = 0;
-    g_career_over = 1;
     if (g_players_left <= 1) {
         g_game_state = kStateEndOfGame;
         g_end_reason = kEndCareerOverByDebt;
@@ -98,6 +97,9 @@ void end_career_by_debt() {
     } else {
         remove_current_player();
     }
+    // After the removal, whose own clock run is the world's: the advance
+    // this end came in stops.
+    g_career_over = 1;
 }
 
 void update_monthly_finances(int32_t) {

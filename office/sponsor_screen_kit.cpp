@@ -30,12 +30,23 @@ constexpr size_t kMaskBytes = 640 * 480;
 
 ScreenElement g_logo_scratch;
 ScreenElement g_faces;
-ScreenElement g_grounds;
+// The grounds of the five area classes, each as large as its class.
+ScreenElement g_grounds[kAreaClasses + 1];
 std::unique_ptr<uint8_t[]> g_mask;
 // The class of area 0..56 (0 none), for the offer screens' counter box.
 uint8_t g_class_of_area[SK::kAreas + 1] = {};
 
 void free_frames(ScreenElement& e) { free_element_frames(e, kMaxElementFrames); }
+
+// The catalogue's entry for an area class 1..5: the classes' entries follow
+// the first one's at equal steps.
+uint32_t area_class_entry(uint32_t first, int32_t area_class) {
+    constexpr uint32_t kStep = rsc::advert_area_highlight_2 - rsc::advert_area_highlight_1;
+    static_assert(rsc::advert_area_ground_2 - rsc::advert_area_ground_1 == kStep);
+    static_assert(rsc::advert_area_highlight_5 - rsc::advert_area_highlight_1 == 4 * kStep);
+    static_assert(rsc::advert_area_ground_5 - rsc::advert_area_ground_1 == 4 * kStep);
+    return first + static_cast<uint32_t>(std::clamp(area_class, 1, kAreaClasses) - 1) * kStep;
+}
 
 } // namespace
 
@@ -44,7 +55,7 @@ void load_sponsor_kit() {
     free_frames(g_counter_symbol);
     load_sprite_set(g_counter_symbol, rsc::sponsor_counter_symbol, 0);
     load_sprite_set(g_faces, rsc::sponsor_faces, 0);
-    load_sprite_set(g_grounds, rsc::advert_area_grounds, 0);
+    for (int32_t c = 1; c <= kAreaClasses; ++c) load_sprite_set(g_grounds[c], area_class_entry(rsc::advert_area_ground_1, c), 0);
     for (int32_t a = 1; a <= SK::kAreas; ++a) g_class_of_area[a] = SK::kAreaClass[a - 1];
 }
 
@@ -52,7 +63,7 @@ void free_sponsor_kit() {
     free_office_fonts();
     free_frames(g_counter_symbol);
     free_frames(g_faces);
-    free_frames(g_grounds);
+    for (ScreenElement& ground : g_grounds) free_frames(ground);
     free_frames(g_logo_scratch);
 }
 
@@ -95,7 +106,7 @@ void draw_advert_areas() {
         const int32_t state = advert_area_state(a);
         if (state == kAreaFree) continue;
         const SK::Box b = SK::kAreaBoxes[a];
-        stamp_sprite(g_work_buffer, g_grounds, b.x, b.y, SK::kAreaClass[a - 1]);
+        stamp_sprite(g_work_buffer, g_grounds[SK::kAreaClass[a - 1]], b.x, b.y, 1);
         const int32_t s = advert_area_sponsor(a);
         if (s >= 1 && s <= kSponsorCount) stamp_sponsor_logo(g_sponsors[s].area_logo_pictures[a - 1], b.x, b.y);
     }
@@ -104,14 +115,17 @@ void draw_advert_areas() {
 void make_area_highlights(const SK::Box* class_box) {
     for (int32_t a = 1; a <= SK::kAreas; ++a) {
         ScreenElement& e = g_screen_elements[kFirstHighlightElement + a - 1];
-        load_sprite_set(e, rsc::advert_area_highlights, 0);
+        load_sprite_set(e, area_class_entry(rsc::advert_area_highlight_1, SK::kAreaClass[a - 1]), 0);
         make_highlight_image(e, SK::pick_colour(a));
-        place_element(e, SK::kAreaBoxes[a].x, SK::kAreaBoxes[a].y, SK::kAreaClass[a - 1], 0);
+        place_element(e, SK::kAreaBoxes[a].x, SK::kAreaBoxes[a].y, 1, 0);
     }
     ScreenElement& box = g_screen_elements[kAreaClassElement];
     if (class_box != nullptr) {
-        place_element(box, class_box->x, class_box->y, 1, 1);
+        // Sized before it is placed: the rectangle it restores before each
+        // drawing is the one placed (placed at no size, it restored nothing
+        // and the stars of an area clicked stayed).
         make_counter_box(box, 0);
+        place_element(box, class_box->x, class_box->y, 1, 1);
     } else {
         make_click_area(box, 255);
     }

@@ -228,6 +228,14 @@ void paint_supplier_screen() {
     show_supplier_button(2, SC::kSupplierOffer, b.offer);
     show_supplier_button(3, SC::kSupplierEnd, b.end);
     show_supplier_button(4, SC::kSupplierSign, b.sign);
+    // The promise's panel lies over the desk's buttons under it.
+    if (g_supplier_panel_open)
+        for (int32_t k = 0; k < 5; ++k) {
+            ScreenElement& e = screen_el(kSupplierButtons + k);
+            const bool under = e.x < SC::kPromisePanel.x + SC::kPromisePanel.w && e.y < SC::kPromisePanel.y + SC::kPromisePanel.h &&
+                               e.x + e.width > SC::kPromisePanel.x && e.y + e.height > SC::kPromisePanel.y;
+            if (under) make_click_area(e, 255);
+        }
     lay_out_supplier_hotspots(b);
     redraw_all_dirty_elements(42);
     present_screen();

@@ -23,11 +23,9 @@ bool parse_int(const std::string& s, int64_t& out) {
 // The last second of the year 9999 since 1970: the wall clock never reads more.
 constexpr int64_t kLastClockSecond = 253'402'300'799;
 
-// The game's own words, in any case.
-bool is_game_word(std::string a) {
-    for (char& c : a) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return a == "NOVIDEO" || a == "NORAMCHECK";
-}
+// The options of this layer begin with "--"; every other word is the
+// game's, which takes "NOVIDEO" and "NORAMCHECK" and ignores the rest.
+bool is_layer_option(const std::string& a) { return a.rfind("--", 0) == 0; }
 
 } // namespace
 
@@ -95,7 +93,7 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
             if (!number_in(k, 1, 2, "1 or 2")) return false;
             out.pattern = static_cast<int>(k);
         }
-        else if (is_game_word(a)) out.game_args.push_back(a);
+        else if (!is_layer_option(a)) out.game_args.push_back(a);
         else { error = "unknown option " + a; return false; }
     }
     return true;

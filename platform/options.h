@@ -1,5 +1,6 @@
-// Command-line options of the platform layer. The game's own options
-// ("NOVIDEO", "NORAMCHECK") are passed through untouched in game_args.
+// Command-line options of the platform layer, each beginning with "--". Every
+// other word is the game's, passed through untouched in game_args (the game
+// takes "NOVIDEO" and "NORAMCHECK" and ignores the words it does not know).
 #pragma once
 #include <cstdint>
 #include <string>

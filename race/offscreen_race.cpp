@@ -175,6 +175,7 @@ void apply_driver_training() {
         ++trained;
         DriverRecord& r = g_drivers[d];
         r.test_drive_days += 1;
+        plat::trace("training", "driver %d fitness %d -> %d", d, r.fitness, std::min(r.fitness + 5, kSkillLimit));
         r.fitness = std::min(r.fitness + 5, kSkillLimit);
         r.experience = std::min(r.experience + 3, kSkillLimit);
         r.form = std::min(r.form + 2, kSkillLimit);

@@ -73,10 +73,11 @@ void take_weekend_events_off() {
 
 void run_clock_until(const GameDate& target) {
     constexpr int32_t kMaxClockSteps = 24 * 400;   // a stuck event must not hold the weekend for ever
-    for (int32_t step = 0; step < kMaxClockSteps && is_later_date_time(target, g_date) && !g_career_over; ++step) {
+    for (int32_t step = 0; step < kMaxClockSteps && is_later_date_time(target, g_date); ++step) {
         GameDate tomorrow = g_date;
         add_hours_to_date(24, tomorrow);
         advance_clock_hours(is_later_date_time(tomorrow, target) ? 1 : 24, g_date);
+        if (g_career_over) break;   // the career ended on the way
         if (g_pending_event == 0) continue;
         const int32_t pending = g_pending_event;
         handle_calendar_event(g_location);

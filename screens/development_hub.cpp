@@ -323,6 +323,7 @@ void enter_development_hub() {
     }
     redraw_mouse_cursor();
     if (g_goto_screen == 0) fade_in_palette(kScreenFadeStep);
+    else keep_hub_dark();
     finish_hub_turn_start();
     trace_hub_entry("development site");
 }

@@ -366,6 +366,8 @@ void enter_headquarters_hub() {
     if (g_goto_screen == 0 && g_rule_notice != kRuleNoticeForced) {
         redraw_mouse_cursor();
         fade_in_palette(kScreenFadeStep);
+    } else {
+        keep_hub_dark();
     }
     finish_hub_turn_start();
     trace_hub_entry("headquarters");

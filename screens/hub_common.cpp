@@ -242,6 +242,8 @@ void trace_hub_entry(const char* name) {
                 lights);
 }
 
+void keep_hub_dark() { g_screen_faded_out = 1; }
+
 void finish_hub_build(uint32_t palette) {
     draw_lit_status_icons();
     present_screen();

@@ -98,3 +98,7 @@ void trace_hub_entry(const char* name);
 // The end of a hub's build: the lit status icons, the screen presented with
 // the cursor, and, back from a screen of its own, the hub's palette faded in.
 void finish_hub_build(uint32_t palette);
+// A hub entered to open another screen at once (a goto) stays black: it
+// counts as faded out, so that an event falling due meanwhile waits for a
+// screen that shows its box.
+void keep_hub_dark();

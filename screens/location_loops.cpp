@@ -27,6 +27,7 @@
 #include "world/development_services.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
+#include "world/location_words.h"
 #include "screens/headquarters_hub.h"
 #include "screens/hub_layout.h"
 #include "world/hub_words.h"
@@ -292,6 +293,11 @@ void dispatch_headquarters_command(ScreenElement* element, int32_t screen_id) {
 
 namespace {
 
+// A hub or a room the loop enters (not rebuilds) ends a chain of office
+// screens that was left without going back to its hub (a leaders' board's
+// way to the ramp): the next office screen fades its palette in again.
+void end_office_chain() { g_sub_screen_open = 0; }
+
 // A jump (g_goto_screen) is for the screen opened next: a room takes the one
 // it was opened with as it is built. One it left untaken is spent when the
 // room returns: else the hub would open the screen its number names there
@@ -318,6 +324,7 @@ void run_development_site() {
     build_site_nav_bar();
     g_screen_done = 0;
     while (!leaving(g_site_leave)) {
+        end_office_chain();
         if (g_site_screen < kSiteHubScreen || g_site_screen > kRampScreen) g_site_screen = kSiteHubScreen;
         const SiteRoom& room = kSiteRooms[g_site_screen];
         if (g_site_screen == kSiteHubScreen) {
@@ -348,6 +355,7 @@ void run_headquarters() {
     build_headquarters_screen();
     g_screen_done = 0;
     while (!leaving(g_hq_leave)) {
+        end_office_chain();
         switch (g_hq_screen) {
         case kHqHubScreen:
             if (!g_just_loaded) advance_clock_hours(3, g_date);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/resources.h"
+#include "engine/help_variants.h"
 #include "engine/element_lists.h"
 #include "engine/element_slides.h"
 #include "engine/resources.h"
@@ -68,6 +69,12 @@ void show_setting(int32_t k, bool on) {
     multiplayer_set_frame(kMultiplayerFirstRow + k - 1, on ? 3 : 1);
     multiplayer_set_frame(kMultiplayerFirstTrack + k - 1, on ? 1 : 0);
     multiplayer_set_frame(kMultiplayerFirstKnob + k - 1, on ? 1 : 0);
+    // A track placed with its frame, and a knob set up at its own place,
+    // carry no mark yet: shown, they are drawn with the next frame.
+    if (on) {
+        screen_el(kMultiplayerFirstTrack + k - 1).dirty = 1;
+        screen_el(kMultiplayerFirstKnob + k - 1).dirty = 1;
+    }
     set_hotspots_active(on ? 1 : 0, kMultiplayerFirstKnobZone + k - 1, kMultiplayerFirstKnobZone + k - 1);
 }
 
@@ -248,7 +255,7 @@ int32_t run_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
     const int32_t result =
         run_menu_screen({.name = "multiplayer_settings", .zone_count = kMultiplayerZones,
                          .element_count = kMultiplayerElements, .action = kMultiplayerAction, .quit_answer = 0,
-                         .build = [&] { build_multiplayer_settings_screen(back_allowed, mode); },
+                         .help_page = kHelpMultiplayer, .build = [&] { build_multiplayer_settings_screen(back_allowed, mode); },
                          .close = close_multiplayer_settings_screen},
                         step, after);
     plat::trace("multiplayer-screen", "%d", result);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/resources.h"
+#include "engine/help_variants.h"
 #include "engine/element_lists.h"
 #include "engine/element_slides.h"
 #include "engine/resources.h"
@@ -113,8 +114,10 @@ void update_tracks() {
 }
 
 void show_record_slider(int32_t r, bool shown) {
-    objectives_set_frame(kObjectivesFirstKnob + r - 2, shown ? (kCountRecord[r] ? 2 : 1) : 0);
+    // Placed first: a move to the knob's own place takes the mark the new
+    // frame needs (a knob at its start would never be drawn).
     if (shown) place_knob(r);
+    objectives_set_frame(kObjectivesFirstKnob + r - 2, shown ? (kCountRecord[r] ? 2 : 1) : 0);
     set_hotspots_active(shown ? 1 : 0, kObjectivesFirstKnobZone + r - 2, kObjectivesFirstKnobZone + r - 2);
 }
 
@@ -223,6 +226,7 @@ void drag_objective_knob(int32_t r) {
             for (int32_t k = 2; k <= kRows; ++k)
                 if (kRowRecords[k][0] == r || kRowRecords[k][1] == r) render_row_value(k);
         }
+        mark_elements_under_marked(kObjectivesElements);
         render_screen_elements(kObjectivesElements);
         wait_timer_tick();
         ++g_frame_counter;
@@ -233,6 +237,7 @@ void drag_objective_knob(int32_t r) {
 void hide_all_sliders() {
     for (int32_t r = 2; r <= 9; ++r) show_record_slider(r, false);
     for (int32_t t = 0; t < kTracks; ++t) objectives_set_frame(kObjectivesFirstTrack + t, 0);
+    mark_elements_under_marked(kObjectivesElements);
     render_screen_elements(kObjectivesElements);
     for (int32_t k = 2; k <= kRows; ++k)
         if (rec(kRowRecords[k][0]).enabled) slide_row_display(k, false);
@@ -372,7 +377,8 @@ int32_t run_objectives_screen() {
     };
     const int32_t result =
         run_menu_screen({.name = "objectives", .zone_count = kObjectivesZones, .element_count = kObjectivesElements,
-                         .action = kObjectivesAction, .quit_answer = 1, .build = build_objectives_screen,
+                         .action = kObjectivesAction, .quit_answer = 1, .help_page = kHelpObjectives,
+                         .build = build_objectives_screen,
                          .close = close_objectives_screen},
                         step, after);
     plat::trace("objectives-screen", "%s, objectives %s", result == 0 ? "confirmed" : "back",

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/help_variants.h"
 #include "engine/element_lists.h"
 #include "engine/element_slides.h"
 #include "engine/resources.h"
@@ -429,7 +430,8 @@ int32_t run_own_team_screen(int32_t player) {
     };
     const int32_t result =
         run_menu_screen({.name = "own_team", .zone_count = kOwnTeamZones, .element_count = kOwnTeamElements,
-                         .action = kOwnTeamAction, .quit_answer = 0, .build = build_own_team_screen,
+                         .action = kOwnTeamAction, .quit_answer = 0, .help_page = kHelpOwnTeam,
+                         .build = build_own_team_screen,
                          .close = close_own_team_screen},
                         step);
     if (result == 0) restore_own_team_records();

@@ -1,6 +1,7 @@
 // The player screen: a team of the top, middle or lower group, or an own
 // team, chosen with the list-and-confirm loop of the start menu.
 #include "content/resources.h"
+#include "engine/help_variants.h"
 #include "engine/element_lists.h"
 #include "engine/element_slides.h"
 #include "engine/resources.h"
@@ -149,7 +150,7 @@ int32_t run_player_screen(int32_t player) {
     };
     const int32_t result =
         run_menu_screen({.name = "player", .zone_count = kPlayerZones, .element_count = kPlayerElements,
-                         .action = kPlayerScreenAction, .quit_answer = -1,
+                         .action = kPlayerScreenAction, .quit_answer = -1, .help_page = kHelpPlayerScreen,
                          .build = [&] { build_player_screen(player); }, .close = close_player_screen},
                         step, after);
     plat::trace("player-screen", "%d -> %d", player, result);

@@ -44,9 +44,46 @@ RuleConflictCounts count_designs_breaking_rules() {
     return n;
 }
 
+namespace {
+
+// Parts of the class mounted on the cars whose design breaks the rules.
+int32_t count_car_parts_breaking_rules(int32_t c) {
+    int32_t n = 0;
+    for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i) {
+        const PartRecord& p = g_parts[i];
+        if (p.kind == kDesignClassPartKind[c] && p.location >= kOnCar1 && p.location <= kOnCar1 + 2 &&
+            design_breaks_rules(p.design))
+            ++n;
+    }
+    return n;
+}
+
+// What the erasing leaves a class whose parts on the cars it takes: the
+// finished designs within the rules and the own parts made from them.
+void trace_erased_class(int32_t c, int32_t car_parts) {
+    int32_t designs = 0, parts = 0;
+    for (int32_t d = 1; d < kDesignSlots && g_designs[d].part_kind != 0; ++d)
+        if (g_designs[d].part_kind == kDesignClassPartKind[c] && g_designs[d].finished && !design_breaks_rules(d))
+            ++designs;
+    for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i) {
+        const PartRecord& p = g_parts[i];
+        if (p.kind == kDesignClassPartKind[c] && p.entry_kind == kEntryOwn && p.design_class != 255 &&
+            !design_breaks_rules(p.design))
+            ++parts;
+    }
+    plat::trace("regulations", "class %d: %d parts on the cars erased, %d legal designs and %d parts left", c,
+                car_parts, designs, parts);
+}
+
+}  // namespace
+
 void erase_designs_breaking_rules(int32_t modules_only) {
+    int32_t car_parts[kDesignClasses];
+    for (int32_t c = 0; c < kDesignClasses; ++c) car_parts[c] = count_car_parts_breaking_rules(c);
     for (int32_t d = 1; d < kDesignSlots && g_designs[d].part_kind != 0; ++d)
         if (design_breaks_rules(d)) erase_design_parts(d);
+    for (int32_t c = 0; c < kDesignClasses; ++c)
+        if (car_parts[c] > 0) trace_erased_class(c, car_parts[c]);
     if (modules_only) return;
     int32_t erased = 0;
     for (int32_t d = 1; d < kDesignSlots && g_designs[d].part_kind != 0;) {

@@ -1,6 +1,7 @@
 // The replace dialog: a team from outside the championship takes the place
 // of a computer team in the championship list.
 #include "content/resources.h"
+#include "engine/help_variants.h"
 #include "engine/element_lists.h"
 #include "engine/element_slides.h"
 #include "engine/resources.h"
@@ -150,7 +151,7 @@ int32_t run_replace_team_screen(int32_t player) {
     };
     const int32_t result =
         run_menu_screen({.name = "replace_team", .zone_count = kReplaceZones, .element_count = kReplaceElements,
-                         .action = kReplaceAction, .quit_answer = 0,
+                         .action = kReplaceAction, .quit_answer = 0, .help_page = kNoHelpPage,
                          .build = [&] { chosen = build_replace_team_screen(); }, .close = close},
                         step);
     if (result == 0 && own_pending) {

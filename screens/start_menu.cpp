@@ -52,22 +52,6 @@ constexpr int32_t kStartMenuMusic = 2;
 constexpr int32_t kIntroMovie = 100;
 constexpr int32_t kCreditsMovie = 107;
 
-enum HelpPage : int32_t {
-    kHelpMainMenu = 1,
-    kHelpPlayerScreen,
-    kHelpTeamChoice,
-    kHelpOwnTeam,
-    kHelpLoadScreen,
-    kHelpObjectives,
-    kHelpMultiplayer,
-    kHelpPlayerCard,
-    kHelpEditors,
-};
-
-void set_help_page(int32_t page) {
-    g_start_menu_help_page = page;
-    reload_screen_help();
-}
 
 // Main-menu entry -> next screen; a result that is no entry stays in the menu.
 int32_t next_screen_after_main_menu(int32_t entry) {
@@ -90,7 +74,8 @@ void restore_menu_picture() {
 }
 
 void run_editors_entry() {
-    set_help_page(kHelpEditors);
+    g_start_menu_help_page = kHelpDriverEditor;
+    reload_screen_help();
     call_service("editor", g_editor_services.run_data_editors, "run_data_editors");
     // The editors may have rewritten the data files.
     load_game_database();
@@ -110,18 +95,14 @@ int32_t set_up_players() {
             g_start_menu_screen = kStartMainMenu;
             load_start_menu_palette(1);
             if (players > 1 && card_shown != p) {
-                g_start_menu_help_page = kHelpPlayerCard;
                 run_show_player_screen(p);
                 card_shown = p;
             }
-            g_start_menu_help_page = kHelpPlayerScreen;
             last_choice = g_start_menu_choice = run_player_screen(p);
             if (last_choice >= 1 && last_choice <= 3) {
-                g_start_menu_help_page = kHelpTeamChoice;
                 load_start_menu_palette(2);
                 g_start_menu_screen = run_team_choice_screen(p, last_choice + 1);
             } else if (last_choice == 4) {
-                g_start_menu_help_page = kHelpOwnTeam;
                 g_new_game_lineup = 1;
                 load_start_menu_palette(2);
                 g_start_menu_screen = run_own_team_screen(p);
@@ -140,14 +121,18 @@ int32_t set_up_players() {
 int32_t run_objectives_and_settings() {
     load_start_menu_palette(1);
     for (int32_t attempt = 0; attempt < 1000 && !plat::quit_requested(); ++attempt) {
-        g_start_menu_help_page = kHelpObjectives;
         if (run_objectives_screen() != 0) return kStartMainMenu;
         if (g_player_count_setting.value <= 1) break;
-        g_start_menu_help_page = kHelpMultiplayer;
         if (run_multiplayer_settings_screen(1) != -1) break;
     }
     store_multiplayer_settings();
     return kStartMenuDone;
+}
+
+// The set-up's choices become the game's: the objectives, the players.
+void finish_game_setup() {
+    commit_objectives();
+    g_player_count = g_player_count_setting.value;
 }
 
 } // namespace
@@ -194,11 +179,9 @@ int32_t run_start_menu() {
             break;
         }
         set_hotspots_active(0, 1, 30);
-        reload_screen_help();
         switch (g_start_menu_screen) {
         case kStartMainMenu:
             load_start_menu_palette(1);
-            set_help_page(kHelpMainMenu);
             g_start_menu_choice = run_main_menu_screen();
             g_new_game_lineup = 0;
             g_start_menu_screen = next_screen_after_main_menu(g_start_menu_choice);
@@ -206,7 +189,6 @@ int32_t run_start_menu() {
         case kStartLoadScreen:
             g_new_game_lineup = 0;
             load_start_menu_palette(2);
-            set_help_page(kHelpLoadScreen);
             g_start_menu_screen = run_load_game_screen() == 0 ? kStartMenuDone : kStartMainMenu;
             break;
         case kStartCredits:
@@ -231,20 +213,22 @@ int32_t run_start_menu() {
     fade_out_palette(kScreenFadeStep);
     g_timer_paused = 1;
     reset_mouse_state();
-    commit_objectives();
-    g_player_count = g_player_count_setting.value;
+    finish_game_setup();
     plat::trace("start-menu", "%d players%s%s", g_player_count, g_load_requested ? ", load" : "",
                 g_quit_requested ? ", quit chosen" : "");
     return g_player_count;
 }
 
 void choose_one_player_game(int32_t team) {
+    // As the menu's choice of one player who takes the team and confirms
+    // the objectives and settings as they stand.
+    reset_game_setup();
     g_new_game_lineup = 0;
     g_load_requested = 0;
-    g_player_count = 1;
-    for (int32_t id = 1; id <= kMaxPlayers; ++id) g_player_team[id] = 0;
-    g_player_team[1] = team;
-    g_current_team = team;
+    take_team(1, team);
+    store_multiplayer_settings();
+    finish_game_setup();
+    plat::trace("start-menu", "%d players, team %d chosen", g_player_count, team);
 }
 
 void reset_start_menu_record() { g_start_menu_record = StartMenuWords{}; }

@@ -8,6 +8,8 @@
 #include "engine/element_placement.h"
 #include "engine/element_slides.h"
 #include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/help_variants.h"
 #include "engine/main_state.h"
 #include "engine/hotspots.h"
 #include "engine/mouse.h"
@@ -45,7 +47,39 @@ int32_t digit_glyph(char c) {
     return 0;
 }
 
+// What an element's next erase covers, in screen pixels; false when none.
+bool element_area(const ScreenElement& e, int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2) {
+    if (e.rect_width <= 0 || e.rect_height <= 0) return false;
+    if (e.clipped && e.param[kClipRectNotEmpty] == 0) return false;
+    x1 = e.rect_offset % kScreenWidth;
+    y1 = e.rect_offset / kScreenWidth;
+    x2 = x1 + e.rect_width - 1;
+    y2 = y1 + e.rect_height - 1;
+    return true;
+}
+
+bool shows(const ScreenElement& e) { return e.frame != 0 && e.hidden == 0; }
+
 } // namespace
+
+void mark_elements_under_marked(int32_t n) {
+    if (n >= kScreenElementCount) n = kScreenElementCount - 1;
+    for (bool more = true; more;) {
+        more = false;
+        for (int32_t i = 1; i <= n; ++i) {
+            int32_t ax1, ay1, ax2, ay2;
+            if (!g_screen_elements[i].dirty || !element_area(g_screen_elements[i], ax1, ay1, ax2, ay2)) continue;
+            for (int32_t j = 1; j <= n; ++j) {
+                ScreenElement& other = g_screen_elements[j];
+                int32_t bx1, by1, bx2, by2;
+                if (other.dirty || !shows(other) || !element_area(other, bx1, by1, bx2, by2)) continue;
+                if (ax1 > bx2 || bx1 > ax2 || ay1 > by2 || by1 > ay2) continue;
+                other.dirty = 1;
+                more = true;
+            }
+        }
+    }
+}
 
 void load_menu_piece(int32_t index, const char* file, uint32_t offset, int32_t x, int32_t y) {
     ScreenElement& e = g_screen_elements[index];
@@ -138,7 +172,12 @@ struct RunningMenu {
 };
 RunningMenu* g_menu = nullptr;
 
+// The screen's help first: the runner's clean start has emptied the
+// rectangles of the screen before. The screen names its file itself, as
+// these screens run in a game too (a player who joins).
 void build_menu_screen() {
+    g_start_menu_help_page = g_menu->loop->help_page;
+    set_screen_help(start_menu_help_name(g_menu->loop->help_page));
     if (g_menu->loop->build) g_menu->loop->build();
 }
 
@@ -161,6 +200,8 @@ void step_menu_screen() {
     if (g_menu->answer && g_menu->loop->answer_at_once) end_screen(0);
 }
 
+void mark_menu_screen() { mark_elements_under_marked(g_menu->loop->element_count); }
+
 void after_menu_frame() {
     if (*g_menu->after) (*g_menu->after)(g_menu->answer.has_value());
     if (g_menu->answer) end_screen(0);
@@ -181,6 +222,7 @@ int32_t run_menu_screen(const MenuScreenLoop& loop, const MenuStep& step, const 
     run.zones = loop.zone_count;
     run.build = build_menu_screen;
     run.before_input = step_menu_screen;
+    run.after_input = mark_menu_screen;
     run.after_frame = after_menu_frame;
     run.close = close_menu_screen;
     run.right_button = keep_right_button;
@@ -253,6 +295,7 @@ void drag_slider_knob(int32_t zone, ScreenElement& knob, SliderSetting& s, Scree
             render_slider_value(s, value);
         }
         value.dirty = 1;
+        mark_elements_under_marked(n);
         render_screen_elements(n);
         wait_timer_tick();
         ++g_frame_counter;

@@ -52,6 +52,7 @@ struct MenuScreenLoop {
     int32_t action = 0;               // the screen's action code for the input pass
     int32_t quit_answer = 0;          // the answer when the program is to quit
     bool answer_at_once = false;      // an answer leaves at the end of the frame it came in
+    int32_t help_page = 0;            // its page of the start menu's help (StartMenuHelpPage; 0 none)
     std::function<void()> build = {};  // the screen's pieces loaded and slid in
     std::function<void()> close = {};  // its pieces slid out and freed
 };
@@ -64,12 +65,20 @@ using MenuStep = std::function<std::optional<int32_t>(int32_t hit, bool pressed)
 using MenuAfterFrame = std::function<void(bool answered)>;
 
 // Runs a start-menu screen through the screen runner until its step
-// answers, and returns the answer. The build slides the pieces in, the
-// close slides them out. Each frame: the hit tests and the housekeeping,
+// answers, and returns the answer. The build takes the screen's help page
+// and its help file's rectangles, then slides the pieces in; the close
+// slides them out. Each frame: the hit tests and the housekeeping,
 // the step, the input message with the action code, the render of the
 // elements and the tick wait; then after. The right button leaves nothing
 // by itself (a step may read it); a quit answers loop.quit_answer.
 int32_t run_menu_screen(const MenuScreenLoop& loop, const MenuStep& step, const MenuAfterFrame& after = {});
+
+// Marks for drawing every shown element among 1 .. n that meets the area of
+// one marked already, and so on: a marked element's erase takes the
+// background back over its whole area, and these screens' pieces lie on
+// each other (a knob on its row's lower edge). Drawn in their order again,
+// every piece shows as it did. run_menu_screen does it before each render.
+void mark_elements_under_marked(int32_t n);
 
 // The digit font of the slider values (loaded by the screens with sliders).
 extern ScreenElement g_slider_digits;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/help_variants.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_placement.h"
@@ -280,7 +281,8 @@ void run_card_screen(int32_t player, int32_t team, int32_t action) {
     };
     run_menu_screen({.name = team > 0 ? "turn_card" : "player_card", .zone_count = kCardConfirmZone,
                      .element_count = n, .action = action, .quit_answer = 0, .answer_at_once = true,
-                     .build = [&] { build_card_screen(player, team); }, .close = [&] { close_card_screen(team); }},
+                     .help_page = kHelpPlayerCard, .build = [&] { build_card_screen(player, team); },
+                     .close = [&] { close_card_screen(team); }},
                     step);
 }
 
@@ -436,7 +438,8 @@ int32_t run_main_menu_screen() {
     };
     const int32_t result =
         run_menu_screen({.name = "main_menu", .zone_count = kMenuZones, .element_count = kMenuElements,
-                         .action = kMainMenuAction, .quit_answer = 4, .build = build_main_menu_screen,
+                         .action = kMainMenuAction, .quit_answer = 4, .help_page = kHelpMainMenu,
+                         .build = build_main_menu_screen,
                          .close = close_main_menu_screen},
                         step, after);
     plat::trace("main-menu", "%d players %d", result, g_player_count_setting.value);
@@ -480,7 +483,8 @@ int32_t run_load_game_screen() {
     };
     const int32_t result =
         run_menu_screen({.name = "load_game", .zone_count = kLoadZones, .element_count = kLoadElements,
-                         .action = kLoadAction, .quit_answer = 1, .build = build_load_game_screen, .close = close},
+                         .action = kLoadAction, .quit_answer = 1, .help_page = kHelpLoadScreen,
+                         .build = build_load_game_screen, .close = close},
                         step);
     return result;
 }

@@ -12,7 +12,6 @@
 #include "engine/palette.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
-#include "engine/help_variants.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/hot_seat.h"
@@ -34,9 +33,6 @@ constexpr int32_t kStartSetupMusic = 2;
 constexpr int32_t kSiteTrack = 4, kHeadquartersTrack = 3;
 constexpr int32_t kChampionshipDefaults[kChampionshipTeams + 1] = {0, 9, 2, 3, 1, 4, 5, 7, 6, 8, 10, 11, 12};
 constexpr int32_t kSettingMaxima[kMultiplayerSettings + 1] = {0, 30, 50, 30, 30};
-// Help pages of the start menu's screens.
-constexpr int32_t kSetupHelpPlayerScreen = 2, kSetupHelpTeamChoice = 3;
-constexpr int32_t kSetupHelpOwnTeam = 4, kSetupHelpMultiplayer = 7;
 
 int32_t setting_or(int32_t k, int32_t off) {
     return g_multiplayer_settings[k].enabled ? g_multiplayer_settings[k].value : off;
@@ -47,16 +43,13 @@ int32_t setting_or(int32_t k, int32_t off) {
 int32_t add_player(int32_t id) {
     for (int32_t attempt = 0; attempt < 1000 && !plat::quit_requested(); ++attempt) {
         load_start_menu_palette(1);
-        g_start_menu_help_page = kSetupHelpPlayerScreen;
         const int32_t choice = run_player_screen(id);
         if (choice == -1) return 0;
         int32_t taken = 0;
         load_start_menu_palette(2);
         if (choice >= 1 && choice <= 3) {
-            g_start_menu_help_page = kSetupHelpTeamChoice;
             taken = run_team_choice_screen(id, choice + 1);
         } else {
-            g_start_menu_help_page = kSetupHelpOwnTeam;
             taken = run_own_team_screen(id);
         }
         if (taken != 1) continue;
@@ -91,6 +84,12 @@ void reset_game_setup() {
     g_mission[0] = kMissionAll;
 }
 
+void take_team(int32_t player, int32_t team) {
+    g_current_team = team;
+    if (player >= 1 && player <= kMaxPlayers) g_player_team[player] = team;
+    if (team >= 1 && team <= kTeamCount) g_team_taken[team] = 1;
+}
+
 void store_multiplayer_settings() {
     g_turn_time_minutes = setting_or(1, kNoTurnLimitMinutes);
     g_training_day_allowance = setting_or(2, kNoTestDayLimit);
@@ -103,7 +102,6 @@ void store_multiplayer_settings() {
 void apply_multiplayer_settings(int32_t players, int32_t mode) {
     load_start_menu_palette(1);
     g_player_count_setting.value = players;
-    g_start_menu_help_page = kSetupHelpMultiplayer;
     for (int32_t attempt = 0; attempt < 1000 && !plat::quit_requested(); ++attempt)
         if (run_multiplayer_settings_screen(0, mode) != -1) break;
     store_multiplayer_settings();

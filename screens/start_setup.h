@@ -11,6 +11,8 @@
 
 // Clears every choice of the set-up of a new game (each visit of the main menu).
 void reset_game_setup();
+// The player 1..4 takes the team: his team, the current team, and taken.
+void take_team(int32_t player, int32_t team);
 // The player screen of player 1..4: 1..3 a team group, 4 own team, -1 back.
 int32_t run_player_screen(int32_t player);
 // Team choice of the player in group 2..4: 1 when a team was taken (then

@@ -1,6 +1,7 @@
 // The team choice: the four teams of a group down the side strip, the
 // selection marker and the information panels of the picked team.
 #include "content/resources.h"
+#include "engine/help_variants.h"
 #include "engine/element_lists.h"
 #include "engine/element_slides.h"
 #include "engine/resources.h"
@@ -94,10 +95,7 @@ int32_t run_team_choice_screen(int32_t player, int32_t group) {
             set_team_highlight(0);
         }
         if (track_team_confirm(hit, pressed, confirm_up)) {
-            const int32_t team = g_choice_list[g_choice_row];
-            g_current_team = team;
-            g_player_team[player] = team;
-            g_team_taken[team] = 1;
+            take_team(player, g_choice_list[g_choice_row]);
             return 1;
         }
         if ((pressed && hit == kTeamBackZone) || g_right_pressed) {
@@ -110,7 +108,7 @@ int32_t run_team_choice_screen(int32_t player, int32_t group) {
     };
     const int32_t result =
         run_menu_screen({.name = "team_choice", .zone_count = kTeamChoiceZones, .element_count = kTeamChoiceElements,
-                         .action = kTeamChoiceAction, .quit_answer = 0,
+                         .action = kTeamChoiceAction, .quit_answer = 0, .help_page = kHelpTeamChoice,
                          .build = [&] { build_team_choice_screen(group); }, .close = close_team_choice_screen},
                         step);
     plat::trace("team-choice", "player %d group %d -> %d", player, group, result == 1 ? g_player_team[player] : 0);

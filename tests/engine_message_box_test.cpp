@@ -19,6 +19,7 @@
 #include "engine/pictures.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
+#include "engine/text.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
@@ -51,6 +52,17 @@ struct BoxScreen : InputScreen {
     }
     ~BoxScreen() { stop_game_timer(); }
 
+    // A real screen behind the box, for the screenshots.
+    void show_a_picture_behind() {
+        uint8_t palette[kPaletteBytes];
+        load_palette(palette, kMainResourceFile, rsc::dev_site_hub_palette);
+        write_dac_palette(palette);
+        show_picture(kMainResourceFile, rsc::end_dialogue_standard_picture);
+        reset_mouse_state();
+        redraw_mouse_cursor();
+        work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    }
+
     void expect_screen_as_before() {
         EXPECT_EQ(first_difference(work.data(), g_work_buffer, kScreenBytes), -1) << "work buffer";
         std::vector<uint8_t> expected = work_buffer_with_cursor();
@@ -69,14 +81,7 @@ struct BoxScreen : InputScreen {
 
 TEST(MessageBox, RightButtonAnswersOneAndTheScreenIsAsBefore) {
     BoxScreen screen("wait 20\nshot box.png\nclick 380 230\nwait 10\n");
-    // A real screen behind it, for the screenshot.
-    uint8_t palette[kPaletteBytes];
-    load_palette(palette, kMainResourceFile, rsc::dev_site_hub_palette);
-    write_dac_palette(palette);
-    show_picture(kMainResourceFile, rsc::end_dialogue_standard_picture);
-    reset_mouse_state();
-    redraw_mouse_cursor();
-    screen.work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    screen.show_a_picture_behind();
     const int32_t answer = show_message_box("Begin new game ?", "", "");
     EXPECT_EQ(answer, 1);
     EXPECT_GE(plat::now_ticks(), 40) << "the press at 20 and the 200 ms after it";
@@ -84,6 +89,29 @@ TEST(MessageBox, RightButtonAnswersOneAndTheScreenIsAsBefore) {
     // While it was up the box showed over the screen.
     const std::string trace = screen.platform.trace_text();
     EXPECT_NE(trace.find("shot box.png"), std::string::npos);
+}
+
+// Lines wider than the box's text field: one that fits the box lies on the
+// field from end to end; one wider than the box starts left of it (the
+// centring) and leaves nothing of itself when the box closes.
+TEST(MessageBox, WideLinesLieOnTheFieldAndLeaveNothingBehind) {
+    BoxScreen screen("wait 20\nshot wide.png\nclick 380 230\nwait 10\n");
+    screen.show_a_picture_behind();
+    const char* const fits = "Training takes place tomorrow.";
+    const int32_t width = measure_text_width_by_char(fits, g_font_b_widths);
+    ASSERT_GT(width, 230);
+    ASSERT_LE(width, 260);
+    EXPECT_EQ(show_message_box("Do you wish the current preset for", fits, ""), 1);
+    screen.expect_screen_as_before();
+    // While it was up: on the row above the lines, the field's colour left
+    // and right of the fitting line's ends, as in the middle.
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_TRUE(plat::read_png_rgb((screen.platform.dir / "wide.png").string(), w, h, rgb));
+    const int32_t start = 185 + 26 + ((218 - width) >> 1), row = 172 + 8;
+    auto pixel = [&](int32_t x) { return std::vector<uint8_t>(rgb.begin() + (row * w + x) * 3, rgb.begin() + (row * w + x) * 3 + 3); };
+    EXPECT_EQ(pixel(start - 2), pixel(185 + 135));
+    EXPECT_EQ(pixel(start + width + 1), pixel(185 + 135));
 }
 
 // A script's standing answer clicks every box that opens while it stands

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fades.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
 #include "game/state_loop.h"
@@ -19,6 +20,12 @@
 #include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
+#include "world/game_dates.h"
+#include "world/ledger.h"
+#include "world/season.h"
+#include "world/world_tables.h"
+#include "world/calendar_words.h"
+#include "world/hub_words.h"
 
 namespace {
 
@@ -30,20 +37,40 @@ const std::string kHotSeatTyres = [] {
     return s + "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
 }();
 
-TEST(HotSeatTurns, WhenTheTimeIsUpTheNextPlayersTurnCardShows) {
-    MenuRun run(std::string("wait_picture 0xA76D4D\nwait 150\n") + kStartMenuConfirm + "wait 9000\nshot end.png\nclick 376 230\nwait_picture 0x1490D24\nwait 60\nshot forced.png\n"
-                "click 412 267\nwait_picture 0x14EBC03\nwait 30\n" + kHotSeatTyres +
-                "click 372 417\nwait 600\nshot card.png\n" + kStartMenuConfirm + "wait 400\nshot hub.png\nquit\n");
-    random_seed(4711);
-    start_new_world({9, 5});
+// The players' turns of a minute each from the first player's card at the
+// headquarters, through the state loop until the script quits.
+void run_turns_of_a_minute() {
     g_turn_time_minutes = 1;
     g_hot_seat = 1;
     g_turn_start_pending = 1;
     g_game_state = kStateHeadquarters;
     g_location = kAtHeadquarters;
     run_state_loop();
-    const std::string trace = run.trace();
     g_quit_requested = 0;
+}
+
+// The first player's clock at the hour of the race week: the hours since
+// its Monday (the events before are overdue and handled unseen).
+void put_first_player_into_race_week(int32_t hours) {
+    GameDate d = g_tracks[g_race_number].race_week;
+    d.hour = 0;
+    add_hours_to_date(hours, d);
+    d.time_of_day = d.hour * 360000;
+    g_date = d;
+}
+
+TEST(HotSeatTurns, WhenTheTimeIsUpTheNextPlayersTurnCardShows) {
+    MenuRun run(std::string("wait_picture 0xA76D4D\nwait 150\n") + kStartMenuConfirm + "wait 9000\nshot end.png\nclick 376 230\nwait_picture 0x1490D24\nwait 60\nshot forced.png\n"
+                "click 412 267\nwait_picture 0x14EBC03\nwait 30\n" + kHotSeatTyres +
+                "click 372 417\nwait 600\nshot card.png\n" + kStartMenuConfirm + "wait 400\nshot hub.png\nquit\n");
+    random_seed(4711);
+    start_new_world({9, 5});
+    // The trip is due (from the race week's Monday): the player whose time
+    // runs out departs from where his clock stands.
+    put_first_player_into_race_week(2 * 24 + 10);
+    const GameDate before = g_date;
+    run_turns_of_a_minute();
+    const std::string trace = run.trace();
     // Player 1's card, his time up, the loading requester opened by itself
     // at the weekend, the tyres loaded and the departure, player 2's card
     // and his hub, shown (not black).
@@ -62,9 +89,89 @@ TEST(HotSeatTurns, WhenTheTimeIsUpTheNextPlayersTurnCardShows) {
         for (int16_t k : loaded) n += k;
         return n;
     };
-    EXPECT_EQ(sets(first.tyres_loaded), 20);
+    EXPECT_GE(sets(first.tyres_loaded), 20) << "his clicks' and his technical director's";
     EXPECT_EQ(sets(g_tyres_loaded), 0);
     EXPECT_NE(first.date.day + 100 * first.date.month, g_date.day + 100 * g_date.month) << "each player's own date";
+    // His clock moved by his own steps only (the ways to the headquarters and
+    // to the ramp, the hub's hours): it was not run on to the first session.
+    EXPECT_EQ(first.date.month, before.month);
+    EXPECT_LE(first.date.day, before.day + 1);
+    EXPECT_EQ(count_of(trace, "event 1 "), 0) << trace;
+    EXPECT_EQ(count_of(trace, "event 10 "), 0) << trace;
+}
+
+// A turn that runs out before the trip is due leaves the clock where it
+// stands: the loading requester opens by itself with nothing to depart for
+// ("no trip due"), and the clock is the player's to move.
+TEST(HotSeatTurns, ATurnRunningOutBeforeTheTripLeavesTheDateWhereItIs) {
+    MenuRun run(std::string("wait_picture 0xA76D4D\nwait 150\n") + kStartMenuConfirm +
+                "wait 9000\nclick 376 230\nwait_picture 0x1490D24\nwait 60\nclick 372 417\nwait 60\nquit\n");
+    random_seed(4711);
+    start_new_world({9, 5});
+    run_turns_of_a_minute();
+    const std::string trace = run.trace();
+    EXPECT_NE(trace.find("box 0x26F754 Playing time is up !"), std::string::npos) << trace;
+    EXPECT_EQ(g_date.month, 1) << "the clock was not run on to the race";
+    EXPECT_EQ(g_date.year, 1997);
+    EXPECT_EQ(count_of(trace, "departure race"), 0);
+    EXPECT_EQ(count_of(trace, "turn-card"), 1) << "still the first player's turn";
+}
+
+// A player whose time ran out is sent to depart, and his way to the ramp
+// (six hours) passes the start: it is missed as by any team away (the fine,
+// the missed-race mark, the box), his clock runs on to race day and the turn
+// passes to the next player.
+TEST(HotSeatTurns, AStartMissedAfterTheTimeRanOutIsFinedAndTheTurnPasses) {
+    MenuRun run(std::string("on_picture 0x26F754 30 376 230\nwait_picture 0xA76D4D\nwait 150\n") + kStartMenuConfirm +
+                "wait 9000\nquit\n");
+    random_seed(4711);
+    start_new_world({9, 5});
+    // Thursday 2:00 of the race's week: the warm-up warning falls due on the
+    // way to the headquarters (8:00), the start is missed at 13:00.
+    put_first_player_into_race_week(3 * 24 + 2);
+    const int32_t first_team = g_current_team;
+    run_turns_of_a_minute();
+    const std::string trace = run.trace();
+    EXPECT_NE(trace.find("box 0x26F754 Playing time is up !"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("box 0x26F754 You have missed the start."), std::string::npos) << trace;
+    EXPECT_LT(trace.find("Playing time is up !"), trace.find("You have missed the start."));
+    EXPECT_EQ(g_teams[first_team].missed_race, 1);
+    EXPECT_EQ(g_missed_race_count, 1);
+    EXPECT_EQ(count_of(trace, "departure race"), 0);
+    const std::vector<std::string> cards = lines_of(trace, "turn-card");
+    ASSERT_EQ(cards.size(), 2u) << trace;
+    EXPECT_EQ(g_current_team, g_player_team[g_turn_order[2]]);
+    // His clock ran on to race day, the race at 14:00 and 15 hours after.
+    const PlayerState& first = *g_player_blocks[g_turn_order[1]];
+    EXPECT_EQ(first.ledger[static_cast<int>(LedgerEntry::Fines)], 500'000);
+    GameDate race_day = g_tracks[g_race_number].race_week;
+    race_day.hour = 0;
+    add_hours_to_date(6 * 24 + 14 + 15, race_day);
+    EXPECT_EQ(first.date.day, race_day.day);
+    EXPECT_EQ(first.date.month, race_day.month);
+}
+
+// When every player missed the start the race is run off screen at the end
+// of the round: the evaluation takes no block of a position past the last.
+TEST(HotSeatTurns, ARaceRunOffScreenAfterTheRoundTakesNoBlockPastTheLast) {
+    HeadlessPlatform platform(true);
+    random_seed(4711);
+    start_new_world({9, 5});
+    g_players_left = 2;
+    for (int32_t p = 1; p <= 2; ++p) g_teams[g_player_team[p]].missed_race = 1;
+    g_missed_race_count = 2;
+    g_turn_position = 2;
+    g_game_state = kStateHeadquarters;
+    g_turn_signal = kTurnSignalRaceDay;
+    g_screen_faded_out = 0;
+    g_overdue_mode = kOverdueMode;   // the boxes answer unseen
+    g_location_mode = kAtHeadquarters;
+    check_global_events();
+    const std::string trace = platform.trace_text();
+    EXPECT_NE(trace.find("race-evaluation race 1"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("no block at position"), std::string::npos) << trace;
+    EXPECT_EQ(g_turn_position, 1);
+    g_overdue_mode = 0;
 }
 
 } // namespace

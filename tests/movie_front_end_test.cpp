@@ -8,6 +8,7 @@
 #include "engine/fades.h"
 #include "engine/game_link.h"
 #include "engine/movie_format.h"
+#include "engine/mouse.h"
 #include "engine/movie_player.h"
 #include "engine/sound_effects.h"
 #include "platform/display.h"
@@ -130,6 +131,23 @@ TEST(MovieFrontEnd, EscStopsTheFilm) {
     EXPECT_TRUE(run.dac_black());
     EXPECT_EQ(g_cd_track, 4);
     EXPECT_NE(run.trace_text().find("stopped"), std::string::npos);
+}
+
+TEST(MovieFrontEnd, ALeftClickStopsTheFilmHoweverShortItIs) {
+    // The reader looks between records (160 ms): a click let go before it
+    // looks stops the film all the same, and the screen behind gets none.
+    for (const int hold : {1, 2, 6, 12, 30}) {
+        FilmRun run("wait 50\nclick 100 100 left " + std::to_string(hold) + "\n");
+        install_mouse_handler();
+        save_film(run.dir, "won.mov", 20);
+        play_movie(106);
+        const MoviePlayStats& stats = movie_play_stats();
+        EXPECT_TRUE(stats.stopped) << "held " << hold;
+        EXPECT_LT(stats.pictures_shown, 14) << "held " << hold;
+        EXPECT_EQ(g_left_pressed, 0) << "held " << hold;
+        EXPECT_EQ(g_left_presses, 0) << "held " << hold;
+        EXPECT_EQ(plat::mode(), plat::Mode::Vga640);
+    }
 }
 
 TEST(MovieFrontEnd, FilmLeavesNoHandleOfTheReleasedGameTimer) {

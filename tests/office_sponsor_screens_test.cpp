@@ -228,6 +228,8 @@ TEST(SponsorOfferScreen, PointingShowsTheClassAndASignedOfferHoldsTheAreas) {
 // buttons are not it. With an area of each class offered just before, each
 // "Negotiate" is one round (after a class-3 area it was two: the box
 // answered the button of its number), and the period's buttons still step.
+// The box is empty again once the pointer leaves the areas (the stars of an
+// area clicked stayed).
 TEST(SponsorOfferScreen, EachNegotiateIsOneRoundWhateverAreaWasPointedAt) {
     for (const int32_t sponsor : {76, 62, 16}) {
         SCOPED_TRACE(sponsor);
@@ -242,8 +244,12 @@ TEST(SponsorOfferScreen, EachNegotiateIsOneRoundWhateverAreaWasPointedAt) {
             while (SP::kAreaClass[a - 1] != c) ++a;
             clicks += area(a) + click(SP::kOfferNegotiate) + "wait 10\n";
         }
-        clicks += area(7) + click(SP::kOfferPeriodUp) + area(3) + click(SP::kOfferPeriodDown) + click(SP::kOfferLeave);
+        clicks += area(7) + click(SP::kOfferPeriodUp) + area(3) + click(SP::kOfferPeriodDown) +
+                  "move 300 440\nwait 10\nshot class-left.png\n" + click(SP::kOfferLeave);
         s.run(HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 201, clicks);
+        const SP::Box& box = SP::kOfferValueBox;
+        EXPECT_TRUE(shot_area_plain(s.platform.dir / "class-left.png", box.x + 2, box.y + 2, box.w - 4, box.h - 4))
+            << "no area under the pointer, no class";
         const std::string trace = s.trace();
         int32_t rounds = 0;
         for (size_t at = trace.find("offer round "); at != std::string::npos; at = trace.find("offer round ", at + 1))
@@ -285,6 +291,46 @@ TEST(SponsorOfferScreen, TheAdvertisingAreasScreenNamesAnAreasHolder) {
               g_previous_action);
     EXPECT_TRUE(s.traced("areas area 10 state 1 holder " + std::to_string(engine))) << s.trace();
     EXPECT_TRUE(s.traced("areas area 40 state 0 holder 0")) << s.trace();
+}
+
+// With every area of the car sold, each shows its sponsor's logo on its
+// ground, and each lights its outline under the pointer within the screen:
+// those of the front wing stand at the car view's right edge, where an
+// outline or a ground as large as the largest class would reach past the
+// screen (the debug build's check of every element stopped the program at
+// the first outline there).
+TEST(SponsorOfferScreen, EveryAreaShowsItsGroundAndItsOutlineWithinTheScreen) {
+    SponsorScreens s;
+    const int32_t sponsor = sign_season_sponsor(5'000'000);
+    for (int32_t a = 1; a <= SP::kAreas; ++a) {
+        g_advertising_areas[a][0] = sponsor;
+        g_advertising_areas[a][1] = kAreaHeld;
+    }
+    std::string script = "move 300 470\nwait 10\nshot areas_grounds.png\n";
+    for (int32_t a = 1; a <= SP::kAreas; ++a) {
+        const SP::Box b = SP::kAreaBoxes[a];
+        script += "move " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\nwait 3\n";
+        if (a == 56) script += "shot areas_outline.png\n";
+    }
+    EXPECT_EQ(s.run(HubScreen::advertising_areas, rsc::advertising_areas_picture, 202, script + click(SP::kAreasLeave)),
+              g_previous_action);
+    int w = 0, h = 0;
+    std::vector<uint8_t> grounds, outline;
+    ASSERT_TRUE(plat::read_png_rgb((s.platform.dir / "areas_grounds.png").string(), w, h, grounds));
+    ASSERT_TRUE(plat::read_png_rgb((s.platform.dir / "areas_outline.png").string(), w, h, outline));
+    const auto rgb = [w](const std::vector<uint8_t>& px, int32_t x, int32_t y) {
+        const size_t at = (static_cast<size_t>(y) * w + x) * 3;
+        return std::vector<uint8_t>(px.begin() + at, px.begin() + at + 3);
+    };
+    // Every ground's frame at its area's corner, as the first area's.
+    const SP::Box first = SP::kAreaBoxes[1];
+    for (int32_t a = 2; a <= SP::kAreas; ++a) {
+        const SP::Box b = SP::kAreaBoxes[a];
+        EXPECT_EQ(rgb(grounds, b.x, b.y), rgb(grounds, first.x, first.y)) << "area " << a << " at " << b.x << ", " << b.y;
+    }
+    // The last area's outline lit over its ground.
+    const SP::Box last = SP::kAreaBoxes[SP::kAreas];
+    EXPECT_NE(rgb(outline, last.x, last.y), rgb(grounds, last.x, last.y));
 }
 
 TEST(SponsorProgram, TheHeadquartersDoorLeadsThroughTheChoiceToTheContactsAndTheOffer) {
@@ -433,7 +479,8 @@ TEST(SupplierContractScreen, OnlyTheSelectedSupplierDescribesItselfAndTheListScr
 
 // The points promise shows its races and points on the panel as they are
 // stepped, frames after the step (they were drawn over the panel and gone
-// with the next frame: the player promised blind).
+// with the next frame: the player promised blind), and the panel lies over
+// the desk's buttons.
 TEST(SupplierContractScreen, ThePromiseShowsItsRacesAndPointsAsTheyAreStepped) {
     SponsorScreens s;
     s.team().contract_slots[2] = 0;
@@ -441,7 +488,7 @@ TEST(SupplierContractScreen, ThePromiseShowsItsRacesAndPointsAsTheyAreStepped) {
         if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
     s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
           tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierPromise) + click(SP::kPromiseRacesUp) +
-              click(SP::kPromiseRacesUp) + click(SP::kPromisePointsUp) + "wait 60\nshot promise.png\n" +
+              click(SP::kPromiseRacesUp) + click(SP::kPromisePointsUp) + "move 600 460\nwait 60\nshot promise.png\n" +
               click(SP::kPromiseCancel) + click(SP::kRoomLeave));
     EXPECT_TRUE(s.traced("suppliers click 24")) << s.trace();
     // A second after the last step: the panel with its two numbers.
@@ -450,6 +497,8 @@ TEST(SupplierContractScreen, ThePromiseShowsItsRacesAndPointsAsTheyAreStepped) {
     EXPECT_FALSE(shot_area_plain(shot, panel.x + 10, panel.y + 42, 30, 12)) << "races";
     EXPECT_FALSE(shot_area_plain(shot, panel.x + 98, panel.y + 42, 30, 12)) << "points";
     EXPECT_TRUE(shot_area_plain(shot, panel.x + 60, panel.y + 42, 30, 12)) << "between them";
+    // The desk's "Promise" button lies under the panel, not over it.
+    EXPECT_TRUE(shot_area_plain(shot, SP::kSupplierPromise.x1, SP::kSupplierPromise.y1 + 3, 100, 8)) << "the panel's face";
 }
 
 } // namespace

@@ -47,6 +47,7 @@ struct OrdinarySponsor {
     int32_t scroll = 0;   // clicks on the list's down arrow
     int32_t row = 0;      // 0..2
     std::vector<int32_t> areas;
+    int32_t period = 1;   // seasons of the contract (1..3)
 };
 
 // The two best offers the contacts list shows in January, for the current
@@ -125,6 +126,7 @@ inline std::string court_sponsors_script(const std::vector<OrdinarySponsor>& spo
             const L::Box b = L::kAreaBoxes[a];
             s += ordinary_click(b.x + b.w / 2, b.y + b.h / 2);
         }
+        for (int32_t p = 1; p < sp.period; ++p) s += mid(L::kOfferPeriodUp);
         s += mid(L::kOfferNegotiate, 30) + mid(L::kOfferAccept, 0) + "wait_picture 0x137CD1F\nwait 30\n";
     }
     return s + mid(L::kRoomLeave, 0) + "wait_picture 0x4ED5DB\nwait 30\n";

@@ -478,6 +478,34 @@ TEST(Program, HeadlessScriptRunsToItsEnd) {
     EXPECT_TRUE(std::filesystem::exists(dir / "one.png"));
 }
 
+// A game folder that is not there ends the start at once with one line
+// naming it, and nothing is written: not the folder, not a file in it. A
+// value forgotten after --root takes the next word as the folder.
+TEST(Program, AMissingGameFolderEndsTheStartWithOneLine) {
+    auto dir = make_test_dir();
+    write_text_file(dir / "s.txt", "wait 10\n");
+    struct Case {
+        std::string arguments;
+        std::string named;
+    };
+    const Case cases[] = {
+        {"--root '" + (dir / "nowhere").string() + "' --script '" + (dir / "s.txt").string() + "'",
+         (dir / "nowhere").string()},
+        {"--root --script '" + (dir / "s.txt").string() + "'", "--script"},
+    };
+    for (const Case& c : cases) {
+        const std::string cmd = "cd '" + dir.string() + "' && '" + KORVANTA_BINARY + "' --headless " + c.arguments +
+                                " > out.txt 2>&1";
+        const int rc = std::system(cmd.c_str());
+        EXPECT_TRUE(WIFEXITED(rc));
+        EXPECT_EQ(WEXITSTATUS(rc), 1) << c.arguments;
+        const std::string out = read_text_file(dir / "out.txt");
+        EXPECT_EQ(out, "korvanta: " + c.named + " is no game folder: there is no such folder\n") << c.arguments;
+        EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+        EXPECT_FALSE(std::filesystem::exists(dir / "--script"));
+    }
+}
+
 TEST(Program, RunawayRunsStopAtTheTickLimit) {
     auto dir = make_test_dir();
     write_text_file(dir / "s.txt", "wait 500\n");
@@ -518,7 +546,9 @@ TEST(Platform, CommandLineValuesOutsideTheirRangeAreRefusedWithTheirOption) {
     }
 }
 
-TEST(Platform, CommandLineTakesTheGameWordsAndRefusesEveryUnknownWord) {
+// The words without "--" are the game's, which ignores those it does not
+// know; an option of this layer it does not know is refused.
+TEST(Platform, CommandLinePassesTheGameItsWordsAndRefusesUnknownOptions) {
     struct Case {
         std::vector<const char*> words;
         bool taken;
@@ -527,10 +557,11 @@ TEST(Platform, CommandLineTakesTheGameWordsAndRefusesEveryUnknownWord) {
     const Case cases[] = {
         {{"NOVIDEO", "noramcheck", "--headless"}, true, 2},
         {{"NoVideo"}, true, 1},
-        {{"-x"}, false, 0},
-        {{"hello"}, false, 0},
-        {{"--headless", "NOVIDEOS"}, false, 0},
+        {{"-x"}, true, 1},
+        {{"hello"}, true, 1},
+        {{"--headless", "NOVIDEOX"}, true, 1},
         {{"--frobnicate"}, false, 0},
+        {{"NOVIDEO", "--frobnicate"}, false, 0},
     };
     for (const Case& c : cases) {
         std::vector<char*> argv = {const_cast<char*>("korvanta")};

@@ -74,27 +74,30 @@ void expect_ordinary_career(const OrdinaryCareer& c, int32_t start_tenths) {
 
 }  // namespace
 
-// The sponsors' money carries a top and a midfield team through the year
-// (the midfield team's design office waits for the player, its delegated
-// work is the chief mechanic's, the technical director's and the wind
-// tunnel's): the bank never ends the career, the money stays above the
-// overdraft floor, the cars start and finish most races, the top team
-// scores, and four computer teams at least share the poles.
+// The sponsors' money carries a top and a midfield team through the year:
+// the bank never ends the career, the money stays above the overdraft
+// floor, the cars start and finish most races, the top team scores, and
+// four computer teams at least share the poles. The top team's books stay
+// in the bank's good classes; the midfield team's delegated design office
+// and factory (its leaders develop the designs as the races give them
+// points, and make their parts: about 6 million a year) bring it the bank's
+// two letters in the autumn, and the year's close rates it afresh.
 TEST(ProgramOrdinarySeason, ATopAndAMidfieldTeamLastTheYearAndShareThePoles) {
     struct Case {
         int32_t team, start_tenths;
         bool scores;
+        int32_t most_bank_letters;
     };
     // A career of seasons plays in full in the plain pass; in the sanitizer
     // build it would take many minutes.
     if (kSanitizerBuild) GTEST_SKIP() << "a career plays in the plain build";
-    for (const Case& k : {Case{kOrdinaryTopTeam, 8, true}, Case{kOrdinaryMidfieldTeam, 6, false}}) {
+    for (const Case& k : {Case{kOrdinaryTopTeam, 8, true, 0}, Case{kOrdinaryMidfieldTeam, 6, false, 2}}) {
         SCOPED_TRACE("team " + std::to_string(k.team));
         const OrdinaryRun& r = ordinary_runs().at(k.team);
         const OrdinaryCareer& c = r.career;
         ASSERT_EQ(r.code, 0) << c.last_line;
         EXPECT_FALSE(c.career_ended);
-        EXPECT_EQ(bank_warnings(r.trace), 0);
+        EXPECT_LE(bank_warnings(r.trace), k.most_bank_letters);
         EXPECT_EQ(c.races, 17);
         ASSERT_EQ(c.months.size(), 12u) << "January to December closed";
         expect_ordinary_career(c, k.start_tenths);

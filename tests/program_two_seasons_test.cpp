@@ -141,9 +141,14 @@ TEST(ProgramTwoSeasons, AnOrdinaryPlayersNewYearAndItsSavesRaceOn) {
     const int32_t team = kOrdinaryTopTeam;
     // The scripts are made from the world of this process: the new game's,
     // then the game saved in January.
-    HeadlessPlatform platform(true);
-    const std::string first = ordinary_first_season_script(team);
-    const Program p(platform.dir / "career");
+    std::filesystem::path dir;
+    std::string first;
+    {
+        HeadlessPlatform platform(true);
+        dir = platform.dir;
+        first = ordinary_first_season_script(team);
+    }
+    const Program p(dir / "career");
     write_ordinary_intro_mark(p.root / "SAVE");
     const ProgramRun one = p.run(first, ordinary_season_arguments(team), "first");
     ASSERT_EQ(one.code, 0) << one.trace.substr(one.trace.size() - std::min<size_t>(one.trace.size(), 2000));
@@ -162,9 +167,12 @@ TEST(ProgramTwoSeasons, AnOrdinaryPlayersNewYearAndItsSavesRaceOn) {
     for (const char* saved : {"save slot 1 \"Season 1997\": saved", "save slot 2 \"January 1998\": saved"})
         EXPECT_EQ(count_of(one.trace, saved), 1) << saved;
 
-    plat::set_root(p.root);
-    ASSERT_EQ(load_game(2, 1), 1);
-    const std::string second = ordinary_second_season_script(2, 2);
+    std::string second;
+    {
+        HeadlessPlatform platform(dir, p.root);
+        ASSERT_EQ(load_game(2, 1), 1);
+        second = ordinary_second_season_script(2, 2);
+    }
     const ProgramRun two = p.run(second, ordinary_second_season_arguments(), "second");
     ASSERT_EQ(two.code, 0) << two.trace.substr(two.trace.size() - std::min<size_t>(two.trace.size(), 2000));
     EXPECT_EQ(count_of(two.trace, " offer signed sponsor "), 2);

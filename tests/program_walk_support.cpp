@@ -1,11 +1,15 @@
 #include "program_walk_support.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <tuple>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "engine/help_record.h"
 #include "race/garage_session_layout.h"
 #include "race/pit_box_layout.h"
 #include "race/setup_screen_layout.h"
@@ -307,6 +311,8 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
             }
             me.open = open;
             if (open.lit == 0) crawl.fail(where(me.id) + " black", "the screen shows nothing after it opened");
+            if (const std::string m = help_mismatch(walker.program.root, open); !m.empty())
+                crawl.fail(where(me.id) + " help", m);
             for (size_t t = 0; t < open.texts.size(); ++t)
                 crawl.fail(where(me.id) + " text " + open.texts[t], open.text_details[t]);
             for (size_t d = 0; d < dates.size() && at < ps.size(); ++d)
@@ -624,6 +630,54 @@ std::vector<Probe> read_probes(const std::string& trace) {
 
 std::string identity(const Probe& p) { return p.name + "/" + std::to_string(p.elements); }
 
+std::vector<Rect> help_file_rects(const std::filesystem::path& root, const std::string& name) {
+    std::vector<Rect> out;
+    const std::filesystem::path file = root / "ONLINE_E" / name;
+    if (name.empty() || !std::filesystem::is_regular_file(file)) return out;
+    const std::vector<uint8_t> bytes = read_binary_file(file);
+    const size_t records = std::min<size_t>(bytes.size() / sizeof(HelpRecord), kHelpRecordsMax);
+    for (size_t i = 0; i < records; ++i) {
+        HelpRecord r;
+        std::memcpy(&r, bytes.data() + i * sizeof(HelpRecord), sizeof r);
+        out.push_back({std::min(r.x_a, r.x_b), std::min(r.y_a, r.y_b), std::max(r.x_a, r.x_b), std::max(r.y_a, r.y_b)});
+    }
+    return out;
+}
+
+std::string help_mismatch(const std::filesystem::path& root, const Probe& p) {
+    if (!p.help_on) return "";
+    auto sorted = [](std::vector<Rect> v) {
+        std::sort(v.begin(), v.end(), [](const Rect& a, const Rect& b) {
+            return std::tie(a.x1, a.y1, a.x2, a.y2) < std::tie(b.x1, b.y1, b.x2, b.y2);
+        });
+        return v;
+    };
+    // The file's rectangles less those the screen took out (a control the
+    // kind of visit does not have), which the trace names.
+    std::vector<Rect> kept = help_file_rects(root, p.name);
+    std::istringstream before(p.before);
+    for (std::string line; std::getline(before, line);) {
+        const size_t at = line.find(" help dropped ");
+        Rect r;
+        if (at == std::string::npos ||
+            std::sscanf(line.c_str() + at, " help dropped %d %d %d %d", &r.x1, &r.y1, &r.x2, &r.y2) != 4)
+            continue;
+        const auto same = std::find_if(kept.begin(), kept.end(), [&](const Rect& k) {
+            return k.x1 == r.x1 && k.y1 == r.y1 && k.x2 == r.x2 && k.y2 == r.y2;
+        });
+        if (same != kept.end()) kept.erase(same);
+    }
+    const std::vector<Rect> file = sorted(kept);
+    const std::vector<Rect> shown = sorted(p.help);
+    const bool same = file.size() == shown.size() &&
+                      std::equal(file.begin(), file.end(), shown.begin(), [](const Rect& a, const Rect& b) {
+                          return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2;
+                      });
+    if (same) return "";
+    return "its help file " + p.name + " holds " + std::to_string(file.size()) + " rectangles, the screen runs with " +
+           std::to_string(shown.size()) + (shown.size() == file.size() ? " others" : "");
+}
+
 Click click_in(const Rect& r) { return {std::max(r.x1, (r.x1 + r.x2) / 2 - 1), std::max(r.y1, (r.y1 + r.y2) / 2 - 1)}; }
 
 std::string click_line(const Click& c) {
@@ -684,6 +738,8 @@ Crawl crawl_place(Walker& walker, const Place& place) {
     }
     crawl.hub = ps.back();
     if (!crawl.hub.help_on) crawl.fail(std::string(place.key) + " help-off", "a new game starts with online help off");
+    if (const std::string m = help_mismatch(walker.program.root, crawl.hub); !m.empty())
+        crawl.fail(std::string(place.key) + " " + identity(crawl.hub) + " help", m);
     Screen hub;
     hub.id = identity(crawl.hub);
     hub.name = crawl.hub.name;

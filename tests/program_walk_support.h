@@ -8,6 +8,7 @@
 // the clock; then every screen again after each other one (pairs).
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,15 @@ std::vector<Probe> read_probes(const std::string& trace);
 // Which screen a probe shows: its name and element count (two screens may
 // share a help file: the agency and the negotiation room).
 std::string identity(const Probe& p);
+
+// The rectangles of the help file a screen names in the game folder (its
+// first 49 records, each pair of edges in order), as the online help takes
+// them; none for a name without a file.
+std::vector<Rect> help_file_rects(const std::filesystem::path& root, const std::string& name);
+// Empty when the probe lists the rectangles its help file holds (or help
+// was off), else what differs: a screen that runs without its help, or with
+// another screen's.
+std::string help_mismatch(const std::filesystem::path& root, const Probe& p);
 
 struct Click {
     int32_t x = 0, y = 0;

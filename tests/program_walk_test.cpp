@@ -22,6 +22,8 @@
 //   A then B ...  B opened from the hub after A fails to open, is black,
 //                 half drawn, or traps the walk
 //   B alone ...   B opened from the hub as the first screen traps the walk
+//   help          with online help on, the screen's help rectangles are not
+//                 those its help file holds (no help, or another screen's)
 //   text KIND "T" the text check of the screen as it opened, and after each
 //                 click that kept it (engine/text_check.h): a text T wider
 //                 than its box, outside its element, cut, crowded, over
@@ -38,6 +40,7 @@
 #include <vector>
 
 #include "program_walk_support.h"
+#include "test_support.h"
 
 namespace {
 
@@ -96,7 +99,11 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                 {"the buildings' panels cover part of the room's texts", "text covered *", {"GEBAEUDE.HLP/34"}}};
     if (key == "site")
         return {balance_rules, printout_bands, bank_desk,
-                {"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81", "E14.HLP/80"}},
+                {"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81"}},
+                {"the design office of a team with a chief designer: a slider's caption on its track",
+                 "text ground \"G-force\"", {"AUTO.HLP/80"}},
+                {"the design office of a team with a chief designer: a figure outside its box", "text outside \"100\"",
+                 {"AUTO.HLP/80"}},
                 {"the loading gauge's figures under a panel", "text covered \"900 / 2000\"", {"ABFREQ.HLP/81"}},
                 {"the part-slot data sheet leaves texts half covered", "text covered *",
                  {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}},
@@ -157,4 +164,65 @@ TEST(WalkHeadquarters, EveryScreenAndEveryPair) { walk_place(walk::headquarters_
 
 TEST(WalkSite, EveryScreenAndEveryPair) { walk_place(walk::site_place(), {}); }
 
-TEST(WalkWeekend, EveryScreenAndEveryPair) { walk_place(walk::weekend_place(), {}); }
+TEST(WalkWeekend, EveryScreenAndEveryPair) {
+    walk_place(walk::weekend_place(),
+               {{"the session's and the pit's screens take none of their help file's rectangles (the right button "
+                 "leaves them everywhere)",
+                 "help",
+                 {"GARAGE.HLP/31", "TAKTIK1.HLP/90", "RTERMINE.HLP/57", "TAKTIK2.HLP/40", "TAKTIK.HLP/48",
+                  "LAPTOP.HLP/40", "RACE3D.HLP/68", "QUALIFY.HLP/43"}}});
+}
+
+namespace {
+
+// The start's screens before the first hub, each probed once its pieces
+// have come in: the main menu, the saved games, and a new game of two
+// players (the players slider dragged to two) through the card, the player
+// screen, the team choice, the objectives and the multi-player settings;
+// the own team in a run of its own.
+struct StartScreen {
+    const char* name;   // its help file, as the probe names the screen
+    std::string reach;  // the lines from the one before to it
+};
+
+std::vector<walk::Probe> probe_start_screens(walk::Walker& w, const std::vector<StartScreen>& screens, const char* run) {
+    std::string script;
+    for (const StartScreen& s : screens) script += s.reach + "probe\n";
+    w.program.forget_saves();
+    return walk::read_probes(w.program.run(script + "quit\n", "NOVIDEO --max-ticks 200000", run).trace);
+}
+
+} // namespace
+
+TEST(WalkStart, EveryStartScreenRunsWithItsHelp) {
+    std::string two_players = "move 130 120\ndown\nwait 2\n";
+    for (int x = 150; x <= 290; x += 20) two_players += "move " + std::to_string(x) + " 120\nwait 1\n";
+    two_players += "wait 5\nup\nwait 5\n";
+    const std::string card = std::string(kStartMenuConfirm) + "wait 260\n";
+    const std::vector<StartScreen> new_game = {
+        {"HAUPT.HLP", kStartMenuIn},
+        {"LADEN.HLP", "click 300 250\nwait 80\n" + card},
+        {"HAUPT.HLP", "click 60 437\nwait 250\n"},
+        {"SHOWPLAY.HLP", two_players + card},
+        {"PLAYER.HLP", card},
+        {"TEAMWAHL.HLP", kPlayerScreenTopGroup},
+        {"SPZIELE.HLP", std::string(kTeamChoiceConfirm) + card + kPlayerScreenTopGroup + kTeamChoiceConfirm},
+        {"MPLAY.HLP", std::string(kObjectivesConfirm) + "wait 250\n"},
+    };
+    const std::vector<StartScreen> own_team = {
+        {"EIGENES.HLP", std::string(kStartMenuIn) + card + "click 300 301\nwait 30\n" + kStartMenuConfirm + "wait 300\n"},
+    };
+    walk::Walker w;
+    for (const auto* screens : {&new_game, &own_team}) {
+        const std::vector<walk::Probe> ps = probe_start_screens(w, *screens, screens == &new_game ? "start" : "own-team");
+        ASSERT_EQ(ps.size(), screens->size());
+        for (size_t i = 0; i < ps.size(); ++i) {
+            const walk::Probe& p = ps[i];
+            EXPECT_EQ(p.name, (*screens)[i].name) << "screen " << i;
+            EXPECT_TRUE(p.running) << p.name;
+            EXPECT_TRUE(p.help_on) << p.name;
+            EXPECT_FALSE(walk::help_file_rects(w.program.root, p.name).empty()) << p.name;
+            EXPECT_EQ(walk::help_mismatch(w.program.root, p), "") << p.name;
+        }
+    }
+}

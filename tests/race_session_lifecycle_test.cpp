@@ -4,6 +4,8 @@
 // stand-in weekend booked once each.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -369,11 +371,17 @@ TEST_F(SessionLifecycle, ASeasonOfStandInWeekendsBooksEachRaceOnce) {
             EXPECT_EQ(g_weekend_session, 1);
         }
     };
+    // The lines of that kind (the word after the tick), not others that
+    // hold the word.
     auto lines = [&](const std::string& kind) {
         std::vector<std::string> out;
-        const std::string t = platform.trace_text();
-        for (size_t at = 0; (at = t.find(" " + kind + " ", at)) != std::string::npos; ++at)
-            out.push_back(t.substr(at + kind.size() + 2, t.find('\n', at) - at - kind.size() - 2));
+        std::istringstream in(platform.trace_text());
+        std::string line;
+        while (std::getline(in, line)) {
+            const size_t space = line.find(' ');
+            if (space != std::string::npos && line.compare(space + 1, kind.size() + 1, kind + " ") == 0)
+                out.push_back(line.substr(space + kind.size() + 2));
+        }
         return out;
     };
     season(kTrackCount);

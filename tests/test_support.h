@@ -145,23 +145,37 @@ void restore_game_hooks();
 
 // The headless platform, started for one test with its own folder as the
 // game root (or the generated game folder), stopped at the end.
+// A test that runs the game program for minutes keeps it started only while
+// it makes the scripts from this process's world: a started platform's
+// watchdog takes the test's wait on the program for a loop that never
+// pumps.
 struct HeadlessPlatform {
     std::filesystem::path dir;
-    explicit HeadlessPlatform(bool generated_root = false, const std::string& script = "") {
-        dir = make_test_dir();
+    explicit HeadlessPlatform(bool generated_root = false, const std::string& script = "") : dir(make_test_dir()) {
+        start(generated_root ? std::filesystem::path(KORVANTA_GAME_DIR) : dir, script);
+    }
+    // Again in the test's folder, its files kept, over the game root given.
+    HeadlessPlatform(const std::filesystem::path& folder, const std::filesystem::path& root) : dir(folder) {
+        start(root, "");
+    }
+    ~HeadlessPlatform() { plat::shutdown(); }
+
+private:
+    void start(const std::filesystem::path& root, const std::string& script) {
         plat::Options o;
         o.headless = true;
         o.max_ticks = 360000;
         o.exit_on_quit = false;   // a quit must not end the test program before its checks
         o.shots = dir.string();
         o.trace = (dir / "trace.txt").string();
-        plat::set_root(generated_root ? std::filesystem::path(KORVANTA_GAME_DIR) : dir);
+        plat::set_root(root);
         EXPECT_TRUE(plat::startup(o));
         if (!script.empty()) {
             std::string error;
             EXPECT_TRUE(plat::script_parse(script, error)) << error;
         }
     }
-    ~HeadlessPlatform() { plat::shutdown(); }
+
+public:
     std::string trace_text() const { return read_text_file(dir / "trace.txt"); }
 };

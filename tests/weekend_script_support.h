@@ -87,8 +87,12 @@ inline std::string race_tactics_script() {
 // The part up to the race session screen's picture; without the
 // qualifying's runs the player's cars set no time and do not start. The
 // first training's "GARAGE" screen runs first_garage first (a visit to the
-// workshop, say), which ends back on that screen.
-inline std::string weekend_to_race_script(bool qualifying_runs = true, const std::string& first_garage = "") {
+// workshop, say), which ends back on that screen; the hub runs
+// before_qualifying before the qualifying starts (ending back at the hub),
+// the qualifying's results screen qualifying_results before it is left.
+inline std::string weekend_to_race_script(bool qualifying_runs = true, const std::string& first_garage = "",
+                                          const std::string& before_qualifying = "",
+                                          const std::string& qualifying_results = "") {
     const std::string right = "wait 40\nclick 320 240 right\n";
     // A car called to the inspection in a session: its checks run their
     // course and a click goes on.
@@ -100,7 +104,13 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
         if (session == 4) {
             // The qualifying's results; the hub opens the overview, whose
             // warm-up starts by its button.
-            s += "wait_picture 0x761B3B 20000\n" + right + "wait_picture 0x8ECF95\nwait 40\n" + overview_start_line(5);
+            s += "wait_picture 0x761B3B 20000\n" + qualifying_results + right + "wait_picture 0x8ECF95\nwait 40\n" +
+                 overview_start_line(5);
+        } else if (session == 3 && !before_qualifying.empty()) {
+            // "Switch to Qualifying ?" answered no: the hub's errand first,
+            // then the qualifying from the overview's start button.
+            s += "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right +
+                 "wait_picture 0x6FFD28\nwait 40\n" + before_qualifying + kHubToOverview + overview_start_line(4);
         } else if (session < 5) {
             s += "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n" + kAnswerYes;
         } else {
@@ -117,12 +127,14 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
     return s + "on_picture 0x3900000 off\n" + race_tactics_script() + "on_picture 0x26F754 40 376 230\n" +
            kHubToOverview + overview_start_line(6) + "wait_picture 0xD81D26\n";
 }
-inline std::string weekend_script(int results_wait = 400000) {
+inline std::string weekend_script(int results_wait = 2000000) {
     const std::string right = "wait 40\nclick 320 240 right\n";
     // The race at the fastest speed to its end (the slider set after the
     // answer to a wet start's question), waited for results_wait ticks at
-    // most (a wet race runs longer). The technical inspection (only when the
-    // player's cars raced): its checks run their course and a click leaves.
+    // most: a weather change during a film puts the race back to its
+    // slowest speed, and its two hours then take 720,000 ticks and more.
+    // The technical inspection (only when the player's cars raced): its
+    // checks run their course and a click leaves.
     return weekend_to_race_script() + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
            "wait_picture 0x761B3B " + std::to_string(results_wait) +
            "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;

@@ -146,16 +146,32 @@ TEST(GameClock, CareerEndStopsTheAdvanceAtTheMonthlyFinance) {
     clock_step_side_effect() = [](int32_t step) {
         if (step == kUpdateMonthlyFinances) g_career_over = 1;
     };
+    // An event the advance finds ahead, on a day the career does not reach.
+    add_calendar_event(clock_date(2, 2, 2, 1997), 8, 1, 0, 0);
     g_date = clock_date(22, 31, 1, 1997);
     advance_clock_hours(30, g_date);
     clock_step_side_effect() = nullptr;
     EXPECT_EQ(clock_step_log().back(), "update_monthly_finances 0");
     EXPECT_FALSE(logged("test_in_wind_tunnel_by_leader 1"));
     EXPECT_FALSE(logged("design_parts_by_leader 0"));
-    // The new day stands, its hour does not move.
+    // The new day stands, its hour does not move; the event ahead is not due
+    // and nothing holds it pending (a game that ends there leaves it).
     EXPECT_EQ(g_date.day, 1);
     EXPECT_EQ(g_date.month, 2);
     EXPECT_EQ(g_date.hour, 22);
+    EXPECT_EQ(g_career_over, 1);
+    EXPECT_EQ(g_pending_event, 0);
+    clear_calendar();
+
+    // The end was that advance's: the next one goes on through a month
+    // change (a player left in hot seat plays on).
+    clock_step_log().clear();
+    g_date = clock_date(22, 28, 2, 1997);
+    advance_clock_hours(3, g_date);
+    EXPECT_TRUE(logged("update_monthly_finances 0"));
+    EXPECT_TRUE(logged("test_in_wind_tunnel_by_leader 1"));
+    EXPECT_EQ(g_career_over, 0);
+    EXPECT_EQ(g_date.hour, 1);
 
     // A player leaving the hot seat pays no monthly finance (and a stale
     // career mark of the one before does not stop the clock).

@@ -307,9 +307,10 @@ TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {
     }
     EXPECT_EQ(*photos.rbegin(), kEngineerCount);
     // No championship team has two leaders of a job; every one has the chief
-    // mechanic and the technical director an ordinary player's season needs
-    // (the cars assembled, repaired, stocked and loaded), the top teams all
-    // five and good ones, the others none in the design office.
+    // designer and the development engineer who replace the designs a new
+    // year's rules erase, and the chief mechanic and the technical director an
+    // ordinary player's season needs (the cars assembled, repaired, stocked
+    // and loaded); the top teams have all five and good ones.
     for (int i = 1; i < g_team_count; ++i) {
         const int32_t t = g_team_list[i];
         for (int job = 1; job <= 5; ++job) {
@@ -318,9 +319,8 @@ TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {
             EXPECT_LE(leaders, 1) << "team " << t << " job " << job;
             const int32_t e = find_team_engineer(t, job);
             const bool top = g_team_class_defaults[t] == 1;
-            if (job >= 4 || top) { ASSERT_NE(e, 0) << "team " << t << " job " << job; }
+            if (job != 3 || top) { ASSERT_NE(e, 0) << "team " << t << " job " << job; }
             if (top) { EXPECT_GE(g_engineers[e].quality, 4); }
-            if (!top && job <= 2) { EXPECT_EQ(e, 0) << "team " << t << " job " << job; }
         }
     }
 }

@@ -34,6 +34,13 @@
 #include "screens/start_menu.h"
 #include "screens/start_menu_kit.h"
 #include "screens/start_menu_layout.h"
+#include "screens/start_setup.h"
+#include "world/season.h"
+#include "game/state_loop.h"
+#include "world/calendar.h"
+#include "world/calendar_words.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
 #include "world/world_database.h"
 
 namespace fs = std::filesystem;
@@ -282,6 +289,87 @@ TEST(StartMenu, TheTurnCardShowsTheTeamAndGivesBackTheWordsItBorrows) {
     EXPECT_EQ(g_timer_paused, 1);
     EXPECT_FALSE(plat::quit_requested()) << "the click ended the card, not the script's end";
     EXPECT_NE(run.trace().find("turn-card 2"), std::string::npos);
+}
+
+// A game that ended (a career ended in debt at a month change, the clock
+// stopped short of an event it had found ahead) leaves nothing of itself to
+// the new game: no box of its calendar over the start menu, no career end.
+TEST(StartMenu, ANewGameShowsNothingOfTheGameThatEnded) {
+    MenuRun run(std::string("on_picture 0x26F754 20 376 230\n") + kStartMenuQuit + "wait 100\n");
+    clear_calendar();
+    add_calendar_event(GameDate{9, 5, 3, 1997, 9 * 360000}, 8, 1, 0, 0);
+    g_pending_event = g_calendar_order[0];
+    ASSERT_NE(g_pending_event, 0);
+    g_career_over = 1;
+    g_game_state = kStateNewGame;
+    run_new_game_or_load(0);
+    EXPECT_EQ(g_quit_requested, 1);
+    const std::string trace = run.trace();
+    EXPECT_EQ(trace.find("box 0x26F754"), std::string::npos) << trace;
+    EXPECT_EQ(g_pending_event, 0);
+    EXPECT_EQ(g_career_over, 0);
+}
+
+// The objectives' and the multi-player settings' sliders show as their
+// screens come in, the knobs at their start too, with the rows they stand
+// on whole: each screen as it opens looks as it does after its knobs were
+// dragged away and back and its settings switched off and on again.
+TEST(StartSetup, SlidersShowAsTheirScreensComeIn) {
+    const std::string away = "move 600 300\nwait 60\n";
+    auto drag_back = [](int x, int y) {
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        return "move " + at + "\ndown\nwait 2\nmove " + std::to_string(x + 70) + " " + std::to_string(y) +
+               "\nwait 3\nmove " + at + "\nwait 3\nup\nwait 5\n";
+    };
+    std::string two_players = "move 130 120\ndown\nwait 2\n";
+    for (int x = 150; x <= 290; x += 20) two_players += "move " + std::to_string(x) + " 120\nwait 1\n";
+    two_players += "wait 5\nup\nwait 5\n";
+    const std::string card = std::string(kStartMenuConfirm) + "wait 260\n";
+    std::string s = std::string(kStartMenuIn) + two_players + card;
+    for (int p = 0; p < 2; ++p) s += card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
+    // The seasons to play switched on: its knob at the start of its track,
+    // on the row's lower edge.
+    s += "click 300 160\nwait 60\n" + away + "shot objectives.png\n" + drag_back(135, 175) + away +
+         "shot objectives-dragged.png\n";
+    s += "click 300 160\nwait 60\nclick 300 113\nwait 60\n" + std::string(kStartMenuConfirm) + "wait 400\n" + away +
+         "shot settings.png\n";
+    for (int k = 0; k < 4; ++k) {
+        const std::string row = "click 300 " + std::to_string(66 + 47 * k) + "\nwait 60\n";
+        s += row + row;
+    }
+    s += away + "shot settings-switched.png\n" + drag_back(133, 80) + away + "shot settings-dragged.png\nquit\n";
+    Program p;
+    const ProgramRun r = p.run(s, "NOVIDEO --max-ticks 100000", "sliders");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_EQ(shot_hash(r.trace, "objectives.png"), shot_hash(r.trace, "objectives-dragged.png"));
+    EXPECT_EQ(shot_hash(r.trace, "settings.png"), shot_hash(r.trace, "settings-switched.png"));
+    EXPECT_EQ(shot_hash(r.trace, "settings.png"), shot_hash(r.trace, "settings-dragged.png"));
+    EXPECT_NE(shot_hash(r.trace, "objectives.png"), shot_hash(r.trace, "settings.png"));
+}
+
+// A quick start is set up as the menu's choice of one player: the set-up
+// made afresh, the team taken, the objectives and the several-players
+// settings as they stand by default (a player added later finds them).
+TEST(StartSetup, AQuickStartIsTheMenusChoiceOfOnePlayer) {
+    MenuRun run;
+    for (SliderSetting& s : g_multiplayer_settings) s = SliderSetting{};
+    g_turn_time_minutes = g_training_day_allowance = 0;
+    g_mission[0] = 0;
+    g_team_taken[5] = 1;
+    choose_one_player_game(3);
+    EXPECT_EQ(g_player_count, 1);
+    EXPECT_EQ(g_current_team, 3);
+    EXPECT_EQ(g_player_team[1], 3);
+    EXPECT_EQ(g_player_team[2], 0);
+    EXPECT_EQ(g_team_taken[3], 1);
+    EXPECT_EQ(g_team_taken[5], 0);
+    EXPECT_EQ(g_turn_time_minutes, 5);
+    EXPECT_EQ(g_training_day_allowance, 25);
+    EXPECT_EQ(g_weekend_turn_minutes_a, 5);
+    EXPECT_EQ(g_weekend_turn_minutes_b, 5);
+    for (int32_t k = 1; k <= kMultiplayerSettings; ++k) EXPECT_EQ(g_multiplayer_settings[k].enabled, 1) << k;
+    EXPECT_EQ(g_objectives_off, 1);
+    EXPECT_EQ(g_mission[0], 1);
 }
 
 // Without save files a bad table reads as empty slots (a table of another

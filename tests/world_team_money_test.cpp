@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int32_t kTeam = 4;
+constexpr int32_t kMoneyTeam = 4;
 
 // Keeps the words the cases change and puts them back.
 struct KeptMoney {
@@ -31,7 +31,7 @@ struct KeptMoney {
     KeptMoney() {
         for (int32_t t = 0; t <= kTeamCount; ++t) money[t] = g_teams[t].money;
         std::copy(std::begin(g_ledger), std::end(g_ledger), ledger);
-        g_current_team = kTeam;
+        g_current_team = kMoneyTeam;
         std::fill(std::begin(g_ledger), std::end(g_ledger), 0);
     }
     ~KeptMoney() {
@@ -63,11 +63,11 @@ TEST(TeamMoney, PaymentsStopAtTheEndsOfTheRangeAndBookTheirEntry) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         KeptMoney kept;
-        g_teams[kTeam].money = c.money;
+        g_teams[kMoneyTeam].money = c.money;
         g_ledger[number_of(c.entry)] = c.booked_before;
-        if (c.pay) pay_money(kTeam, c.amount, c.entry);
-        else earn_money(kTeam, c.amount, c.entry);
-        EXPECT_EQ(g_teams[kTeam].money, c.money_after);
+        if (c.pay) pay_money(kMoneyTeam, c.amount, c.entry);
+        else earn_money(kMoneyTeam, c.amount, c.entry);
+        EXPECT_EQ(g_teams[kMoneyTeam].money, c.money_after);
         EXPECT_EQ(ledger_amount(c.entry), c.booked_after);
         int32_t others = 0;
         for (int32_t e = 0; e < kLedgerEntries; ++e)
@@ -78,10 +78,10 @@ TEST(TeamMoney, PaymentsStopAtTheEndsOfTheRangeAndBookTheirEntry) {
 
 TEST(TeamMoney, UnbookedPaymentsAndTeamsOutsideTheTableLeaveTheLedgerAlone) {
     KeptMoney kept;
-    g_teams[kTeam].money = 1'000;
-    earn_money(kTeam, 4'000, LedgerEntry::None);   // a sponsor's payment
-    pay_money(kTeam, 2'000, LedgerEntry::None);    // salaries
-    EXPECT_EQ(g_teams[kTeam].money, 3'000);
+    g_teams[kMoneyTeam].money = 1'000;
+    earn_money(kMoneyTeam, 4'000, LedgerEntry::None);   // a sponsor's payment
+    pay_money(kMoneyTeam, 2'000, LedgerEntry::None);    // salaries
+    EXPECT_EQ(g_teams[kMoneyTeam].money, 3'000);
     EXPECT_EQ(std::count(std::begin(g_ledger), std::end(g_ledger), 0), kLedgerEntries);
     EXPECT_EQ(ledger_amount(LedgerEntry::None), 0);
 
@@ -94,8 +94,8 @@ TEST(TeamMoney, UnbookedPaymentsAndTeamsOutsideTheTableLeaveTheLedgerAlone) {
     EXPECT_EQ(g_teams[0].money, scratch) << "the scratch record is nobody's account";
     EXPECT_EQ(std::count(std::begin(g_ledger), std::end(g_ledger), 0), kLedgerEntries);
 
-    set_opening_money(kTeam, 15'000'000);
-    EXPECT_EQ(g_teams[kTeam].money, 15'000'000);
+    set_opening_money(kMoneyTeam, 15'000'000);
+    EXPECT_EQ(g_teams[kMoneyTeam].money, 15'000'000);
     EXPECT_EQ(std::count(std::begin(g_ledger), std::end(g_ledger), 0), kLedgerEntries);
 }
 
@@ -129,7 +129,7 @@ TEST(TeamMoney, SpendingAsksTheOverdraftFloorAndRefusesCostsBeyondTheRange) {
     };
     KeptMoney kept;
     for (const Case& c : cases) {
-        g_teams[kTeam].money = c.money;
+        g_teams[kMoneyTeam].money = c.money;
         EXPECT_EQ(may_spend(c.cost), c.allowed) << c.money << " " << c.cost;
     }
 }

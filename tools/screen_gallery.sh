@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The screen gallery: after a build, a shot of every screen the walk through
-# the screens reaches (and the start's screens before the first hub), put on
-# one contact sheet with each screen's name under it, and an index page.
+# the screens reaches, the start's screens before the first hub and the race
+# weekend's, a picture of every film and of the race's notices, and every
+# message box of the game with its texts, put on one contact sheet with each
+# one's name under it, and an index page.
 #   tools/screen_gallery.sh [FOLDER]   (default build/gallery)
 # Writes FOLDER/*.png (each screen at full size), FOLDER/gallery.png (the
 # sheet) and FOLDER/index.html. KORVANTA_BUILD_DIR names another build.
@@ -13,21 +15,28 @@ tests="$build/tests/korvanta_tests"
 [ -x "$tests" ] || { echo "screen_gallery: build first ($tests is missing)" >&2; exit 1; }
 command -v rsvg-convert >/dev/null || { echo "screen_gallery: rsvg-convert is missing" >&2; exit 1; }
 
-rm -f "$out"/*.png "$out/gallery.tsv"
+rm -f "$out"/*.png "$out"/gallery*.tsv
 KORVANTA_GALLERY="$out" "$tests" --gtest_also_run_disabled_tests \
-    --gtest_filter='ScreenGallery.DISABLED_EveryScreen' >"$out/gallery-run.txt" 2>&1 ||
+    --gtest_filter='ScreenGallery.DISABLED_*' >"$out/gallery-run.txt" 2>&1 ||
     { cat "$out/gallery-run.txt" >&2; exit 1; }
+# The parts in the sheet's order: the screens, the films and notices, the boxes.
+cat "$out/gallery-screens.tsv" "$out/gallery-films.tsv" "$out/gallery-boxes.tsv" >"$out/gallery.tsv"
 
-# A screen's caption: the place, its help file's name and the first comment
-# line of its help text (what the screen is), escaped for SVG and HTML.
+# A caption: for a screen the walk found, the place, its help file's name and
+# the first comment line of its help text (what the screen is); for the
+# others the place and the name the list gives; escaped for SVG and HTML.
 caption() {
     local place="$1" name="$2" base="${2%%.HLP*}" what=""
-    [ -f "$top/content/help/$base.txt" ] && what="$(sed -n '1s/^# *//p' "$top/content/help/$base.txt")"
-    [ "$place" = start ] && what="$name" && base="start"
-    printf '%s' "$place $base${what:+: $what}" | sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'
+    case "$place" in
+    hq | site | weekend)
+        case "$name" in *.HLP*) [ -f "$top/content/help/$base.txt" ] && what="$(sed -n '1s/^# *//p' "$top/content/help/$base.txt")" ;;
+        *) what="$name" base="" ;; esac ;;
+    *) what="$name" base="" ;;
+    esac
+    printf '%s' "$place${base:+ $base}${what:+: $what}" | sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'
 }
 
-cols=5 w=320 h=240 cap=34
+cols=5 w=320 h=240 cap=48
 count=$(wc -l <"$out/gallery.tsv")
 rows=$(( (count + cols - 1) / cols ))
 sheet_w=$(( cols * (w + 8) + 8 )) sheet_h=$(( rows * (h + cap + 8) + 8 ))
@@ -47,7 +56,10 @@ while IFS=$'\t' read -r file place name; do
     text="$(caption "$place" "$name")"
     echo "<image x='$x' y='$y' width='$w' height='$h' xlink:href='$file' preserveAspectRatio='none'/>" >>"$svg"
     echo "<text x='$(( x + 2 ))' y='$(( y + h + 14 ))' font-family='sans-serif' font-size='11' fill='#e0e0e0'>$(printf '%s' "$text" | cut -c1-52)</text>" >>"$svg"
-    [ ${#text} -gt 52 ] && echo "<text x='$(( x + 2 ))' y='$(( y + h + 28 ))' font-family='sans-serif' font-size='11' fill='#a0a0a0'>$(printf '%s' "$text" | cut -c53-104)</text>" >>"$svg"
+    for part in 1 2; do
+        [ ${#text} -gt $(( part * 52 )) ] &&
+            echo "<text x='$(( x + 2 ))' y='$(( y + h + 14 + part * 14 ))' font-family='sans-serif' font-size='11' fill='#a0a0a0'>$(printf '%s' "$text" | cut -c$(( part * 52 + 1 ))-$(( part * 52 + 52 )))</text>" >>"$svg"
+    done
     echo "<figure><img src='$file' width='640' height='480' alt=''><figcaption>$text</figcaption></figure>" >>"$html"
     i=$(( i + 1 ))
 done <"$out/gallery.tsv"

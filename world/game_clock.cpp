@@ -116,6 +116,13 @@ void run_day_block(const GameDate& d) {
     if (d.month == 1 && d.day == 2) run_clock_step(kWarnIncompleteTeam);
 }
 
+void drop_event_ahead(const GameDate& date) {
+    const int32_t slot = g_pending_event;
+    if (slot <= 0 || slot >= kCalendarSlots) return;
+    const CalendarEvent& e = g_calendar[slot];
+    if (e.due.year == kFreeCalendarYear || is_later_date_time(e.due, date)) g_pending_event = 0;
+}
+
 // The date's next day with the updates of the new year, month and day.
 // Returns false when the advance must stop (career over).
 bool cross_midnight(GameDate& d) {
@@ -164,6 +171,9 @@ int32_t check_due_event(const GameDate& date) {
 
 void advance_clock_hours(int32_t n, GameDate& date) {
     plat::trace("clock", "+%d hours", n);
+    // Whether this advance ends a career: an end an advance before found
+    // (another player's, who has left) says nothing of this one.
+    g_career_over = 0;
     g_world_turn = players_in_step();
     handle_overdue_events(date);
     if ((g_location == kInSession || g_game_state == kStateRaceWeekend) && g_weekend_clock_hold) return;
@@ -178,7 +188,12 @@ void advance_clock_hours(int32_t n, GameDate& date) {
     }
 
     while (date.hour + m >= 24) {
-        if (!cross_midnight(date)) return;
+        if (!cross_midnight(date)) {
+            // The career ended: the clock stops short of an event it had
+            // found ahead, which is not due now.
+            drop_event_ahead(date);
+            return;
+        }
         m -= 24;
     }
     date.hour += m;

@@ -69,9 +69,13 @@ void run_to_race_day() {
     advance_and_handle(kRaceDayFinalHours);
 }
 
-void end_playing_time() {
+bool team_missed_start() {
     const TeamRecord* team = current_team_record();
-    if (team != nullptr && team->missed_race == 1) {
+    return team != nullptr && team->missed_race == 1;
+}
+
+void end_playing_time() {
+    if (team_missed_start()) {
         run_to_race_day();
         return;
     }
@@ -160,6 +164,11 @@ void check_global_events() {
         }
     }
     if (g_turn_signal == 1 && g_time_up_handled == 0) end_playing_time();
+    // A player whose time ran out, sent to depart, let the start pass: the
+    // rest of his turn is the way to race day, as for a team that had
+    // missed it when the time ran out.
+    else if (g_turn_signal == 1 && !in_session && g_game_state != kStateRaceWeekend && team_missed_start())
+        run_to_race_day();
     if (g_turn_signal == kTurnSignalNewYear) change_player_at_new_year();
     if (g_turn_signal == kTurnSignalRaceDay) change_player_on_race_day();
 }
@@ -169,6 +178,9 @@ int32_t end_turn_at_departure() {
         g_game_state = kStateRaceWeekend;
         return 1;
     }
+    // The leaving player's end of turn is not the next one's.
+    g_turn_signal = 0;
+    g_time_up_handled = 0;
     pack_player_state(0, g_turn_position);
     if (g_turn_position < g_player_count) {
         ++g_turn_position;

@@ -228,6 +228,14 @@ void init_new_game_globals() {
         g_mission_failed[p] = 0;
     }
     g_missed_race_count = 0;
+    // Nothing of a game that ended reaches the next, nor its start menu: an
+    // event its clock had found, its career's end, its turn's end.
+    g_pending_event = 0;
+    g_career_over = 0;
+    g_turn_signal = 0;
+    g_time_up_handled = 0;
+    g_turn_time_up = 0;
+    g_run_to_race_day = 0;
     // The evaluation's and contracts' words of a game played before.
     g_offer_state = 0;
     g_seasons_total = 0;

@@ -489,7 +489,11 @@ void evaluate_race_result(int32_t mode) {
 
     const int32_t players = std::clamp(g_players_left, 1, kMaxPlayers);
     const int32_t kept_position = g_turn_position;
-    if (players > 1) pack_player_state(0, kept_position);
+    // A race run off screen at the end of a round finds the position past
+    // the last player: nobody's tables are live then, and the next round's
+    // first player is unpacked after it.
+    const bool kept_in_round = kept_position >= 1 && kept_position <= players;
+    if (players > 1 && kept_in_round) pack_player_state(0, kept_position);
     for (int32_t i = 1; i <= players; ++i) {
         g_turn_position = i;
         g_current_team = g_player_team[g_turn_order[i]];
@@ -498,7 +502,7 @@ void evaluate_race_result(int32_t mode) {
         if (players > 1) pack_player_state(0, i);
     }
     g_turn_position = kept_position;
-    if (players > 1) unpack_player_state(1, kept_position);
+    if (players > 1 && kept_in_round) unpack_player_state(1, kept_position);
     g_current_team = g_player_team[g_turn_order[std::clamp(kept_position, 1, kMaxPlayers)]];
     if (r == kTrackCount) append_season_history();
     show_normal_cursor();

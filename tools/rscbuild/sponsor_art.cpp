@@ -257,16 +257,18 @@ Canvas make_area_mask() {
 }
 
 // Per class a frame of the largest size with the class's shape top left.
+// An area's outline and its ground are as large as its class: an area at the
+// car view's right edge leaves no room for a larger frame.
 Canvas make_area_outline(int cls) {
-    Canvas c = make_canvas(72, 24, 0);
     const L::Box s = L::kClassLogo[cls];
+    Canvas c = make_canvas(s.w, s.h, 0);
     frame_rect(c, 0, 0, s.w, s.h, gold(15));
     frame_rect(c, 1, 1, s.w - 2, s.h - 2, gold(11));
     return c;
 }
 Canvas make_area_ground(int cls) {
-    Canvas c = make_canvas(72, 24, 0);
     const L::Box s = L::kClassLogo[cls];
+    Canvas c = make_canvas(s.w, s.h, 0);
     fill_rect(c, 0, 0, s.w, s.h, grey(30));
     frame_rect(c, 0, 0, s.w, s.h, grey(12));
     return c;
@@ -539,13 +541,9 @@ writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget) {
     else if (n == "sponsor_contracts_picture") b = encode_picture_entry(make_contracts_picture());
     else if (n == "supplier_contract_picture") b = encode_picture_entry(make_supplier_contract_picture());
     else if (n == "advert_area_mask") b = encode_picture_entry(make_area_mask());
-    else if (n == "advert_area_highlights") {
-        for (int k = 1; k <= 5; ++k) frames.push_back(make_area_outline(k));
-        b = coded_set(frames);
-    } else if (n == "advert_area_grounds") {
-        for (int k = 1; k <= 5; ++k) frames.push_back(make_area_ground(k));
-        b = coded_set(frames);
-    } else if (n == "sponsor_faces") {
+    else if (n.rfind("advert_area_highlight_", 0) == 0) b = coded_set({make_area_outline(n.back() - '0')});
+    else if (n.rfind("advert_area_ground_", 0) == 0) b = coded_set({make_area_ground(n.back() - '0')});
+    else if (n == "sponsor_faces") {
         for (int k = 1; k <= 5; ++k) frames.push_back(make_face(k));
         b = coded_set(frames);
     } else if (n == "offer_rounds") {

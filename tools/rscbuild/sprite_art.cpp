@@ -114,9 +114,11 @@ writers::Bytes make_message_box() {
     fill_gradient_v(c, 0, 0, c.width, c.height, steel(6), steel(3));
     frame_rect(c, 0, 0, c.width, c.height, grey(2));
     draw_bevel(c, 1, 1, c.width - 2, c.height - 2, steel(12), steel(1), 2);
-    // The text field: three lines at 10, 20, 30 in a 218-pixel box from 26.
-    fill_rect(c, 20, 7, 230, 35, steel(2));
-    draw_bevel(c, 20, 7, 230, 35, steel(1), steel(8), 1);
+    // The text field: three lines at 10, 20, 30, each centred in a
+    // 218-pixel box from 26; a longer line spreads to both sides, so the
+    // field takes the box's whole width inside its edge.
+    fill_rect(c, 3, 7, c.width - 6, 35, steel(2));
+    draw_bevel(c, 3, 7, c.width - 6, 35, steel(1), steel(8), 1);
     // The buttons as they look until one is pressed, with their shadows.
     blit(c, make_box_button(kLeftLabel, false), 28, 47, false);
     blit(c, make_box_button(kRightLabel, false), 140, 47, false);
