@@ -169,8 +169,8 @@ TEST(WalkWeekend, EveryScreenAndEveryPair) {
                {{"the session's and the pit's screens take none of their help file's rectangles (the right button "
                  "leaves them everywhere)",
                  "help",
-                 {"GARAGE.HLP/31", "TAKTIK1.HLP/90", "RTERMINE.HLP/57", "TAKTIK2.HLP/40", "TAKTIK.HLP/48",
-                  "LAPTOP.HLP/40", "RACE3D.HLP/68", "QUALIFY.HLP/43"}}});
+                 {"GARAGE.HLP/31", "TAKTIK1.HLP/90", "RTERMINE.HLP/57", "TAKTIK2.HLP/40", "LAPTOP.HLP/40",
+                  "RACE3D.HLP/68", "QUALIFY.HLP/43"}}});
 }
 
 namespace {
