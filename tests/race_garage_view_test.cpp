@@ -309,8 +309,11 @@ TEST_F(GarageViewWeekend, EveryRunningCarIsShownThroughAPlayedRace) {
     g_real_view = g_race_view_services;
     g_race_view_services.draw_view = draw_and_count_cars;
     const std::string right = "wait 40\nclick 320 240 right\n";
-    const std::string to_garage = "wait_picture 0xD81D26\nwait 20\nclick 172 19\nwait 10\nclick 500 330\n"
-                                  "wait_picture 0x8E2AC4\nwait 40\n";
+    // A planned stop's pit-stop screen that opens as the player clicks
+    // takes the clicks: he watches the stop and clicks again.
+    const std::string slow_to_garage = "wait_picture 0xD81D26\nwait 20\nclick 172 19\nwait 10\nclick 500 330\n";
+    const std::string to_garage = slow_to_garage + "wait 30\nif_picture 0x89B787\n" + slow_to_garage +
+                                  "end\nwait_picture 0x8E2AC4\nwait 40\n";
     // The player's first car followed: overhead, on board, automatic.
     std::string s = weekend_to_race_script() + "wait 120\nclick 500 330\nwait_picture 0x8E2AC4\nwait 20\n";
     s += "click 10 450\nwait 10\nclick 30 280\nwait 40\nclick 30 320\nwait 40\nclick 30 235\nwait 40\n";
