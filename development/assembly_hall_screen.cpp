@@ -266,13 +266,17 @@ int32_t run_car_screen(int32_t request) {
     }
 }
 
-void run_workshop_chain(int32_t first_request) {
-    int32_t request = first_request;
+// The car view shown last in the chain (0 when none was).
+int32_t run_workshop_chain(int32_t first_request) {
+    int32_t request = first_request, view = 0;
     const int32_t* leave = g_active_leave_flag;
     for (int32_t k = 0; k < kChainMax && request != 0 && !quitting() && !(leave && *leave); ++k) {
         plat::trace("car-screens", "request %d", request);
+        if (request == kRequestExteriorView || request == kRequestInteriorView || request == 20)
+            view = request == kRequestExteriorView ? kRequestExteriorView : kRequestInteriorView;
         request = run_car_screen(request);
     }
+    return view;
 }
 
 int32_t run_assembly_hall_screen(uint32_t picture, int32_t /*code*/) {
@@ -289,12 +293,13 @@ int32_t run_assembly_hall_screen(uint32_t picture, int32_t /*code*/) {
     return 0;
 }
 
-void run_weekend_workshop_screen(int32_t first_request) {
+int32_t run_weekend_workshop_screen(int32_t first_request) {
     const int32_t written = write_back_travelling_parts();
     plat::trace("workshop", "weekend first %d parts written back %d", first_request, written);
     g_in_weekend_workshop = 1;
-    run_workshop_chain(first_request);
+    const int32_t view = run_workshop_chain(first_request);
     g_in_weekend_workshop = 0;
+    return view;
 }
 
 void install_workshop_screens() {

@@ -34,8 +34,9 @@ void on_assembly_hall_click(ScreenElement* element, int32_t id);
 // 105 and 20 the interior view, 8922..8924 the race folder's car screens;
 // anything else opens nothing.
 int32_t run_car_screen(int32_t request);
-// Requests one after another until one returns 0 or the location is left.
-void run_workshop_chain(int32_t first_request);
+// Requests one after another until one returns 0 or the location is left;
+// the car view (104 or 105) shown last, 0 when none was.
+int32_t run_workshop_chain(int32_t first_request);
 
 // The requester on a kind and a view by its code, each in its own frame
 // cycle; they return the follow-on request.
@@ -55,6 +56,6 @@ void close_car_view_screen();
 // the travelling parts written back into the part table, so that the part
 // screens work on the cars as they are, then the chain run from the first
 // request. The race prepares both race entries again afterwards.
-void run_weekend_workshop_screen(int32_t first_request);
+int32_t run_weekend_workshop_screen(int32_t first_request);
 
 void install_workshop_screens();

@@ -1,6 +1,7 @@
 #include "race/car_screen_chain.h"
 
 #include "engine/main_state.h"
+#include "engine/screen_codes.h"
 #include "platform/platform.h"
 #include "race/developer_screen.h"
 #include "race/failure_plans.h"
@@ -47,7 +48,10 @@ void prepare_entries_after_workshop() {
 
 void run_weekend_workshop_state(WeekendState state) {
     const int32_t first = state == WeekendState::Setup ? kCarSetupCode : g_workshop_code;
-    call_service("development", g_development_services.run_weekend_workshop, "run_weekend_workshop", first);
+    // The workshop opens next time at the car view it showed last.
+    const int32_t view =
+        ask_service("development", g_development_services.run_weekend_workshop, "run_weekend_workshop", 0, first);
+    if (view == kExteriorViewScreen || view == kInteriorViewScreen) g_workshop_code = view;
     prepare_entries_after_workshop();
     if (leaving()) return;
     const WeekendState back = g_weekend_return_state != WeekendState::None ? g_weekend_return_state : WeekendState::Hub;

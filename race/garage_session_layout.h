@@ -47,10 +47,14 @@ constexpr Rect kCarPictures[3] = {{28, 234, 212, 80}, {388, 234, 212, 80}, {238,
 // The drawn buttons and objects the screen takes clicks on by place (and
 // the walk through the screens clicks): the information buttons (race
 // information, schedule, 3D garage, timing monitor), the exit door, and the
-// cars (car 1, car 2, the spare car), whose click opens the car's set-up in
-// the workshop.
+// cars (car 1, car 2, the spare car), whose click opens the car in the
+// weekend's workshop.
 constexpr Rect kInfoButtons[4] = {{12, 368, 104, 30}, {122, 368, 104, 30}, {232, 368, 104, 30}, {342, 368, 104, 30}};
 constexpr Rect kExitDoor = {540, 340, 88, 60};
-constexpr Rect kCars[3] = {{30, 196, 216, 140}, {398, 196, 216, 140}, {250, 184, 132, 116}};
+constexpr Rect kCars[3] = {{30, 196, 216, 138}, {398, 196, 216, 138}, {250, 184, 132, 116}};
+// The speed slider under the cars: the race screen's knob (27 x 30) on a
+// groove from the slowest place (its left edge at 159) to the fastest (413).
+constexpr int32_t kSpeedKnobRow = 337;
+constexpr Rect kSpeedGroove = {159, kSpeedKnobRow, 413 - 159 + 27, 30};
 
 }  // namespace garage_layout

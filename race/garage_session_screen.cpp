@@ -43,19 +43,20 @@
 #include "race/car_results.h"
 #include "race/pit_lane.h"
 #include "race/pit_stop_screen.h"
-#include "race/race_harness.h"
 #include "race/race_output.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_paint.h"
 #include "race/screen_texts.h"
+#include "race/screen_words.h"
+#include "race/session_car_sprites.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/session_renderers.h"
 #include "race/sim_step.h"
 #include "race/sim_words.h"
+#include "race/speed_slider.h"
 #include "race/standings.h"
-#include "race/start_checks.h"
 #include "race/technical_inspection.h"
 #include "race/timing_text.h"
 #include "race/weather.h"
@@ -85,7 +86,7 @@ constexpr int32_t kGarageSessionStepTime = 10;
 constexpr int32_t kSlowest = 159, kFastest = 413;
 constexpr int32_t kTimingLines = 10;
 // Elements: title, date, time of day, session time, four weather read-outs,
-// sky and wind, speed, the timing lines.
+// sky and wind, the speed slider's knob, the timing lines.
 enum GarageSessionElement : int32_t {
     kGarageTitle = 1,
     kGarageDate = 2,
@@ -93,7 +94,7 @@ enum GarageSessionElement : int32_t {
     kGarageElapsed = 4,
     kGarageReadOut = 5,
     kGarageSky = 9,
-    kGarageSpeed = 10,
+    kGarageSpeedKnob = 10,
     kGarageTiming = 11,
     kGarageMap = 31,   // the track map's dots, after the timing lines and their times
 };
@@ -104,19 +105,20 @@ using garage_layout::kExitDoor;
 using garage_layout::kInfoButtons;
 constexpr WeekendState kInfoStates[4] = {WeekendState::RaceInfo, WeekendState::Schedule, WeekendState::GarageView,
                                          WeekendState::TimingMonitor};
-const Area kSpeedBar = {kSlowest, 344, kFastest - kSlowest + 1, 14};
+using garage_layout::kSpeedGroove;
 
 constexpr int32_t kTimingTimes = kGarageTiming + kTimingLines;
 static_assert(kTimingTimes + kTimingLines == kGarageMap && kGarageMap == kGarageElements);
 char g_garage_session_texts[kGarageMap][48];
 int32_t g_garage_leave = 0;
-// 0 while the screen shows the garage before the race (or during a session
-// the race session screen runs): no session runs on it.
+// 0 while the screen shows the garage on race day (or during a session the
+// race session screen runs): no session runs on it.
 int32_t g_runs_session = 0;
 int32_t g_panel_counter = 0;
-// Set when the player leaves before the session's end: the rest of it runs
-// without the screen.
-int32_t g_rest_unseen = 0;
+// 1 while the left button drags the speed slider's knob.
+int32_t g_garage_knob_held = 0;
+// The map pixels of the cars the map showed last (leader, car 1, car 2).
+int32_t g_garage_map_pixels[3] = {-1, -1, -1};
 // The weekend's player count, which the screen lowers to 1 while it shows.
 int32_t g_players_outside = 1;
 // The garage as its picture shows it without the cars, the cars' pictures,
@@ -205,19 +207,17 @@ void garage_session_set_clock_texts() {
     garage_session_set_text(kGarageElapsed, line);
 }
 
-void set_speed_text() {
-    int32_t n = 0, p = 0;
-    garage_session_pacing(g_sim_speed, &n, &p);
-    char line[24];
-    std::snprintf(line, sizeof line, "%d step%s / %d frame%s", n, n == 1 ? "" : "s", p, p == 1 ? "" : "s");
-    garage_session_set_text(kGarageSpeed, line);
-}
-
+// While a session runs on the screen the list is its running order; the
+// idle garage shows the weekend's standings so far (none before the first
+// session), as the overview does.
 void set_timing_texts() {
     char line[48], time[kTimeTextSize];
     int32_t shown = 0;
-    for (int32_t k = 0; k < g_car_slot_count && shown < kTimingLines; ++k) {
-        const int32_t e = g_result_order[k];
+    const bool running = g_runs_session && g_garage_session_live;
+    const int32_t rows = running ? g_car_slot_count : std::min(g_car_slot_count, kTimingRowCount);
+    for (int32_t k = 0; k < rows && shown < kTimingLines; ++k) {
+        const int32_t e = running ? g_result_order[k] : g_timing_row_car[k];
+        if (!running && e < 0) break;
         if (e < 0 || e >= g_car_slot_count || !car_driver_has_team(e)) continue;
         const CarSlot& car = g_car_slots[e];
         const int32_t d = car.driver;
@@ -268,7 +268,7 @@ void build_garage_session_screen(int32_t n) {
     for (int32_t k = 0; k < 4; ++k)
         garage_session_place_text(kGarageReadOut + k, kReadOutX[k % 2] + 4, kReadOutY[k / 2] + 18, kReadOutW - 6);
     garage_session_place_text(kGarageSky, kSkyWell.x + 4, kSkyWell.y + 5, kSkyWell.w - 8);
-    garage_session_place_text(kGarageSpeed, 420, 345, 110);
+    build_speed_knob(screen_el(kGarageSpeedKnob), g_sim_speed, kSpeedKnobRow);
     for (int32_t k = 0; k < kTimingLines; ++k) {
         const int32_t y = kTimingWell.y + 2 + kTimingRowH * k;
         garage_session_place_text(kGarageTiming + k, kTimingNameX, y, kTimingNameW);
@@ -279,12 +279,8 @@ void build_garage_session_screen(int32_t n) {
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", g_date.day, g_date.month, g_date.year);
     garage_session_set_text(kGarageDate, line);
     garage_session_set_clock_texts();
-    set_speed_text();
     set_timing_texts();
     refresh_garage_weather_panel();
-    // The speed bar: a groove from the slowest to the fastest knob place.
-    for (int32_t y = kSpeedBar.y + 5; y < kSpeedBar.y + 9; ++y)
-        std::memset(g_work_buffer + y * kScreenWidth + kSpeedBar.x, 1, static_cast<size_t>(kSpeedBar.w));
     save_screen_background();
     // The track map: the outline traced into the background at its place,
     // the cars' dots drawn over it by the map display.
@@ -300,6 +296,7 @@ void build_garage_session_screen(int32_t n) {
         for (int32_t k = 0; k < 2; ++k) own[k] = g_teams[g_current_team].race_entries[k];
     make_track_map_display(screen_el(kGarageMap), kMapWell.x + 1, kMapWell.y + 1, kMapWell.w - 2, kMapWell.h - 2, 0, own[0],
                            own[1], 5);
+    load_map_dot_sets();
     build_weekend_panel_bar();
 }
 
@@ -311,7 +308,22 @@ void close_garage_session_screen() {
     free_element_frames(g_font_b, kFixedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_map_dot_sets();
     free_all_screen_element_frames();
+}
+
+bool map_cars_moved() {
+    const ScreenElement& map = screen_el(kGarageMap);
+    int32_t order[kCarSlotCount];
+    const int32_t leader = g_map_mode_toggle != 0 && running_order_entries(order) > 0 ? order[0] : -1;
+    const int32_t shown[3] = {leader, param_of(map, 2), param_of(map, 3)};
+    bool moved = false;
+    for (int32_t k = 0; k < 3; ++k) {
+        const int32_t at = map_pixel_of(shown[k]);
+        moved = moved || at != g_garage_map_pixels[k];
+        g_garage_map_pixels[k] = at;
+    }
+    return moved;
 }
 
 void garage_session_leave_to(WeekendState state) {
@@ -319,38 +331,28 @@ void garage_session_leave_to(WeekendState state) {
     set_weekend_state(state);
 }
 
-// The start confirmed as the overview confirms it, with the weekend's own
-// player count: the qualifying and the race of several players start with
-// the last player's confirmation and hand the turn on before it, and a
-// training confirmed lowers the count to its one player.
-void confirm_start_from_garage() {
-    g_player_count = g_players_outside;
-    confirm_race_start(0);
-    g_players_outside = g_player_count;
-    g_player_count = 1;
-}
-
-// The exit door and the right button: the rest of the session runs
-// without the player; before the race the garage leaves for the race.
+// The exit door and the right button. The race (or a qualifying of
+// several players) goes on at the pit wall: back to it. A test day ends
+// when the player says so. Otherwise the hub: a session this screen runs
+// stays started, and the hub's start zone brings the player back to it.
 void leave_garage() {
-    // The race (or a qualifying of several players) goes on at the pit wall:
-    // back to it, nothing to confirm.
     if (!g_runs_session && (race_session_live() || (g_weekend_session == 6 && g_race_started && !g_session_over))) {
         garage_session_leave_to(WeekendState::Session);
         return;
     }
-    if (!g_runs_session) {
-        // Before the race the start is confirmed on the way out: the
-        // questions, the weights, the fuel; then the race (or the next
-        // player's turn). A player who wants to change something stays.
-        confirm_start_from_garage();
-        if (g_garage_leave && g_weekend_state == WeekendState::GarageSession) set_weekend_state(WeekendState::Hub);
-        return;
+    if (g_test_session_flag && g_garage_session_live) {
+        if (!show_message_box("", "That's enough testing for today.", "")) return;
+        g_session_over = 1;
     }
-    // A test day ends at once; a weekend session goes on without the player.
-    if (g_test_session_flag) g_session_over = 1;
-    else g_rest_unseen = 1;
+    if (g_garage_session_live && !g_session_over)
+        plat::trace("garage", "session %d left at session time %d", g_weekend_session, g_session_elapsed);
     garage_session_leave_to(WeekendState::Hub);
+}
+
+// The speed slider's knob follows the pointer while the button holds it.
+void drag_speed_knob(int32_t x) {
+    g_sim_speed = speed_knob_place(x);
+    move_speed_knob(screen_el(kGarageSpeedKnob), g_sim_speed, garage_layout::kSpeedKnobRow);
 }
 
 void on_garage_session_click(int32_t x, int32_t y) {
@@ -360,24 +362,23 @@ void on_garage_session_click(int32_t x, int32_t y) {
             garage_session_leave_to(kInfoStates[k]);
             return;
         }
-    if (kSpeedBar.contains(x, y)) {
-        g_sim_speed = std::clamp(x, kSlowest, kFastest);
-        set_speed_text();
+    if (kSpeedGroove.contains(x, y)) {
+        g_garage_knob_held = 1;
+        drag_speed_knob(x);
         return;
     }
     for (int32_t car = 1; car <= 3; ++car)
         if (kCars[car - 1].contains(x, y)) {
             // Only a car in its box opens: one out on the track is the pit box's.
             if (g_cars_in_boxes < 0 || !(g_cars_in_boxes & (1 << car))) return;
+            // The weekend's workshop for the car, at the view it showed last.
             g_setup_car = car;
             g_return_screen = g_weekend_return_state = WeekendState::GarageSession;
-            garage_session_leave_to(WeekendState::Setup);
+            plat::trace("garage", "car %d to the workshop (%d)", car, g_workshop_code);
+            garage_session_leave_to(WeekendState::Workshop);
             return;
         }
-    if (kExitDoor.contains(x, y)) {
-        if (g_test_session_flag && !show_message_box("", "That's enough testing for today.", "")) return;
-        leave_garage();
-    }
+    if (kExitDoor.contains(x, y)) leave_garage();
 }
 
 // A car of the player in its box for a stop goes to the pit-stop screen, a
@@ -445,18 +446,6 @@ int32_t step_garage_session() {
     return run;
 }
 
-// What is left of a session the player stopped watching runs without the
-// screen: the cars out on the track finish their runs, the computer cars
-// drive theirs, and the times are those driven.
-void run_rest_of_session_unseen() {
-    plat::trace("garage", "session %d runs on unseen from session time %d", g_weekend_session, g_session_elapsed);
-    run_harness_session(g_session_time_left / kGarageSessionStepTime + 1);
-    g_session_over = 1;
-    // The calls to the inspection made meanwhile are checked unseen.
-    for (int32_t e = 0; e < g_car_slot_count; ++e)
-        if (g_car_slots[e].inspection_call >= 1000) inspect_called_car(e);
-}
-
 } // namespace
 
 void garage_session_pacing(int32_t sim_speed, int32_t* steps, int32_t* period) {
@@ -518,50 +507,46 @@ void build_garage_session() {
     lift_turn_bar(true);
     g_players_outside = g_player_count;
     g_player_count = 1;
+    // The map marks the race's leader, no other session's.
+    g_map_mode_toggle = g_session_kind == SessionKind::Race ? 1 : 0;
     // A session the race session screen runs (a qualifying of several
-    // players) stays that screen's: the garage only shows it, and its start
-    // is confirmed on the way out as the race's is.
+    // players) stays that screen's: the garage only shows it.
     const bool shared_qualifying = g_weekend_session == 4 && g_human_player_count > 1;
     g_runs_session = !race_session_live() &&
                      (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6 && !shared_qualifying));
-    g_rest_unseen = 0;
+    // A session the overview started begins here; until then the screen is
+    // the idle garage. One begun already goes on (from the hub's start
+    // zone, or back from a screen opened over it).
+    const bool begins = g_runs_session && g_session_started && !g_garage_session_live;
     open_weekend_screen(rsc::second_team_colours_palette_b);
     build_garage_session_screen(element_count);
     mark_showing_elements_dirty(element_count);
-    present_weekend_screen(element_count);
-    if (g_runs_session && !g_garage_session_live) {
-        // A session not yet confirmed is confirmed here (the hub's start
-        // zone leads here): a skipped one goes to the overview, which runs
-        // it; a player who wants to change his cars goes back to the hub.
-        if (!g_session_started && !g_test_session_flag) {
-            // The confirmation ends the screen it is made on; this one stays.
-            confirm_start_from_garage();
-            g_garage_leave = 0;
-            g_screen_done = 0;
-            if (g_session_started) {
-                set_weekend_state(WeekendState::GarageSession);
-            } else {
-                if (g_skip_session_pending) g_hub_auto_request = kWeekendOverviewScreen;
-                garage_session_leave_to(WeekendState::Hub);
-            }
-        }
-        if (g_session_started && !g_garage_leave) {
-            begin_garage_session();
-            // The bar's pit button opens once the session has started.
-            free_weekend_panel_bar();
-            build_weekend_panel_bar();
-            garage_session_set_text(kGarageTitle, session_title());
-            garage_session_set_clock_texts();
-            set_timing_texts();
-            refresh_garage_weather_panel();
-        }
+    present_weekend_screen(element_count, !begins);
+    if (begins) {
+        begin_garage_session();
+        // The clock's run to the session's start handled its events, which
+        // end a screen still dark; this one stays.
+        g_screen_done = 0;
+        // The bar's pit button opens once the session has started.
+        free_weekend_panel_bar();
+        build_weekend_panel_bar();
+        garage_session_set_text(kGarageTitle, session_title());
+        garage_session_set_clock_texts();
+        set_timing_texts();
+        refresh_garage_weather_panel();
+        // The cars stand in their boxes now.
+        show_cars_in_boxes();
+        present_weekend_screen(element_count);
     }
     g_weekend_screen_request = WeekendState::None;
     g_garage_was_pressed = 0;
+    g_garage_knob_held = 0;
 }
 
 void step_garage() {
+    if (!g_left_pressed) g_garage_knob_held = 0;
     if (g_left_pressed && !g_garage_was_pressed) on_garage_session_click(g_mouse_x, g_mouse_y);
+    else if (g_garage_knob_held) drag_speed_knob(g_mouse_x);
     g_garage_was_pressed = g_left_pressed;
     // A sub-screen the panel bar asked for; the session stays live.
     if (!g_garage_leave && take_panel_bar_request()) {
@@ -570,6 +555,8 @@ void step_garage() {
     }
     const int32_t steps_run = g_garage_leave ? 0 : step_garage_session();
     note_session_steps(steps_run);
+    // The map follows the cars the steps moved to another of its pixels.
+    if (steps_run > 0 && map_cars_moved()) screen_el(kGarageMap).dirty = 1;
     if (!g_garage_leave) show_cars_in_boxes();
     if (g_session_over) end_screen(0);
 }
@@ -602,8 +589,6 @@ void run_garage_session_screen(int32_t element_count) {
                            .leave = &g_garage_leave};
     run_screen(run);
     const bool quitting = g_quit_requested || plat::quit_requested();
-    if (g_rest_unseen && g_runs_session && g_garage_session_live && !g_session_over && !quitting)
-        run_rest_of_session_unseen();
     const bool ended = g_runs_session && g_garage_session_live && g_session_over != 0;
     if (ended && !quitting) {
         plat::trace("garage", "session %d ends at session time %d", g_weekend_session, g_session_elapsed);
@@ -618,7 +603,8 @@ void reset_garage_session_screen_words() {
     reset_to_zero(g_garage_was_pressed);
     reset_to_zero(g_runs_session);
     reset_to_zero(g_panel_counter);
-    reset_to_zero(g_rest_unseen);
+    reset_to_zero(g_garage_knob_held);
+    std::fill(std::begin(g_garage_map_pixels), std::end(g_garage_map_pixels), -1);
     g_players_outside = 1;
     free_element_frames(g_garage_car_pictures, g_garage_car_pictures.frame_count);
     reset_to_zero(g_garage_car_pictures);

@@ -52,11 +52,13 @@ constexpr int32_t kMonitorRowWidth = 215, kMonitorRowHeight = 17;
 constexpr GarageRect kMonitorColumns[2] = {{80, 331, 287, 391}, {322, 331, 567, 391}};
 
 // The followed car's panel of the small layout: its name and start number,
-// the cars ahead and behind (names, start numbers, gaps).
+// the cars ahead and behind (names, start numbers, gaps). Each neighbour's
+// name stands inside its panel, between the arrow and the start number,
+// clear of the view below the panel.
 constexpr GarageRect kAheadButton = {91, 76, 162, 95}, kBehindButton = {361, 77, 429, 94};
 constexpr int32_t kFollowedNameX = 213, kFollowedNameY = 56, kFollowedNameWidth = 103;
 constexpr int32_t kFollowedNumberX = 254, kFollowedNumberY = 35;
-constexpr int32_t kAheadNameX = 88, kBehindNameX = 358, kNeighbourNameY = 94, kNeighbourNameWidth = 78;
+constexpr int32_t kAheadNameX = 94, kBehindNameX = 364, kNeighbourNameY = 67, kNeighbourNameWidth = 64;
 constexpr int32_t kAheadNumberX = 132, kBehindNumberX = 400, kNeighbourNumberY = 82;
 constexpr int32_t kAheadGapX = 180, kBehindGapX = 284, kGapY = 72, kGapWidth = 68;
 // The track map of the small layout.

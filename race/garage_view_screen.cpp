@@ -47,6 +47,7 @@
 #include "race/session_clock.h"
 #include "race/session_renderers.h"
 #include "race/sim_step.h"
+#include "race/session_car_sprites.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
 #include "race/timing_text.h"
@@ -570,6 +571,7 @@ void draw_garage_screen(int32_t n) {
     garage_view_place_text(kGarageCameraName, kCameraNameX, kClockY, kCameraNameWidth);
     make_track_map_display(screen_el(kGarageViewMap), kGarageMapX, kGarageMapY + 2, kGarageMapWidth, kGarageMapHeight, 0,
                            g_own_cars[0], g_own_cars[1], 5);
+    load_map_dot_sets();
     place_sprite(kGarageFollowedNumber, rsc::garage_followed_number, kFollowedNumberX, kFollowedNumberY, 1);
     place_sprite(kGarageAheadNumber, rsc::garage_neighbour_numbers, kAheadNumberX, kNeighbourNumberY, kBlankNeighbour);
     place_sprite(kGarageBehindNumber, rsc::garage_neighbour_numbers, kBehindNumberX, kNeighbourNumberY,
@@ -613,6 +615,7 @@ void close_garage_screen() {
     free_element_frames(g_monitor_row_dots, g_monitor_row_dots.frame_count);
     free_element_frames(g_monitor_font, g_monitor_font.frame_count);
     free_element_frames(g_garage_view_start_numbers, g_garage_view_start_numbers.frame_count);
+    free_map_dot_sets();
     free_all_screen_element_frames();
 }
 

@@ -51,6 +51,7 @@
 #include "race/session_renderers.h"
 #include "race/sim_step.h"
 #include "race/sim_words.h"
+#include "race/speed_slider.h"
 #include "race/standings.h"
 #include "race/technical_inspection.h"
 #include "engine/settings.h"
@@ -180,14 +181,7 @@ const char* session_name() {
 // frame except while a film plays (the slowest then, the knob staying put).
 int32_t g_knob_speed = kSpeedSlowestX;
 
-int32_t knob_frame() { return std::clamp((g_knob_speed - kSpeedSlowestX) / 28 + 1, 1, 9); }
-
-void place_knob() {
-    ScreenElement& k = screen_el(kRaceSessionKnob);
-    move_element(k, std::clamp(g_knob_speed, kSpeedSlowestX, kSpeedFastestX), kSpeedKnobY);
-    k.frame = knob_frame();
-    k.dirty = 1;
-}
+void place_knob() { move_speed_knob(screen_el(kRaceSessionKnob), g_knob_speed, kSpeedKnobY); }
 
 void place_list_thumb() {
     ScreenElement& t = screen_el(kRaceSessionListThumb);
@@ -418,10 +412,8 @@ void draw_race_session_screen(int32_t n) {
     make_picture_element(screen_el(kRaceSessionLeaderToggle));
     place_element(screen_el(kRaceSessionLeaderToggle), kLeaderToggle.x, kLeaderToggle.y, g_map_mode_toggle ? 2 : 1, 1);
     if (!session_screen_in_race()) screen_el(kRaceSessionLeaderToggle).hidden = kHiddenNotDrawn;
-    load_sprite_set(screen_el(kRaceSessionKnob), rsc::session_speed_slider, 0);
-    make_picture_element(screen_el(kRaceSessionKnob));
     g_knob_speed = std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX);
-    place_element(screen_el(kRaceSessionKnob), g_knob_speed, kSpeedKnobY, knob_frame(), 1);
+    build_speed_knob(screen_el(kRaceSessionKnob), g_knob_speed, kSpeedKnobY);
     make_view_element();
     show_map_panel(g_session_3d_view != 0);
     set_pick_hotspots();
@@ -558,7 +550,7 @@ void scroll_list(int32_t delta) {
 void on_race_session_click(int32_t x, int32_t y, bool fresh) {
     if (g_dragging_knob || (fresh && kSpeedGroove.contains(x, y))) {
         g_dragging_knob = true;
-        g_knob_speed = std::clamp(x - kSpeedKnobWidth / 2, kSpeedSlowestX, kSpeedFastestX);
+        g_knob_speed = speed_knob_place(x);
         g_sim_speed = g_knob_speed;
         place_knob();
         return;

@@ -1,10 +1,14 @@
-// The race start's tasks and the session screen's pit check.
+// The race start's tasks (its film, the inspection when its screen is
+// switched off, the weather's tyre questions) and the session screen's pit
+// check.
 #include <cstdio>
 
 #include "engine/message_box.h"
+#include "engine/settings.h"
 #include "platform/trace.h"
 #include "race/race_session_screen.h"
 #include "race/sim_words.h"
+#include "race/technical_inspection.h"
 #include "race/tyre_rules.h"
 #include "race/weekend_words.h"
 #include "world/players.h"
@@ -57,6 +61,14 @@ void run_race_start_tasks() {
     g_clip_car = g_clip_second_car = -1;
     g_race_running = 1;
     plat::trace("race-start", "weather %d", number_of(g_weather));
+    // Without the inspection's screen every human car is inspected at the
+    // start; a car that fails is disqualified and does not take part.
+    if (g_config.controls_visible == 0) {
+        run_inspection(kDisqualifyPair);
+        for (int32_t e = 0; e < g_car_slot_count; ++e)
+            if (g_car_slots[e].owner_team != 0 && car_driver_has_team(e))
+                plat::trace("race-start", "inspection car %d %s", e, g_car_slots[e].disqualified ? "disqualified" : "passed");
+    }
     for (int32_t first = 0; first + 1 < g_car_slot_count; first += 2) {
         if (!car_driver_has_team(first) && !car_driver_has_team(first + 1)) continue;
         if (g_car_slots[first].owner_team != 0) {

@@ -17,5 +17,21 @@ constexpr Box kTrackSheet = {320, 28, 256, 372};
 constexpr Box kGraphs[4] = {{79, 212, 121, 58}, {199, 212, 123, 58}, {79, 324, 121, 61}, {199, 324, 123, 61}};
 // The clocks: time of day and session time.
 constexpr int32_t kClockX[2] = {94, 486}, kClockY = 5, kClockWidth = 63;
+// The session's name and time: before the session in the wells of the
+// strip that covers the panel bar; while it runs (the panel bar in the
+// strip's place) on the top rail between the clocks.
+constexpr int32_t kStripTextX = 293, kStripTextY[2] = {427, 453}, kStripTextWidth = 140;
+constexpr int32_t kRailTextX[2] = {176, 282}, kRailTextWidth = 100;
+
+// The strip's words, true on the schedule and on the timing monitor (the
+// next session on one, the last on the other; either screen goes on at the
+// right button): the labels right-aligned before the wells, the way on at
+// the right; their rows in the strip (it lies at y 414), sizes in pixels.
+constexpr int32_t kStripTop = 414;
+constexpr const char* kStripNameLabel = "Session :";
+constexpr const char* kStripTimeLabel = "Time :";
+constexpr int32_t kStripLabelX = 120, kStripLabelWidth = 160, kStripLabelRow[2] = {10, 36}, kStripLabelSize = 13;
+constexpr const char* kStripWayOn = "Right button: go on";
+constexpr int32_t kStripWayOnX = 490, kStripWayOnWidth = 146, kStripWayOnRow = 22, kStripWayOnSize = 11;
 
 } // namespace schedule_layout

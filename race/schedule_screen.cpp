@@ -285,11 +285,15 @@ void draw_schedule_screen() {
         shown_name = name;
         shown_time = time;
     }
-    const int32_t session_y[2] = {427, 453};
     for (int32_t i = 0; i < 2; ++i) {
         ScreenElement& s = screen_el(kScheduleSessionName + i);
-        place_element(s, 293, session_y[i], 1, 0);
-        make_styled_text_element(s, 31, 140, 9, kStyleDLeft);
+        if (g_session_started) {
+            place_element(s, SL::kRailTextX[i], SL::kClockY, 1, 0);
+            make_styled_text_element(s, 31, SL::kRailTextWidth, 9, kStyleDCentred);
+        } else {
+            place_element(s, SL::kStripTextX, SL::kStripTextY[i], 1, 0);
+            make_styled_text_element(s, 31, SL::kStripTextWidth, 9, kStyleDLeft);
+        }
         s.text = i == 0 ? shown_name : shown_time;
     }
 

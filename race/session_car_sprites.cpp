@@ -60,14 +60,27 @@ void load_session_car_sprites() {
         const size_t used = std::strlen(sets);
         std::snprintf(sets + used, sizeof sets - used, " %d", set);
     }
-    const int32_t dot_sets = g_player_count > 1 ? kMapDotSets : 0;
-    for (int32_t k = 0; k < dot_sets; ++k)
-        load_sprite_set_unpacked(g_map_dot_sets[k], kMainResourceFile, kMapDotOffsets[k], 0);
+    const int32_t dot_sets = load_map_dot_sets();
     plat::trace("session", "car sprites: dot sets %d, strip sets%s", dot_sets, sets);
 }
 
 void free_session_car_sprites() {
     for (ScreenElement& e : g_strip_cars) empty_set(e);
+    free_map_dot_sets();
+}
+
+int32_t load_map_dot_sets() {
+    free_map_dot_sets();
+    if (g_player_count <= 1) {
+        load_sprite_set_unpacked(g_map_dot_sets[0], kMainResourceFile, rsc::car_dots_single, 0);
+        return 1;
+    }
+    for (int32_t k = 0; k < kMapDotSets; ++k)
+        load_sprite_set_unpacked(g_map_dot_sets[k], kMainResourceFile, kMapDotOffsets[k], 0);
+    return kMapDotSets;
+}
+
+void free_map_dot_sets() {
     for (ScreenElement& e : g_map_dot_sets) empty_set(e);
 }
 

@@ -1,7 +1,9 @@
 // The race session screen's sprites of single cars: each race entry's side
-// view for the finish-line strip and, with several players, the numbered
-// dot sets of the track map (the leader's and each player's). The screen
-// loads them when it is built and frees them when it closes.
+// view for the finish-line strip and the numbered dot sets of the track map
+// (one player's game: one set for every car the map shows; several
+// players: the leader's and each player's). The screen loads them when it
+// is built and frees them when it closes; the garage screens, whose maps
+// show the same dots, load and free the dot sets alone.
 #pragma once
 #include <cstdint>
 
@@ -17,14 +19,18 @@ constexpr int32_t kStripCarSets = 33;
 int32_t choose_strip_set(int32_t team, int32_t palette, int32_t shipped_palette);
 
 // Every car slot in use gets its side view (unpacked for clipped drawing);
-// with several players the five dot sets are loaded too.
+// the map's dot sets are loaded too.
 void load_session_car_sprites();
 void free_session_car_sprites();
+// The map's dot sets for the player count: one player's set, or the five
+// sets of several players; their number.
+int32_t load_map_dot_sets();
+void free_map_dot_sets();
 
 // The car's side view, null when none is loaded.
 ScreenElement* strip_car_sprite(int32_t entry);
-// The dot set of the leader (0) or of player 1..4 with several players,
-// null when it is not loaded.
+// The dot set of the leader (0) or of player 1..4 with several players;
+// with one player set 0 is the one set. Null when it is not loaded.
 ScreenElement* map_dot_set(int32_t which);
 
 // The file's own words back to their start-up values.

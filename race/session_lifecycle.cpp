@@ -10,6 +10,7 @@
 #include "platform/work_meter.h"
 #include "race/car_motion.h"
 #include "race/failure_plans.h"
+#include "race/garage_session_screen.h"
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
 #include "race/technical_inspection.h"
@@ -326,6 +327,8 @@ void end_session() {
     g_timing_point = TimingPoint::Line;
     unload_speech_samples();
     g_session_started = 0;
+    // Whichever screen the session ended on, no garage session runs now.
+    g_garage_session_live = 0;
     for (int32_t e : own)
         if (e >= 0) g_car_slots[e].speed = 0.0f;
     g_session_over = 0;
@@ -360,12 +363,11 @@ void end_session() {
     } else if (g_weekend_session == kRaceSession) {
         bool human_raced = false;
         for (int32_t i = 0; i < g_car_slot_count; ++i) human_raced |= is_human_car(g_car_slots[i]) && g_car_slots[i].in_session;
+        // The inspection after the race is its screen's; with the screen
+        // switched off the cars were inspected at the start instead.
         if (human_raced && g_config.controls_visible != 0) {
             set_weekend_state(WeekendState::Inspection);
         } else {
-            // Without the screen the human cars are inspected at once; a
-            // failing car still in the race is disqualified.
-            if (human_raced) run_inspection(kDisqualifyPair);
             g_hub_auto_request = kRaceResults;
             set_weekend_state(WeekendState::Hub);
         }

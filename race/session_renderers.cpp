@@ -42,7 +42,7 @@
 
 namespace {
 
-constexpr uint8_t kRenderersLight = 31, kRenderersDim = 24, kRenderersGold = 62, kOwnDot = 77, kOtherDot = 26, kLeaderDot = 63;
+constexpr uint8_t kRenderersLight = 31, kRenderersDim = 24, kRenderersGold = 62, kOwnDot = 77, kLeaderDot = 63;
 constexpr int32_t kRenderersRowHeight = 10;
 // The weather curves: red air, gold track, green humidity, blue rain (the
 // ramps every palette carries); a column every two slots from 9:00.
@@ -313,35 +313,49 @@ void trace_session_map(int32_t x, int32_t y) {
 
 int32_t session_map_dots() { return g_map_dots; }
 
+int32_t map_pixel_of(int32_t entry) {
+    if (g_map_dots <= 0 || entry < 0 || entry >= g_car_slot_count || !car_driver_has_team(entry)) return -1;
+    const float metres = g_car_slots[entry].lap_distance;
+    return g_map_table[std::clamp(static_cast<int32_t>(metres / g_map_metres_per_dot), 0, g_map_dots - 1)];
+}
+
+namespace {
+
+// One car on the traced map at its distance along the lap (on the track,
+// in the pit lane or standing in its box): a frame of its dot set, the
+// start number, centred on its map pixel; a plain dot where the set lacks
+// the frame.
+void draw_map_car(int32_t entry, const ScreenElement* set, uint8_t colour, const PaintArea& limit) {
+    const int32_t at = map_pixel_of(entry);
+    if (at < 0) return;
+    if (stamp_numbered_dot(set, g_car_slots[entry].start_number, at, limit)) return;
+    dot(at, colour, 2, limit);
+}
+
+} // namespace
+
 void draw_track_map_dots(ScreenElement& e) {
     if (g_map_dots <= 0) return;
     // The map's display wherever the screen placed it (the race session's
     // monitor, the garage's panel).
     const PaintArea limit{e.x, e.y, e.width, e.height};
-    int32_t order[kCarSlotCount];
-    const int32_t n = running_order_entries(order);
-    // Others first, then the leader, the players' cars on top. The leader
-    // is marked while the map mode toggle is on, never in a test run.
-    const bool mark_leader = g_map_mode_toggle != 0 && g_test_run == 0;
-    for (int32_t pass = 0; pass < 3; ++pass)
-        for (int32_t k = n - 1; k >= 0; --k) {
-            const int32_t entry = order[k];
-            const CarSlot& car = g_car_slots[entry];
-            if (!car.in_session || car.out || in_pit_lane(car.pit_state)) continue;
-            const int32_t player = car_player_slot(entry);
-            const bool own = player != 0, leader = k == 0 && mark_leader;
-            if ((own ? 2 : leader ? 1 : 0) != pass) continue;
-            const int32_t i = std::clamp(static_cast<int32_t>(car.lap_distance / g_map_metres_per_dot), 0, g_map_dots - 1);
-            // With several players the leader and the players' cars carry
-            // their start numbers (the sets the race session screen loads).
-            if (leader && !own && stamp_numbered_dot(map_dot_set(0), car.start_number, g_map_table[i], limit)) continue;
-            if (own && stamp_numbered_dot(map_dot_set(player), car.start_number, g_map_table[i], limit)) continue;
-            uint8_t colour = leader ? kLeaderDot : kOtherDot;
-            if (own) colour = g_player_count > 1 ? player_dot_colour(player) : kOwnDot;
-            // The leader's dot a ring round a player's car that leads.
-            if (own && leader) dot(g_map_table[i], kLeaderDot, 3, limit);
-            dot(g_map_table[i], colour, own || leader ? 2 : 1, limit);
-        }
+    const bool several = g_player_count > 1;
+    // The leader while the map's toggle is on, never in a test run; then
+    // the players' cars over it. No other car is drawn.
+    if (g_map_mode_toggle != 0 && g_test_run == 0) {
+        int32_t order[kCarSlotCount];
+        if (running_order_entries(order) > 0) draw_map_car(order[0], map_dot_set(0), kLeaderDot, limit);
+    }
+    if (!several) {
+        // One player: the display's two cars.
+        for (int32_t k = 2; k <= 3; ++k) draw_map_car(param_of(e, k), map_dot_set(0), kOwnDot, limit);
+        return;
+    }
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+        const int32_t team = g_player_team[p];
+        if (team < 1 || team > kTeamCount) continue;
+        for (const int32_t entry : g_teams[team].race_entries) draw_map_car(entry, map_dot_set(p), player_dot_colour(p), limit);
+    }
 }
 
 void draw_weather_curves(const WeatherCurveBox (&boxes)[4], bool into_background) {

@@ -9,11 +9,13 @@
 // Nine rows of the running order from g_timing_list_top: position, start
 // number, driver and the gap (race) or best lap (other sessions).
 void draw_timing_rows(ScreenElement& e);
-// The cars' dots on the traced outline: the player's cars bright, the
-// others grey, the leader gold while the map mode toggle is on; with
-// several players each player's cars and the leader as numbered badges of
-// their dot sets (the player's team colour, gold), where the screen loaded
-// them.
+// The cars on the traced outline, each a numbered badge of its dot set
+// centred on its place (a plain dot where the screen loaded no set): first
+// the leader while the map mode toggle is on (never in a test run), then
+// the players' cars at their distance round the lap, on the track, in the
+// pit lane or in the box; no other car. One player: the display's car 1
+// and car 2 (its second and third word); several: each player's two race
+// entries with that player's set.
 void draw_track_map_dots(ScreenElement& e);
 // Air and track temperature, humidity and the surface word of the weather
 // slot at the time of day, into the weather monitor, and the day's curves
@@ -37,6 +39,9 @@ void update_film_caption(ScreenElement& e);
 // has no outline.
 void trace_session_map(int32_t x, int32_t y);
 int32_t session_map_dots();
+// The screen offset of the map pixel the car stands at; -1 when no map is
+// traced or the entry races for no team.
+int32_t map_pixel_of(int32_t entry);
 // The player (1..4) whose team races entry, 0 for a computer car; with one
 // player the current team's cars are player 1's.
 int32_t car_player_slot(int32_t entry);

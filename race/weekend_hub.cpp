@@ -32,6 +32,7 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
 #include "race/race_weekend.h"
 #include "race/schedule_screen.h"
@@ -337,7 +338,9 @@ void enter_weekend_hub() {
     g_telemetry_fresh = 1;
     set_black_palette();
 
-    if (g_switch_player_pending) {
+    // A player who left his training's garage before its end keeps the
+    // turn until the session is over: the session is his.
+    if (g_switch_player_pending && !g_garage_session_live) {
         g_player_count = g_human_player_count;
         pack_player_state(0, g_turn_position);
         ++g_turn_position;

@@ -46,19 +46,36 @@ int32_t check_tyres_before_tactics() {
     return next;
 }
 
-void run_track_movie() {
+namespace {
+
+int32_t track_film() {
     const int32_t race = g_test_run ? g_test_track : g_race_number;
-    const int32_t film = race >= 1 && race <= kTrackCount ? g_tracks[race].film : 0;
+    return race >= 1 && race <= kTrackCount ? g_tracks[race].film : 0;
+}
+
+// Films are files of the game folder's film folder: without the film there
+// is nothing to show.
+bool track_film_exists() {
+    const int32_t film = track_film();
     const char* file = movie_file_name(film);
-    // Films are files of the game folder's film folder: without the film
-    // there is nothing to show.
-    if (file == nullptr || !plat::file_exists(std::string("movie\\") + file)) {
-        plat::trace("weekend", "track film %d missing", film);
-        return;
-    }
+    if (file != nullptr && plat::file_exists(std::string("movie\\") + file)) return true;
+    plat::trace("weekend", "track film %d missing", film);
+    return false;
+}
+
+} // namespace
+
+bool play_track_film() {
+    if (!track_film_exists()) return false;
+    play_movie(track_film());
+    return true;
+}
+
+void run_track_movie() {
+    if (!track_film_exists()) return;
     leave_weekend_hub(0, 0);
     g_hub_auto_request = 0;
-    play_movie(film);
+    play_movie(track_film());
     build_weekend_hub(1);
     load_palette(g_current_palette, kMainResourceFile, rsc::weekend_hub_pal);
     fade_in_palette(kScreenFadeStep);

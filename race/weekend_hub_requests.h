@@ -9,6 +9,9 @@
 int32_t check_tyres_before_tactics();
 // 114: the track's film, when the game folder holds it.
 void run_track_movie();
+// The track's film over whatever screen runs; false when the game folder
+// lacks it (nothing is shown then).
+bool play_track_film();
 // 112 qualifying results, 113 race results (which end the weekend).
 void run_results_request(int32_t request);
 

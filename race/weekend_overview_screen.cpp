@@ -40,6 +40,7 @@
 #include "race/start_checks.h"
 #include "race/timing_text.h"
 #include "race/weather.h"
+#include "race/weekend_hub_requests.h"
 #include "race/weather_change.h"
 #include "race/weekend_hub.h"
 #include "race/weekend_overview_layout.h"
@@ -403,9 +404,11 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
         g_follow = kRaceTacticsScreen;
         break;
     case kOverviewFilmPanelZone:
+        // The film plays over the overview, which comes back after it.
+        play_track_film();
         g_screen_done = 1;
         g_hub_auto_request = kWeekendOverviewScreen;
-        g_follow = kTrackFilmScreen;
+        g_follow = kWeekendOverviewScreen;
         break;
     case kOverviewScrollUpZone:
     case kOverviewScrollDownZone:
@@ -437,6 +440,16 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
     case kOverviewFirstStartZone + 4:
     case kOverviewFirstStartZone + 5:
         if (id - kOverviewFirstStartZone + 1 != g_weekend_session) break;
+        if (g_session_started) {
+            // Started already (and left for the hub): back to it as it
+            // stands, no second start that would clear its times.
+            g_weekend_hub_done = 1;
+            g_screen_done = 1;
+            set_weekend_state(WeekendState::Session);
+            g_hub_auto_request = kWeekendOverviewScreen;
+            plat::trace("session-start", "%d goes on", g_weekend_session);
+            break;
+        }
         g_follow = kWeekendOverviewScreen;
         confirm_race_start(0);
         g_overview_locked = 0;

@@ -275,7 +275,7 @@ void run_race_weekend(WeekendState first_state) {
         if (!g_test_run) g_hot_seat = 0;
     }
     g_weekend_clock_hold = 1;
-    g_workshop_code = 104;
+    g_workshop_code = kExteriorViewScreen;
 
     // Each sub-state's screen runs from the weekend's own leave flag: a
     // screen left by its flag (for another sub-state, at a turn's end) sets

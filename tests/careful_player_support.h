@@ -349,28 +349,43 @@ inline std::string careful_fresh_tyres_script() {
 }
 
 // A careful player's weekend from the trip's arrival to the race result, as
-// weekend_script() plays it; the qualifying's "GARAGE" screen puts both
-// driving loads at the plan's qualifying load before the cars go out, the
-// race's at its race load before the start, after the race tactics.
+// weekend_script() plays it, but for the qualifying and the race: the
+// "Switch to Qualifying ?" question is answered no and the qualifying
+// started from the overview's button, for its start checks weigh the cars
+// (an underweight car's warning is answered, and its weights filled); its
+// "GARAGE" screen puts both driving loads at the plan's qualifying load
+// before the cars go out. On race day the race tactics are set at the pit
+// wall from the hub, the fresh tyres and the race load on the "GARAGE"
+// screen the overview's garage button opens (left with the right button,
+// back to the overview), before the overview's start button.
 inline std::string careful_weekend_script(const CarefulPlan& plan, int results_wait = 400000) {
     const std::string right = "wait 40\nclick 320 240 right\n";
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
+    const std::string to_overview_question = "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n";
+    const std::string to_hub = right + "wait_picture 0x6FFD28\nwait 40\n";
+    // A car called to the inspection in a session: its checks run their
+    // course and a click goes on.
+    std::string s = "on_picture 0x3900000 400 320 240\nwait_picture 0x6FFD28 20000\nwait 60\n" +
+                    std::string(kHubToOverview) + overview_start_line(1);
     for (int session = 1; session <= 5; ++session) {
-        // The qualifying's start checks weigh the cars as the garage opens:
-        // an underweight car's warning is answered, and its weights filled.
-        if (session == 4) s += "on_picture 0x26F754 40 376 230\n";
-        s += "click 470 50\nwait_picture 0xDB01C8\n";
         if (session == 4)
-            s += "wait 200\non_picture 0x26F754 off\n" + careful_loads_script(0, plan.qualifying_load) + qualifying_runs_script();
-        s += right;
-        s += std::string(session == 4 ? "wait_picture 0x761B3B\n" : "wait_picture 0x8D8F8B\n") + right;
-        s += "wait_picture 0x8ECF95\n" + std::string(session == 4 ? "" : kAnswerNo) + right +
-             "wait_picture 0x6FFD28\nwait 40\n";
+            s += std::string(kHubToOverview) + "on_picture 0x26F754 40 376 230\n" + overview_start_line(4) +
+                 "wait_picture 0xDB01C8\nwait 200\non_picture 0x26F754 off\n" +
+                 careful_loads_script(0, plan.qualifying_load) + qualifying_runs_script();
+        else
+            s += "wait_picture 0xDB01C8\n";
+        s += kGarageFastest;
+        if (session == 4)
+            s += "wait_picture 0x761B3B 20000\n" + right + "wait_picture 0x8ECF95\nwait 40\n" + overview_start_line(5);
+        else if (session == 3 || session == 5)
+            s += to_overview_question + kAnswerNo + to_hub;
+        else
+            s += to_overview_question + kAnswerYes;
     }
-    s += careful_race_tactics_script(plan.race_stops);
-    s += "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\nwait 20\n";
+    s += "on_picture 0x3900000 off\n" + careful_race_tactics_script(plan.race_stops);
+    s += std::string(kHubToOverview) + "click 378 411\nwait_picture 0xDB01C8\nwait 40\n";
     if (plan.fresh_start_tyres) s += careful_fresh_tyres_script();
-    s += careful_loads_script(plan.qualifying_load, plan.race_load) + right + "wait_picture 0xD81D26\n";
+    s += careful_loads_script(plan.qualifying_load, plan.race_load) + right + "wait_picture 0x8ECF95\nwait 40\n" +
+         "on_picture 0x26F754 40 376 230\n" + overview_start_line(6) + "wait_picture 0xD81D26\n";
     return s + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" + "wait_picture 0x761B3B " +
            std::to_string(results_wait) + "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
 }

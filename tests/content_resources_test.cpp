@@ -13,7 +13,10 @@
 #include "engine/fonts.h"
 #include "platform/display.h"
 #include "race/digit_glyphs.h"
+#include "race/schedule_layout.h"
 #include "test_support.h"
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
 #include "tools/writers/coded_font.h"
 #include "tools/writers/pcx.h"
 #include "tools/writers/sprite_set.h"
@@ -377,6 +380,52 @@ TEST(ContentResources, BuilderRefusesAnEntryPastItsBudget) {
     EXPECT_EQ(std::filesystem::file_size(dir / "game" / "QX_E.RSC"), 772u * 2);
     EXPECT_EQ(read_text_file(dir / "game" / "USER_E.RSC"), read_text_file(dir / "game" / "ORIGIN_E.RSC"));
     EXPECT_EQ(std::filesystem::file_size(dir / "game" / "USER_E.RSC"), 5709u + 5645u);
+}
+
+// The strip the schedule and the timing monitor show in the panel bar's
+// place before a session runs carries words that hold on both: each label
+// and the way on drawn whole at its place, in its ink and shadow.
+TEST(ContentResources, TheSessionStripsWordsHoldOnTheScheduleAndTheMonitor) {
+    namespace SL = schedule_layout;
+    const Bytes pcx = read_sized(rsc::session_bottom_strip);
+    writers::DecodedPicture pic;
+    ASSERT_TRUE(writers::decode_pcx(pcx.data(), pcx.size(), pic));
+    ASSERT_EQ(pic.width, 640);
+    // The fonts the content build draws with.
+    std::string error;
+    ASSERT_TRUE(art::open_text_fonts("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", &error))
+        << error;
+    constexpr uint8_t kUnset = 255;
+    const struct {
+        const char* text;
+        int x, row, width, size;
+        bool bold;
+        art::Align align;
+        uint8_t ink;
+    } words[] = {
+        {SL::kStripNameLabel, SL::kStripLabelX, SL::kStripLabelRow[0], SL::kStripLabelWidth, SL::kStripLabelSize, true,
+         art::Align::Right, art::gold(14)},
+        {SL::kStripTimeLabel, SL::kStripLabelX, SL::kStripLabelRow[1], SL::kStripLabelWidth, SL::kStripLabelSize, true,
+         art::Align::Right, art::gold(14)},
+        {SL::kStripWayOn, SL::kStripWayOnX, SL::kStripWayOnRow, SL::kStripWayOnWidth, SL::kStripWayOnSize, false,
+         art::Align::Left, art::grey(28)},
+    };
+    for (const auto& w : words) {
+        SCOPED_TRACE(w.text);
+        art::Canvas c = art::make_canvas(640, 66, kUnset);
+        art::draw_text(c, w.x, w.row, w.width, w.text, w.size, w.bold, w.ink, w.align, art::grey(2));
+        int inked = 0, same = 0;
+        for (int y = 0; y < 66; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const uint8_t v = c.pixels[static_cast<size_t>(y) * 640 + x];
+                if (v == kUnset) continue;
+                ++inked;
+                same += pic.pixels[static_cast<size_t>(y + SL::kStripTop) * 640 + x] == v;
+            }
+        EXPECT_GT(inked, 50);
+        EXPECT_EQ(same, inked);
+    }
 }
 
 TEST(ContentResources, EditorFrameArtIsLabelledWhereItsHotspotsLie) {

@@ -80,11 +80,11 @@ void pick_row_centre(const PickListLayout& l, int32_t k, int32_t row_height, int
     y = by + 20 + row * (row_height + 2) + 4;
 }
 
-bool shot_shows_sprite(const fs::path& png, int x, int y, const char* file, uint32_t offset, int frame) {
+bool shot_shows_sprite(const fs::path& png, int x, int y, const char* file, uint32_t offset, int frame, uint32_t palette) {
     int w = 0, h = 0;
     std::vector<uint8_t> rgb;
     if (!plat::read_png_rgb(png.string(), w, h, rgb)) return false;
-    load_palette(g_current_palette, kMainResourceFile, rsc::cursor9_fixed_palette);
+    load_palette(g_current_palette, kMainResourceFile, palette != 0 ? palette : rsc::cursor9_fixed_palette);
     ScreenElement e{};
     load_sprite_set_unpacked(e, file, offset, 0);
     bool same = frame >= 1 && frame <= e.frame_count && e.frames[frame] != nullptr && e.width > 0 &&

@@ -46,11 +46,12 @@ struct EditorsRun : InputScreen {
 };
 
 // Does the PNG shot show, at (x, y), frame `frame` of the sprite set at
-// offset of the resource file, through the editors' palette? Colour 0 of a
-// coded set lets the screen show through, and colours 192 .. 255 follow the
-// team shown: neither is compared.
+// offset of the resource file, through the editors' palette (or the one at
+// the palette offset of the main resource file)? Colour 0 of a coded set
+// lets the screen show through, and colours 192 .. 255 follow the team
+// shown: neither is compared.
 bool shot_shows_sprite(const std::filesystem::path& png, int x, int y, const char* file, uint32_t offset,
-                       int frame = 1);
+                       int frame = 1, uint32_t palette = 0);
 
 // The middle of entry k's row in a pick list laid out as l with rows of the
 // given height.

@@ -190,10 +190,11 @@ inline void write_ordinary_intro_mark(const std::filesystem::path& save_folder) 
     std::ofstream(save_folder / "INTRO.INF", std::ios::binary) << '\1';
 }
 
-// The program's arguments for the ordinary player's quick-started game.
-inline std::string ordinary_season_arguments(int32_t team) {
+// The program's arguments for the ordinary player's quick-started game, its
+// dice thrown from `clock`.
+inline std::string ordinary_season_arguments(int32_t team, int32_t clock = 1000) {
     // A season is months of game time, far beyond a headless run's default limit.
-    return "NOVIDEO --clock 1000 --max-ticks 100000000 --quick-start " + std::to_string(team);
+    return "NOVIDEO --clock " + std::to_string(clock) + " --max-ticks 100000000 --quick-start " + std::to_string(team);
 }
 
 // The whole script of a first season of `races` races with team `team`

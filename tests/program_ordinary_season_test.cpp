@@ -22,6 +22,14 @@ struct OrdinaryRun {
     int code = -1;
 };
 
+// The dice of these careers. The midfield's year ends close to the bank's
+// limit: its two letters come in the autumn, and on some dice (three or four
+// of the eight from 1000 to 8000, which ones moves with any change to what
+// a weekend draws) they come a month early, so that November's close ends
+// the career before the year's close rates it afresh. These dice show the
+// year that lasts.
+constexpr int32_t kOrdinaryDice = 3000;
+
 // Each team's first season and the days into January after it, the three
 // careers played side by side once for the suite.
 const std::map<int32_t, OrdinaryRun>& ordinary_runs() {
@@ -41,7 +49,7 @@ const std::map<int32_t, OrdinaryRun>& ordinary_runs() {
         for (size_t i = 0; i < teams.size(); ++i) {
             write_ordinary_intro_mark(programs[i].root / "SAVE");
             threads.emplace_back([&, i] {
-                results[i] = programs[i].run(scripts[i], ordinary_season_arguments(teams[i]), "season");
+                results[i] = programs[i].run(scripts[i], ordinary_season_arguments(teams[i], kOrdinaryDice), "season");
             });
         }
         for (std::thread& t : threads) t.join();

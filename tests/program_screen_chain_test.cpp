@@ -136,8 +136,8 @@ TEST(ScreenChain, TheNavigationBarAnswersOverItsButtonsAndStaysDrawn) {
 TEST(ScreenChain, FromTheWeekendThePartSlotRequesterStaysOpen) {
     const std::string script = std::string(kToSiteHelpOff) + depart_script(1, 2, 2) +
                                "wait_picture 0x6FFD28 20000\nwait 60\n"
-                               // The session's "GARAGE", car 1's set-up, the front wing's icon.
-                               "click 470 50\nwait_picture 0xDB01C8\nwait 60\nclick 100 250\n"
+                               // The "GARAGE", the panel bar's set-up, the front wing's icon.
+                               "click 470 50\nwait_picture 0xDB01C8\nwait 60\nclick 320 427\n"
                                "wait_picture 0x1271867\nwait 60\nclick 291 101\nwait_picture 0x48BA6E\nwait 100\n"
                                "click 320 240 right\nwait 60\nquit\n";
     const ProgramRun r = Program().run(script, kQuickStartTeam9, "weekend");

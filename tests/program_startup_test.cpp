@@ -478,7 +478,7 @@ TEST(ProgramHelp, TheRightButtonLeavesTheAgencyTheTelemetryAndTheScheduleWithHel
                          std::string("wait 10\nclick 20 440 right\nwait_picture 0x4ED5DB\nwait 30\n") +
                          "click 400 458\nwait_picture 0x2E6694\nwait 30\nclick 590 377\nwait_picture 0xC76064\nwait 40\n"
                          "move 20 20\n" + right + "wait_picture 0x2E6694\nwait 30\n" + depart_script(1, 2, 2) +
-                         "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 60\n"
+                         first_session_from_hub() + "wait 60\n"
                          "click 174 383\nwait_picture 0xA194FA\nwait 20\nmove 610 200\nwait 10\nshot schedule-a.png\n"
                          "wait 200\nshot schedule-b.png\nclick 610 200 right\nwait_picture 0xDB01C8\nwait 30\nquit\n";
     const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9 --shots '" + p.dir.string() + "'");

@@ -57,9 +57,9 @@ bool half_drawn(const std::string& name, int32_t hidden, int32_t first) {
 }
 
 // A way back that passes another screen on its way to the hub, by the
-// Parts: leaving the "GARAGE" screen ends the session it runs (the rest of
-// it runs unseen), and the end of a session shows the timing monitor,
-// whose right button leads to the hub (which opens the weekend's overview).
+// Parts: the end of a session (one the overview runs without the player,
+// or one watched to its end) shows the timing monitor, whose right button
+// leads to the hub (which opens the weekend's overview).
 // Such a way moves the weekend on a session: the screen and those opened
 // from it are not walked in pairs (a run of them would reach the race).
 bool passes_to_hub(const Probe& after) {

@@ -114,7 +114,10 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                 {"the telemetry screen's notice across its frame", "text ground \"No car on a flying lap\"", {"LAPTOP.HLP/40"}},
                 {"the telemetry screen's recording line loses its full stop", "text shortened \"09.03 at 1400 hours\"",
                  {"LAPTOP.HLP/40"}},
-                {"the schedule strip's hours under the \"Pit\" button", "text covered \"11.00-12.00\"", {"WETTER.HLP/24"}}};
+                // The weekend's workshop, a car clicked in the garage.
+                {"the part-slot data sheet leaves texts half covered", "text covered *", {"E55A.HLP/76", "E55B.HLP/79"}},
+                {"the part requester's place of a part runs into its weight", "text overlap \"On the transporter\" with \"Weight\"",
+                 {"MHREQ.HLP/82"}}};
     return {};
 }
 
@@ -166,8 +169,8 @@ TEST(WalkWeekend, EveryScreenAndEveryPair) {
                {{"the session's and the pit's screens take none of their help file's rectangles (the right button "
                  "leaves them everywhere)",
                  "help",
-                 {"GARAGE.HLP/31", "TAKTIK1.HLP/90", "RTERMINE.HLP/57", "TAKTIK2.HLP/40", "TAKTIK.HLP/48",
-                  "LAPTOP.HLP/40", "RACE3D.HLP/68", "QUALIFY.HLP/43"}}});
+                 {"GARAGE.HLP/31", "TAKTIK1.HLP/90", "RTERMINE.HLP/57", "TAKTIK2.HLP/40", "LAPTOP.HLP/40",
+                  "RACE3D.HLP/68", "QUALIFY.HLP/43"}}});
 }
 
 namespace {

@@ -1,27 +1,37 @@
-// The "GARAGE" session screen inside a weekend: the sessions run at the
-// speed bar's pace until their time is up, and the weekend goes on from
-// there.
+// The "GARAGE" session screen inside a weekend: a session the overview
+// starts runs on it at the speed slider's pace until its time is up, left
+// and taken up again on the way, and the weekend goes on from there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "development/race_tyre_sets.h"
 #include "editors_support.h"
+#include "content/resources.h"
 #include "engine/main_state.h"
+#include "engine/resources.h"
 #include "engine/random.h"
 #include "engine/settings.h"
 #include "engine/timer.h"
+#include "engine/video.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
+#include "program_run_support.h"
+#include "race/garage_session_layout.h"
 #include "race/garage_session_screen.h"
+#include "race/schedule_layout.h"
+#include "race/session_renderers.h"
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
+#include "race/speed_slider.h"
 #include "race/start_checks.h"
 #include "race/weather.h"
 #include "race/weather_change.h"
 #include "world/race_view_words.h"
+#include "world/car_usable.h"
 #include "world/car_weight.h"
 #include "world/hot_seat.h"
 #include "world/player_tables.h"
@@ -69,24 +79,32 @@ struct GarageSessionWeekend : ::testing::Test {
     }
 };
 
-// Trainings 1..3 left at once; the qualifying runs on the screen at the
-// fastest speed until its hour is up, then the session ends and the
-// qualifying results follow.
-TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
+// The trainings skipped at the overview: their start runs each without the
+// player (the timing monitor follows, then the overview's question for the
+// next, answered yes), up to the qualifying's "GARAGE" screen.
+std::string skip_trainings_to_qualifying() {
     const std::string right = "wait 40\nclick 320 240 right\n";
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
-    for (int session = 1; session <= 3; ++session) {
-        s += "click 470 50\nwait_picture 0xDB01C8\n" + right;
-        s += "wait_picture 0x8D8F8B\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right +
-             "wait_picture 0x6FFD28\nwait 40\n";
-    }
-    s += "click 470 50\nwait_picture 0xDB01C8\nwait 40\nshot garage.png\nclick 413 350\n";
+    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n" + std::string(kHubToOverview);
+    for (int y : {180, 214, 255}) s += "click 445 " + std::to_string(y) + "\nwait 20\n";
+    s += overview_start_line(1);
+    for (int session = 1; session <= 3; ++session)
+        s += "wait_picture 0x8D8F8B\n" + right + "wait_picture 0x8ECF95\n" + kAnswerYes;
+    return s + "wait_picture 0xDB01C8\n";
+}
+
+// The trainings skipped; the qualifying runs on the screen at the fastest
+// speed until its hour is up, then the session ends and the qualifying
+// results follow.
+TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
+    std::string s = skip_trainings_to_qualifying() + "wait 40\nshot garage.png\n" + kGarageFastest;
     s += "wait_picture 0x761B3B 200000\nwait 40\nshot results_rolling.png\nwait 120\nshot results.png\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
     run_race_weekend(WeekendState::Hub);
     const std::string t = screen.platform.trace_text();
+    for (int session = 1; session <= 3; ++session)
+        EXPECT_NE(t.find("session-start " + std::to_string(session) + " skipped"), std::string::npos) << t;
     EXPECT_NE(t.find("garage session 4 ends at session time 360000"), std::string::npos) << t;
     EXPECT_NE(t.find("weekend-screen 112"), std::string::npos) << t;
     EXPECT_EQ(g_garage_session_live, 0);
@@ -98,20 +116,148 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
     EXPECT_LT(ended - clicked, 100) << t;
 }
 
+// The "GARAGE" screen from the hub's start zone before the session has
+// started is the idle garage: nothing is confirmed, its title and clocks
+// are blank, and its exit leads back to the hub. The overview's start
+// button starts the session, which begins on the screen; left by the exit
+// at the slowest speed, it stays started (the hub opens the overview by
+// itself), and the hub's start zone brings the player back to it where it
+// stood. At the fastest speed it ends, once, on the screen.
+TEST_F(GarageSessionWeekend, ASessionLeftForTheHubStaysStartedAndGoesOnFromTheStartZone) {
+    const std::string exit = "click 580 370\n";
+    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 40\nshot idle.png\n";
+    s += exit + "wait_picture 0x6FFD28\nwait 40\n" + kHubToOverview + overview_start_line(1);
+    s += "wait_picture 0xDB01C8\nwait 300\nshot running.png\n" + exit;
+    // The hub opens the overview; its back button, then the start zone.
+    s += "wait_picture 0x8ECF95\nwait 40\nclick 480 411\nwait_picture 0x6FFD28\nwait 40\nclick 470 50\n";
+    s += "wait_picture 0xDB01C8\nwait 40\n" + std::string(kGarageFastest) + "wait_picture 0x8D8F8B 20000\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    // Nothing was started before the overview's button.
+    const size_t overview = t.find("screen open weekend_overview");
+    const size_t confirmed = t.find("session-start 1 confirmed");
+    ASSERT_NE(overview, std::string::npos) << t;
+    ASSERT_NE(confirmed, std::string::npos) << t;
+    EXPECT_LT(overview, confirmed) << t;
+    EXPECT_LT(t.find("screen open garage_session"), overview) << t;
+    // One session, begun and prepared once, left on the way and ended once.
+    EXPECT_EQ(count_of(t, "garage session 1 begins"), 1) << t;
+    EXPECT_EQ(count_of(t, "session 1 init"), 1) << t;
+    const std::string left = "garage session 1 left at session time ";
+    const size_t at = t.find(left);
+    ASSERT_NE(at, std::string::npos) << t;
+    EXPECT_GT(std::atoi(t.c_str() + at + left.size()), 0) << t;
+    EXPECT_LT(at, t.find("garage session 1 ends at session time 360000")) << t;
+    EXPECT_EQ(count_of(t, "garage session 1 ends at"), 1) << t;
+    EXPECT_EQ(count_of(t, "runs on unseen"), 0) << t;
+    EXPECT_EQ(g_garage_session_live, 0);
+    EXPECT_EQ(g_weekend_session, 2);
+    // The idle garage's title and clocks are blank wells; the running
+    // session's are written.
+    namespace G = garage_layout;
+    const std::filesystem::path idle = screen.platform.dir / "idle.png", running = screen.platform.dir / "running.png";
+    const G::Rect title = G::kTitleWell;
+    EXPECT_TRUE(shot_area_plain(idle, title.x + 1, title.y + 1, title.w - 2, title.h - 2));
+    EXPECT_FALSE(shot_area_plain(running, title.x + 1, title.y + 1, title.w - 2, title.h - 2));
+    for (int k = 1; k < 3; ++k) {
+        const int x = G::kClockWellX[k] + 1, y = G::kClockWellY + 1, w = G::kClockWellW - 2, h = G::kClockWellH - 2;
+        EXPECT_TRUE(shot_area_plain(idle, x, y, w, h)) << k;
+        EXPECT_FALSE(shot_area_plain(running, x, y, w, h)) << k;
+    }
+}
+
+// The idle garage: a click on car 2 opens the weekend's workshop for it at
+// the exterior view, whose interior button leads inside; back in the
+// garage car 1 opens at the view shown last. The speed slider's knob
+// follows the pointer while the button holds it and stays where it is let
+// go; the session's speed is the knob's place.
+TEST_F(GarageSessionWeekend, TheGaragesCarsOpenTheWorkshopAndItsKnobSetsTheSpeed) {
+    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 40\n";
+    s += "click 500 280\nwait_picture 0x586862\nwait 40\nclick 75 413\nwait_picture 0x5AA765\nwait 40\n";
+    s += "click 320 240 right\nwait_picture 0xDB01C8\nwait 40\nclick 130 280\nwait_picture 0x5AA765\nwait 40\n";
+    s += "click 320 240 right\nwait_picture 0xDB01C8\nwait 40\n";
+    s += "move 172 350\ndown\nwait 5\nmove 230 352\nwait 5\nmove 300 351\nwait 5\nup\nwait 5\n";
+    s += "move 500 200\nwait 10\nshot let_go.png\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    size_t at = 0;
+    for (const char* line : {"garage car 2 to the workshop (104)", "workshop weekend first 104", "car-screens request 105",
+                             "garage car 1 to the workshop (105)", "workshop weekend first 105"}) {
+        at = t.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << t;
+    }
+    EXPECT_EQ(g_setup_car, 1);
+    // The knob at the pointer's place less half its width, in the frame of
+    // its step; it stays there after the button is let go.
+    const int32_t knob = 300 - 13;
+    EXPECT_EQ(g_sim_speed, knob);
+    int32_t n = 0, p = 0;
+    garage_session_pacing(g_sim_speed, &n, &p);
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(speed_knob_frame(knob), 5);
+    EXPECT_TRUE(shot_shows_sprite(screen.platform.dir / "let_go.png", knob, garage_layout::kSpeedKnobRow,
+                                  kMainResourceFile, rsc::session_speed_slider, 5, rsc::second_team_colours_palette_b));
+}
+
+// While a session runs the schedule shows the panel bar in the strip's
+// place, and the session's name and time on its top rail: the bar reads as
+// on the garage it was opened from, no text of the schedule over it.
+TEST_F(GarageSessionWeekend, TheScheduleWritesTheRunningSessionClearOfThePanelBar) {
+    std::string s = first_session_from_hub() + "wait 40\nmove 174 383\nwait 20\nshot garage.png\nclick 174 383\n";
+    s += "wait_picture 0xA194FA\nwait 40\nshot schedule.png\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::filesystem::path garage = screen.platform.dir / "garage.png", schedule = screen.platform.dir / "schedule.png";
+    const std::vector<uint8_t> bar = shot_area(garage, 0, 416, 640, 64);
+    ASSERT_FALSE(bar.empty());
+    EXPECT_TRUE(bar == shot_area(schedule, 0, 416, 640, 64));
+    namespace SL = schedule_layout;
+    for (int k = 0; k < 2; ++k) EXPECT_FALSE(shot_area_plain(schedule, SL::kRailTextX[k], SL::kClockY, SL::kRailTextWidth, 9)) << k;
+}
+
+// The garage's track map shows the player's cars where they drive: sent
+// out from the pit box in the first training, each is a badge with its
+// start number at its place on the lap, moving with the session.
+TEST_F(GarageSessionWeekend, TheMapShowsThePlayersCarsWhereTheyDrive) {
+    const std::string s = first_session_from_hub() + qualifying_runs_script() + "wait 600\nshot map.png\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    give_player_race_tyres();
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    ASSERT_NE(t.find("pit-box car 2 sent out"), std::string::npos) << t;
+    // Car 2 of the player, drawn over car 1, out of its box: its badge
+    // where it stood at the shot (a step or two before the end, a few
+    // pixels back along the lap at most), not at its box.
+    const int32_t car = g_teams[g_current_team].race_entries[1];
+    ASSERT_NE(g_car_slots[car].pit_state, PitState::InBox);
+    const int32_t at = map_pixel_of(car);
+    ASSERT_GE(at, 0);
+    bool shown = false;
+    for (int32_t dy = -3; dy <= 3 && !shown; ++dy)
+        for (int32_t dx = -3; dx <= 3 && !shown; ++dx)
+            shown = shot_shows_sprite(screen.platform.dir / "map.png", at % kScreenWidth - 10 + dx, at / kScreenWidth - 8 + dy,
+                                      kMainResourceFile, rsc::car_dots_single, g_car_slots[car].start_number,
+                                      rsc::second_team_colours_palette_b);
+    EXPECT_TRUE(shown);
+}
+
 // The qualifying as a player drives it: the pit box (the panel bar's pit
 // button) sends both cars out, the garage steps the session at the fastest
 // speed, and the grid is the order of the times driven: the player's cars
 // among the computer cars by their own best laps.
 TEST_F(GarageSessionWeekend, CarsSentOutInTheQualifyingSetTheTimesOfTheGrid) {
-    const std::string right = "wait 40\nclick 320 240 right\n";
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
-    for (int session = 1; session <= 3; ++session) {
-        s += "click 470 50\nwait_picture 0xDB01C8\n" + right;
-        s += "wait_picture 0x8D8F8B\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right +
-             "wait_picture 0x6FFD28\nwait 40\n";
-    }
-    s += "click 470 50\nwait_picture 0xDB01C8\n" + qualifying_runs_script();
-    s += "wait 20\nclick 300 350\nwait 200\nshot garage_qualifying.png\nclick 413 350\n";
+    std::string s = skip_trainings_to_qualifying() + qualifying_runs_script();
+    s += "wait 20\nclick 300 350\nwait 200\nshot garage_qualifying.png\n" + std::string(kGarageFastest);
     s += "wait_picture 0x761B3B 200000\nwait 160\nshot q_results.png\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;

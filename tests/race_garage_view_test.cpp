@@ -212,6 +212,46 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
 }
 
+// The small layout's texts seen at the garage view's frames: each text
+// element that reaches into the view's rectangle (with its bezel), where
+// the frame's picture covers it.
+struct TextsOverTheView {
+    int32_t frames = 0;
+    int32_t overlapping = 0;
+    int32_t first = 0;   // the first such element's index
+};
+TextsOverTheView g_texts_over_view;
+RaceViewServices g_view_before_texts;
+
+int32_t draw_and_look_at_texts(int32_t camera, int32_t car, int32_t height, int32_t automatic) {
+    if (g_garage_large_layout == 0) {
+        ++g_texts_over_view.frames;
+        const GarageRect view = {kGarageViewX - 3, kGarageViewSmallY - 3, kGarageViewX + kGarageViewWidth + 2,
+                                 kGarageViewSmallY + kGarageViewSmallHeight + 2};
+        for (int32_t i = 1; i <= kGarageViewElements; ++i) {
+            const ScreenElement& e = g_screen_elements[i];
+            if (e.text == nullptr || e.hidden != 0 || e.width <= 0 || e.height <= 0) continue;
+            const bool apart = e.x + e.width - 1 < view.x1 || e.x > view.x2 || e.y + e.height - 1 < view.y1 || e.y > view.y2;
+            if (apart) continue;
+            if (g_texts_over_view.overlapping++ == 0) g_texts_over_view.first = i;
+        }
+    }
+    return g_view_before_texts.draw_view(camera, car, height, automatic);
+}
+
+// In the small layout no text of the screen lies on the view: the names
+// of the cars ahead and behind stand inside their panels above it, where
+// the view's frames do not cut them.
+TEST_F(GarageViewWeekend, TheSmallLayoutsTextsStayClearOfTheView) {
+    g_texts_over_view = {};
+    g_view_before_texts = g_race_view_services;
+    g_race_view_services.draw_view = draw_and_look_at_texts;
+    play_scripted_weekend(weekend_to_race_script() + "wait 120\nclick 500 330\nwait_picture 0x8E2AC4\nwait 300\nquit\n");
+    g_race_view_services = g_view_before_texts;
+    EXPECT_GT(g_texts_over_view.frames, 10);
+    EXPECT_EQ(g_texts_over_view.overlapping, 0) << "element " << g_texts_over_view.first;
+}
+
 // What the garage view's frames showed of a played race: the cars whose
 // actors stood in the scene against the cars still running, and per camera
 // how much of the followed car (or, from on board, of the others) a frame
@@ -269,8 +309,11 @@ TEST_F(GarageViewWeekend, EveryRunningCarIsShownThroughAPlayedRace) {
     g_real_view = g_race_view_services;
     g_race_view_services.draw_view = draw_and_count_cars;
     const std::string right = "wait 40\nclick 320 240 right\n";
-    const std::string to_garage = "wait_picture 0xD81D26\nwait 20\nclick 172 19\nwait 10\nclick 500 330\n"
-                                  "wait_picture 0x8E2AC4\nwait 40\n";
+    // A planned stop's pit-stop screen that opens as the player clicks
+    // takes the clicks: he watches the stop and clicks again.
+    const std::string slow_to_garage = "wait_picture 0xD81D26\nwait 20\nclick 172 19\nwait 10\nclick 500 330\n";
+    const std::string to_garage = slow_to_garage + "wait 30\nif_picture 0x89B787\n" + slow_to_garage +
+                                  "end\nwait_picture 0x8E2AC4\nwait 40\n";
     // The player's first car followed: overhead, on board, automatic.
     std::string s = weekend_to_race_script() + "wait 120\nclick 500 330\nwait_picture 0x8E2AC4\nwait 20\n";
     s += "click 10 450\nwait 10\nclick 30 280\nwait 40\nclick 30 320\nwait 40\nclick 30 235\nwait 40\n";
@@ -506,7 +549,7 @@ struct GarageViewMap : ::testing::Test {
     }
 };
 
-// The cars' dots on the traced track map stay inside the map's display
+// The player's cars on the traced track map stay inside the map's display
 // wherever a screen places it: the garage's panel at the top right and the
 // race session screen's monitor lower down both show them.
 TEST_F(GarageViewMap, TheCarsDotsAreDrawnOnTheMapWhereverItStands) {
@@ -528,7 +571,8 @@ TEST_F(GarageViewMap, TheCarsDotsAreDrawnOnTheMapWhereverItStands) {
         ASSERT_GT(session_map_dots(), 0);
         std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
         ScreenElement map{};
-        make_track_map_display(map, p.x, p.y, p.w, p.h, 0, -1, -1, 5);
+        const int32_t* own = g_teams[g_player_team[1]].race_entries;
+        make_track_map_display(map, p.x, p.y, p.w, p.h, 0, own[0], own[1], 5);
         draw_track_map_dots(map);
         int inside = 0, outside = 0;
         for (int32_t y = 0; y < kScreenHeight; ++y)

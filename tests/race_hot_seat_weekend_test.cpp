@@ -61,24 +61,26 @@ struct HotSeatWeekend : ::testing::Test {
 };
 
 // Every screen answered as it comes: the turn cards confirmed, questions
-// answered yes, the hub's start zone, the "GARAGE" screen, the timing
-// monitor, the overview and the results left, the inspection's checks run.
-// The qualifying: each player's cars sent out from his block of the panel
-// bar; the race at the fastest speed (again after rain slowed it).
+// answered yes (the overview's "Switch to ..." among them), the hub's
+// button to the overview, whose current session's button starts it; the
+// "GARAGE" screen's sessions watched at the fastest speed, the timing
+// monitor and the results left, the inspection's checks run. The
+// qualifying: each player's cars sent out from his block of the panel bar;
+// the race at the fastest speed (again after rain slowed it).
 TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
     const std::string right = "wait 40\nclick 320 240 right\n";
     std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
-                    "on_picture 0x6FFD28 60 470 50\non_picture 0xDB01C8 40 320 240 right\n"
-                    "on_picture 0x8D8F8B 40 320 240 right\non_picture 0x8ECF95 100 320 240 right\n"
-                    "on_picture 0x761B3B 300 320 240 right\non_picture 0x3900000 400 320 240\n";
+                    "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
+                    "on_picture 0x8D8F8B 40 320 240 right\non_picture 0x761B3B 300 320 240 right\n"
+                    "on_picture 0x3900000 400 320 240\n";
     // The qualifying: player 1's block, then player 2's (their pit buttons).
-    s += "wait_picture 0xD81D26 400000\nwait 20\nshot qualifying.png\n";
+    s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\nshot qualifying.png\n";
     for (const char* pit : {"click 56 430\n", "click 216 430\n"})
         s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
              "wait_picture 0xD81D26\nwait 20\n";
     s += "click 426 19\nwait_picture 0x761B3B 400000\n";
-    // The race.
-    s += "wait_picture 0xD81D26 400000\nwait 100\nshot race.png\n";
+    // The warm-ups, then the race.
+    s += "wait 100\n" + start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 100\nshot race.png\n";
     for (int k = 0; k < 40; ++k) s += "wait 200\nclick 426 19\n";
     s += "wait 400000\n";
     play_scripted_weekend(s);
@@ -126,6 +128,29 @@ TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
     }
     EXPECT_EQ(g_weekend_active, 0);
     EXPECT_EQ(g_player_count, 2);
+}
+
+// A player who leaves his first training's "GARAGE" screen for the hub
+// keeps his turn: the session is his and goes on when he comes back through
+// the pit exit; the next player's turn begins after its end.
+TEST_F(HotSeatWeekend, APlayerWhoLeavesHisTrainingKeepsTheTurnUntilItsEnd) {
+    const std::string s = "on_picture 0xA76D4D 150 250 436\n" + first_session_from_hub() + "wait 100\nclick 580 370\n" +
+                          "wait_picture 0x8ECF95\nwait 40\nclick 480 411\nwait_picture 0x6FFD28\nwait 60\n" +
+                          "click 470 50\nwait_picture 0xDB01C8\n" + kGarageFastest +
+                          "wait_picture 0x8D8F8B 20000\nwait 40\nclick 320 240 right\nwait_picture 0x8ECF95 20000\n"
+                          "wait 60\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    const size_t left = t.find("garage session 1 left at session time");
+    ASSERT_NE(left, std::string::npos) << t;
+    const size_t ended = t.find("garage session 1 ends at session time 360000", left);
+    ASSERT_NE(ended, std::string::npos) << t;
+    EXPECT_EQ(t.find("turn-card", left), t.find("turn-card", ended)) << "no change of player while his session ran\n" << t;
+    EXPECT_NE(t.find("turn-card", ended), std::string::npos) << "the next player after it\n" << t;
+    EXPECT_EQ(count_of(t, "garage session 1 begins"), 1) << t;
 }
 
 // A turn that runs out at the hub ("Playing time is up !"): the overview

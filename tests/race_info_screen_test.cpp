@@ -246,7 +246,7 @@ TEST_F(RaceInfoScreen, ASessionEndingUnderTheLaptopGoesBackToTheGarage) {
 // From the garage's first training: its laptop button opens the screen,
 // the right button leads back to the garage.
 TEST_F(RaceInfoScreen, TheGarageOpensTheLaptopAndGetsItBack) {
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 40\n";
+    std::string s = first_session_from_hub() + "wait 40\n";
     s += "click 60 382\nwait_picture 0xB8D695\nwait 40\nshot race_info_garage.png\nclick 320 240 right\n";
     s += "wait_picture 0xDB01C8\nwait 20\nquit\n";
     std::string error;

@@ -1,7 +1,6 @@
 // The race session screen's pictures of single cars: the finish-line
 // strip's side views by team and colour scheme (the teams as shipped read
-// from the reference copy of the teams), and the numbered map dots of
-// several players.
+// from the reference copy of the teams), and the numbered map dots.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -109,9 +108,42 @@ struct SessionCarSprites : ::testing::Test {
     }
 };
 
+// Pixels of the work buffer that differ from the background outside the
+// badges of the given set's frames centred on the given cars.
+int32_t changes_outside_badges(const std::vector<int32_t>& cars, const ScreenElement& set) {
+    int32_t outside = 0;
+    for (int32_t y = 0; y < kScreenHeight; ++y)
+        for (int32_t x = 0; x < kScreenWidth; ++x) {
+            const size_t at = static_cast<size_t>(y) * kScreenWidth + x;
+            if (g_work_buffer[at] == g_background_buffer[at]) continue;
+            bool in_badge = false;
+            for (const int32_t car : cars) {
+                const int32_t o = map_pixel_of(car);
+                const int32_t bx = o % kScreenWidth - set.width / 2, by = o / kScreenWidth - set.height / 2;
+                in_badge = in_badge || (x >= bx && x < bx + set.width && y >= by && y < by + set.height);
+            }
+            outside += in_badge ? 0 : 1;
+        }
+    return outside;
+}
+
+// The car's badge whole on the map: its frame (the start number) centred on
+// the car's map pixel, every opaque pixel drawn.
+bool badge_shown(int32_t car, const ScreenElement& set) {
+    const int32_t o = map_pixel_of(car), frame = g_car_slots[car].start_number;
+    if (o < 0 || frame < 1 || frame > set.frame_count) return false;
+    const int32_t bx = o % kScreenWidth - set.width / 2, by = o / kScreenWidth - set.height / 2;
+    for (int32_t y = 0; y < set.height; ++y)
+        for (int32_t x = 0; x < set.width; ++x) {
+            const uint8_t c = set.frames[frame][y * set.width + x];
+            if (c != 0 && g_work_buffer[(by + y) * kScreenWidth + bx + x] != c) return false;
+        }
+    return true;
+}
+
 // On the race session screen's map each player's cars carry numbered
-// badges in that player's team colour and the leader a gold one; the other
-// cars stay plain dots.
+// badges in that player's team colour and the leader a gold one; no other
+// car is drawn.
 TEST_F(SessionCarSprites, SeveralPlayersCarsAndTheLeaderAreNumberedOnTheMap) {
     ASSERT_NE(map_dot_set(0), nullptr);
     ASSERT_NE(map_dot_set(2), nullptr);
@@ -145,14 +177,72 @@ TEST_F(SessionCarSprites, SeveralPlayersCarsAndTheLeaderAreNumberedOnTheMap) {
         if (k < 2 || !player_leads) {
             EXPECT_GT(counts[k], 20) << k;
         }
+    std::vector<int32_t> shown = {g_result_order[0]};
+    for (int32_t team : {2, 3})
+        for (int32_t e : g_teams[team].race_entries) shown.push_back(e);
+    EXPECT_EQ(changes_outside_badges(shown, *map_dot_set(0)), 0);
 
-    // With one player the dot sets are not loaded: the map keeps its dots.
+    // With one player the one set of badges, 20 x 16, a frame for each
+    // start number up to 30; no player's set.
     free_session_car_sprites();
     g_player_count = 1;
     load_session_car_sprites();
-    EXPECT_EQ(map_dot_set(0), nullptr);
+    ASSERT_NE(map_dot_set(0), nullptr);
+    EXPECT_EQ(map_dot_set(0)->frame_count, 30);
+    EXPECT_EQ(map_dot_set(0)->width, 20);
+    EXPECT_EQ(map_dot_set(0)->height, 16);
     EXPECT_EQ(map_dot_set(1), nullptr);
     EXPECT_NE(strip_car_sprite(0), nullptr);
+}
+
+// One player's map: his two cars, one in the pit lane and one standing in
+// its box, each a badge with its start number at its place; the computer
+// cars on the track not at all, and the leader (a computer car) only while
+// the map's toggle is on, never in a test run.
+TEST_F(SessionCarSprites, OnePlayersMapShowsHisCarsInTheLaneAndTheBoxAndTheLeaderOnlyWhenAskedFor) {
+    free_session_car_sprites();
+    g_player_count = 1;
+    g_current_team = 2;
+    load_session_car_sprites();
+    const ScreenElement* set = map_dot_set(0);
+    ASSERT_NE(set, nullptr);
+    const int32_t* own = g_teams[2].race_entries;
+    const float length = static_cast<float>(g_track_path.lap_length);
+    CarSlot& lane = g_car_slots[own[0]];
+    CarSlot& box = g_car_slots[own[1]];
+    lane.pit_state = PitState::Lane;
+    lane.lap_distance = 0.25f * length;
+    box.pit_state = PitState::InBox;
+    box.lap_distance = 0.6f * length;
+    int32_t leader = 0;
+    while (car_player_slot(leader) != 0 || !car_driver_has_team(leader)) ++leader;
+    g_result_order[0] = leader;
+    g_car_slots[leader].lap_distance = 0.9f * length;
+    g_car_slots[leader].pit_state = PitState::OnTrack;
+    std::memset(g_background_buffer, 0, kScreenBytes);
+    trace_session_map(kMapOutlineX, kMapOutlineY);
+    ASSERT_GT(session_map_dots(), 0);
+    ScreenElement map{};
+    make_track_map_display(map, kMapBox.x, kMapBox.y, kMapBox.w, kMapBox.h, 0, own[0], own[1], 5);
+    const struct {
+        const char* what;
+        int32_t toggle, test_run;
+        bool leader_shown;
+    } cases[] = {{"toggle off", 0, 0, false}, {"toggle on", 1, 0, true}, {"toggle on in a test run", 1, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+        g_map_mode_toggle = c.toggle;
+        g_test_run = c.test_run;
+        draw_track_map_dots(map);
+        EXPECT_TRUE(badge_shown(own[0], *set));
+        EXPECT_TRUE(badge_shown(own[1], *set));
+        EXPECT_EQ(badge_shown(leader, *set), c.leader_shown);
+        std::vector<int32_t> shown = {own[0], own[1]};
+        if (c.leader_shown) shown.push_back(leader);
+        EXPECT_EQ(changes_outside_badges(shown, *set), 0);
+    }
+    g_test_run = 0;
 }
 
 // In the strip a car within the last 64 m shows its side view at ten

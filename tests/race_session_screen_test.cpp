@@ -375,9 +375,10 @@ TEST_F(RaceSessionWeekend, APartChangedInTheWorkshopRacesAndTheOneTakenOffGoesTo
     g_parts[spare].location = kOnTransporter;
     g_parts[spare].condition = 77;
     g_parts[spare + 1] = PartRecord{};
-    // The garage's car 1 opens its set-up, the front wing's icon its slot;
-    // the first spare's row mounts it, the slot's way back ends the workshop.
-    const std::string workshop = "wait 40\nclick 138 266\nwait_picture 0x1271867\nwait 30\nclick 291 101\n"
+    // The garage's car 1 opens the workshop at its exterior view, the front
+    // wing's card its slot; the first spare's row mounts it, the slot's way
+    // back ends the workshop.
+    const std::string workshop = "wait 40\nclick 138 266\nwait_picture 0x586862\nwait 30\nclick 85 270\n"
                                  "wait_picture 0x48BA6E\nwait 30\nclick 500 218\nwait 20\nclick 80 444\n"
                                  "wait_picture 0xDB01C8\n";
     // The race's slider at the fastest once the start's question is answered;
@@ -386,7 +387,7 @@ TEST_F(RaceSessionWeekend, APartChangedInTheWorkshopRacesAndTheOneTakenOffGoesTo
     play_scripted_weekend(weekend_to_race_script(true, workshop) + "wait 120\n" + race_to_results_script());
     const std::string t = screen.platform.trace_text();
     ASSERT_NE(t.find("part-slot mount row 1 car 1 kind 2"), std::string::npos) << t;
-    EXPECT_NE(t.find("workshop weekend first 8923 parts written back"), std::string::npos) << t;
+    EXPECT_NE(t.find("workshop weekend first 104 parts written back"), std::string::npos) << t;
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
     const CarSetup& car1 = g_car_setups[player][1];
     EXPECT_EQ(car1.part_records[kPartFrontWing], spare);

@@ -23,6 +23,11 @@
 #include "world/regulations.h"
 #include "world/world_tables.h"
 #include "race/pit_stop_screen.h"
+#include "race/race_session_screen.h"
+#include "race/session_lifecycle.h"
+#include "race/sim_words.h"
+#include "world/race_view_words.h"
+#include "engine/settings.h"
 #include "world_game_support.h"
 
 namespace {
@@ -166,6 +171,51 @@ TEST_F(Inspection, TheScreensCrossDisqualifiesAndTheResultsFollow) {
     wing->length_mm = g_max_length[8];
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("inspection-screen page 1 cars 2"), std::string::npos) << t;
+}
+
+// With the inspection's screen switched off in the settings the cars are
+// inspected at the race's start, where an oversize part disqualifies its
+// car; at the race's end they are not inspected again (the results follow
+// at once). With the screen on, the start inspects nothing: the screen
+// does after the race.
+TEST_F(Inspection, WithoutItsScreenTheCarsAreInspectedAtTheStartAndNotAtTheEnd) {
+    ASSERT_NE(wing, nullptr);
+    const ConfigRecord kept = g_config;
+    g_weekend_session = 6;
+    g_weather = Weather::Dry;
+    for (int32_t e : {e1, e2}) {
+        CarSlot& c = g_car_slots[e];
+        c.qualified = 1;
+        c.tyre_set = 1;
+        c.tyre_sets[1].compound = 2;   // slicks: no tyre question in the dry
+    }
+    wing->length_mm = g_max_length[8] + 1;
+    const struct {
+        int32_t screen;
+        int32_t disqualified;
+    } starts[] = {{1, 0}, {0, 1}};
+    for (const auto& c : starts) {
+        SCOPED_TRACE(c.screen);
+        g_config.controls_visible = c.screen;
+        g_race_started = 0;
+        g_car_slots[e1].disqualified = 0;
+        run_race_start_tasks();
+        EXPECT_EQ(g_car_slots[e1].disqualified, c.disqualified);
+    }
+    // The race's end with the screen off: the oversize wing stays
+    // unpunished (the start was the inspection), the results are next.
+    g_car_slots[e1].disqualified = 0;
+    g_session_over = 1;
+    end_session();
+    EXPECT_EQ(g_car_slots[e1].disqualified, 0);
+    EXPECT_EQ(g_weekend_state, WeekendState::Hub);
+    EXPECT_EQ(g_hub_auto_request, 113);
+    EXPECT_EQ(g_weekend_session, 7);
+    g_hub_auto_request = 0;
+    g_race_started = g_race_running = 0;
+    g_clip_request = 0;
+    g_config = kept;
+    wing->length_mm = g_max_length[8];
 }
 
 } // namespace

@@ -258,7 +258,7 @@ TEST_F(TimingMonitorWeekend, WhileTheRaceRunsTheRowsShowTheStandingsOfNow) {
 // back to the hub.
 TEST_F(TimingMonitorWeekend, AfterATrainingTheMonitorShowsTheSessionAndEveryCar) {
     const std::string right = "wait 40\nclick 320 240 right\n";
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\n" + right;
+    std::string s = first_session_from_hub() + kGarageFastest;
     s += "wait_picture 0x8D8F8B\nwait 30\nshot monitor.png\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right;
     s += "wait_picture 0x6FFD28\nwait 20\nquit\n";
     std::string error;

@@ -120,11 +120,11 @@ TEST_F(TyreScreens, TheCompoundScreenSetsTheRaceCompound) {
     EXPECT_EQ(g_car_slots[second].race_compound, 1);
 }
 
-// In a weekend the garage's car 1 opens its set-up, the tyre panel its tyre
-// sets, and closing them goes back to the garage with the session live.
-TEST_F(TyreScreens, AGarageCarLeadsToItsSetUpAndTyres) {
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 40\n";
-    s += "click 130 260\nwait_picture 0x1271867\nwait 30\nshot weekend_setup.png\n";
+// In a weekend the garage's panel bar opens the set-up, the tyre panel its
+// tyre sets, and closing them goes back to the garage with the session live.
+TEST_F(TyreScreens, TheGaragesPanelBarLeadsToTheSetUpAndTyres) {
+    std::string s = first_session_from_hub() + "wait 40\n";
+    s += "click 320 427\nwait_picture 0x1271867\nwait 30\nshot weekend_setup.png\n";
     s += "click 230 326\nwait_picture 0x15BC8DF\nwait 30\nshot weekend_tyres.png\n";
     s += "click 480 417\nwait_picture 0xDB01C8\nwait 30\nquit\n";
     script(s);

@@ -174,7 +174,9 @@ TEST_F(TestRunWays, QuitInTheSessionScreen) {
     EXPECT_NE(trace().find("garage session 1 begins"), std::string::npos) << trace();
 }
 TEST_F(TestRunWays, TheEndOfTheTestDays) {
-    run_way(session + "click 320 240 right\nwait 400\n");
+    // The right button leaves as the exit does: "That's enough testing for
+    // today." answered yes.
+    run_way(session + "click 320 240 right\nwait 40\nclick 376 230\nwait 400\n");
     EXPECT_NE(trace().find("event 12 "), std::string::npos) << trace();
 }
 
@@ -213,6 +215,25 @@ TEST_F(WeekendSpine, TheHubPlaysTheTracksFilm) {
     EXPECT_EQ(t.find("track film"), std::string::npos) << t;
     const int32_t film = g_tracks[g_race_number].film;
     EXPECT_NE(t.find("movie " + std::to_string(film) + " S_"), std::string::npos) << t;
+    g_movie_hooks = kept;
+}
+
+// The overview's track panel plays the track's film over the overview,
+// which comes back after it (not the hub).
+TEST_F(WeekendSpine, TheOverviewsTrackPanelPlaysTheFilmAndTheOverviewComesBack) {
+    const MovieHooks kept = g_movie_hooks;
+    g_movie_hooks.restart_sound = restart_sound;
+    g_game_state = kStateRaceWeekend;
+    script("wait_picture 0x6FFD28 20000\nwait 40\n" + std::string(kHubToOverview) +
+           "click 470 100\nwait 400\nquit\n");
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = trace();
+    const int32_t film = g_tracks[g_race_number].film;
+    const size_t played = t.find("movie " + std::to_string(film) + " end");
+    ASSERT_NE(played, std::string::npos) << t;
+    const size_t back = t.find("screen open weekend_overview", played);
+    ASSERT_NE(back, std::string::npos) << t;
+    EXPECT_EQ(t.find("screen open weekend_hub", played), std::string::npos) << t;
     g_movie_hooks = kept;
 }
 

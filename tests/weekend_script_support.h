@@ -3,20 +3,24 @@
 #pragma once
 #include <string>
 
-// One player's race weekend from its hub to the race result: each session
-// from the hub's start zone (which confirms it), its "GARAGE" screen left
-// with the right button (the rest of the session runs unseen), the timing
-// monitor (the qualifying's results) left the same way, the overview the
-// hub opens by itself answered "no" to its switch question and left with
-// the right button. In the qualifying both cars are sent out from the pit
-// box first: only a car with a time (within 107 % of the pole, or among the
-// first fifteen) starts the race. On race day the tactics are set at the
-// pit wall (race_tactics_script). Then the race from the garage, whose start
-// may ask about unfinished tactics and used engines (yes to whatever comes),
-// the race session screen (its speed slider at the fastest until the race
-// ends), the technical inspection when the player's cars raced (the
-// settings' screen switch is on) and the race results. The race's notices
-// at the site follow it.
+// One player's race weekend from its hub to the race result, as a player
+// plays it: the first session started from the weekend overview (the bar's
+// button, then the session's start button), each later one by the
+// overview's "Switch to ..." question, answered yes (the warm-up by its
+// start button: no question follows the qualifying). Each session is
+// watched on its "GARAGE" screen with the speed slider at the fastest until
+// its hour is up; the timing monitor (the qualifying's results) that
+// follows is left with the right button, back to the overview. In the
+// qualifying both cars are sent out from the pit box first: only a car with
+// a time (within 107 % of the pole, or among the first fifteen) starts the
+// race; a car called to the inspection on the way has its checks run their
+// course. On race day the switch question is answered no and the tactics
+// are set at the pit wall (race_tactics_script) before the overview's start
+// button starts the race, whose start may ask about unfinished tactics and
+// used engines (yes to whatever comes); then the race session screen (its
+// speed slider at the fastest until the race ends), the technical
+// inspection when the player's cars raced (the settings' screen switch is
+// on) and the race results. The race's notices at the site follow it.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // The qualifying's overview when fewer than fifteen cars came within 107 %
@@ -42,6 +46,40 @@ inline std::string qualifying_runs_script() {
     return "on_picture 0x26F754 40 376 230\nwait 40\nclick 320 447\nwait_picture 0x20265A1\nwait 40\n" +
            pit_box_runs_script() + "click 320 240 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
 }
+// The "GARAGE" screen's speed slider at its fastest place: a click at the
+// groove's right end.
+constexpr const char* kGarageFastest = "wait 40\nclick 430 350\n";
+// The weekend overview from the hub (the bar's button) and a session's start
+// button there (1..6).
+constexpr const char* kHubToOverview = "click 580 455\nwait_picture 0x8ECF95\nwait 40\n";
+inline std::string overview_start_line(int session) {
+    static const int kRowY[7] = {0, 180, 214, 255, 289, 330, 364};
+    return "click 500 " + std::to_string(kRowY[session]) + "\n";
+}
+// From the weekend's arrival to its first training running on the "GARAGE"
+// screen (at the slowest speed), started at the overview.
+inline std::string first_session_from_hub() {
+    return "wait_picture 0x6FFD28 20000\nwait 60\n" + std::string(kHubToOverview) + overview_start_line(1) +
+           "wait_picture 0xDB01C8\n";
+}
+// Whatever session the overview shows as current, started by its button:
+// the rows are tried in turn while the overview stays (only the current
+// session's button is live).
+inline std::string start_current_session_lines() {
+    std::string s;
+    for (int session = 1; session <= 6; ++session)
+        s += "if_picture 0x8ECF95\n" + overview_start_line(session) + "wait 30\nend\n";
+    return s;
+}
+// Rounds of period ticks until the picture `until` is the one shown; in
+// each, an overview on show has its current session started. For the
+// screens that come in an order the script cannot know (hot seat).
+inline std::string start_sessions_until(const std::string& until, int rounds, int period) {
+    std::string s;
+    for (int k = 0; k < rounds; ++k)
+        s += "unless_picture " + until + "\nwait " + std::to_string(period) + "\n" + start_current_session_lines() + "end\n";
+    return s;
+}
 // Race day's tactics from the hub, as a player sets them before the start:
 // the hub's race tactics zone opens the pit wall, whose automatic tactics
 // plan each car's stops in turn (car 1, then car 2); OK, and the question
@@ -64,23 +102,38 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
                                           const std::string& qualifying_results = "",
                                           const std::string& qualifying_overview = "") {
     const std::string right = "wait 40\nclick 320 240 right\n";
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n";
+    // A car called to the inspection in a session: its checks run their
+    // course and a click goes on.
+    std::string s = "on_picture 0x3900000 400 320 240\nwait_picture 0x6FFD28 20000\nwait 60\n" +
+                    std::string(kHubToOverview) + overview_start_line(1);
     for (int session = 1; session <= 5; ++session) {
-        // The qualifying: both cars sent out from the pit box (the rest of
-        // the session runs on unseen), for only a car with a time starts.
-        s += (session == 4 ? before_qualifying : "") + "click 470 50\nwait_picture 0xDB01C8\n" +
-             (session == 1 ? first_garage : "") + (session == 4 && qualifying_runs ? qualifying_runs_script() : "") +
-             right;
-        s += (session == 4 ? "wait_picture 0x761B3B\n" + qualifying_results : "wait_picture 0x8D8F8B\n") + right;
-        s += "wait_picture 0x8ECF95\n" + (session == 4 ? qualifying_overview : kAnswerNo) + right +
-             "wait_picture 0x6FFD28\nwait 40\n";
+        s += "wait_picture 0xDB01C8\n" + (session == 1 ? first_garage : "") +
+             (session == 4 && qualifying_runs ? qualifying_runs_script() : "") + kGarageFastest;
+        if (session == 4) {
+            // The qualifying's results; the hub opens the overview, whose
+            // warm-up starts by its button.
+            s += "wait_picture 0x761B3B 20000\n" + qualifying_results + right + "wait_picture 0x8ECF95\nwait 40\n" +
+                 qualifying_overview + overview_start_line(5);
+        } else if (session == 3 && !before_qualifying.empty()) {
+            // "Switch to Qualifying ?" answered no: the hub's errand first,
+            // then the qualifying from the overview's start button.
+            s += "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right +
+                 "wait_picture 0x6FFD28\nwait 40\n" + before_qualifying + kHubToOverview + overview_start_line(4);
+        } else if (session < 5) {
+            s += "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n" + kAnswerYes;
+        } else {
+            // Race day: "Switch to Race ?" answered no, back to the hub.
+            s += "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right +
+                 "wait_picture 0x6FFD28\nwait 40\n";
+        }
     }
-    // Race day: the tactics set at the pit wall; the start's questions, if
-    // any, and the race's own (rain tyres for a wet start) answered yes; the
+    // Race day: the tactics set at the pit wall from the hub, then the
+    // race from the overview's start button; the start's questions, if any,
+    // and the race's own (rain tyres for a wet start) answered yes; the
     // answer stands after the race screen came (weekend_script ends it with
     // the results).
-    return s + race_tactics_script() + "on_picture 0x26F754 40 376 230\nclick 470 50\nwait_picture 0xDB01C8\n" +
-           right + "wait_picture 0xD81D26\n";
+    return s + "on_picture 0x3900000 off\n" + race_tactics_script() + "on_picture 0x26F754 40 376 230\n" +
+           kHubToOverview + overview_start_line(6) + "wait_picture 0xD81D26\n";
 }
 inline std::string weekend_script(int results_wait = 2000000, const std::string& qualifying_overview = "") {
     const std::string right = "wait 40\nclick 320 240 right\n";

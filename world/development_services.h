@@ -40,8 +40,9 @@ struct DevelopmentServices {
     // the parts travelling in the cars written back into the part table, then
     // the car screens by request from the first (8923 the set-up, 104 and 105
     // the car views, 1..16 a part slot), each returning the next, until one
-    // returns none or the weekend's screens are left.
-    void (*run_weekend_workshop)(int32_t first_request);
+    // returns none or the weekend's screens are left. Answers the car view
+    // (104 outside, 105 inside) shown last, 0 when neither was.
+    int32_t (*run_weekend_workshop)(int32_t first_request);
     // After each race evaluation: the wind tunnel's pending gains go into
     // their designs' air resistance.
     void (*apply_pending_design_gains)();

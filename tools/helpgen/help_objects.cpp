@@ -694,7 +694,8 @@ std::vector<HelpScreen> make_race_screens() {
         namespace G = garage_layout;
         s.push_back({{"GARAGE"},
                      {bar, sized("weather", G::kWeatherBoard), sized("title", G::kTitleBoard), sized("timing", G::kTimingBoard),
-                      sized("track", G::kTrackBoard)}});
+                      sized("track", G::kTrackBoard), sized("speed", G::kSpeedGroove), sized("exit", G::kExitDoor),
+                      around("cars", sized("", G::kCars[0]), sized("", G::kCars[1]))}});
     }
     s.push_back({{"RACE3D"},
                  {bar, box("view", kGarageViewX, kGarageViewSmallY, kGarageViewWidth, kGarageViewSmallHeight),

@@ -110,6 +110,8 @@ writers::Bytes make_pit_stop_art(const CatalogueEntry& e, size_t budget);
 // The race session screen's picture, speed knob, gauges and toggles.
 bool is_race_session_art(const std::string& name);
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget);
+// The session screens' speed groove with its scale, for the knob on row knob_y.
+void draw_speed_groove(art::Canvas& c, int knob_y);
 // The weekend panel bar: its pictures, buttons, lamp, fuel frame and knobs.
 bool is_panel_bar_art(const std::string& name);
 writers::Bytes make_panel_bar_art(const CatalogueEntry& e, size_t budget);

@@ -67,6 +67,7 @@ Canvas make_garage_picture() {
     for (const GarageRect& b : {kAheadButton, kBehindButton})
         draw_panel(c, b.x1, b.y1 - 26, b.width(), b.height() + 26, steel(5), steel(10), steel(2), grey(1));
     for (int x : {kAheadNumberX, kBehindNumberX}) fill_rect(c, x - 2, kNeighbourNumberY - 2, 19, 14, grey(1));
+    for (int x : {kAheadNameX, kBehindNameX}) fill_rect(c, x, kNeighbourNameY - 1, kNeighbourNameWidth, 10, grey(1));
     // Arrows: the car ahead to the left, the car behind to the right.
     for (int i = 0; i < 6; ++i) {
         draw_line(c, kAheadButton.x1 + 6 + i, 58 - i, kAheadButton.x1 + 6 + i, 58 + i, gold(12));
@@ -83,8 +84,6 @@ Canvas make_garage_picture() {
     fill_rect(c, kGarageViewX - 3, kGarageViewSmallY - 3, kGarageViewWidth + 6, kGarageViewSmallHeight + 6, steel(9));
     fill_rect(c, kGarageViewX - 2, kGarageViewSmallY - 2, kGarageViewWidth + 4, kGarageViewSmallHeight + 4, steel(4));
     fill_rect(c, kGarageViewX, kGarageViewSmallY, kGarageViewWidth, kGarageViewSmallHeight, grey(0));
-    // The neighbours' names sit on the bezel's top edge.
-    for (int x : {kAheadNameX, kBehindNameX}) fill_rect(c, x, kNeighbourNameY - 1, kNeighbourNameWidth, 9, grey(1));
 
     // The camera column: the follow buttons, then the cameras.
     plate(c, 4, 32, 54, 100);

@@ -3,7 +3,7 @@
 // the grandstand and the finish line, the three monitors of weather, timing
 // and the track map with their buttons, the drivers' strip), and its knob,
 // gauges and toggle buttons, the cars of the finish-line strip and the
-// numbered map dots of several players. Places come from race/race_session_layout.h.
+// numbered map dots. Places come from race/race_session_layout.h.
 #include <algorithm>
 #include <string>
 
@@ -45,16 +45,8 @@ Canvas make_command_picture() {
     caption(c, 3, 3, 30, "Date", 8, steel(13));
     window(c, kDateBox);
     window(c, kSessionNameBox);
-    // The speed groove with its scale: slow at the left, fast at the right.
+    draw_speed_groove(c, kSpeedKnobY);
     const SessionBox& g = kSpeedGroove;
-    fill_rect(c, g.x, g.y + 12, g.w, 6, grey(1));
-    frame_rect(c, g.x - 1, g.y + 11, g.w + 2, 8, steel(8));
-    for (int k = 0; k <= 9; ++k) {
-        const int x = g.x + kSpeedKnobWidth / 2 + (kSpeedFastestX - kSpeedSlowestX) * k / 9;
-        draw_line(c, x, g.y + 21, x, g.y + 27, steel(12));
-    }
-    caption(c, g.x - 18, g.y + 20, 40, "slow", 8, steel(13));
-    caption(c, g.x + g.w - 20, g.y + 20, 40, "fast", 8, steel(13));
     caption(c, g.x + g.w + 4, g.y + 8, 44, "Speed", 10, gold(14));
     // The pit straight: sky, grandstand with its crowd, the track and the
     // finish line, the pit wall in front.
@@ -371,6 +363,35 @@ writers::Bytes make_map_dots(int player) {
     return raw_set(frames);
 }
 
+// The track map's dot of one player's game: a 20 x 16 badge centred on the
+// car's place, frame = start number (1..30) in 5 x 7 digits, light on red.
+constexpr int kSingleDotWidth = 20, kSingleDotHeight = 16, kSingleDotFrames = 30;
+Canvas make_single_map_dot(int number) {
+    static const uint8_t kDigits[10][7] = {
+        {14, 17, 19, 21, 25, 17, 14}, {4, 12, 4, 4, 4, 4, 14},   {14, 17, 1, 2, 4, 8, 31},
+        {31, 2, 4, 2, 1, 17, 14},     {2, 6, 10, 18, 31, 2, 2},  {31, 16, 30, 1, 1, 17, 14},
+        {6, 8, 16, 30, 17, 17, 14},   {31, 1, 2, 4, 8, 8, 8},    {14, 17, 17, 14, 17, 17, 14},
+        {14, 17, 17, 15, 1, 2, 12}};
+    Canvas c = make_canvas(kSingleDotWidth, kSingleDotHeight);
+    fill_rect(c, 0, 0, kSingleDotWidth, kSingleDotHeight, grey(2));
+    fill_rect(c, 1, 1, kSingleDotWidth - 2, kSingleDotHeight - 2, red(12));
+    const std::string text = std::to_string(number);
+    int x = (kSingleDotWidth - (6 * static_cast<int>(text.size()) - 1)) / 2;
+    for (const char d : text) {
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 5; ++col)
+                if (kDigits[d - '0'][row] >> (4 - col) & 1) put_pixel(c, x + col, 4 + row, grey(31));
+        x += 6;
+    }
+    return c;
+}
+
+writers::Bytes make_single_map_dots() {
+    std::vector<Canvas> frames;
+    for (int n = 1; n <= kSingleDotFrames; ++n) frames.push_back(make_single_map_dot(n));
+    return raw_set(frames);
+}
+
 // The strip's side view of set n: 1..12 the championship team n in its
 // shipped colours and its second colour, 18..33 the colour scheme n - 17
 // alone; 13..17 are never chosen (a grey car).
@@ -385,18 +406,34 @@ writers::Bytes make_strip_set(int n) {
 
 } // namespace race_session_art_local
 
+void draw_speed_groove(Canvas& c, int knob_y) {
+    using namespace race_session_art_local;
+    // The groove with its scale: slow at the left, fast at the right.
+    const SessionBox g = {kSpeedGroove.x, knob_y, kSpeedGroove.w, kSpeedGroove.h};
+    fill_rect(c, g.x, g.y + 12, g.w, 6, grey(1));
+    frame_rect(c, g.x - 1, g.y + 11, g.w + 2, 8, steel(8));
+    for (int k = 0; k <= 9; ++k) {
+        const int x = g.x + kSpeedKnobWidth / 2 + (kSpeedFastestX - kSpeedSlowestX) * k / 9;
+        draw_line(c, x, g.y + 21, x, g.y + 27, steel(12));
+    }
+    caption(c, g.x - 18, g.y + 20, 40, "slow", 8, steel(13));
+    caption(c, g.x + g.w - 20, g.y + 20, 40, "fast", 8, steel(13));
+}
+
 bool is_race_session_art(const std::string& name) {
     return name == "command_picture" || name == "session_speed_slider" || name == "session_gauge_single" ||
            name == "session_map_toggle" || name == "session_3d_toggle" || name == "session_map_mode_toggle" ||
            name == "ranking_picture" || name == "qualify_picture" || name == "session_gauge_multi_drawn" ||
            name == "driver_strip_legend" || name == "monitor_point_key" || name == "monitor_row_font" ||
-           name.rfind("strip_car_", 0) == 0 || name == "car_dots_leader" || name.rfind("car_dots_player", 0) == 0;
+           name.rfind("strip_car_", 0) == 0 || name == "car_dots_leader" || name.rfind("car_dots_player", 0) == 0 ||
+           name == "car_dots_single";
 }
 
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
     using namespace race_session_art_local;
     if (e.name.rfind("strip_car_", 0) == 0) return make_strip_set(std::stoi(e.name.substr(10)));
     if (e.name == "car_dots_leader") return make_map_dots(0);
+    if (e.name == "car_dots_single") return make_single_map_dots();
     if (e.name.rfind("car_dots_player", 0) == 0) return make_map_dots(std::stoi(e.name.substr(15)));
     if (e.name == "session_speed_slider") {
         std::vector<Canvas> frames;

@@ -94,21 +94,26 @@ Canvas make_weather_picture() {
     return c;
 }
 
-// The strip before the first session: no pixel of colour 0, labels beside
-// the session's name and time.
+// The strip the schedule and the timing monitor show in the panel bar's
+// place while no session runs: no pixel of colour 0, labels beside the
+// session's name and time (the next session on the schedule, the last one
+// on the monitor) and the way on, which holds on both screens.
 Canvas make_bottom_strip() {
     Canvas c = make_canvas(640, 480);
     Canvas strip = make_canvas(640, 66, grey(3));
     fill_gradient_v(strip, 0, 0, 640, 66, theme_a(10), theme_a(3));
     draw_line(strip, 0, 0, 639, 0, gold(10));
-    fill_rect(strip, 288, 9, 190, 16, grey(2));
-    fill_rect(strip, 288, 35, 190, 16, grey(2));
-    draw_text(strip, 120, 10, 160, "Last session :", 13, true, gold(14), Align::Right, grey(2));
-    draw_text(strip, 120, 36, 160, "Time :", 13, true, gold(14), Align::Right, grey(2));
-    draw_text(strip, 490, 22, 140, "Click to go on", 11, false, grey(28), Align::Left, grey(2));
+    for (int k = 0; k < 2; ++k) {
+        fill_rect(strip, SL::kStripTextX - 5, SL::kStripTextY[k] - SL::kStripTop - 4, 190, 16, grey(2));
+        draw_text(strip, SL::kStripLabelX, SL::kStripLabelRow[k], SL::kStripLabelWidth,
+                  k == 0 ? SL::kStripNameLabel : SL::kStripTimeLabel, SL::kStripLabelSize, true, gold(14), Align::Right,
+                  grey(2));
+    }
+    draw_text(strip, SL::kStripWayOnX, SL::kStripWayOnRow, SL::kStripWayOnWidth, SL::kStripWayOn, SL::kStripWayOnSize,
+              false, grey(28), Align::Left, grey(2));
     for (auto& p : strip.pixels)
         if (p == 0) p = grey(1);
-    blit(c, strip, 0, 414, false);
+    blit(c, strip, 0, SL::kStripTop, false);
     return c;
 }
 
@@ -248,16 +253,10 @@ Canvas make_garage_picture() {
     label(c, tr.x, tr.y + 3, tr.w, "Track", 11, gold(14), Align::Centre);
     fill_rect(c, kMapWell.x, kMapWell.y, kMapWell.w, kMapWell.h, grey(1));
     frame_rect(c, kMapWell.x, kMapWell.y, kMapWell.w, kMapWell.h, steel(7));
-    const struct {
-        int x;
-        uint8_t colour;
-        int size;
-        const char* text;
-    } kLegend[2] = {{tr.x + 10, red(13), 2, "Your cars"}, {tr.x + 80, grey(26), 1, "Others"}};
-    for (const auto& l : kLegend) {
-        fill_rect(c, l.x - l.size, kLegendY + 5 - l.size, 2 * l.size + 1, 2 * l.size + 1, l.colour);
-        label(c, l.x + 6, kLegendY, 60, l.text, 9, grey(26));
-    }
+    // The map shows the player's cars, each a badge with its start number.
+    fill_rect(c, tr.x + 36, kLegendY + 1, 11, 9, red(11));
+    frame_rect(c, tr.x + 36, kLegendY + 1, 11, 9, grey(2));
+    label(c, tr.x + 52, kLegendY, 80, "Your cars", 9, grey(26));
     fill_rect(c, tr.x + 8, kLegendY + 20, tr.w - 16, 16, grey(2));
     label(c, tr.x + 8, kLegendY + 22, tr.w - 16, "Pit lane", 9, steel(12), Align::Centre);
     // A tyre stack under the weather board.
@@ -267,8 +266,9 @@ Canvas make_garage_picture() {
     label(c, 44, 324, 196, "Car 1", 11, grey(30), Align::Centre);
     label(c, 246, 300, 130, "Spare car", 10, grey(28), Align::Centre);
     label(c, 404, 324, 196, "Car 2", 11, grey(30), Align::Centre);
-    // The speed bar's labels (the groove is the screen's).
-    label(c, 96, 343, 58, "Speed", 11, gold(14));
+    // The speed slider's groove; its knob is the screen's.
+    draw_speed_groove(c, kSpeedKnobRow);
+    label(c, 96, kSpeedKnobRow + 7, 58, "Speed", 11, gold(14));
     // Information buttons and the exit door.
     draw_button(c, 12, 368, 104, 30, "Race info");
     draw_button(c, 122, 368, 104, 30, "Schedule");
