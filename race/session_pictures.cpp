@@ -5,8 +5,10 @@
 #include "engine/element_lists.h"
 #include "engine/frame_cycle.h"
 #include "engine/mouse.h"
+#include "race/finish_strip.h"
 #include "race/race_session_layout.h"
 #include "race/race_session_screen.h"
+#include "race/session_car_sprites.h"
 #include "race/session_renderers.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
@@ -16,66 +18,114 @@
 
 namespace {
 
-// Everything the three drawings read that a frame may change; filled whole
-// (padding included) so that two states compare byte for byte.
-struct ShownCar {
-    float lap_distance;
-    int32_t pit_state, in_session, out, team_driver, player, start_number, driver, best_lap;
+// Everything a drawing reads that a frame may change, each picture's
+// apart; filled whole (padding included) so that two states compare byte
+// for byte. A car's place on the map and in the strip is the pixel it is
+// drawn at, not its distance: a step that moves no car across a pixel
+// changes neither.
+struct ListCar {
+    int32_t team_driver, player, start_number, driver, out, best_lap;
     char gap_text[kGapTextSize];
 };
-struct PicturesState {
-    int32_t car_count, list_top, session_kind, map_mode, test_run, players, view_on, lap_length, map_dots;
+struct ListState {
     int32_t mouse_x, mouse_y;   // the pointer moved over them: drawn again, as before it could
+    int32_t car_count, list_top, session_kind, players;
     int32_t result_order[kCarSlotCount];
-    ShownCar cars[kCarSlotCount];
+    ListCar cars[kCarSlotCount];
+};
+struct MapCar {
+    int32_t team_driver, shown, player, start_number, dot;
+};
+struct MapState {
+    int32_t mouse_x, mouse_y;
+    int32_t car_count, map_mode, test_run, players, view_on, map_dots;
+    int32_t result_order[kCarSlotCount];
+    MapCar cars[kCarSlotCount];
+};
+struct StripState {
+    int32_t mouse_x, mouse_y;
+    int32_t car_count;
+    int32_t x[kCarSlotCount];   // -1: not in the strip
+};
+struct PicturesState {
+    ListState list;
+    MapState map;
+    StripState strip;
 };
 
 PicturesState g_pictures_drawn_from;
-bool g_pictures_kept = false;   // the last drawing is still what the screen shows
+uint32_t g_pictures_kept = 0;   // the pictures whose last drawing is still what the screen shows
 
-void read_pictures_state(PicturesState& s) {
-    std::memset(&s, 0, sizeof s);
+int32_t shown_car_count() { return g_car_slot_count < kCarSlotCount ? g_car_slot_count : kCarSlotCount; }
+
+void read_list_state(ListState& s) {
+    s.mouse_x = g_mouse_x;
+    s.mouse_y = g_mouse_y;
     s.car_count = g_car_slot_count;
     s.list_top = g_timing_list_top;
     s.session_kind = static_cast<int32_t>(g_session_kind);
-    s.map_mode = g_map_mode_toggle;
-    s.test_run = g_test_run;
     s.players = g_player_count;
-    s.view_on = g_session_3d_view;
-    s.lap_length = g_track_path.lap_length;
-    s.map_dots = session_map_dots();
-    s.mouse_x = g_mouse_x;
-    s.mouse_y = g_mouse_y;
-    for (int32_t i = 0; i < g_car_slot_count && i < kCarSlotCount; ++i) {
+    for (int32_t i = 0; i < shown_car_count(); ++i) {
         s.result_order[i] = g_result_order[i];
         const CarSlot& c = g_car_slots[i];
-        ShownCar& k = s.cars[i];
-        k.lap_distance = c.lap_distance;
-        k.pit_state = static_cast<int32_t>(c.pit_state);
-        k.in_session = c.in_session;
-        k.out = c.out;
+        ListCar& k = s.cars[i];
         k.team_driver = car_driver_has_team(i) ? 1 : 0;
         k.player = car_player_slot(i);
         k.start_number = c.start_number;
         k.driver = c.driver;
+        k.out = c.out;
         k.best_lap = c.best_lap;
         std::memcpy(k.gap_text, c.gap_text, sizeof k.gap_text);
     }
 }
 
-bool overlaps(const ScreenElement& e, const SessionBox& b) {
-    return e.x < b.x + b.w && b.x < e.x + e.width && e.y < b.y + b.h && b.y < e.y + e.height;
+void read_map_state(MapState& s) {
+    s.mouse_x = g_mouse_x;
+    s.mouse_y = g_mouse_y;
+    s.car_count = g_car_slot_count;
+    s.map_mode = g_map_mode_toggle;
+    s.test_run = g_test_run;
+    s.players = g_player_count;
+    s.view_on = g_session_3d_view;
+    s.map_dots = session_map_dots();
+    for (int32_t i = 0; i < shown_car_count(); ++i) {
+        s.result_order[i] = g_result_order[i];
+        const CarSlot& c = g_car_slots[i];
+        MapCar& k = s.cars[i];
+        k.team_driver = car_driver_has_team(i) ? 1 : 0;
+        k.shown = c.in_session && !c.out && !in_pit_lane(c.pit_state) ? 1 : 0;
+        k.player = car_player_slot(i);
+        k.start_number = c.start_number;
+        k.dot = k.shown ? session_map_dot(c.lap_distance) : -1;
+    }
 }
 
-// Another element to be drawn in this frame over one of the boxes (the
-// pictures' own elements are not marked when this is asked).
-bool other_element_over(const SessionBox* boxes, int32_t count) {
-    auto over = [&](const ScreenElement& e) {
-        if (!e.dirty) return false;
-        for (int32_t k = 0; k < count; ++k)
-            if (overlaps(e, boxes[k])) return true;
-        return false;
-    };
+void read_strip_state(StripState& s) {
+    s.mouse_x = g_mouse_x;
+    s.mouse_y = g_mouse_y;
+    s.car_count = g_car_slot_count;
+    for (int32_t i = 0; i < shown_car_count(); ++i) {
+        const CarSlot& c = g_car_slots[i];
+        const bool drawn = c.in_session && !c.out && car_driver_has_team(i) && strip_car_sprite(i) != nullptr;
+        s.x[i] = drawn ? finish_strip_x(c.lap_distance, g_track_path.lap_length, c.pit_state) : -1;
+    }
+}
+
+void read_pictures_state(PicturesState& s) {
+    std::memset(&s, 0, sizeof s);
+    read_list_state(s.list);
+    read_map_state(s.map);
+    read_strip_state(s.strip);
+}
+
+bool overlaps(const SessionBox& a, const SessionBox& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Another element to be drawn in this frame over the box (the pictures' own
+// elements are not marked when this is asked).
+bool other_element_over(const SessionBox& box) {
+    auto over = [&](const ScreenElement& e) { return e.dirty && overlaps({e.x, e.y, e.width, e.height}, box); };
     for (int32_t i = 1; i <= g_screen_element_count && i < kScreenElementCount; ++i)
         if (over(g_screen_elements[i])) return true;
     for (int32_t i = 1; i <= g_global_element_count && i < kGlobalElementCount; ++i)
@@ -83,23 +133,48 @@ bool other_element_over(const SessionBox* boxes, int32_t count) {
     return false;
 }
 
+// Picture k's part of the state: its bytes and their size.
+void* picture_part(PicturesState& s, int32_t k, size_t& size) {
+    switch (k) {
+    case kSessionListPicture: size = sizeof s.list; return &s.list;
+    case kSessionMapPicture: size = sizeof s.map; return &s.map;
+    default: size = sizeof s.strip; return &s.strip;
+    }
+}
+
 } // namespace
 
-bool session_pictures_as_shown(const SessionBox* boxes, int32_t count) {
-    if (!g_pictures_kept || other_element_over(boxes, count)) return false;
+uint32_t keep_session_pictures(const SessionBox (&boxes)[kSessionPictureCount], bool may_keep) {
     PicturesState now;
     read_pictures_state(now);
-    return std::memcmp(&now, &g_pictures_drawn_from, sizeof now) == 0;
+    uint32_t kept = 0;
+    for (int32_t k = 0; k < kSessionPictureCount && may_keep; ++k) {
+        size_t size = 0;
+        const void* shown = picture_part(g_pictures_drawn_from, k, size);
+        const void* state = picture_part(now, k, size);
+        if ((g_pictures_kept >> k & 1) && !other_element_over(boxes[k]) && std::memcmp(state, shown, size) == 0)
+            kept |= 1u << k;
+    }
+    // A picture drawn again over a kept one's place takes it along.
+    for (int32_t k = 0; k < kSessionPictureCount; ++k)
+        for (int32_t j = 0; j < kSessionPictureCount; ++j)
+            if (j != k && !(kept >> j & 1) && overlaps(boxes[j], boxes[k])) kept &= ~(1u << k);
+    // The others are drawn now; one that another element of this frame lies
+    // over is drawn again in the next.
+    for (int32_t k = 0; k < kSessionPictureCount; ++k) {
+        if (kept >> k & 1) continue;
+        size_t size = 0;
+        void* shown = picture_part(g_pictures_drawn_from, k, size);
+        std::memcpy(shown, picture_part(now, k, size), size);
+        if (other_element_over(boxes[k])) g_pictures_kept &= ~(1u << k);
+        else g_pictures_kept |= 1u << k;
+    }
+    return kept;
 }
 
-void note_session_pictures_drawn(const SessionBox* boxes, int32_t count) {
-    read_pictures_state(g_pictures_drawn_from);
-    g_pictures_kept = !other_element_over(boxes, count);
-}
-
-void forget_session_pictures() { g_pictures_kept = false; }
+void forget_session_pictures() { g_pictures_kept = 0; }
 
 void reset_session_pictures() {
     g_pictures_drawn_from = PicturesState{};
-    g_pictures_kept = false;
+    g_pictures_kept = 0;
 }

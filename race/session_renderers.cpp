@@ -313,6 +313,11 @@ void trace_session_map(int32_t x, int32_t y) {
 
 int32_t session_map_dots() { return g_map_dots; }
 
+int32_t session_map_dot(float lap_distance) {
+    if (g_map_dots <= 0) return 0;
+    return std::clamp(static_cast<int32_t>(lap_distance / g_map_metres_per_dot), 0, g_map_dots - 1);
+}
+
 void draw_track_map_dots(ScreenElement& e) {
     if (g_map_dots <= 0) return;
     // The map's display wherever the screen placed it (the race session's
@@ -331,7 +336,7 @@ void draw_track_map_dots(ScreenElement& e) {
             const int32_t player = car_player_slot(entry);
             const bool own = player != 0, leader = k == 0 && mark_leader;
             if ((own ? 2 : leader ? 1 : 0) != pass) continue;
-            const int32_t i = std::clamp(static_cast<int32_t>(car.lap_distance / g_map_metres_per_dot), 0, g_map_dots - 1);
+            const int32_t i = session_map_dot(car.lap_distance);
             // With several players the leader and the players' cars carry
             // their start numbers (the sets the race session screen loads).
             if (leader && !own && stamp_numbered_dot(map_dot_set(0), car.start_number, g_map_table[i], limit)) continue;

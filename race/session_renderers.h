@@ -37,6 +37,9 @@ void update_film_caption(ScreenElement& e);
 // has no outline.
 void trace_session_map(int32_t x, int32_t y);
 int32_t session_map_dots();
+// The dot of the traced outline a car at that lap distance is drawn at
+// (0 when the track has no outline).
+int32_t session_map_dot(float lap_distance);
 // The player (1..4) whose team races entry, 0 for a computer car; with one
 // player the current team's cars are player 1's.
 int32_t car_player_slot(int32_t entry);
