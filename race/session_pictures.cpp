@@ -1,5 +1,6 @@
 #include "race/session_pictures.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/element_lists.h"
@@ -23,24 +24,22 @@ namespace {
 // for byte. A car's place on the map and in the strip is the pixel it is
 // drawn at, not its distance: a step that moves no car across a pixel
 // changes neither.
-struct ListCar {
-    int32_t team_driver, player, start_number, driver, out, best_lap;
+struct ListRow {
+    int32_t entry, own, start_number, driver, out, best_lap;
     char gap_text[kGapTextSize];
 };
 struct ListState {
     int32_t mouse_x, mouse_y;   // the pointer moved over them: drawn again, as before it could
-    int32_t car_count, list_top, session_kind, players;
-    int32_t result_order[kCarSlotCount];
-    ListCar cars[kCarSlotCount];
+    int32_t session_kind, rows;
+    ListRow shown[kTimingListRows];   // the rows the list shows from its top
 };
 struct MapCar {
-    int32_t team_driver, shown, player, start_number, dot;
+    int32_t entry, shown, player, start_number, dot;
 };
 struct MapState {
     int32_t mouse_x, mouse_y;
-    int32_t car_count, map_mode, test_run, players, view_on, map_dots;
-    int32_t result_order[kCarSlotCount];
-    MapCar cars[kCarSlotCount];
+    int32_t map_mode, test_run, players, view_on, map_dots, count;
+    MapCar cars[kCarSlotCount];   // in running order
 };
 struct StripState {
     int32_t mouse_x, mouse_y;
@@ -61,42 +60,45 @@ int32_t shown_car_count() { return g_car_slot_count < kCarSlotCount ? g_car_slot
 void read_list_state(ListState& s) {
     s.mouse_x = g_mouse_x;
     s.mouse_y = g_mouse_y;
-    s.car_count = g_car_slot_count;
-    s.list_top = g_timing_list_top;
     s.session_kind = static_cast<int32_t>(g_session_kind);
-    s.players = g_player_count;
-    for (int32_t i = 0; i < shown_car_count(); ++i) {
-        s.result_order[i] = g_result_order[i];
-        const CarSlot& c = g_car_slots[i];
-        ListCar& k = s.cars[i];
-        k.team_driver = car_driver_has_team(i) ? 1 : 0;
-        k.player = car_player_slot(i);
-        k.start_number = c.start_number;
-        k.driver = c.driver;
-        k.out = c.out;
-        k.best_lap = c.best_lap;
-        std::memcpy(k.gap_text, c.gap_text, sizeof k.gap_text);
+    int32_t order[kCarSlotCount];
+    const int32_t n = running_order_entries(order);
+    const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
+    for (int32_t k = 0; k < kTimingListRows && top - 1 + k < n; ++k) {
+        const int32_t entry = order[top - 1 + k];
+        const CarSlot& c = g_car_slots[entry];
+        ListRow& row = s.shown[k];
+        s.rows = k + 1;
+        row.entry = entry;
+        row.own = car_player_slot(entry) != 0 ? 1 : 0;
+        row.start_number = c.start_number;
+        row.driver = c.driver;
+        // A race's list shows the gap (or "out"), the others the best lap.
+        if (g_session_kind != SessionKind::Race) row.best_lap = c.best_lap;
+        else if (c.out) row.out = 1;
+        else std::memcpy(row.gap_text, c.gap_text, sizeof row.gap_text);
     }
 }
 
 void read_map_state(MapState& s) {
     s.mouse_x = g_mouse_x;
     s.mouse_y = g_mouse_y;
-    s.car_count = g_car_slot_count;
     s.map_mode = g_map_mode_toggle;
     s.test_run = g_test_run;
     s.players = g_player_count;
     s.view_on = g_session_3d_view;
     s.map_dots = session_map_dots();
-    for (int32_t i = 0; i < shown_car_count(); ++i) {
-        s.result_order[i] = g_result_order[i];
-        const CarSlot& c = g_car_slots[i];
-        MapCar& k = s.cars[i];
-        k.team_driver = car_driver_has_team(i) ? 1 : 0;
-        k.shown = c.in_session && !c.out && !in_pit_lane(c.pit_state) ? 1 : 0;
-        k.player = car_player_slot(i);
-        k.start_number = c.start_number;
-        k.dot = k.shown ? session_map_dot(c.lap_distance) : -1;
+    int32_t order[kCarSlotCount];
+    s.count = running_order_entries(order);
+    for (int32_t k = 0; k < s.count; ++k) {
+        const CarSlot& c = g_car_slots[order[k]];
+        MapCar& car = s.cars[k];
+        car.entry = order[k];
+        car.shown = c.in_session && !c.out && !in_pit_lane(c.pit_state) ? 1 : 0;
+        if (!car.shown) continue;
+        car.player = car_player_slot(order[k]);
+        car.start_number = c.start_number;
+        car.dot = session_map_dot(c.lap_distance);
     }
 }
 
@@ -106,8 +108,9 @@ void read_strip_state(StripState& s) {
     s.car_count = g_car_slot_count;
     for (int32_t i = 0; i < shown_car_count(); ++i) {
         const CarSlot& c = g_car_slots[i];
-        const bool drawn = c.in_session && !c.out && car_driver_has_team(i) && strip_car_sprite(i) != nullptr;
-        s.x[i] = drawn ? finish_strip_x(c.lap_distance, g_track_path.lap_length, c.pit_state) : -1;
+        int32_t x = c.in_session && !c.out ? finish_strip_x(c.lap_distance, g_track_path.lap_length, c.pit_state) : -1;
+        if (x >= 0 && (!car_driver_has_team(i) || strip_car_sprite(i) == nullptr)) x = -1;
+        s.x[i] = x;
     }
 }
 
@@ -122,15 +125,19 @@ bool overlaps(const SessionBox& a, const SessionBox& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// Another element to be drawn in this frame over the box (the pictures' own
-// elements are not marked when this is asked).
-bool other_element_over(const SessionBox& box) {
-    auto over = [&](const ScreenElement& e) { return e.dirty && overlaps({e.x, e.y, e.width, e.height}, box); };
-    for (int32_t i = 1; i <= g_screen_element_count && i < kScreenElementCount; ++i)
-        if (over(g_screen_elements[i])) return true;
-    for (int32_t i = 1; i <= g_global_element_count && i < kGlobalElementCount; ++i)
-        if (over(g_global_elements[i])) return true;
-    return false;
+// The boxes (bit k for box k) that another element to be drawn in this
+// frame lies over (the pictures' own elements are not marked when this is
+// asked).
+uint32_t boxes_under_other_elements(const SessionBox (&boxes)[kSessionPictureCount]) {
+    uint32_t under = 0;
+    auto mark = [&](const ScreenElement& e) {
+        if (!e.dirty) return;
+        for (int32_t k = 0; k < kSessionPictureCount; ++k)
+            if (overlaps({e.x, e.y, e.width, e.height}, boxes[k])) under |= 1u << k;
+    };
+    for (int32_t i = 1; i <= g_screen_element_count && i < kScreenElementCount; ++i) mark(g_screen_elements[i]);
+    for (int32_t i = 1; i <= g_global_element_count && i < kGlobalElementCount; ++i) mark(g_global_elements[i]);
+    return under;
 }
 
 // Picture k's part of the state: its bytes and their size.
@@ -147,12 +154,13 @@ void* picture_part(PicturesState& s, int32_t k, size_t& size) {
 uint32_t keep_session_pictures(const SessionBox (&boxes)[kSessionPictureCount], bool may_keep) {
     PicturesState now;
     read_pictures_state(now);
+    const uint32_t under = boxes_under_other_elements(boxes);
     uint32_t kept = 0;
     for (int32_t k = 0; k < kSessionPictureCount && may_keep; ++k) {
         size_t size = 0;
         const void* shown = picture_part(g_pictures_drawn_from, k, size);
         const void* state = picture_part(now, k, size);
-        if ((g_pictures_kept >> k & 1) && !other_element_over(boxes[k]) && std::memcmp(state, shown, size) == 0)
+        if ((g_pictures_kept & ~under) >> k & 1 && std::memcmp(state, shown, size) == 0)
             kept |= 1u << k;
     }
     // A picture drawn again over a kept one's place takes it along.
@@ -166,7 +174,7 @@ uint32_t keep_session_pictures(const SessionBox (&boxes)[kSessionPictureCount], 
         size_t size = 0;
         void* shown = picture_part(g_pictures_drawn_from, k, size);
         std::memcpy(shown, picture_part(now, k, size), size);
-        if (other_element_over(boxes[k])) g_pictures_kept &= ~(1u << k);
+        if (under >> k & 1) g_pictures_kept &= ~(1u << k);
         else g_pictures_kept |= 1u << k;
     }
     return kept;

@@ -328,14 +328,22 @@ void draw_track_map_dots(ScreenElement& e) {
     // Others first, then the leader, the players' cars on top. The leader
     // is marked while the map mode toggle is on, never in a test run.
     const bool mark_leader = g_map_mode_toggle != 0 && g_test_run == 0;
+    // Each car's pass and player found once (-1: not on the map).
+    int32_t pass_of[kCarSlotCount], player_of[kCarSlotCount];
+    for (int32_t k = 0; k < n; ++k) {
+        const CarSlot& car = g_car_slots[order[k]];
+        pass_of[k] = -1;
+        player_of[k] = 0;
+        if (!car.in_session || car.out || in_pit_lane(car.pit_state)) continue;
+        player_of[k] = car_player_slot(order[k]);
+        pass_of[k] = player_of[k] != 0 ? 2 : k == 0 && mark_leader ? 1 : 0;
+    }
     for (int32_t pass = 0; pass < 3; ++pass)
         for (int32_t k = n - 1; k >= 0; --k) {
-            const int32_t entry = order[k];
-            const CarSlot& car = g_car_slots[entry];
-            if (!car.in_session || car.out || in_pit_lane(car.pit_state)) continue;
-            const int32_t player = car_player_slot(entry);
+            if (pass_of[k] != pass) continue;
+            const CarSlot& car = g_car_slots[order[k]];
+            const int32_t player = player_of[k];
             const bool own = player != 0, leader = k == 0 && mark_leader;
-            if ((own ? 2 : leader ? 1 : 0) != pass) continue;
             const int32_t i = session_map_dot(car.lap_distance);
             // With several players the leader and the players' cars carry
             // their start numbers (the sets the race session screen loads).

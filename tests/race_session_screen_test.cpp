@@ -120,7 +120,9 @@ TEST_F(RaceSessionWeekend, PicturesAreKeptOnlyWhileNothingTheyShowChanged) {
     over.x = kTimingList.x - 10, over.y = kTimingList.y - 10, over.width = 11, over.height = 11;
     beside.x = kMapBox.x + kMapBox.w, beside.y = kMapBox.y, beside.width = 20, beside.height = 20;
     const SessionBox boxes[kSessionPictureCount] = {kTimingList, kMapBox, kFinishStrip};
+    ASSERT_EQ(g_session_kind, SessionKind::Race);
     CarSlot& car = g_car_slots[g_result_order[3]];
+    CarSlot& below = g_car_slots[g_result_order[kTimingListRows + 2]];
     car.pit_state = PitState::OnTrack;
     // The car half a map dot into a dot half way round the lap; the strip
     // shows the last metres before the line.
@@ -153,7 +155,10 @@ TEST_F(RaceSessionWeekend, PicturesAreKeptOnlyWhileNothingTheyShowChanged) {
         {"two cars change places", [] { std::swap(g_result_order[0], g_result_order[1]); },
          [] { std::swap(g_result_order[0], g_result_order[1]); }, kStrip},
         {"a gap changes", [&] { car.gap_text[0] ^= 1; }, [&] { car.gap_text[0] ^= 1; }, kMap | kStrip},
-        {"a best lap changes", [&] { car.best_lap += 1; }, [&] { car.best_lap -= 1; }, kMap | kStrip},
+        {"a gap below the list's rows changes", [&] { below.gap_text[0] ^= 1; }, [&] { below.gap_text[0] ^= 1; },
+         kAllSessionPictures},
+        {"a best lap changes (the race's list shows the gaps)", [&] { car.best_lap += 1; }, [&] { car.best_lap -= 1; },
+         kAllSessionPictures},
         {"the list scrolls", [] { g_timing_list_top += 1; }, [] { g_timing_list_top -= 1; }, kMap | kStrip},
         {"the leader's dot", [] { g_map_mode_toggle ^= 1; }, [] { g_map_mode_toggle ^= 1; }, kList | kStrip},
         {"the 3D view", [] { g_session_3d_view ^= 1; }, [] { g_session_3d_view ^= 1; }, kList | kStrip},
