@@ -23,34 +23,28 @@ void fail_resource(const char* file, uint64_t offset, const char* problem, ...) 
     plat::fatal("%s at offset 0x%llX: %s", file, static_cast<unsigned long long>(offset), text);
 }
 
-ResourceReader::ResourceReader(const char* f, uint64_t o) : file(f), origin(o), stream(nullptr) {
-    stream = std::fopen(plat::path(file).string().c_str(), "rb");
-    if (stream == nullptr) fail("the resource file is missing");
+// The file stays open between loads: a screen's build loads dozens of
+// entries, and finding, opening, seeking in and closing the file for each
+// cost more than reading them.
+ResourceReader::ResourceReader(const char* f, uint64_t o) : file(f), origin(o), opened(plat::open_kept_file(f)) {
+    if (!opened) fail("the resource file is missing");
 }
 
-ResourceReader::~ResourceReader() {
-    if (stream != nullptr) std::fclose(stream);
-}
+ResourceReader::~ResourceReader() { plat::close_unless_kept(opened); }
 
 void ResourceReader::read(uint64_t offset, void* out, size_t n, const char* what) {
     if (n == 0) return;
-    if (offset > static_cast<uint64_t>(INT64_MAX) || fseeko(stream, static_cast<off_t>(offset), SEEK_SET) != 0 ||
-        std::fread(out, 1, n, stream) != n)
+    if (offset > static_cast<uint64_t>(INT64_MAX) - n || plat::read_opened_file(opened, offset, out, n) != n)
         fail_resource(file, origin, "%s ends early (%zu bytes at 0x%llX)", what, n,
                       static_cast<unsigned long long>(offset));
 }
 
 size_t ResourceReader::read_up_to(uint64_t offset, void* out, size_t n) {
-    if (n == 0 || offset > static_cast<uint64_t>(INT64_MAX) || fseeko(stream, static_cast<off_t>(offset), SEEK_SET) != 0)
-        return 0;
-    return std::fread(out, 1, n, stream);
+    if (n == 0 || offset > static_cast<uint64_t>(INT64_MAX) - n) return 0;
+    return plat::read_opened_file(opened, offset, out, n);
 }
 
-uint64_t ResourceReader::size() {
-    if (fseeko(stream, 0, SEEK_END) != 0) return 0;
-    const off_t end = ftello(stream);
-    return end > 0 ? static_cast<uint64_t>(end) : 0;
-}
+uint64_t ResourceReader::size() { return plat::opened_file_size(opened); }
 
 int32_t ResourceReader::read_i32(uint64_t offset, const char* what) {
     uint8_t bytes[4];

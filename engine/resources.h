@@ -10,8 +10,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <vector>
+
+#include "platform/files.h"
 
 constexpr int kResourceFileCount = 13;
 constexpr int kUserResourceFile = 11;
@@ -28,11 +29,12 @@ constexpr const char* kMainResourceFile = "QX_E.RSC";
 
 // One resource file, open for one load: bounded reads that end the program
 // when the file is missing or ends early. Reports refer to `origin`, the
-// offset the caller asked for.
+// offset the caller asked for. The file itself stays open between loads
+// while its name still leads to it.
 struct ResourceReader {
     const char* file;
     uint64_t origin;
-    std::FILE* stream;
+    plat::OpenedFile opened;
 
     ResourceReader(const char* file, uint64_t origin);
     ~ResourceReader();

@@ -18,6 +18,7 @@
 
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/mixer.h"
 #include "platform/platform.h"
@@ -337,6 +338,7 @@ bool startup(const Options& options) {
 
 void shutdown() {
     stop_watchdog();
+    reset_kept_files();
     if (!g.started) return;
     reset_work_meter();
     script_stop();

@@ -1,9 +1,13 @@
 #include "platform/files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -77,7 +81,10 @@ bool find_entry(const fs::path& dir, const std::string& name, fs::path& out) {
 
 } // namespace
 
-void set_root(const fs::path& dir) { g_root = dir; }
+void set_root(const fs::path& dir) {
+    g_root = dir;
+    reset_kept_files();
+}
 
 const fs::path& root() { return g_root; }
 
@@ -107,6 +114,78 @@ fs::path path(std::string_view dos) {
         }
     }
     return p;
+}
+
+namespace {
+
+struct KeptFile {
+    std::string name, root, path;
+    int descriptor = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+constexpr int32_t kKeptFiles = 4;
+KeptFile g_kept_files[kKeptFiles];
+int32_t g_next_kept_file = 0;
+
+void close_kept(KeptFile& k) {
+    if (k.descriptor >= 0) close(k.descriptor);
+    k = KeptFile{};
+}
+
+} // namespace
+
+OpenedFile open_kept_file(std::string_view dos) {
+    const std::string& top = g_root.native();
+    for (KeptFile& k : g_kept_files) {
+        if (k.descriptor < 0 || k.name != dos || k.root != top) continue;
+        struct stat now {};
+        if (stat(k.path.c_str(), &now) == 0 && now.st_dev == k.device && now.st_ino == k.inode)
+            return OpenedFile{k.descriptor, true};
+        close_kept(k);
+    }
+    const std::string found = path(dos).string();
+    OpenedFile opened{open(found.c_str(), O_RDONLY | O_CLOEXEC), false};
+    struct stat at {};
+    if (!opened || fstat(opened.descriptor, &at) != 0 || found != (g_root / std::string(dos)).string()) return opened;
+    KeptFile& k = g_kept_files[g_next_kept_file];
+    g_next_kept_file = (g_next_kept_file + 1) % kKeptFiles;
+    close_kept(k);
+    k.name = dos;
+    k.root = top;
+    k.path = found;
+    k.descriptor = opened.descriptor;
+    k.device = at.st_dev;
+    k.inode = at.st_ino;
+    opened.kept = true;
+    return opened;
+}
+
+void close_unless_kept(OpenedFile& file) {
+    if (file && !file.kept) close(file.descriptor);
+    file = OpenedFile{};
+}
+
+size_t read_opened_file(const OpenedFile& file, uint64_t offset, void* buf, size_t n) {
+    size_t got = 0;
+    while (got < n) {
+        const ssize_t r = pread(file.descriptor, static_cast<uint8_t*>(buf) + got, n - got, static_cast<off_t>(offset + got));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+    }
+    return got;
+}
+
+uint64_t opened_file_size(const OpenedFile& file) {
+    struct stat now {};
+    if (fstat(file.descriptor, &now) != 0 || now.st_size <= 0) return 0;
+    return static_cast<uint64_t>(now.st_size);
+}
+
+void reset_kept_files() {
+    for (KeptFile& k : g_kept_files) close_kept(k);
+    g_next_kept_file = 0;
 }
 
 bool file_exists(std::string_view dos) {

@@ -29,6 +29,26 @@ enum class ReadResult { Ok, Missing, Short };
 ReadResult read_at(std::string_view dos, uint64_t offset, void* buf, size_t n);
 // Reads a whole file of at most max_bytes; false when missing or larger.
 bool read_whole(std::string_view dos, std::vector<uint8_t>& out, size_t max_bytes);
+// A file read again and again (the resource files) stays open between its
+// loads while its name still leads to that very file: a file replaced
+// (written through a rename, removed and written again) is opened again, one
+// changed in place is read as it is now. Only a name found as it is written
+// is kept open (one found in another case would hide a file written later
+// under the exact name); the others are closed after their load.
+struct OpenedFile {
+    int descriptor = -1;
+    bool kept = false;
+    explicit operator bool() const { return descriptor >= 0; }
+};
+// The open file, or none when it is missing.
+OpenedFile open_kept_file(std::string_view dos);
+// Closes a file that is not kept open.
+void close_unless_kept(OpenedFile& file);
+// Reads up to n bytes at the offset, fewer only at the file's end.
+size_t read_opened_file(const OpenedFile& file, uint64_t offset, void* buf, size_t n);
+uint64_t opened_file_size(const OpenedFile& file);
+// Closes the files kept open.
+void reset_kept_files();
 // Writes a file through a temporary file and a rename, so that a crash never
 // leaves it half written. Creates missing folders.
 bool write_atomic(std::string_view dos, const void* data, size_t n);

@@ -668,20 +668,16 @@ void run_frame() {
     if (std::strcmp(g_session_screen_texts[kRaceSessionCaption], g_caption_text[0] ? g_caption_text : " ") != 0)
         session_screen_set_text(kRaceSessionCaption, g_caption_text[0] ? g_caption_text : " ");
     ++g_session_frames;
-    // The list, the map and the strip are drawn again when a step may have
-    // moved what they show (or anything else may have): a frame without one
-    // leaves the same pixels where they are.
-    const SessionBox pictures[3] = {element_box(screen_el(kRaceSessionTimingList)), element_box(screen_el(kRaceSessionMap)),
-                                    kFinishStrip};
-    if (steps_run == 0 && !g_left_pressed && !g_right_pressed && !g_clip_running && !g_help_pointer_mode &&
-        !g_session_screen_leave && session_pictures_as_shown(pictures, 3)) {
-        if (g_session_over) end_screen(0);
-        return;
-    }
-    note_session_pictures_drawn(pictures, 3);
-    screen_el(kRaceSessionTimingList).dirty = 1;
-    if (!g_session_3d_view) screen_el(kRaceSessionMap).dirty = 1;
-    if (!g_session_screen_leave) {
+    // The list, the map and the strip are drawn again when what they show
+    // changed (or anything else may have): otherwise the same pixels stay.
+    const SessionBox pictures[kSessionPictureCount] = {element_box(screen_el(kRaceSessionTimingList)),
+                                                       element_box(screen_el(kRaceSessionMap)), kFinishStrip};
+    const bool may_keep = !g_left_pressed && !g_right_pressed && !g_clip_running && !g_help_pointer_mode &&
+                          !g_session_screen_leave;
+    const uint32_t kept = keep_session_pictures(pictures, may_keep);
+    if (!(kept >> kSessionListPicture & 1)) screen_el(kRaceSessionTimingList).dirty = 1;
+    if (!g_session_3d_view && !(kept >> kSessionMapPicture & 1)) screen_el(kRaceSessionMap).dirty = 1;
+    if (!g_session_screen_leave && !(kept >> kSessionStripPicture & 1)) {
         draw_finish_line_strip();
         present_screen_area(kFinishStrip.x, kFinishStrip.y, kFinishStrip.w, kFinishStrip.h);
     }

@@ -1,105 +1,203 @@
 #include "race/session_pictures.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/element_lists.h"
 #include "engine/frame_cycle.h"
 #include "engine/mouse.h"
+#include "race/finish_strip.h"
 #include "race/race_session_layout.h"
 #include "race/race_session_screen.h"
+#include "race/session_car_sprites.h"
 #include "race/session_renderers.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weekend_words.h"
 #include "world/players.h"
 #include "world/weekend_state.h"
+#include "world/world_tables.h"
 
 namespace {
 
-// Everything the three drawings read that a frame may change; filled whole
-// (padding included) so that two states compare byte for byte.
-struct ShownCar {
-    float lap_distance;
-    int32_t pit_state, in_session, out, team_driver, player, start_number, driver, best_lap;
+// Everything a drawing reads that a frame may change, each picture's
+// apart; filled whole (padding included) so that two states compare byte
+// for byte. A car's place on the map and in the strip is the pixel it is
+// drawn at, not its distance: a step that moves no car across a pixel
+// changes neither.
+struct ListRow {
+    int32_t entry, own, start_number, driver, out, best_lap;
     char gap_text[kGapTextSize];
 };
-struct PicturesState {
-    int32_t car_count, list_top, session_kind, map_mode, test_run, players, view_on, lap_length, map_dots;
+struct ListState {
     int32_t mouse_x, mouse_y;   // the pointer moved over them: drawn again, as before it could
-    int32_t result_order[kCarSlotCount];
-    ShownCar cars[kCarSlotCount];
+    int32_t session_kind, rows;
+    ListRow shown[kTimingListRows];   // the rows the list shows from its top
+};
+struct MapCar {
+    int32_t entry, shown, player, start_number, dot;   // dot: the map pixel's screen offset
+};
+struct MapState {
+    int32_t mouse_x, mouse_y;
+    int32_t map_mode, test_run, players, view_on, map_dots, count;
+    MapCar cars[kCarSlotCount];   // the cars the map draws
+};
+struct StripState {
+    int32_t mouse_x, mouse_y;
+    int32_t car_count;
+    int32_t x[kCarSlotCount];   // -1: not in the strip
+};
+struct PicturesState {
+    ListState list;
+    MapState map;
+    StripState strip;
 };
 
 PicturesState g_pictures_drawn_from;
-bool g_pictures_kept = false;   // the last drawing is still what the screen shows
+uint32_t g_pictures_kept = 0;   // the pictures whose last drawing is still what the screen shows
 
-void read_pictures_state(PicturesState& s) {
-    std::memset(&s, 0, sizeof s);
-    s.car_count = g_car_slot_count;
-    s.list_top = g_timing_list_top;
+int32_t shown_car_count() { return g_car_slot_count < kCarSlotCount ? g_car_slot_count : kCarSlotCount; }
+
+void read_list_state(ListState& s) {
+    s.mouse_x = g_mouse_x;
+    s.mouse_y = g_mouse_y;
     s.session_kind = static_cast<int32_t>(g_session_kind);
+    int32_t order[kCarSlotCount];
+    const int32_t n = running_order_entries(order);
+    const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
+    for (int32_t k = 0; k < kTimingListRows && top - 1 + k < n; ++k) {
+        const int32_t entry = order[top - 1 + k];
+        const CarSlot& c = g_car_slots[entry];
+        ListRow& row = s.shown[k];
+        s.rows = k + 1;
+        row.entry = entry;
+        row.own = car_player_slot(entry) != 0 ? 1 : 0;
+        row.start_number = c.start_number;
+        row.driver = c.driver;
+        // A race's list shows the gap (or "out"), the others the best lap.
+        if (g_session_kind != SessionKind::Race) row.best_lap = c.best_lap;
+        else if (c.out) row.out = 1;
+        else std::memcpy(row.gap_text, c.gap_text, sizeof row.gap_text);
+    }
+}
+
+void read_map_state(MapState& s) {
+    s.mouse_x = g_mouse_x;
+    s.mouse_y = g_mouse_y;
     s.map_mode = g_map_mode_toggle;
     s.test_run = g_test_run;
     s.players = g_player_count;
     s.view_on = g_session_3d_view;
-    s.lap_length = g_track_path.lap_length;
     s.map_dots = session_map_dots();
-    s.mouse_x = g_mouse_x;
-    s.mouse_y = g_mouse_y;
-    for (int32_t i = 0; i < g_car_slot_count && i < kCarSlotCount; ++i) {
-        s.result_order[i] = g_result_order[i];
-        const CarSlot& c = g_car_slots[i];
-        ShownCar& k = s.cars[i];
-        k.lap_distance = c.lap_distance;
-        k.pit_state = static_cast<int32_t>(c.pit_state);
-        k.in_session = c.in_session;
-        k.out = c.out;
-        k.team_driver = car_driver_has_team(i) ? 1 : 0;
-        k.player = car_player_slot(i);
-        k.start_number = c.start_number;
-        k.driver = c.driver;
-        k.best_lap = c.best_lap;
-        std::memcpy(k.gap_text, c.gap_text, sizeof k.gap_text);
+    // The cars the map draws, in the order it draws them: the leader while
+    // the toggle is on (never in a test run), then the players' cars (with
+    // one player the current team's two), each at its map pixel.
+    auto add = [&](int32_t entry, int32_t player) {
+        if (s.count >= kCarSlotCount) return;
+        MapCar& car = s.cars[s.count++];
+        car.entry = entry;
+        car.player = player;
+        car.dot = map_pixel_of(entry);
+        car.shown = car.dot >= 0 ? 1 : 0;
+        if (car.shown) car.start_number = g_car_slots[entry].start_number;
+    };
+    if (g_map_mode_toggle != 0 && g_test_run == 0) {
+        int32_t order[kCarSlotCount];
+        if (running_order_entries(order) > 0) add(order[0], 0);
+    }
+    if (g_player_count <= 1) {
+        const int32_t team = g_current_team;
+        for (int32_t k = 0; k < 2; ++k) add(team >= 1 && team <= kTeamCount ? g_teams[team].race_entries[k] : -1, 1);
+        return;
+    }
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+        const int32_t team = g_player_team[p];
+        if (team < 1 || team > kTeamCount) continue;
+        for (const int32_t entry : g_teams[team].race_entries) add(entry, p);
     }
 }
 
-bool overlaps(const ScreenElement& e, const SessionBox& b) {
-    return e.x < b.x + b.w && b.x < e.x + e.width && e.y < b.y + b.h && b.y < e.y + e.height;
+void read_strip_state(StripState& s) {
+    s.mouse_x = g_mouse_x;
+    s.mouse_y = g_mouse_y;
+    s.car_count = g_car_slot_count;
+    for (int32_t i = 0; i < shown_car_count(); ++i) {
+        const CarSlot& c = g_car_slots[i];
+        int32_t x = c.in_session && !c.out ? finish_strip_x(c.lap_distance, g_track_path.lap_length, c.pit_state) : -1;
+        if (x >= 0 && (!car_driver_has_team(i) || strip_car_sprite(i) == nullptr)) x = -1;
+        s.x[i] = x;
+    }
 }
 
-// Another element to be drawn in this frame over one of the boxes (the
-// pictures' own elements are not marked when this is asked).
-bool other_element_over(const SessionBox* boxes, int32_t count) {
-    auto over = [&](const ScreenElement& e) {
-        if (!e.dirty) return false;
-        for (int32_t k = 0; k < count; ++k)
-            if (overlaps(e, boxes[k])) return true;
-        return false;
+void read_pictures_state(PicturesState& s) {
+    std::memset(&s, 0, sizeof s);
+    read_list_state(s.list);
+    read_map_state(s.map);
+    read_strip_state(s.strip);
+}
+
+bool overlaps(const SessionBox& a, const SessionBox& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The boxes (bit k for box k) that another element to be drawn in this
+// frame lies over (the pictures' own elements are not marked when this is
+// asked).
+uint32_t boxes_under_other_elements(const SessionBox (&boxes)[kSessionPictureCount]) {
+    uint32_t under = 0;
+    auto mark = [&](const ScreenElement& e) {
+        if (!e.dirty) return;
+        for (int32_t k = 0; k < kSessionPictureCount; ++k)
+            if (overlaps({e.x, e.y, e.width, e.height}, boxes[k])) under |= 1u << k;
     };
-    for (int32_t i = 1; i <= g_screen_element_count && i < kScreenElementCount; ++i)
-        if (over(g_screen_elements[i])) return true;
-    for (int32_t i = 1; i <= g_global_element_count && i < kGlobalElementCount; ++i)
-        if (over(g_global_elements[i])) return true;
-    return false;
+    for (int32_t i = 1; i <= g_screen_element_count && i < kScreenElementCount; ++i) mark(g_screen_elements[i]);
+    for (int32_t i = 1; i <= g_global_element_count && i < kGlobalElementCount; ++i) mark(g_global_elements[i]);
+    return under;
+}
+
+// Picture k's part of the state: its bytes and their size.
+void* picture_part(PicturesState& s, int32_t k, size_t& size) {
+    switch (k) {
+    case kSessionListPicture: size = sizeof s.list; return &s.list;
+    case kSessionMapPicture: size = sizeof s.map; return &s.map;
+    default: size = sizeof s.strip; return &s.strip;
+    }
 }
 
 } // namespace
 
-bool session_pictures_as_shown(const SessionBox* boxes, int32_t count) {
-    if (!g_pictures_kept || other_element_over(boxes, count)) return false;
+uint32_t keep_session_pictures(const SessionBox (&boxes)[kSessionPictureCount], bool may_keep) {
     PicturesState now;
     read_pictures_state(now);
-    return std::memcmp(&now, &g_pictures_drawn_from, sizeof now) == 0;
+    const uint32_t under = boxes_under_other_elements(boxes);
+    uint32_t kept = 0;
+    for (int32_t k = 0; k < kSessionPictureCount && may_keep; ++k) {
+        size_t size = 0;
+        const void* shown = picture_part(g_pictures_drawn_from, k, size);
+        const void* state = picture_part(now, k, size);
+        if ((g_pictures_kept & ~under) >> k & 1 && std::memcmp(state, shown, size) == 0)
+            kept |= 1u << k;
+    }
+    // A picture drawn again over a kept one's place takes it along.
+    for (int32_t k = 0; k < kSessionPictureCount; ++k)
+        for (int32_t j = 0; j < kSessionPictureCount; ++j)
+            if (j != k && !(kept >> j & 1) && overlaps(boxes[j], boxes[k])) kept &= ~(1u << k);
+    // The others are drawn now; one that another element of this frame lies
+    // over is drawn again in the next.
+    for (int32_t k = 0; k < kSessionPictureCount; ++k) {
+        if (kept >> k & 1) continue;
+        size_t size = 0;
+        void* shown = picture_part(g_pictures_drawn_from, k, size);
+        std::memcpy(shown, picture_part(now, k, size), size);
+        if (under >> k & 1) g_pictures_kept &= ~(1u << k);
+        else g_pictures_kept |= 1u << k;
+    }
+    return kept;
 }
 
-void note_session_pictures_drawn(const SessionBox* boxes, int32_t count) {
-    read_pictures_state(g_pictures_drawn_from);
-    g_pictures_kept = !other_element_over(boxes, count);
-}
-
-void forget_session_pictures() { g_pictures_kept = false; }
+void forget_session_pictures() { g_pictures_kept = 0; }
 
 void reset_session_pictures() {
     g_pictures_drawn_from = PicturesState{};
-    g_pictures_kept = false;
+    g_pictures_kept = 0;
 }

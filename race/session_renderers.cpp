@@ -313,10 +313,14 @@ void trace_session_map(int32_t x, int32_t y) {
 
 int32_t session_map_dots() { return g_map_dots; }
 
+int32_t session_map_dot(float lap_distance) {
+    if (g_map_dots <= 0) return 0;
+    return std::clamp(static_cast<int32_t>(lap_distance / g_map_metres_per_dot), 0, g_map_dots - 1);
+}
+
 int32_t map_pixel_of(int32_t entry) {
     if (g_map_dots <= 0 || entry < 0 || entry >= g_car_slot_count || !car_driver_has_team(entry)) return -1;
-    const float metres = g_car_slots[entry].lap_distance;
-    return g_map_table[std::clamp(static_cast<int32_t>(metres / g_map_metres_per_dot), 0, g_map_dots - 1)];
+    return g_map_table[session_map_dot(g_car_slots[entry].lap_distance)];
 }
 
 namespace {

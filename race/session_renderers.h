@@ -42,6 +42,9 @@ int32_t session_map_dots();
 // The screen offset of the map pixel the car stands at; -1 when no map is
 // traced or the entry races for no team.
 int32_t map_pixel_of(int32_t entry);
+// The dot of the traced outline a car at that lap distance is drawn at
+// (0 when the track has no outline).
+int32_t session_map_dot(float lap_distance);
 // The player (1..4) whose team races entry, 0 for a computer car; with one
 // player the current team's cars are player 1's.
 int32_t car_player_slot(int32_t entry);

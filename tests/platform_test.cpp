@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -403,6 +406,44 @@ TEST(Files, DosPathsMapWithoutRegardToCase) {
     // New files and folders get upper-case names.
     EXPECT_EQ(plat::path("data97_e\\teams.dat"), run.dir / "DATA97_E" / "TEAMS.DAT");
     EXPECT_EQ(plat::path("save\\new.inf"), run.dir / "Save" / "NEW.INF");
+}
+
+// A file kept open between loads is read as the file its name leads to now:
+// changed in place, replaced through a rename, removed, or written later
+// under the exact name where another case had found another file.
+TEST(Files, AKeptFileIsReadAsItsNameNowLeadsToIt) {
+    HeadlessPlatform run;
+    const auto read_all = [](const char* dos) {
+        plat::OpenedFile f = plat::open_kept_file(dos);
+        std::string text;
+        if (f) {
+            text.resize(plat::opened_file_size(f));
+            text.resize(plat::read_opened_file(f, 0, text.data(), text.size()));
+        }
+        const bool kept = f.kept;
+        plat::close_unless_kept(f);
+        return std::make_pair(text, kept);
+    };
+    write_text_file(run.dir / "RES.BIN", "aaaa");
+    EXPECT_EQ(read_all("RES.BIN"), std::make_pair(std::string("aaaa"), true));
+    {
+        std::fstream in_place(run.dir / "RES.BIN", std::ios::in | std::ios::out | std::ios::binary);
+        in_place.write("bb", 2);
+    }
+    EXPECT_EQ(read_all("RES.BIN").first, "bbaa");
+    ASSERT_TRUE(plat::write_atomic("RES.BIN", "cccccc", 6));
+    EXPECT_EQ(read_all("RES.BIN").first, "cccccc");
+    // Past the end a read gives what there is.
+    plat::OpenedFile f = plat::open_kept_file("RES.BIN");
+    char tail[8] = {};
+    EXPECT_EQ(plat::read_opened_file(f, 4, tail, sizeof tail), 2u);
+    plat::close_unless_kept(f);
+    std::filesystem::remove(run.dir / "RES.BIN");
+    EXPECT_FALSE(plat::open_kept_file("RES.BIN"));
+    write_text_file(run.dir / "other.bin", "lower");
+    EXPECT_EQ(read_all("OTHER.BIN"), std::make_pair(std::string("lower"), false));
+    write_text_file(run.dir / "OTHER.BIN", "UPPER");
+    EXPECT_EQ(read_all("OTHER.BIN"), std::make_pair(std::string("UPPER"), true));
 }
 
 TEST(Files, WildcardsMatchAsOnDos) {

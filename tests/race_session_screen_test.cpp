@@ -15,12 +15,14 @@
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
+#include "race/finish_strip.h"
 #include "race/garage_session_screen.h"
 #include "race/pit_planner.h"
 #include "race/race_harness.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_words.h"
+#include "race/session_car_sprites.h"
 #include "race/session_clock.h"
 #include "race/session_pictures.h"
 #include "race/race_session_layout.h"
@@ -97,9 +99,10 @@ TEST_F(RaceSessionWeekend, TheSliderSetsTheStepsOfEachFrame) {
     g_clip_running = 0;
 }
 
-// A frame that runs no step keeps the list, the map and the strip as last
-// drawn only while nothing they show has changed and no other element is
-// drawn over them, in that frame or in the one that drew them.
+// A frame keeps each of the list, the map and the strip as last drawn while
+// nothing it shows has changed (a car's place on the map and in the strip
+// to its pixel) and no other element is drawn over it, in that frame or in
+// the one that drew it; a press draws them all.
 TEST_F(RaceSessionWeekend, PicturesAreKeptOnlyWhileNothingTheyShowChanged) {
     HarnessSession race;
     race.track = 3;
@@ -108,51 +111,79 @@ TEST_F(RaceSessionWeekend, PicturesAreKeptOnlyWhileNothingTheyShowChanged) {
     start_harness_session(race);
     g_sim_speed = 413;
     for (g_frame_counter = 0; g_frame_counter < 30; ++g_frame_counter) run_race_session_steps();
+    trace_session_map(kMapBox.x, kMapBox.y);
+    load_session_car_sprites();
+    ASSERT_GT(session_map_dots(), 100);
     g_screen_element_count = 3;
     ScreenElement& over = g_screen_elements[1];   // over the list's top left corner
     ScreenElement& beside = g_screen_elements[2];  // right of the map
     over.x = kTimingList.x - 10, over.y = kTimingList.y - 10, over.width = 11, over.height = 11;
     beside.x = kMapBox.x + kMapBox.w, beside.y = kMapBox.y, beside.width = 20, beside.height = 20;
-    const SessionBox boxes[3] = {kTimingList, kMapBox, kFinishStrip};
+    const SessionBox boxes[kSessionPictureCount] = {kTimingList, kMapBox, kFinishStrip};
+    ASSERT_EQ(g_session_kind, SessionKind::Race);
     CarSlot& car = g_car_slots[g_result_order[3]];
+    CarSlot& below = g_car_slots[g_result_order[kTimingListRows + 2]];
+    car.pit_state = PitState::OnTrack;
+    // The car half a map dot into a dot half way round the lap; the strip
+    // shows the last metres before the line.
+    const float lap = static_cast<float>(g_track_path.lap_length);
+    const float metres_per_dot = lap / static_cast<float>(session_map_dots());
+    const float ahead = lap - 1.5f;
+    car.lap_distance = (static_cast<float>(session_map_dot(lap / 2)) + 0.5f) * metres_per_dot;
+    ASSERT_EQ(finish_strip_x(car.lap_distance, g_track_path.lap_length, car.pit_state), -1);
+    ASSERT_GE(finish_strip_x(ahead, g_track_path.lap_length, car.pit_state), 0);
+    constexpr uint32_t kList = 1u << kSessionListPicture, kMap = 1u << kSessionMapPicture,
+                       kStrip = 1u << kSessionStripPicture;
     struct Change {
         const char* what;
         std::function<void()> make, undo;
-        bool kept;
+        uint32_t kept;
     };
+    const float before = car.lap_distance;
     const Change changes[] = {
-        {"nothing", [] {}, [] {}, true},
-        {"an element drawn beside them", [&] { beside.dirty = 1; }, [&] { beside.dirty = 0; }, true},
-        {"an element drawn over the list", [&] { over.dirty = 1; }, [&] { over.dirty = 0; }, false},
-        {"a car moves", [&] { car.lap_distance += 0.5f; }, [&] { car.lap_distance -= 0.5f; }, false},
-        {"a car retires", [&] { car.out = 1; }, [&] { car.out = 0; }, false},
-        {"a car enters the pit lane", [&] { car.pit_state = PitState::Lane; }, [&] { car.pit_state = PitState::OnTrack; }, false},
+        {"nothing", [] {}, [] {}, kAllSessionPictures},
+        {"an element drawn beside them", [&] { beside.dirty = 1; }, [&] { beside.dirty = 0; }, kAllSessionPictures},
+        {"an element drawn over the list", [&] { over.dirty = 1; }, [&] { over.dirty = 0; }, kMap | kStrip},
+        {"a car moves within its dot", [&] { car.lap_distance += 0.1f * metres_per_dot; },
+         [&] { car.lap_distance = before; }, kAllSessionPictures},
+        {"a car moves to the next dot", [&] { car.lap_distance += metres_per_dot; },
+         [&] { car.lap_distance = before; }, kList | kStrip},
+        {"a car comes into the strip", [&] { car.lap_distance = ahead; }, [&] { car.lap_distance = before; }, kList},
+        {"a car retires", [&] { car.out = 1; }, [&] { car.out = 0; }, kStrip},
+        {"a car enters the pit lane", [&] { car.pit_state = PitState::Lane; }, [&] { car.pit_state = PitState::OnTrack; },
+         kList | kStrip},
         {"two cars change places", [] { std::swap(g_result_order[0], g_result_order[1]); },
-         [] { std::swap(g_result_order[0], g_result_order[1]); }, false},
-        {"a gap changes", [&] { car.gap_text[0] ^= 1; }, [&] { car.gap_text[0] ^= 1; }, false},
-        {"a best lap changes", [&] { car.best_lap += 1; }, [&] { car.best_lap -= 1; }, false},
-        {"the list scrolls", [] { g_timing_list_top += 1; }, [] { g_timing_list_top -= 1; }, false},
-        {"the leader's dot", [] { g_map_mode_toggle ^= 1; }, [] { g_map_mode_toggle ^= 1; }, false},
-        {"the 3D view", [] { g_session_3d_view ^= 1; }, [] { g_session_3d_view ^= 1; }, false},
-        {"the pointer moves", [] { g_mouse_x += 1; }, [] { g_mouse_x -= 1; }, false},
+         [] { std::swap(g_result_order[0], g_result_order[1]); }, kStrip},
+        {"a gap changes", [&] { car.gap_text[0] ^= 1; }, [&] { car.gap_text[0] ^= 1; }, kMap | kStrip},
+        {"a gap below the list's rows changes", [&] { below.gap_text[0] ^= 1; }, [&] { below.gap_text[0] ^= 1; },
+         kAllSessionPictures},
+        {"a best lap changes (the race's list shows the gaps)", [&] { car.best_lap += 1; }, [&] { car.best_lap -= 1; },
+         kAllSessionPictures},
+        {"the list scrolls", [] { g_timing_list_top += 1; }, [] { g_timing_list_top -= 1; }, kMap | kStrip},
+        {"the leader's dot", [] { g_map_mode_toggle ^= 1; }, [] { g_map_mode_toggle ^= 1; }, kList | kStrip},
+        {"the 3D view", [] { g_session_3d_view ^= 1; }, [] { g_session_3d_view ^= 1; }, kList | kStrip},
+        {"the pointer moves", [] { g_mouse_x += 1; }, [] { g_mouse_x -= 1; }, 0},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
-        note_session_pictures_drawn(boxes, 3);
+        EXPECT_EQ(keep_session_pictures(boxes, false), 0u);
         c.make();
-        EXPECT_EQ(session_pictures_as_shown(boxes, 3), c.kept);
+        EXPECT_EQ(keep_session_pictures(boxes, true), c.kept);
+        // Those drawn from the change are drawn again when it is undone.
         c.undo();
-        EXPECT_TRUE(session_pictures_as_shown(boxes, 3));
+        EXPECT_EQ(keep_session_pictures(boxes, true), c.kept);
+        EXPECT_EQ(keep_session_pictures(boxes, true), kAllSessionPictures);
     }
-    // Drawn in a frame that drew another element over them: the next frame
-    // draws them again, as it does after the screen was built.
+    // Drawn in a frame that drew another element over the list: the next
+    // frame draws it again, as it does all of them after the screen was built.
     over.dirty = 1;
-    note_session_pictures_drawn(boxes, 3);
+    EXPECT_EQ(keep_session_pictures(boxes, false), 0u);
     over.dirty = 0;
-    EXPECT_FALSE(session_pictures_as_shown(boxes, 3));
-    note_session_pictures_drawn(boxes, 3);
+    EXPECT_EQ(keep_session_pictures(boxes, true), kMap | kStrip);
+    EXPECT_EQ(keep_session_pictures(boxes, true), kAllSessionPictures);
     forget_session_pictures();
-    EXPECT_FALSE(session_pictures_as_shown(boxes, 3));
+    EXPECT_EQ(keep_session_pictures(boxes, true), 0u);
+    free_session_car_sprites();
     reset_to_zero(g_screen_elements[1]);
     reset_to_zero(g_screen_elements[2]);
 }
