@@ -20,7 +20,7 @@ if [ ! -f "$fuzz_dir/build.ninja" ]; then
         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g" \
         -DKORVANTA_FUZZ=ON -DKORVANTA_FUZZ_GAME_DIR="$game"
 fi
-cmake --build "$fuzz_dir" -j "$(nproc)" --target korvanta_fuzzers
+cmake --build "$fuzz_dir" -j "${KORVANTA_JOBS:-$(nproc)}" --target korvanta_fuzzers
 
 targets=()
 for src in fuzz/*_fuzz.cpp; do
@@ -105,6 +105,13 @@ make_seeds() {
         for f in STRINFO FAHRER INGS MOTOREN SPONSOR TEAMS; do
             { printf "\\x0$i"; le32 "$(stat -c %s "$game/DATA97_E/$f.DAT")"; cat "$game/DATA97_E/$f.DAT"; } > "$dir/$f"
             i=$((i + 1))
+        done
+        # The track file is large: each seed patches one record's head (its
+        # scene name, sections and counts) with the bytes it has.
+        local track
+        for track in 1 9 17; do
+            { printf '\x86'; le32 $(((track - 1) * 156496)); le32 320
+              bytes_at "$game/DATA97_E/STRECKEN.DAT" $(((track - 1) * 156496)) 320; } > "$dir/STRECKEN_$track"
         done ;;
     config_files)
         [ -f "$game/SAVE/QX.CFG" ] && { printf '\x00'; cat "$game/SAVE/QX.CFG"; } > "$dir/QX.CFG"
@@ -116,6 +123,7 @@ make_seeds() {
         seed_kit_files "$dir" K3PM 0 3; seed_kit_files "$dir" K3MT 1 2
         seed_kit_files "$dir" K3MD 2 3; seed_kit_files "$dir" K3AC 3 3 ;;
     save_game | hot_seat_save) : > "$dir/unchanged" ;;
+    save_slot_table) printf '\x00' > "$dir/unchanged"; printf '\x33' > "$dir/two_slots_list_cut_off" ;;
     editor_tables)
         local k=0 f
         for f in FAHRER INGS TEAMS; do

@@ -79,6 +79,7 @@ void run_frame_housekeeping(int32_t n_screen, int32_t n_global) {
     }
     if (g_config.online_help) {
         help_noop();
+        tell_damaged_help_file();
         show_help_popup();
     }
     if (g_pending_speech != 0) service_announcement_queue();

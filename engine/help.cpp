@@ -15,6 +15,7 @@
 #include "engine/help_variants.h"
 #include "engine/hotspots.h"
 #include "engine/game_link.h"
+#include "engine/message_box.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
 #include "engine/shade_tables.h"
@@ -63,12 +64,47 @@ HelpHotspotRect hotspot_of(const HelpRecord& r) {
     return h;
 }
 
-// The records of the current help file (at most 49); false when it is missing.
-bool read_help_records(std::vector<HelpRecord>& out) {
+// Help files found damaged this run: each is told once, on the first of
+// its screens that opens with online help on.
+constexpr int kToldHelpFiles = 64;
+struct HelpFileNotice {
+    char pending[kHelpFileNameSize];                  // the current screen's damaged file, "" none
+    char told[kToldHelpFiles][kHelpFileNameSize];
+    int told_count;
+};
+HelpFileNotice g_help_file_notice = {};
+
+bool help_file_told(const char* name) {
+    for (int i = 0; i < g_help_file_notice.told_count; ++i)
+        if (std::strcmp(g_help_file_notice.told[i], name) == 0) return true;
+    return false;
+}
+
+// Why a help file's records cannot be used (nullptr: they can): the
+// rectangles lie on the screen and every line ends within its 121 bytes.
+const char* help_records_damage(const std::vector<HelpRecord>& records) {
+    for (const HelpRecord& r : records) {
+        for (int32_t x : {r.x_a, r.x_b})
+            if (x < 0 || x >= kScreenWidth) return "a rectangle leaves the screen";
+        for (int32_t y : {r.y_a, r.y_b})
+            if (y < 0 || y >= kScreenHeight) return "a rectangle leaves the screen";
+        for (const char* line : r.lines)
+            if (std::memchr(line, '\0', kHelpLineBytes) == nullptr) return "a line runs on past 120 characters";
+    }
+    return nullptr;
+}
+
+// The records of the current help file (at most 49); false when it is
+// missing, empty or damaged (damage says why, for a file that is there).
+bool read_help_records(std::vector<HelpRecord>& out, const char** damage = nullptr) {
+    out.clear();
     char path[kHelpPathSize];
     build_help_path(path, sizeof path);
     const int64_t size = plat::file_size(path);
     if (size < 0) return false;
+    const char* why = nullptr;
+    if (size == 0) why = "it is empty";
+    else if (size % static_cast<int64_t>(sizeof(HelpRecord)) != 0) why = "its last record is cut off";
     int64_t count = size / static_cast<int64_t>(sizeof(HelpRecord));
     if (count > kHelpRecordsMax) {
         std::fprintf(stderr, "korvanta: help file %s holds %lld records; the first %d are used\n", path,
@@ -81,7 +117,12 @@ bool read_help_records(std::vector<HelpRecord>& out) {
         out.clear();
         return false;
     }
-    return true;
+    if (why == nullptr) why = help_records_damage(out);
+    if (why == nullptr) return true;
+    plat::trace("help", "%s damaged: %s", path, why);
+    out.clear();
+    if (damage != nullptr) *damage = why;
+    return false;
 }
 
 bool same_rect(const HelpHotspotRect& a, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
@@ -228,8 +269,15 @@ void open_help_popup(int32_t hit) {
 
 int32_t load_help_hotspots(int32_t, int32_t build) {
     std::vector<HelpRecord> records;
-    if (!read_help_records(records)) return 0;
-    if (build != 1) return 0;
+    const char* damage = nullptr;
+    const bool usable = read_help_records(records, &damage);
+    if (build == 1) {
+        // The screen works on without the file's help; its player hears of it once.
+        g_help_file_notice.pending[0] = '\0';
+        if (damage != nullptr && !help_file_told(g_help_file_name))
+            std::snprintf(g_help_file_notice.pending, kHelpFileNameSize, "%s", g_help_file_name);
+    }
+    if (!usable || build != 1) return 0;
     const int32_t n = static_cast<int32_t>(records.size());
     for (int32_t i = 0; i < n; ++i) g_help_hotspots[i + 1] = hotspot_of(records[static_cast<size_t>(i)]);
     // Largest first, equal areas in file order: of nested rectangles the
@@ -293,6 +341,20 @@ bool help_pointer_at(int32_t mouse_x, int32_t mouse_y) {
     return g_config.online_help != 0 && !help_suppressed() && help_hotspot_under(mouse_x, mouse_y);
 }
 
+void tell_damaged_help_file() {
+    HelpFileNotice& n = g_help_file_notice;
+    if (n.pending[0] == '\0' || help_suppressed()) return;
+    char name[kHelpFileNameSize];
+    std::memcpy(name, n.pending, sizeof name);
+    name[kHelpFileNameSize - 1] = '\0';
+    n.pending[0] = '\0';
+    if (n.told_count < kToldHelpFiles) std::memcpy(n.told[n.told_count++], name, sizeof name);
+    plat::trace("help", "notice %s", name);
+    char line[48];
+    std::snprintf(line, sizeof line, "The help file %.15s", name);
+    show_message_box(line, "is damaged: this screen", "shows no help.");
+}
+
 void show_help_popup() {
     if (help_suppressed()) {
         if (g_help_pointer_mode) end_help_pointer_mode();
@@ -311,4 +373,5 @@ void show_help_popup() {
 void reset_help_words() {
     std::fill(std::begin(g_help_shade_table), std::end(g_help_shade_table), uint8_t{0});
     g_pointer_frames_swapped = false;
+    g_help_file_notice = HelpFileNotice{};
 }

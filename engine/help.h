@@ -32,9 +32,11 @@ constexpr int32_t kHelpPointerFrame = 19;
 constexpr int32_t kHelpPointerFrameSecondSet = 20;
 
 // Reads the current help file's rectangles into g_help_hotspots when build
-// is 1 and returns their number; 0 when the file is missing (the table is
-// left as it was) or build is 0. A file of more than 49 records gives its
-// first 49 and a warning.
+// is 1 and returns their number; 0 when the file is missing, empty or
+// damaged (a rectangle off the screen, a line past 120 characters, a record
+// cut off: the table is left as it was) or build is 0. A file of more than 49
+// records gives its first 49 and a warning. A damaged or empty file is kept
+// for tell_damaged_help_file.
 int32_t load_help_hotspots(int32_t unused, int32_t build);
 // The same into g_help_hotspot_count: screens that change state call it.
 void reload_screen_help();
@@ -51,6 +53,10 @@ int32_t load_help_record(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // Pointer mode and pop-up, once per frame while online help is on.
 void show_help_popup();
+// Once per frame while online help is on, before the pop-up: the help file
+// the screen's picture named turned out damaged or empty; the player is
+// told once a run for each such file, and the screen goes on without help.
+void tell_damaged_help_file();
 // Whether the pointer at (mouse_x, mouse_y) is the help pointer: online help
 // on, not suppressed, and a help rectangle under it. The mouse handler asks
 // it at a right press, which the pointer's shape of the last frame would

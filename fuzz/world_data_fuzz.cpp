@@ -1,42 +1,75 @@
-// The world's data files: the input replaces some of them, the others are
-// the generated ones. The whole world is loaded, then the computer teams'
-// empty seats are filled.
+// The world's data files: the input replaces or patches some of them, the
+// others are the generated ones. The start's check of every file runs
+// first (the track file's only when the input changed it: it is large),
+// then the whole world is loaded and the computer teams' empty seats are
+// filled, as a new game does.
 //
-// Input: replacements one after another, each [file number][u32 length]
-// [bytes]; a length past the end takes what is left. File numbers (mod 6):
-// STRINFO, FAHRER, INGS, MOTOREN, SPONSOR, TEAMS.
+// Input: changes one after another. [file number][u32 length][bytes]
+// replaces the file (a length past the end takes what is left); with the
+// file number's top bit set, [file number | 0x80][u32 offset][u32 length]
+// [bytes] writes the bytes into the generated file at the offset (wrapped
+// within it), so a small input reaches any record. File numbers (mod 7):
+// STRINFO, FAHRER, INGS, MOTOREN, SPONSOR, TEAMS, STRECKEN.
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "platform/files.h"
+#include "race/track_path.h"
 #include "world/world_database.h"
 
 namespace {
 
-const char* const kDataFiles[] = {"STRINFO.DAT", "FAHRER.DAT", "INGS.DAT", "MOTOREN.DAT", "SPONSOR.DAT", "TEAMS.DAT"};
+const char* const kDataFiles[] = {"STRINFO.DAT", "FAHRER.DAT", "INGS.DAT",    "MOTOREN.DAT",
+                                  "SPONSOR.DAT", "TEAMS.DAT",  "STRECKEN.DAT"};
 constexpr size_t kDataFileCount = std::size(kDataFiles);
+constexpr size_t kTrackFile = 6;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // The editors' delivered copies give the damaged values of their files.
     start_fuzz_game();
     static std::vector<uint8_t> generated[kDataFileCount];
-    if (generated[0].empty())
+    if (generated[0].empty()) {
         for (size_t i = 0; i < kDataFileCount; ++i)
             generated[i] = read_generated_file((std::string("DATA97_E/") + kDataFiles[i]).c_str());
-    std::vector<uint8_t> files[kDataFileCount];
-    std::copy(std::begin(generated), std::end(generated), std::begin(files));
-    for (size_t at = 0; at + 5 <= size;) {
-        const size_t file = data[at] % kDataFileCount;
-        const size_t n = std::min<size_t>(static_cast<uint32_t>(plat::get_le32(data + at + 1)), size - at - 5);
-        files[file].assign(data + at + 5, data + at + 5 + n);
-        at += 5 + n;
+        for (const char* copy : {"FAHRER.ORG", "INGS.ORG", "TEAMS.ORG"}) {
+            const std::vector<uint8_t> bytes = read_generated_file((std::string("DATA97_E/") + copy).c_str());
+            write_game_file(std::string("DATA97_E\\") + copy, bytes.data(), bytes.size());
+        }
     }
-    for (size_t i = 0; i < kDataFileCount; ++i)
-        write_game_file(std::string("DATA97_E\\") + kDataFiles[i], files[i].data(), files[i].size());
-    survives([] {
+    std::vector<uint8_t> files[kDataFileCount];
+    bool changed[kDataFileCount] = {};
+    for (size_t at = 0; at + 5 <= size;) {
+        const size_t file = (data[at] & 0x7f) % kDataFileCount;
+        if (files[file].empty()) files[file] = generated[file];
+        changed[file] = true;
+        if ((data[at] & 0x80) == 0) {
+            const size_t n = std::min<size_t>(static_cast<uint32_t>(plat::get_le32(data + at + 1)), size - at - 5);
+            files[file].assign(data + at + 5, data + at + 5 + n);
+            at += 5 + n;
+            continue;
+        }
+        if (at + 9 > size) break;
+        const size_t offset = static_cast<uint32_t>(plat::get_le32(data + at + 1));
+        const size_t n = std::min<size_t>(static_cast<uint32_t>(plat::get_le32(data + at + 5)), size - at - 9);
+        std::vector<uint8_t>& f = files[file];
+        for (size_t k = 0; k < n && !f.empty(); ++k) f[(offset + k) % f.size()] = data[at + 9 + k];
+        at += 9 + n;
+    }
+    // A file the input leaves alone is written again only after an input changed it.
+    static bool on_disk_generated[kDataFileCount] = {};
+    for (size_t i = 0; i < kDataFileCount; ++i) {
+        if (!changed[i] && on_disk_generated[i]) continue;
+        const std::vector<uint8_t>& f = changed[i] ? files[i] : generated[i];
+        write_game_file(std::string("DATA97_E\\") + kDataFiles[i], f.data(), f.size());
+        on_disk_generated[i] = !changed[i];
+    }
+    survives([&] {
+        if (changed[kTrackFile]) check_track_file_at_startup();
+        check_data_files_at_startup();
         load_game_database();
         load_sponsors_file();
         fill_empty_driver_seats();

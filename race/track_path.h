@@ -23,12 +23,13 @@ bool read_track_path(std::span<const uint8_t> record, int track, TrackPathRecord
 
 // Loads track `track` of the data file into g_track_path. A missing file, a
 // file of the wrong size or a bad record ends the program with one line
-// naming the track and the field: no race can run on it.
+// naming the record and the field: no race can run on it.
 void load_track_path(int track);
 
 // The weekend's track, loaded at the weekend's start: the test track in a
 // test run, else that of race g_race_number. The argument is not used.
 void load_track_data(int32_t unused);
-// Start-up: the track file is there and of its size; else the start ends
-// with one line naming it (not at the first race).
+// Start-up: the track file is there, of its size, and every track in it
+// can be raced; else the start ends with one line naming the file and the
+// record (not at the trip to that race).
 void check_track_file_at_startup();

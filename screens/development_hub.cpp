@@ -29,6 +29,7 @@
 #include "engine/screen_runner.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "world/save_games.h"
 #include "world/data_files.h"
 #include "world/building_type.h"
 #include "world/calendar_words.h"
@@ -339,6 +340,7 @@ void take_site_hub_quick_icon(int32_t icon) { take_hub_quick_icon(icon, open_sho
 // A click, a quick icon or a goto opens its screen; the scripts' keys.
 void dispatch_site_hub_frame() {
     show_data_file_notice();
+    show_saved_copies_notice();
     if (take_hub_script_key(kStateDevelopmentSite, &g_site_hub_done, &g_site_leave)) return;
     if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;
     const bool press = g_left_pressed && !g_long_press_active;

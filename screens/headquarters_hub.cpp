@@ -30,6 +30,7 @@
 #include "engine/turn_bar.h"
 #include "engine/video.h"
 #include "platform/platform.h"
+#include "world/save_games.h"
 #include "world/data_files.h"
 #include "world/calendar_events.h"
 #include "world/game_clock.h"
@@ -385,6 +386,7 @@ void take_hq_hub_quick_icon(int32_t icon) { take_hub_quick_icon(icon, open_short
 // the scripts' keys.
 void dispatch_hq_hub_frame() {
     show_data_file_notice();
+    show_saved_copies_notice();
     if (take_hub_script_key(kStateHeadquarters, &g_hq_hub_done, &g_hq_leave)) return;
     if (g_goto_screen != 0) g_screen_request = g_goto_screen;
     if (g_shortcut_request != 0) g_screen_request = g_shortcut_request;

@@ -11,6 +11,7 @@
 #include "engine/text.h"
 #include "engine/video.h"
 #include "platform/files.h"
+#include "world/save_checks.h"
 #include "world/game_clock.h"
 #include "world/season.h"
 #include "world/season_end.h"
@@ -420,14 +421,11 @@ std::vector<TeamStatBlock> read_team_stat_blocks() {
     std::vector<uint8_t> bytes;
     if (!plat::file_exists("save\\TEAMSTAT.TMP") || !plat::read_whole("save\\TEAMSTAT.TMP", bytes, kMaxStatBytes))
         return blocks;
+    // A damaged block is left out, as the history's damaged seasons are.
     for (size_t at = 0; at + sizeof(TeamStatBlock) <= bytes.size(); at += sizeof(TeamStatBlock)) {
         TeamStatBlock b;
         std::memcpy(&b, bytes.data() + at, sizeof b);
-        for (TeamStatEntry& e : b.teams) {
-            for (auto& name : e.driver_names) name[sizeof name - 1] = '\0';
-            e.title_mark[sizeof e.title_mark - 1] = '\0';
-        }
-        blocks.push_back(b);
+        if (take_stored_team_stats(b)) blocks.push_back(b);
     }
     return blocks;
 }

@@ -30,11 +30,6 @@ void copy_text(char (&to)[N], const char* from) {
     std::memcpy(to, from, n);
     to[n] = '\0';
 }
-template <size_t N>
-void terminate(char (&field)[N]) {
-    field[N - 1] = '\0';
-}
-
 void format_time(char (&to)[12], int32_t time) {
     char buffer[kFormatBufferSize] = {};
     format_time_hundredths(time, buffer);
@@ -155,15 +150,7 @@ void build_season_record(SeasonHistory& record, int32_t year) {
 bool check_season_record(SeasonHistory& r) {
     // Texts cut to their fields first: a name that runs on is shown cut,
     // not refused; every number must be one the season end can write.
-    for (HistoryRace& race : r.races) {
-        terminate(race.code), terminate(race.country), terminate(race.pole_driver), terminate(race.pole_team);
-        terminate(race.pole_time), terminate(race.pole_speed), terminate(race.fastest_driver);
-        terminate(race.fastest_team), terminate(race.fastest_time), terminate(race.fastest_speed);
-        terminate(race.race_time), terminate(race.race_speed);
-    }
-    for (HistoryDriver& d : r.drivers) terminate(d.name), terminate(d.short_name), terminate(d.team_code);
-    for (HistoryTeam& t : r.teams) terminate(t.name), terminate(t.engine);
-    return check_season_history(r) == nullptr;
+    return take_stored_season(r);
 }
 
 int32_t find_season_record(const uint8_t* bytes, size_t size, int32_t year, SeasonHistory& out, int32_t& damaged) {

@@ -35,29 +35,13 @@ ProgramRun run_office_script(const std::string& body) {
                          kQuickStartTopTeam, "office");
 }
 
-// The details of the trace lines "<tick> <kind> <prefix>...", in order.
-std::vector<std::string> office_lines(const std::string& trace, const std::string& kind_and_prefix) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < trace.size()) {
-        size_t end = trace.find('\n', at);
-        if (end == std::string::npos) end = trace.size();
-        const std::string line = trace.substr(at, end - at);
-        at = end + 1;
-        const size_t space = line.find(' ');
-        if (space != std::string::npos && line.compare(space + 1, kind_and_prefix.size(), kind_and_prefix) == 0)
-            out.push_back(line.substr(space + 1 + kind_and_prefix.size()));
-    }
-    return out;
-}
-
 TEST(DesignOffice, OpensOnTheNoseWithFourDifferentPreviewsAndTheDragTurnsTheFreeView) {
     const ProgramRun r = run_office_script("move 390 330\ndown left\nwait 5\nmove 490 330\nwait 5\nup left\nwait 10\n");
     ASSERT_EQ(r.code, 0) << r.trace;
-    const auto shown = office_lines(r.trace, "design-office class ");
+    const auto shown = trace_lines_after(r.trace, "design-office class ");
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.front().substr(0, 2), "0 ") << "the office opens on the nose";
-    const auto previews = office_lines(r.trace, "design-office preview model ");
+    const auto previews = trace_lines_after(r.trace, "design-office preview model ");
     ASSERT_FALSE(previews.empty());
     // "<model> n:hash n:hash n:hash n:hash": four areas with part pixels, all different.
     std::vector<std::string> areas;
@@ -73,7 +57,7 @@ TEST(DesignOffice, OpensOnTheNoseWithFourDifferentPreviewsAndTheDragTurnsTheFree
         for (size_t j = i + 1; j < 4; ++j) EXPECT_NE(areas[i], areas[j]) << i << " " << j;
     }
     // A 100-pixel drag to the right turns the free view by -2 degrees.
-    const auto turns = office_lines(r.trace, "part-preview turn ");
+    const auto turns = trace_lines_after(r.trace, "part-preview turn ");
     ASSERT_EQ(turns.size(), 1u) << r.trace;
     EXPECT_EQ(turns.front(), "100 0 yaw 43.00 pitch 315.00");
 }
@@ -84,7 +68,7 @@ TEST(DesignOffice, TheFuelTankTurnsSortKeyFiveIntoFourAndOtherClassesKeepIt) {
     const ProgramRun r = run_office_script("move 600 345\nwait 5\nclick 580 345\nwait 30\nclick 535 50\nwait 60\n"
                                           "click 535 50\nwait 60\nclick 620 50\nwait 60\n");
     ASSERT_EQ(r.code, 0) << r.trace;
-    const auto shown = office_lines(r.trace, "design-office class ");
+    const auto shown = trace_lines_after(r.trace, "design-office class ");
     std::vector<std::string> class_and_key;
     for (const std::string& s : shown) class_and_key.push_back(s.substr(0, s.find(" row")));
     const std::vector<std::string> expected = {"0 key 1", "0 key 5", "8 key 5", "7 key 4", "8 key 4"};
@@ -166,12 +150,12 @@ TEST(DesignOffice, TheDesignViewOrdersByClicksNamesAndDragsAndGivesTheOverviewBa
         "click 155 274\nwait 20\nclick 540 420\nwait 40\n");
     ASSERT_EQ(r.code, 0) << r.trace;
     EXPECT_NE(r.trace.find("palette 0x9C7F9B"), std::string::npos) << "the design view's palette";
-    const auto opened = office_lines(r.trace, "design-view open mode ");
+    const auto opened = trace_lines_after(r.trace, "design-view open mode ");
     ASSERT_EQ(opened.size(), 1u) << r.trace;
     EXPECT_NE(opened.front().find("hotspots 0 "), std::string::npos) << "1..20 off: " << opened.front();
     EXPECT_EQ(opened.front().find("hotspots 0 0"), std::string::npos) << "21..70 on: " << opened.front();
 
-    const auto orders = office_lines(r.trace, "design-view order ");
+    const auto orders = trace_lines_after(r.trace, "design-view order ");
     ASSERT_EQ(orders.size(), 1u) << r.trace;
     const OrderLine o = parse_order(orders.front());
     EXPECT_GT(o.design, 0);
@@ -180,28 +164,28 @@ TEST(DesignOffice, TheDesignViewOrdersByClicksNamesAndDragsAndGivesTheOverviewBa
     EXPECT_EQ(o.entry, 65 + kPartFront) << "the nose's design spending";
     EXPECT_EQ(o.ledger_after, o.ledger_before + o.price);
     // The order is the selected pending design.
-    const auto queue = office_lines(r.trace, "design-view queue ");
+    const auto queue = trace_lines_after(r.trace, "design-view queue ");
     ASSERT_GE(queue.size(), 2u);
     const std::string after_order = queue[1];
     EXPECT_EQ(after_order.substr(after_order.rfind(' ') + 1), std::to_string(o.design)) << after_order;
 
-    const auto names = office_lines(r.trace, "design-view name ");
+    const auto names = trace_lines_after(r.trace, "design-view name ");
     ASSERT_EQ(names.size(), 2u) << r.trace;
     EXPECT_EQ(names[0], "\"NA003-97\"") << "Esc keeps the old name";
     // The box takes all the record holds: 23 characters, and no more.
     EXPECT_EQ(names[1], "\"WINGABCDEFGHIJKLMNOPQRS\"");
 
-    const auto drags = office_lines(r.trace, "design-view drag 0 ends at ");
+    const auto drags = trace_lines_after(r.trace, "design-view drag 0 ends at ");
     ASSERT_EQ(drags.size(), 1u) << r.trace;
     const int length = std::atoi(drags.front().c_str());
     EXPECT_GT(length, 810);
     EXPECT_EQ((length - 810) % 8, 0) << "8 mm every fifth frame when 40 pixels away: " << length;
 
-    const auto picked = office_lines(r.trace, "design-view class 7 ");
+    const auto picked = trace_lines_after(r.trace, "design-view class 7 ");
     ASSERT_EQ(picked.size(), 1u) << r.trace;
     EXPECT_NE(picked.front().find("air slider 0"), std::string::npos) << "the fuel tank has no air-resistance slider";
 
-    const auto closed = office_lines(r.trace, "design-view closed class ");
+    const auto closed = trace_lines_after(r.trace, "design-view closed class ");
     ASSERT_EQ(closed.size(), 1u) << r.trace;
     EXPECT_NE(closed.front().find(" 0"), std::string::npos);
     EXPECT_EQ(closed.front().substr(closed.front().size() - 2), " 0") << "21..70 off: " << closed.front();
@@ -216,9 +200,9 @@ TEST(DesignOffice, TheThirtyFirstPendingDesignIsTheLastOrderTaken) {
     const ProgramRun r = run_office_script(body);
     ASSERT_EQ(r.code, 0) << r.trace;
     int taken = 0;
-    for (const std::string& s : office_lines(r.trace, "design-view order ")) taken += s.rfind("refused", 0) != 0;
+    for (const std::string& s : trace_lines_after(r.trace, "design-view order ")) taken += s.rfind("refused", 0) != 0;
     EXPECT_EQ(taken, 30) << r.trace;
-    const auto refused = office_lines(r.trace, "design-view order refused: ");
+    const auto refused = trace_lines_after(r.trace, "design-view order refused: ");
     ASSERT_EQ(refused.size(), 1u) << r.trace;
     EXPECT_EQ(refused.front(), "31 pending");
 }
@@ -236,14 +220,14 @@ constexpr int kKnobRowY[4] = {79, 113, 149, 183};
 
 // Where knob k (1..4) was last put.
 int last_knob(const std::string& trace, int k) {
-    const auto lines = office_lines(trace, "design-view knob " + std::to_string(k) + " at ");
+    const auto lines = trace_lines_after(trace, "design-view knob " + std::to_string(k) + " at ");
     return lines.empty() ? -1 : std::atoi(lines.back().c_str());
 }
 
 // The numbers of the last data sheet's rating row: cost, volume, the class
 // attribute, air resistance, stabilizing.
 std::vector<int> last_sheet_ratings(const std::string& trace) {
-    const auto lines = office_lines(trace, "datasheet ratings ");
+    const auto lines = trace_lines_after(trace, "datasheet ratings ");
     std::vector<int> out;
     if (lines.empty()) return out;
     int v[5] = {};
@@ -267,7 +251,7 @@ TEST(DesignOffice, ANewDesignTakesItsTwoKnobsAndADevelopmentAllFourAsItsPointsAl
     EXPECT_EQ(last_knob(fresh.trace, 2), 279);
     EXPECT_EQ(last_knob(fresh.trace, 3), 239) << "a new design's air resistance comes from its shape";
     EXPECT_EQ(last_knob(fresh.trace, 4), 239) << "and so does its weight";
-    ASSERT_EQ(office_lines(fresh.trace, "design-view order ").size(), 1u) << fresh.trace;
+    ASSERT_EQ(trace_lines_after(fresh.trace, "design-view order ").size(), 1u) << fresh.trace;
     const std::vector<int> fresh_ratings = last_sheet_ratings(fresh.trace);
     ASSERT_EQ(fresh_ratings.size(), 5u) << fresh.trace;
     EXPECT_EQ(fresh_ratings[2], 25) << "40 of 160 steps of G-force";
@@ -280,7 +264,7 @@ TEST(DesignOffice, ANewDesignTakesItsTwoKnobsAndADevelopmentAllFourAsItsPointsAl
 
     // The development of the first finished design: every knob moves within
     // the base design's points, the last push stops where they run out.
-    const auto drafts = office_lines(fresh.trace, "design-view draft mode 2 ");
+    const auto drafts = trace_lines_after(fresh.trace, "design-view draft mode 2 ");
     ASSERT_FALSE(drafts.empty()) << fresh.trace;
     int base = 0, k[4] = {}, points = 0, unspent = 0;
     ASSERT_EQ(std::sscanf(drafts.back().c_str(), "base %d knobs %d %d %d %d points %d of %d", &base, &k[0], &k[1], &k[2], &k[3],
@@ -304,7 +288,7 @@ TEST(DesignOffice, ANewDesignTakesItsTwoKnobsAndADevelopmentAllFourAsItsPointsAl
     const int spent = 3 * (k1 - k[0]) + 3 * 2 + 5 * 3 + 4 * 3;
     EXPECT_LE(spent, unspent);
     EXPECT_GT(spent + 3, unspent) << "the G-force knob stops at the last step the points pay: " << k1;
-    const auto orders = office_lines(developed.trace, "design-view order ");
+    const auto orders = trace_lines_after(developed.trace, "design-view order ");
     ASSERT_EQ(orders.size(), 1u) << developed.trace;
     EXPECT_NE(orders.front().find(" mode 2 "), std::string::npos) << orders.front();
     const std::vector<int> r = last_sheet_ratings(developed.trace);
@@ -313,14 +297,14 @@ TEST(DesignOffice, ANewDesignTakesItsTwoKnobsAndADevelopmentAllFourAsItsPointsAl
     EXPECT_EQ(r[3], (k3 - 239) * 100000 / 160 / 1000) << "air resistance";
     EXPECT_EQ(r[4], (k2 - 239) * 100000 / 160 / 1000) << "stabilizing";
     // A nose weighs 3,000..4,000 g by its weight rating.
-    const auto sheets = office_lines(developed.trace, "datasheet design ");
+    const auto sheets = trace_lines_after(developed.trace, "datasheet design ");
     ASSERT_FALSE(sheets.empty());
     const int grams = 3000 + static_cast<int>(1000.0 * 0.00001 * ((k4 - 239) * 100000 / 160));
     char weight[32];
     std::snprintf(weight, sizeof weight, "weight \"%d.%03d g\"", grams / 1000, grams % 1000);
     EXPECT_NE(sheets.back().find(weight), std::string::npos) << sheets.back() << " wants " << weight;
     // The new version is pending under its family's name and version.
-    const auto queue = office_lines(developed.trace, "design-view queue ");
+    const auto queue = trace_lines_after(developed.trace, "design-view queue ");
     ASSERT_FALSE(queue.empty());
     EXPECT_NE(queue.back().find("-96-"), std::string::npos) << "the version is shown: " << queue.back();
 }
@@ -332,7 +316,7 @@ TEST(DesignOffice, ACancelledLastPendingDesignLeavesAnEmptyRow) {
                                    "shot pending.png\nclick 520 376\nwait 30\nshot empty.png\n",
                                "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "cancel");
     ASSERT_EQ(r.code, 0) << r.trace;
-    const auto queue = office_lines(r.trace, "design-view queue ");
+    const auto queue = trace_lines_after(r.trace, "design-view queue ");
     ASSERT_GE(queue.size(), 2u) << r.trace;
     EXPECT_NE(queue.front().find("pending 1 "), std::string::npos) << queue.front();
     EXPECT_NE(queue.back().find("pending 0 "), std::string::npos) << queue.back();

@@ -28,6 +28,7 @@
 #include "platform/platform.h"
 #include "screen_support.h"
 #include "test_support.h"
+#include "world/game_clock.h"
 #include "world/players.h"
 
 namespace {
@@ -155,23 +156,71 @@ TEST(OnlineHelp, BadFilesAreBounded) {
     std::snprintf(g_help_file_name, kHelpFileNameSize, "NONE.HLP");
     EXPECT_EQ(load_help_hotspots(0, 1), 0);
     EXPECT_EQ(g_help_hotspots[1].y2, 58);
+    // A screen without a help file has nothing to be told.
+    const size_t before = run.trace_text().size();
+    tell_damaged_help_file();
+    EXPECT_EQ(run.trace_text().find("help notice", before), std::string::npos);
+}
 
-    // A line without its terminator ends at 120 characters; huge edges and
-    // a short last record do no harm.
-    HelpRecord r = record_of({-2000000000, 2000000000, 5, 10, {}});
-    std::memset(r.lines[1], 'A', kHelpLineBytes);
-    std::memset(r.lines[2], 'B', kHelpLineBytes);
-    std::vector<uint8_t> bytes(sizeof r + 100);
-    std::memcpy(bytes.data(), &r, sizeof r);
-    write_binary_file(run.dir / "ONLINE_E" / "LONG.HLP", bytes);
-    std::snprintf(g_help_file_name, kHelpFileNameSize, "LONG.HLP");
+// A help file whose rectangles leave the screen, whose lines run on past
+// 120 characters, whose last record is cut off, or that is empty, gives its
+// screen no help at all (the right button leaves it anywhere), and is told
+// once a run, on its screen, while online help is on.
+TEST(OnlineHelp, DamagedOrEmptyFilesGiveNoHelpAndAreToldOncePerFile) {
+    HelpRun run;
+    g_overdue_mode = kOverdueMode;   // the notices answer unseen
+    const HelpRecord sound = record_of({100, 200, 100, 200, {"text"}});
+    const auto bytes_of = [](std::vector<HelpRecord> records) {
+        std::vector<uint8_t> b(records.size() * sizeof(HelpRecord));
+        std::memcpy(b.data(), records.data(), b.size());
+        return b;
+    };
+    HelpRecord off_screen = record_of({-2000000000, 2000000000, 5, 10, {"x"}});
+    HelpRecord below = record_of({10, 20, 400, 480, {"x"}});
+    HelpRecord long_line = sound;
+    std::memset(long_line.lines[2], 'A', kHelpLineBytes);
+    std::vector<uint8_t> cut = bytes_of({sound});
+    cut.resize(cut.size() + 100, 0);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool damaged;
+    } const cases[] = {
+        {"SOUND.HLP", bytes_of({sound}), false},
+        {"EMPTY.HLP", {}, true},
+        {"CUT.HLP", cut, true},
+        {"WIDE.HLP", bytes_of({sound, off_screen}), true},
+        {"LOW.HLP", bytes_of({below, sound}), true},
+        {"LONG.HLP", bytes_of({long_line}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_binary_file(run.dir / "ONLINE_E" / c.name, c.bytes);
+        std::snprintf(g_help_file_name, kHelpFileNameSize, "%s", c.name);
+        g_help_hotspot_count = 5;
+        reload_screen_help();
+        EXPECT_EQ(g_help_hotspot_count, c.damaged ? 0 : 1);
+        const size_t before = run.trace_text().size();
+        tell_damaged_help_file();
+        EXPECT_EQ(run.trace_text().find("help notice " + std::string(c.name), before) != std::string::npos, c.damaged);
+        // The same file on the next screen that names it: not told again.
+        reload_screen_help();
+        const size_t again = run.trace_text().size();
+        tell_damaged_help_file();
+        EXPECT_EQ(run.trace_text().find("help notice", again), std::string::npos);
+    }
+    // Help switched off or blocked: the notice waits for a screen that shows help.
+    std::snprintf(g_help_file_name, kHelpFileNameSize, "EMPTY2.HLP");
+    write_binary_file(run.dir / "ONLINE_E" / "EMPTY2.HLP", std::vector<uint8_t>{});
     reload_screen_help();
-    ASSERT_EQ(g_help_hotspot_count, 1);
-    const HelpHotspotRect h = g_help_hotspots[1];
-    EXPECT_GT(h.area, 0);
-    ASSERT_EQ(load_help_record(h.x1, h.y1, h.x2, h.y2), 1);
-    EXPECT_EQ(std::strlen(g_help_record.lines[1]), 120u);
-    EXPECT_EQ(std::strlen(g_help_record.lines[2]), 120u);
+    g_race_help_block = 1;
+    size_t before = run.trace_text().size();
+    tell_damaged_help_file();
+    EXPECT_EQ(run.trace_text().find("help notice", before), std::string::npos);
+    g_race_help_block = 0;
+    tell_damaged_help_file();
+    EXPECT_NE(run.trace_text().find("help notice EMPTY2.HLP", before), std::string::npos);
+    g_overdue_mode = 0;
 }
 
 TEST(OnlineHelp, VariantRulesFollowTheScreensState) {

@@ -66,6 +66,27 @@ struct Program {
     }
 };
 
+// The trace's lines "<tick> <head>...", the rest after the head, in order.
+inline std::vector<std::string> trace_lines_after(const std::string& trace, const std::string& head) {
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < trace.size()) {
+        size_t end = trace.find('\n', at);
+        if (end == std::string::npos) end = trace.size();
+        const std::string line = trace.substr(at, end - at);
+        at = end + 1;
+        const size_t space = line.find(' ');
+        if (space != std::string::npos && line.compare(space + 1, head.size(), head) == 0)
+            out.push_back(line.substr(space + 1 + head.size()));
+    }
+    return out;
+}
+
+// The trace's lines of one kind ("state", "picture"), details only, in order.
+inline std::vector<std::string> trace_events(const std::string& trace, const std::string& kind) {
+    return trace_lines_after(trace, kind + " ");
+}
+
 // The words that switch the program's text check on (every probe reports
 // the screen's texts, engine/text_check.h) with the labels of the pictures,
 // which the content build lists beside the game folder.

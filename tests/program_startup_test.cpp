@@ -35,23 +35,6 @@ std::string config_file(const ConfigRecord& c) {
     return b;
 }
 
-// The trace's lines of one kind ("state", "picture"), details only, in order.
-std::vector<std::string> events(const std::string& trace, const std::string& kind) {
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < trace.size()) {
-        size_t end = trace.find('\n', at);
-        if (end == std::string::npos) end = trace.size();
-        const std::string line = trace.substr(at, end - at);
-        at = end + 1;
-        const size_t space = line.find(' ');
-        if (space == std::string::npos) continue;
-        const std::string rest = line.substr(space + 1);
-        if (rest.compare(0, kind.size() + 1, kind + " ") == 0) out.push_back(rest.substr(kind.size() + 1));
-    }
-    return out;
-}
-
 std::vector<std::string> list(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
 
 // From the development site to the parts store: ten more sets of each compound
@@ -108,13 +91,13 @@ TEST(ProgramStartup, FirstAndLaterStartToTheStartMenuAndOut) {
     ASSERT_FALSE(marker.empty());
     EXPECT_EQ(read_text_file(marker), std::string(1, '\x01'));
     EXPECT_NE(first.trace.find(" movie 100 intro.mov\n"), std::string::npos) << first.trace;
-    EXPECT_EQ(events(first.trace, "state"), list({"4"}));
+    EXPECT_EQ(trace_events(first.trace, "state"), list({"4"}));
     EXPECT_NE(first.trace.find(" sprites cursor 0x5F5BC 18 frames, help pointers 0xAFFFB3 2 frames\n"),
               std::string::npos)
         << first.trace;
     EXPECT_NE(first.trace.find(" sprites turn bar 0xBB7891 1 frames\n"), std::string::npos);
     EXPECT_NE(first.trace.find(" samples 1..11 loaded 11\n"), std::string::npos);
-    EXPECT_EQ(events(first.trace, "picture"), list({"0xA76D4D"}));
+    EXPECT_EQ(trace_events(first.trace, "picture"), list({"0xA76D4D"}));
     EXPECT_EQ(read_text_file(p.save("QX.CFG")), config_file(kDefaultConfig)) << "defaults when there was no file";
 
     // A later start: the short intro, and the settings go back as they came.
@@ -149,7 +132,7 @@ TEST(ProgramStartup, NoMouseDriverEndsTheStartWithCodeOne) {
     EXPECT_NE(r.out.find("No video.\nNo mouse driver found. Terminated.\n"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Start program"), std::string::npos);
     EXPECT_FALSE(fs::exists(p.save("QX.CFG"))) << "a failed start writes no settings";
-    EXPECT_TRUE(events(r.trace, "state").empty());
+    EXPECT_TRUE(trace_events(r.trace, "state").empty());
 }
 
 TEST(ProgramStartup, AMissingOrEmptyDataFileEndsTheStartWithOneLineNamingIt) {
@@ -176,7 +159,7 @@ TEST(ProgramStartup, AMissingOrEmptyDataFileEndsTheStartWithOneLineNamingIt) {
         const ProgramRun r = p.run(kQuitAtStartMenu, "NOVIDEO", c.file);
         EXPECT_EQ(r.code, 1) << c.file;
         EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
-        EXPECT_TRUE(events(r.trace, "state").empty()) << c.file;
+        EXPECT_TRUE(trace_events(r.trace, "state").empty()) << c.file;
     }
 }
 
@@ -209,7 +192,7 @@ TEST(ProgramStartup, ADataFileWithBadValuesIsToldOnTheScreen) {
         ASSERT_EQ(r.code, 0) << r.out << r.trace;
         EXPECT_NE(r.out.find("FAHRER.DAT: record 1: talent 999 lies outside 0..100"), std::string::npos) << r.out;
         EXPECT_NE(r.trace.find("box 0x26F754 Bad values in a data file:"), std::string::npos) << r.trace;
-        EXPECT_EQ(events(r.trace, "box").size(), 1u) << "told once";
+        EXPECT_EQ(trace_events(r.trace, "box").size(), 1u) << "told once";
     }
 }
 
@@ -229,7 +212,7 @@ TEST(ProgramStartup, AMissingOrBrokenArchiveEndsTheStartWithOneLine) {
     ProgramRun r = p.run(kQuitAtStartMenu);
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("korvanta: 3D.RSC: missing\n"), std::string::npos) << r.out;
-    EXPECT_TRUE(events(r.trace, "state").empty());
+    EXPECT_TRUE(trace_events(r.trace, "state").empty());
 
     write_text_file(p.root / "3D.RSC", std::string("\x03\0\0\0\x01\0\0\0", 8));
     r = p.run(kQuitAtStartMenu);
@@ -249,11 +232,11 @@ TEST(ProgramStateLoop, TimeUpThenANewGameThenQuitFromTheStartMenu) {
         kStartMenuQuit + "wait 100\n",
         "NOVIDEO");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5", "6"})) << r.trace;
-    EXPECT_EQ(events(r.trace, "picture"), list({"0xA76D4D", "0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
-    EXPECT_EQ(events(r.trace, "end-of-game"), list({"2"}));
-    EXPECT_EQ(events(r.trace, "question"), list({"Begin new game ? yes"}));
-    EXPECT_EQ(events(r.trace, "file").back(), "save\\QX.CFG 28");
+    EXPECT_EQ(trace_events(r.trace, "state"), list({"4", "3", "5", "6"})) << r.trace;
+    EXPECT_EQ(trace_events(r.trace, "picture"), list({"0xA76D4D", "0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
+    EXPECT_EQ(trace_events(r.trace, "end-of-game"), list({"2"}));
+    EXPECT_EQ(trace_events(r.trace, "question"), list({"Begin new game ? yes"}));
+    EXPECT_EQ(trace_events(r.trace, "file").back(), "save\\QX.CFG 28");
     EXPECT_EQ(r.trace.find(" quit\n"), std::string::npos) << "the state loop ended by itself, not by the platform";
 }
 
@@ -272,9 +255,9 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
         "wait 100\nclick 20 140\nwait 100\nclick 20 140\nwait 100\nkey Esc\nwait 100\n",
         "NOVIDEO");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "1", "5", "1", "2", "1"})) << r.trace;
-    EXPECT_EQ(events(r.trace, "end-of-game"), list({"3"}));
-    std::vector<std::string> pictures = events(r.trace, "picture");
+    EXPECT_EQ(trace_events(r.trace, "state"), list({"4", "3", "1", "5", "1", "2", "1"})) << r.trace;
+    EXPECT_EQ(trace_events(r.trace, "end-of-game"), list({"3"}));
+    std::vector<std::string> pictures = trace_events(r.trace, "picture");
     std::erase_if(pictures, [](const std::string& p) { return p == "0x2A00000" || p == "0x2A40000"; });
     // The weekend's own pictures: the arrival, hub, "GARAGE", timing monitor, overview, results, race session,
     // inspection, the pit box of the qualifying's runs, the pit wall of the race's tactics and the pit-stop
@@ -287,9 +270,9 @@ TEST(ProgramStateLoop, MissionAchievedKeepPlayingThroughTheSiteAndAWeekend) {
     });
     EXPECT_EQ(pictures, list({"0xA76D4D", "0x4ED5DB", "0xAFD2EE", "0x2E6694", "0x6BABBC", "0x1490D24", "0x14EBC03",
                               "0x1490D24", "0x14BDC83", "0x1490D24", "0x2E6694"}));
-    EXPECT_EQ(events(r.trace, "departure"), list({"race 1 travel 500000"}));
-    EXPECT_EQ(events(r.trace, "race-weekend"), list({"100"}));
-    EXPECT_TRUE(events(r.trace, "question").empty());
+    EXPECT_EQ(trace_events(r.trace, "departure"), list({"race 1 travel 500000"}));
+    EXPECT_EQ(trace_events(r.trace, "race-weekend"), list({"100"}));
+    EXPECT_TRUE(trace_events(r.trace, "question").empty());
     EXPECT_TRUE(fs::exists(p.save("QX.CFG")));
 }
 
@@ -304,13 +287,13 @@ TEST(ProgramStateLoop, ACareerEndedByDebtLeadsToTheEndOfGameDialogue) {
     for (int month = 0; month < 12; ++month) script += "click 300 350\nwait 40\nclick 470 27\nwait 110\n";
     const ProgramRun r = p.run(script + "wait 500\n", "NOVIDEO --quick-start 9");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    EXPECT_EQ(events(r.trace, "finance"), list({"career ended by debt"}));
-    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5"})) << r.trace;
-    EXPECT_EQ(events(r.trace, "end-of-game"), list({"1"}));
-    const std::vector<std::string> pictures = events(r.trace, "picture");
+    EXPECT_EQ(trace_events(r.trace, "finance"), list({"career ended by debt"}));
+    EXPECT_EQ(trace_events(r.trace, "state"), list({"4", "3", "5"})) << r.trace;
+    EXPECT_EQ(trace_events(r.trace, "end-of-game"), list({"1"}));
+    const std::vector<std::string> pictures = trace_events(r.trace, "picture");
     ASSERT_GE(pictures.size(), 2u);
     EXPECT_EQ(std::vector<std::string>(pictures.end() - 2, pictures.end()), list({"0x69D750", "0xAFD2EE"}));
-    EXPECT_EQ(events(r.trace, "question"), list({"Begin new game ? no"}));
+    EXPECT_EQ(trace_events(r.trace, "question"), list({"Begin new game ? no"}));
     EXPECT_EQ(r.trace.find(" quit\n"), std::string::npos) << "the state loop ended by itself, not by the platform";
 }
 
@@ -324,9 +307,9 @@ TEST(ProgramQuickStart, StartsAOnePlayerGameWithoutTheStartMenuOnce) {
             std::string(kStartMenuQuit) + "wait 100\n",
         "NOVIDEO --quick-start 9");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    EXPECT_EQ(events(r.trace, "quick-start"), list({"9"}));
-    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "5", "6"})) << r.trace;
-    EXPECT_EQ(events(r.trace, "picture"), list({"0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
+    EXPECT_EQ(trace_events(r.trace, "quick-start"), list({"9"}));
+    EXPECT_EQ(trace_events(r.trace, "state"), list({"4", "3", "5", "6"})) << r.trace;
+    EXPECT_EQ(trace_events(r.trace, "picture"), list({"0x4ED5DB", "0xAFD2EE", "0xAFD2EE", "0xA76D4D"}));
     // The other folders' parts of the opening position, each once.
     for (const char* step : {"new-game init_leader_settings", "fax posted kind 1 about 0 at 0",
                              ": group 6 id 15 "})
@@ -358,13 +341,13 @@ TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
     std::vector<std::string> booked;
     for (int race = 1; race <= kRaces; ++race) booked.push_back("race " + std::to_string(race) + " mode 0");
     std::vector<std::string> evaluated;
-    for (const std::string& e : events(first.trace, "race-evaluation"))
+    for (const std::string& e : trace_events(first.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) evaluated.push_back(e);
     EXPECT_EQ(evaluated, booked);
     // The weekends' race lines (the clock's lines of events taken off are kind "weekend" too).
     const auto race_lines = [](const std::string& trace) {
         std::vector<std::string> out;
-        for (const std::string& w : events(trace, "weekend"))
+        for (const std::string& w : trace_events(trace, "weekend"))
             if (w.rfind("race ", 0) == 0) out.push_back(w);
         return out;
     };
@@ -396,15 +379,15 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     // Pennick's only leaders are its chief mechanic and technical director.
     EXPECT_EQ(count_of(r.trace, " leaders job 4 delegated 0\n"), 1);
     std::vector<std::string> bought;
-    for (const std::string& e : events(r.trace, "parts-store"))
+    for (const std::string& e : trace_events(r.trace, "parts-store"))
         if (e.rfind("buy tyres ", 0) == 0) bought.push_back(e);
     EXPECT_EQ(bought, std::vector<std::string>(kRaces, "buy tyres 1 1 1 1 1 paid 40000"));
     std::vector<std::string> booked, evaluated, departed;
     for (int race = 1; race <= kRaces; ++race) booked.push_back("race " + std::to_string(race) + " mode 0");
-    for (const std::string& e : events(r.trace, "race-evaluation"))
+    for (const std::string& e : trace_events(r.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) evaluated.push_back(e);
     EXPECT_EQ(evaluated, booked);
-    for (const std::string& e : events(r.trace, "departure")) departed.push_back(e.substr(0, e.find(" travel")));
+    for (const std::string& e : trace_events(r.trace, "departure")) departed.push_back(e.substr(0, e.find(" travel")));
     std::vector<std::string> trips;
     for (int race = 1; race <= kRaces; ++race) trips.push_back("race " + std::to_string(race));
     EXPECT_EQ(departed, trips);
@@ -413,7 +396,7 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     // 24 miss the 107 % (which ones and when the session's chance decides,
     // and its seed follows the screens' timing), and every race starts its
     // grid.
-    const std::vector<std::string> starts = events(r.trace, "session");
+    const std::vector<std::string> starts = trace_events(r.trace, "session");
     std::vector<std::string> grids;
     for (const std::string& e : starts)
         if (e.rfind("race starts ", 0) == 0) grids.push_back(e);
@@ -442,23 +425,23 @@ TEST(ProgramWeekend, TheHubOpensTheOverviewAndTheWeekendRunsToTheResult) {
                                weekend_script() + "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 100\nquit\n";
     const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    const std::vector<std::string> states = events(r.trace, "state");
+    const std::vector<std::string> states = trace_events(r.trace, "state");
     ASSERT_GE(states.size(), 2u);
     EXPECT_NE(std::find(states.begin(), states.end(), "2"), states.end());
     EXPECT_NE(r.trace.find("palette 0x9C7087\n"), std::string::npos);
     // Hub, overview, hub again.
-    const std::vector<std::string> pictures = events(r.trace, "picture");
+    const std::vector<std::string> pictures = trace_events(r.trace, "picture");
     const auto hub = std::find(pictures.begin(), pictures.end(), "0x6FFD28");
     ASSERT_NE(hub, pictures.end());
     ASSERT_LT(hub + 2, pictures.end());
     EXPECT_EQ(*(hub + 1), "0x8ECF95");
     EXPECT_EQ(*(hub + 2), "0x6FFD28");
     std::vector<std::string> booked;
-    for (const std::string& e : events(r.trace, "race-evaluation"))
+    for (const std::string& e : trace_events(r.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) booked.push_back(e);
     EXPECT_EQ(booked, list({"race 1 mode 0"}));
     std::vector<std::string> raced;
-    for (const std::string& w : events(r.trace, "weekend"))
+    for (const std::string& w : trace_events(r.trace, "weekend"))
         if (w.rfind("race ", 0) == 0) raced.push_back(w);
     EXPECT_EQ(raced.size(), 1u);
     EXPECT_EQ(states.back(), "1") << "the game goes on at the development site";
@@ -479,7 +462,7 @@ TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
     EXPECT_EQ(r.trace.find("session 6 left for the garage"), std::string::npos);
     std::vector<std::string> booked;
-    for (const std::string& e : events(r.trace, "race-evaluation"))
+    for (const std::string& e : trace_events(r.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) booked.push_back(e);
     EXPECT_EQ(booked, list({"race 1 mode 0"}));
 }
@@ -500,8 +483,8 @@ TEST(ProgramHelp, TheRightButtonLeavesTheAgencyTheTelemetryAndTheScheduleWithHel
                          "wait 200\nshot schedule-b.png\nclick 610 200 right\nwait_picture 0xDB01C8\nwait 30\nquit\n";
     const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9 --shots '" + p.dir.string() + "'");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    EXPECT_TRUE(events(r.trace, "help").empty()) << r.trace;
-    const std::vector<std::string> pictures = events(r.trace, "picture");
+    EXPECT_TRUE(trace_events(r.trace, "help").empty()) << r.trace;
+    const std::vector<std::string> pictures = trace_events(r.trace, "picture");
     for (const auto& [screen, back] : {std::pair{"0x413F30", "0x4ED5DB"}, {"0xC76064", "0x2E6694"}, {"0xA194FA", "0xDB01C8"}}) {
         const auto at = std::find(pictures.begin(), pictures.end(), screen);
         ASSERT_NE(at, pictures.end()) << screen;
@@ -509,7 +492,7 @@ TEST(ProgramHelp, TheRightButtonLeavesTheAgencyTheTelemetryAndTheScheduleWithHel
         EXPECT_EQ(*(at + 1), back) << screen << " is left for the screen it came from";
     }
     const auto shot_hash = [&](const std::string& name) {
-        for (const std::string& e : events(r.trace, "shot"))
+        for (const std::string& e : trace_events(r.trace, "shot"))
             if (e.rfind(name + " ", 0) == 0) return e.substr(name.size() + 1);
         return std::string();
     };
@@ -522,7 +505,7 @@ TEST(ProgramQuickStart, ATeamOutsideTheChampionshipOrNoTeamIsRefused) {
     const ProgramRun outside = p.run("wait 3000\n", "NOVIDEO --quick-start 15", "outside");
     EXPECT_EQ(outside.code, 1);
     EXPECT_NE(outside.out.find("team 15 does not race in the championship"), std::string::npos) << outside.out;
-    EXPECT_TRUE(events(outside.trace, "quick-start").empty());
+    EXPECT_TRUE(trace_events(outside.trace, "quick-start").empty());
 
     const ProgramRun none = p.run("wait 3000\n", "NOVIDEO --quick-start 20", "none");
     EXPECT_EQ(none.code, 1);
@@ -572,28 +555,28 @@ TEST(ProgramLocations, HeadquartersToTheSiteItsRoomsAndStubScreensAndBack) {
         "wait_picture 0x4ED5DB\nwait 60\nquit\n",
         "NOVIDEO");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    EXPECT_EQ(events(r.trace, "state"), list({"4", "3", "1", "3"})) << r.trace;
+    EXPECT_EQ(trace_events(r.trace, "state"), list({"4", "3", "1", "3"})) << r.trace;
     // A new game starts on 1 January at 9:00: 6 hours of travel and 3 for
     // the hub; only the engine supplier is under contract, and the welcome
     // letter waits unread.
-    EXPECT_EQ(events(r.trace, "hub"),
+    EXPECT_EQ(trace_events(r.trace, "hub"),
               list({"headquarters 01.01.1997 18:00 lights 11000000", "development site 02.01.1997 03:00 lights 11000000",
                     "development site 02.01.1997 10:00 lights 11000000",
                     "headquarters 02.01.1997 20:00 lights 11000000"}))
         << r.trace;
-    EXPECT_EQ(events(r.trace, "screen"),
+    EXPECT_EQ(trace_events(r.trace, "screen"),
               list({"open main_menu", "close main_menu next 0", "open player", "close player next 0",
                     "open team_choice", "close team_choice next 0", "open objectives", "close objectives next 0",
                     "open headquarters_hub", "close headquarters_hub next 0", "open development_hub",
                     "close development_hub next 0", "open assembly_hall", "close assembly_hall next 0", "open development_hub", "open test_drive",
                     "close test_drive next 0", "close development_hub next 0", "open headquarters_hub"}));
-    EXPECT_EQ(events(r.trace, "test-drive").size(), 1u);
+    EXPECT_EQ(trace_events(r.trace, "test-drive").size(), 1u);
     // Travel 6 + hub 3; travel 6 + hub 3; assembly hall 4; hub 3; test
     // drive 1; travel 6 + hub 3.
-    EXPECT_EQ(events(r.trace, "clock"), list({"+6 hours", "+3 hours", "+6 hours", "+3 hours", "+4 hours", "+3 hours",
+    EXPECT_EQ(trace_events(r.trace, "clock"), list({"+6 hours", "+3 hours", "+6 hours", "+3 hours", "+4 hours", "+3 hours",
                                               "+1 hours", "+6 hours", "+3 hours"}))
         << r.trace;
-    EXPECT_EQ(events(r.trace, "picture"), list({"0xA76D4D", "0x4ED5DB", "0x2E6694", "0x4B522B", "0x2E6694", "0xD59E67",
+    EXPECT_EQ(trace_events(r.trace, "picture"), list({"0xA76D4D", "0x4ED5DB", "0x2E6694", "0x4B522B", "0x2E6694", "0xD59E67",
                                                 "0x2E6694", "0x4ED5DB"}))
         << r.trace;
 }
@@ -606,7 +589,7 @@ namespace {
 constexpr const char* kToOptions = "wait_picture 0x4ED5DB\nwait 60\nclick 510 380\nwait_picture 0x15190F0\nwait 60\n";
 constexpr const char* kBoxYes = "wait 20\nclick 370 230\nwait 20\n";
 
-std::vector<std::string> options_events(const std::string& trace) { return events(trace, "options"); }
+std::vector<std::string> options_events(const std::string& trace) { return trace_events(trace, "options"); }
 
 bool has_event(const std::vector<std::string>& list, const std::string& what) {
     for (const auto& e : list)
@@ -709,10 +692,10 @@ TEST(ProgramOptions, ALoadedGameShowsTheLocationItWasSavedAt) {
                                    "click 140 246\n" + kBoxYes + "wait_picture 0x4ED5DB\nwait 60\nquit\n",
                                kQuickStartTeam9);
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    const std::vector<std::string> states = events(r.trace, "state");
+    const std::vector<std::string> states = trace_events(r.trace, "state");
     auto state_after = [&](const char* load) {
         const size_t at = r.trace.find(load);
-        return at == std::string::npos ? std::string("no load") : events(r.trace.substr(at), "state").front();
+        return at == std::string::npos ? std::string("no load") : trace_events(r.trace.substr(at), "state").front();
     };
     EXPECT_EQ(state_after("load-game 2\n"), "1") << r.trace;
     EXPECT_EQ(state_after("load-game 3\n"), "3") << r.trace;
@@ -777,7 +760,7 @@ TEST(ProgramRegulations, TheZoneOpensTheDesignTabWithoutANoticeAndTheTabsSwitch)
                                "wait_picture 0x1153024\nwait 30\nclick 480 410\nwait_picture 0x4ED5DB\nwait 30\nquit\n",
                                "NOVIDEO --quick-start 9");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
-    EXPECT_EQ(events(r.trace, "regulations"), list({"design limits", "flags", "design limits"})) << r.trace;
+    EXPECT_EQ(trace_events(r.trace, "regulations"), list({"design limits", "flags", "design limits"})) << r.trace;
     // One hour for the zone; the tabs follow without the hub between them.
-    EXPECT_EQ(events(r.trace, "picture"), list({"0x4ED5DB", "0x1153024", "0x1128FE3", "0x1153024", "0x4ED5DB"}));
+    EXPECT_EQ(trace_events(r.trace, "picture"), list({"0x4ED5DB", "0x1153024", "0x1128FE3", "0x1153024", "0x4ED5DB"}));
 }

@@ -335,17 +335,17 @@ TEST(TrackPathLoad, BadFilesEndTheProgramWithOneLine) {
     reinterpret_cast<TrackPathRecord*>(file.data() + 2 * sizeof(TrackPathRecord))->lap_length = 8000;
     write_binary_file(data / "STRECKEN.DAT", file);
     EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1),
-                "STRECKEN.DAT: track 3: lap length 8000 is outside 1..7000; no race can run on it");
+                "STRECKEN.DAT: record 3: lap length 8000 is outside 1..7000; no race can run on it");
     file = read_binary_file(kGame / "DATA97_E" / "STRECKEN.DAT");
     reinterpret_cast<TrackPathRecord*>(file.data() + 2 * sizeof(TrackPathRecord))->sections[1].exit_speed = 2000000;
     write_binary_file(data / "STRECKEN.DAT", file);
     EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1),
-                "STRECKEN.DAT: track 3: section 1 exit speed 2000000 km/h is outside 0..2000; no race can run on it");
+                "STRECKEN.DAT: record 3: section 1 exit speed 2000000 km/h is outside 0..2000; no race can run on it");
     file = read_binary_file(kGame / "DATA97_E" / "STRECKEN.DAT");
     reinterpret_cast<TrackPathRecord*>(file.data() + 2 * sizeof(TrackPathRecord))->points[50].y = 20000 * 65536;
     write_binary_file(data / "STRECKEN.DAT", file);
     EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1),
-                "STRECKEN.DAT: track 3: point 50 lies 20000 m from the origin, beyond 16000 m; no race can run on it");
+                "STRECKEN.DAT: record 3: point 50 lies 20000 m from the origin, beyond 16000 m; no race can run on it");
     write_binary_file(data / "STRECKEN.DAT", read_binary_file(kGame / "DATA97_E" / "STRECKEN.DAT"));
     load_track_path(4);
     EXPECT_EQ(g_track_path.track_number, 4);

@@ -27,6 +27,12 @@
 // leave there.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
+// The qualifying's overview when fewer than fifteen cars came within 107 %
+// of the pole: its notice that the field was widened to fifteen ("Not enough
+// drivers qualified !", shown as the overview has faded in) answered, and
+// its pressed button let go, before the overview is left. A field of the
+// delivered drivers never needs it.
+constexpr const char* kAnswerFieldWidened = "on_picture 0x26F754 10 376 230\nwait 60\non_picture 0x26F754 off\n";
 // The qualifying's runs from the "GARAGE" screen: the panel bar's pit
 // button opens the pit box, both cars (chosen in turn at the refuel row) get
 // fuel for ten laps and three flying laps and are sent out, and the right
@@ -93,10 +99,12 @@ inline std::string race_tactics_script() {
 // first training's "GARAGE" screen runs first_garage first (a visit to the
 // workshop, say), which ends back on that screen; the hub runs
 // before_qualifying before the qualifying starts (ending back at the hub),
-// the qualifying's results screen qualifying_results before it is left.
+// the qualifying's results screen qualifying_results before it is left, the
+// overview after it qualifying_overview before it is left.
 inline std::string weekend_to_race_script(bool qualifying_runs = true, const std::string& first_garage = "",
                                           const std::string& before_qualifying = "",
-                                          const std::string& qualifying_results = "") {
+                                          const std::string& qualifying_results = "",
+                                          const std::string& qualifying_overview = "") {
     const std::string right = "wait 40\nclick 160 2 right\n";
     // A car called to the inspection in a session: its checks run their
     // course and a click goes on.
@@ -109,7 +117,7 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
             // The qualifying's results; the hub opens the overview, whose
             // warm-up starts by its button.
             s += "wait_picture 0x761B3B 20000\n" + qualifying_results + right + "wait_picture 0x8ECF95\nwait 40\n" +
-                 overview_start_line(5);
+                 qualifying_overview + overview_start_line(5);
         } else if (session == 3 && !before_qualifying.empty()) {
             // "Switch to Qualifying ?" answered no: the hub's errand first,
             // then the qualifying from the overview's start button.
@@ -131,7 +139,7 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
     return s + "on_picture 0x3900000 off\n" + race_tactics_script() + "on_picture 0x26F754 40 376 230\n" +
            kHubToOverview + overview_start_line(6) + "wait_picture 0xD81D26\n";
 }
-inline std::string weekend_script(int results_wait = 2000000) {
+inline std::string weekend_script(int results_wait = 2000000, const std::string& qualifying_overview = "") {
     const std::string right = "wait 40\nclick 160 2 right\n";
     // The race at the fastest speed to its end (the slider set after the
     // answer to a wet start's question), waited for results_wait ticks at
@@ -139,7 +147,8 @@ inline std::string weekend_script(int results_wait = 2000000) {
     // slowest speed, and its two hours then take 720,000 ticks and more.
     // The technical inspection (only when the player's cars raced): its
     // checks run their course and a click leaves.
-    return weekend_to_race_script() + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
+    return weekend_to_race_script(true, "", "", "", qualifying_overview) +
+           "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
            "wait_picture 0x761B3B " + std::to_string(results_wait) +
            "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "world/game_dates.h"
 #include "world/team_engineer.h"
 #include "world/test_drive_state.h"
 #include "engine/random.h"
@@ -16,6 +17,7 @@
 #include "world/weekend_state.h"
 #include "test_support.h"
 #include "world/people.h"
+#include "world/start_lineup.h"
 #include "world/players.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
@@ -70,6 +72,9 @@ FixtureWorld make_world() {
         r.home_test_track = 1 + t % kTrackCount;
         r.country = 4;
         r.car_weight = 510'000;
+        const int32_t scheme = 1 + (t - 1) % kColourSchemes;
+        r.palettes[0] = static_cast<int32_t>(colour_scheme_palette(scheme, 1));
+        r.palettes[1] = static_cast<int32_t>(colour_scheme_palette(scheme, 2));
     }
     for (int e = 1; e <= kEngineerCount; ++e) {
         EngineerRecord& r = w.engineer(e);
@@ -92,6 +97,11 @@ FixtureWorld make_world() {
         std::snprintf(r.name, sizeof r.name, "Engine %d", e);
         r.optimum_load = 10;
         r.optimum_speed = 20;
+        for (AccelCurve& c : r.curves)
+            for (int i = 0; i < kCurvePoints; ++i) {
+                c.speed[i] = 3 * i;
+                c.time[i] = 40 * i;
+            }
     }
     for (int r = 1; r <= kTrackCount; ++r) {
         TrackRecord& t = w.tracks[r - 1];
@@ -99,7 +109,18 @@ FixtureWorld make_world() {
         t.country = 3;
         t.picture = r;
         t.film = r;
-        t.race_week = GameDate{0, 1 + r, 3 + r / 3, 1997, 0};
+        // A season of fortnights from the first of March.
+        t.race_week = GameDate{0, 1, 3, 1997, 0};
+        add_hours_to_date(24 * 14 * (r - 1), t.race_week);
+        t.lap_length = 4'000 + 100 * r;
+        t.laps = 60;
+        t.race_distance = t.laps * t.lap_length;
+        t.reference_lap = 60 * 9'000;
+        t.split_1 = 1'000;
+        t.split_2 = 2'000;
+        t.map_start_x = t.map_previous_x = 20;
+        t.map_start_y = 30;
+        t.map_previous_y = 31;
         for (int p = 0; p < 3; ++p) {
             std::snprintf(t.last_podium[p].driver, sizeof t.last_podium[p].driver, "Winner %d/%d", r, p + 1);
             std::snprintf(t.last_podium[p].team, sizeof t.last_podium[p].team, "W%u", static_cast<unsigned>(p) % 10u);
@@ -336,22 +357,29 @@ TEST_F(WorldDatabase, FilesLongerOrShorterThanTheTablesLoadBounded) {
     }
 }
 
-TEST_F(WorldDatabase, ShortTeamsFileLeavesTheMissingTeamsEmpty) {
-    FixtureWorld w = make_world();
-    write_world(dir, w);
-    write_records(data("TEAMS.DAT"), w.teams, 10, 600);
-
-    ::testing::internal::CaptureStderr();
-    load_game_database();
-    std::string said = ::testing::internal::GetCapturedStderr();
-
-    EXPECT_NE(said.find("TEAMS.DAT"), std::string::npos);
-    EXPECT_STREQ(g_teams[10].name, "Team 10");
-    EXPECT_STREQ(g_teams[11].name, "");
-    EXPECT_EQ(g_teams[11].driver_slots[0], 0);
-    // Teams 11 and 12 still race, with empty seats.
-    EXPECT_EQ(g_car_slot_count, 24);
-    EXPECT_EQ(g_car_slots[g_teams[12].race_entries[1]].driver, 0);
+// A season needs its seventeen tracks, the team set-up and the suppliers
+// every engine, and the teams are read by position: a file that holds fewer
+// ends the program with a line naming it (a game started on it could not
+// be saved and loaded again).
+TEST_F(WorldDatabase, FilesShortOfTheRecordsTheGameNeedsEndTheProgram) {
+    struct Case {
+        const char* file;
+        const char* line;
+    } const cases[] = {
+        {"TEAMS.DAT", "TEAMS.DAT: holds 10 whole records of 1212 bytes; the game needs 19"},
+        {"MOTOREN.DAT", "MOTOREN.DAT: holds 9 whole records of 3324 bytes; the game needs 10"},
+        {"STRINFO.DAT", "STRINFO.DAT: holds 10 whole records of 508 bytes; the game needs 17"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        FixtureWorld w = make_world();
+        write_world(dir, w);
+        if (std::string(c.file) == "TEAMS.DAT") write_records(data(c.file), w.teams, 10, 600);
+        if (std::string(c.file) == "MOTOREN.DAT") write_records(data(c.file), w.engines, 9, 600);
+        if (std::string(c.file) == "STRINFO.DAT") write_records(data(c.file), w.tracks, 10, 100);
+        EXPECT_EXIT(load_game_database(), ::testing::ExitedWithCode(1), c.line);
+        EXPECT_EXIT(check_data_files_at_startup(), ::testing::ExitedWithCode(1), c.line);
+    }
 }
 
 TEST_F(WorldDatabase, ReferencesOutsideTheTablesAreReplaced) {
@@ -383,7 +411,7 @@ TEST_F(WorldDatabase, ReferencesOutsideTheTablesAreReplaced) {
     load_sponsors_file();
     std::string said = ::testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(g_teams[2].engine, 0);
+    EXPECT_EQ(g_teams[2].engine, 1);
     EXPECT_EQ(g_teams[2].driver_slots[1], 0);
     EXPECT_EQ(g_car_slots[g_teams[2].race_entries[1]].driver, 0);
     EXPECT_EQ(g_teams[3].driver_slots[0], 0);
@@ -408,22 +436,29 @@ TEST_F(WorldDatabase, ReferencesOutsideTheTablesAreReplaced) {
     EXPECT_NE(said.find("FAHRER.DAT: record 9: photo 114"), std::string::npos) << said;
 }
 
-TEST_F(WorldDatabase, RaceWeeksOutsideTheCalendarAreReplaced) {
+TEST_F(WorldDatabase, RaceWeeksOutsideTheCalendarOrOutOfOrderAreReplaced) {
     // The calendar counts days up to a race week one by one: a far year
-    // would keep it counting for ages, a month 0 or 13 places the race nowhere.
+    // would keep it counting for ages, a month 0 or 13 places the race
+    // nowhere, and a week that begins before the weekend before it has ended
+    // would make a trip due at once. Such a week becomes the one two weeks
+    // after the track before it; the first track's, the first Monday of March.
     struct Case {
         int track;
         GameDate week;
-        GameDate expect;
+        bool kept;
         const char* said;
     } const cases[] = {
-        {2, {0, 0, 4, 1997, 0}, {0, 1, 4, 1997, 0}, "record 2: race week day 0"},
-        {3, {0, 40, 4, 1997, 0}, {0, 1, 4, 1997, 0}, "record 3: race week day 40"},
-        {4, {0, 6, 13, 1997, 0}, {0, 6, 1, 1997, 0}, "record 4: race week month 13"},
-        {5, {0, 6, 0, 1997, 0}, {0, 6, 1, 1997, 0}, "record 5: race week month 0"},
-        {6, {0, 6, 5, 2000000000, 0}, {0, 6, 5, 1997, 0}, "record 6: race week year 2000000000"},
-        {7, {0, 6, 5, 0, 0}, {0, 6, 5, 1997, 0}, "record 7: race week year 0"},
-        {8, {0, 31, 12, 2001, 0}, {0, 31, 12, 2001, 0}, nullptr},  // a later season stays
+        {1, {0, 0, 3, 1997, 0}, false, "record 1: race week 0.3.1997"},
+        {2, {0, 0, 4, 1997, 0}, false, "record 2: race week 0.4.1997"},
+        {3, {0, 40, 4, 1997, 0}, false, "record 3: race week 40.4.1997"},
+        {4, {0, 6, 13, 1997, 0}, false, "record 4: race week 6.13.1997"},
+        {5, {0, 6, 0, 1997, 0}, false, "record 5: race week 6.0.1997"},
+        {6, {0, 6, 5, 2000000000, 0}, false, "record 6: race week 6.5.2000000000"},
+        {7, {0, 29, 2, 1997, 0}, false, "record 7: race week 29.2.1997"},
+        {8, {0, 1, 3, 1997, 0}, false, "record 8: race week 1.3.1997"},       // before the one before it
+        {9, {0, 0, 0, 0, 0}, false, "record 9: race week 0.0.0"},
+        {10, {5, 1, 9, 1997, 99}, true, nullptr},                              // its hour does not count
+        {17, {0, 31, 12, 2001, 0}, true, nullptr},                             // a later season stays
     };
     FixtureWorld w = make_world();
     for (const Case& c : cases) w.tracks[c.track - 1].race_week = c.week;
@@ -435,13 +470,23 @@ TEST_F(WorldDatabase, RaceWeeksOutsideTheCalendarAreReplaced) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.track);
+        GameDate expect = c.week;
+        if (!c.kept) {
+            expect = GameDate{0, 3, 3, 1997, 0};
+            if (c.track > 1) {
+                expect = g_tracks[c.track - 1].race_week;
+                add_hours_to_date(24 * 14, expect);
+            }
+        }
         const GameDate& d = g_tracks[c.track].race_week;
-        EXPECT_EQ(d.day, c.expect.day);
-        EXPECT_EQ(d.month, c.expect.month);
-        EXPECT_EQ(d.year, c.expect.year);
+        EXPECT_EQ(d.day, expect.day);
+        EXPECT_EQ(d.month, expect.month);
+        EXPECT_EQ(d.year, expect.year);
+        EXPECT_EQ(d.hour, 0);
         if (c.said) { EXPECT_NE(said.find(std::string("STRINFO.DAT: ") + c.said), std::string::npos) << said; }
     }
-    EXPECT_EQ(said.find("record 8:"), std::string::npos) << said;
+    EXPECT_EQ(said.find("record 10:"), std::string::npos) << said;
+    EXPECT_EQ(said.find("record 17:"), std::string::npos) << said;
 }
 
 TEST_F(WorldDatabase, CarWeightsThatDevelopmentCannotRaiseAreReplaced) {

@@ -24,6 +24,7 @@
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "platform/files.h"
+#include "save_rules_support.h"
 #include "test_support.h"
 #include "world_game_support.h"
 #include "world/game_clock.h"
@@ -51,6 +52,8 @@
 #include "world/weekend_state.h"
 #include "world/regulations.h"
 #include "world/save_commit.h"
+#include "world/records/season_history.h"
+#include "world/records/team_stat_block.h"
 #include "world/save_games.h"
 #include "world/season.h"
 #include "world/season_end.h"
@@ -114,74 +117,6 @@ std::string world_fingerprint() {
     return s;
 }
 
-size_t element_bytes(const FieldRule& f) {
-    switch (f.kind) {
-    case FieldKind::words:
-    case FieldKind::floats: return 4;
-    case FieldKind::shorts: return 2;
-    case FieldKind::text: return f.stride;
-    case FieldKind::date: return sizeof(GameDate);
-    case FieldKind::record: return f.nested->bytes;
-    case FieldKind::unread: return f.stride;
-    }
-    return 0;
-}
-
-// Counts, per byte of the record, the rules that cover it.
-void mark_rules(const RecordRules& rules, size_t base, std::vector<int>& covered) {
-    for (size_t r = 0; r < rules.count; ++r) {
-        const FieldRule& f = rules.rules[r];
-        ASSERT_GE(f.stride, element_bytes(f)) << "rule " << r << " at " << f.offset;
-        for (uint32_t i = 0; i < f.count; ++i) {
-            const size_t at = base + f.offset + size_t{i} * f.stride;
-            if (f.kind == FieldKind::record) {
-                mark_rules(*f.nested, at, covered);
-                continue;
-            }
-            for (size_t b = 0; b < element_bytes(f); ++b) {
-                ASSERT_LT(at + b, covered.size()) << "rule " << r << " runs past its record";
-                ++covered[at + b];
-            }
-        }
-    }
-}
-
-// Every group a record's rules can name, with the first place (from the
-// record's start) of a field of that group.
-void first_place_of_groups(const RecordRules& rules, size_t base, std::map<std::string, std::pair<size_t, FieldRule>>& out) {
-    for (size_t r = 0; r < rules.count; ++r) {
-        const FieldRule& f = rules.rules[r];
-        if (f.kind == FieldKind::record) {
-            first_place_of_groups(*f.nested, base + f.offset, out);
-            continue;
-        }
-        if (f.kind == FieldKind::unread || out.count(f.group) != 0) continue;
-        out[f.group] = {base + f.offset, f};
-    }
-}
-
-// Puts a value outside the rule's range at the place.
-void spoil(std::vector<uint8_t>& bytes, size_t at, const FieldRule& f) {
-    uint8_t* p = bytes.data() + at;
-    switch (f.kind) {
-    case FieldKind::words: {
-        const int64_t v = f.hi < std::numeric_limits<int32_t>::max() ? int64_t{f.hi} + 1 : int64_t{f.lo} - 1;
-        plat::put_le32(p, static_cast<int32_t>(v));
-        break;
-    }
-    case FieldKind::shorts: plat::put_le16(p, static_cast<uint16_t>(f.hi + 1)); break;
-    case FieldKind::floats: {
-        const float nan = std::nanf("");
-        std::memcpy(p, &nan, sizeof nan);
-        break;
-    }
-    case FieldKind::text: std::memset(p, 'A', f.stride); break;
-    case FieldKind::date: plat::put_le32(p + offsetof(GameDate, year), 9999); break;
-    case FieldKind::record:
-    case FieldKind::unread: break;
-    }
-}
-
 // Loads the bytes as slot 3; the refusal's reason from the trace, "" when loaded.
 std::string load_slot_3(HeadlessPlatform& platform, const std::vector<uint8_t>& bytes) {
     EXPECT_TRUE(plat::write_atomic("save\\SAVE.003", bytes.data(), bytes.size()));
@@ -207,7 +142,11 @@ struct SaveGames : ::testing::Test {
 
 TEST_F(SaveGames, OnePlayerGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
     start_world(9);
-    const std::vector<uint8_t> history(13'128 + 100, 7);   // one record and a cut-off rest
+    // One season (of no races yet) and a cut-off rest.
+    std::vector<uint8_t> history(13'128 + 100, 7);
+    SeasonHistory season{};
+    season.year = 1997;
+    std::memcpy(history.data(), &season, sizeof season);
     write_file("save\\HISTORY.TMP", history);
     write_file("save\\NOTIZEN1.TMP", std::vector<uint8_t>(8'000, 3));
     plat::remove_file("save\\TEAMSTAT.TMP");
@@ -236,7 +175,8 @@ TEST_F(SaveGames, OnePlayerGameSavedLoadedAndSavedAgainGivesTheSameFiles) {
     EXPECT_EQ(world_fingerprint(), saved_world);
     EXPECT_EQ(g_just_loaded, 1);
     EXPECT_EQ(g_last_slot, 3);
-    EXPECT_EQ(save_file_bytes("save\\HISTORY.TMP").size(), 13'128u);
+    EXPECT_EQ(save_file_bytes("save\\HISTORY.TMP"), std::vector<uint8_t>(history.begin(), history.begin() + 13'128));
+    EXPECT_EQ(g_saved_copies_damaged, 0);
     EXPECT_EQ(save_file_bytes("save\\NOTIZEN1.TMP"), std::vector<uint8_t>(8'000, 3));
     EXPECT_FALSE(plat::file_exists("save\\TEAMSTAT.TMP"));
     for (int32_t t = 1; t <= kTrackCount; ++t) EXPECT_EQ(g_tracks[t].race_week.year, 1997) << t;
@@ -851,9 +791,94 @@ TEST_F(SaveGames, ADamagedSlotTableIsRebuiltFromTheSavesAndNoSaveDropsASlot) {
     EXPECT_STREQ(g_save_slots.name[7], "Seventh");
 }
 
+// A slot's copies of the season history and the team statistics are
+// checked as the save loads: each damaged copy (a record out of its ranges,
+// random bytes, a cut-off tail) is marked for one notice, kept aside whole,
+// and its readable seasons become the working file; the game loads.
+TEST_F(SaveGames, DamagedHistoryAndStatisticsCopiesAreToldAtTheLoadAndTheirReadableSeasonsKept) {
+    start_world(9);
+    SeasonHistory season{};
+    season.year = 1997;
+    TeamStatBlock stats{};
+    stats.year = 1997;
+    const auto bytes_of = [](const auto& record) {
+        const auto* p = reinterpret_cast<const uint8_t*>(&record);
+        return std::vector<uint8_t>(p, p + sizeof record);
+    };
+    std::vector<uint8_t> random_bytes(3 * sizeof(SeasonHistory));
+    random_seed(97);
+    for (uint8_t& b : random_bytes) b = static_cast<uint8_t>(random_range(0, 255));
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> history, stats;   // the slot's copies
+        int32_t marks;
+        size_t seasons_kept, blocks_kept;
+    };
+    std::vector<uint8_t> later = bytes_of(season);
+    later[offsetof(SeasonHistory, driver_count)] = 31;   // more drivers than a season holds
+    std::vector<uint8_t> two = bytes_of(season);
+    two.insert(two.end(), later.begin(), later.end());
+    const std::vector<uint8_t> stats_bytes = bytes_of(stats);
+    std::vector<uint8_t> cut = stats_bytes;
+    cut.resize(cut.size() + 17, 1);
+    const Case cases[] = {
+        {"sound copies", bytes_of(season), stats_bytes, 0, 1, 1},
+        {"a season out of its ranges", two, stats_bytes, kSavedHistoryDamaged, 1, 1},
+        {"random bytes", random_bytes, random_bytes, kSavedHistoryDamaged | kSavedTeamStatsDamaged, 0, 0},
+        {"statistics cut off", bytes_of(season), cut, kSavedTeamStatsDamaged, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::remove_file("save\\HISTORY.BAD");
+        plat::remove_file("save\\TEAMSTAT.BAD");
+        ASSERT_EQ(save_game(3, "Copies"), 1);
+        write_file("save\\HISTORY.003", c.history);
+        write_file("save\\TEAMSTAT.003", c.stats);
+        g_saved_copies_damaged = 0;
+        ASSERT_EQ(load_game(3, 1), 1);
+        EXPECT_EQ(g_saved_copies_damaged, c.marks);
+        EXPECT_EQ(save_file_bytes("save\\HISTORY.TMP").size(), c.seasons_kept * sizeof(SeasonHistory));
+        EXPECT_EQ(save_file_bytes("save\\TEAMSTAT.TMP").size(), c.blocks_kept * sizeof(TeamStatBlock));
+        EXPECT_EQ(plat::file_exists("save\\HISTORY.BAD"), (c.marks & kSavedHistoryDamaged) != 0);
+        EXPECT_EQ(plat::file_exists("save\\TEAMSTAT.BAD"), (c.marks & kSavedTeamStatsDamaged) != 0);
+        if (c.marks & kSavedHistoryDamaged) {
+            EXPECT_EQ(save_file_bytes("save\\HISTORY.BAD"), c.history);
+        }
+        // Told once: the notice clears its marks.
+        show_saved_copies_notice();
+        EXPECT_EQ(g_saved_copies_damaged, 0);
+    }
+    EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0);
+}
+
+// A slot table lost while its saves stayed is made again from them, and
+// said so once, as a damaged one is: its saves load.
+TEST_F(SaveGames, AMissingSlotTableBesideSavesIsRebuiltAndItsSavesLoad) {
+    start_world(9);
+    ASSERT_EQ(save_game(2, "Second"), 1);
+    g_date.day = 14;
+    ASSERT_EQ(save_game(5, "Fifth"), 1);
+    plat::remove_file("save\\save.ini");
+    g_save_slots = {};
+    g_slot_table_rebuilt = 0;
+    EXPECT_EQ(load_save_slot_table(), 0);
+    EXPECT_EQ(g_slot_table_rebuilt, 1);
+    EXPECT_EQ(g_save_slots.state[2], 17);
+    EXPECT_STREQ(g_save_slots.name[5], "Game of 14.01.1997");
+    EXPECT_EQ(g_save_slots.state[3], kSaveSlotEmpty);
+    EXPECT_EQ(save_file_bytes("save\\save.ini").size(), sizeof(SaveSlotTable));
+    EXPECT_EQ(count_of(platform.trace_text(), "rebuilt from the save files: 2 games"), 1);
+    plat::remove_file("save\\save.ini");
+    EXPECT_EQ(load_game(5, 1), 1);
+    EXPECT_EQ(g_date.day, 14);
+    EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0);
+}
+
 TEST_F(SaveGames, AMissingSlotTableIsCreatedEmpty) {
     plat::remove_file("save\\save.ini");
+    g_slot_table_rebuilt = 0;
     EXPECT_EQ(load_save_slot_table(), 0);
+    EXPECT_EQ(g_slot_table_rebuilt, 0) << "a new folder's table is nothing to tell";
     const std::vector<uint8_t> bytes = save_file_bytes("save\\save.ini");
     ASSERT_EQ(bytes.size(), sizeof(SaveSlotTable));
     EXPECT_EQ(plat::get_le32(bytes.data()), 0);
@@ -880,7 +905,8 @@ TEST_F(SaveGames, AGameWithNewlyGeneratedDriversLoads) {
 namespace {
 
 TEST(SaveRules, EveryByteOfTheStoredRecordsBelongsToOneRule) {
-    for (const RecordRules* rules : {&kSaveHeaderRules, &kPlayerStateRules, &kSaveTablesRules, &kSeasonHistoryRules}) {
+    for (const RecordRules* rules :
+         {&kSaveHeaderRules, &kPlayerStateRules, &kSaveTablesRules, &kSeasonHistoryRules, &kTrackRules}) {
         std::vector<int> covered(rules->bytes, 0);
         mark_rules(*rules, 0, covered);
         for (size_t b = 0; b < covered.size(); ++b) {

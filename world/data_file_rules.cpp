@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "world/data_files.h"
 #include "world/driver_record.h"
 #include "world/people.h"
 
@@ -28,12 +27,4 @@ const DataFileRule* find_data_file_fault(std::span<const DataFileRule> rules, co
         if (v < r.lo || v > r.hi) return &r;
     }
     return nullptr;
-}
-
-void apply_data_file_rules(std::span<const DataFileRule> rules, void* record, const char* file, int32_t number) {
-    for (const DataFileRule& r : rules) {
-        int32_t v = read_field(record, r.offset);
-        check_data_index(v, r.lo, r.hi, r.fallback < 0 ? number : r.fallback, file, number, r.field);
-        std::memcpy(static_cast<uint8_t*>(record) + r.offset, &v, sizeof v);
-    }
 }

@@ -22,6 +22,3 @@ extern const std::span<const DataFileRule> kDriverFileRules;
 
 // The first rule the record breaks, nullptr when none.
 const DataFileRule* find_data_file_fault(std::span<const DataFileRule> rules, const void* record);
-// Puts each field the record's rules refuse to its fallback, with a line
-// naming the file, the record (its number) and the field.
-void apply_data_file_rules(std::span<const DataFileRule> rules, void* record, const char* file, int32_t number);

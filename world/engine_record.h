@@ -13,6 +13,13 @@ struct AccelCurve {
 };
 static_assert(sizeof(AccelCurve) == 800);
 
+// The engine test bench's optima a game holds: the content's, moved for
+// each new game (by up to 15 and 6), and kept within these.
+constexpr int32_t kLowestOptimumLoad = -100;
+constexpr int32_t kHighestOptimumLoad = 100;
+constexpr int32_t kLowestOptimumSpeed = 0;
+constexpr int32_t kHighestOptimumSpeed = 60;
+
 struct EngineRecord {
     char name[32];            // at most 27 characters: it becomes a part name
     char maker[20];           // second name, shown with the team name

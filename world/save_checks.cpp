@@ -106,19 +106,6 @@ const char* check_tunnel_and_test_words(const PlayerState& b) {
 // A knob lies in its triangle's region: a selector of all zeros is none.
 bool sound_selector(const LeaderSelector& s) { return in_range(s.region, 1, 7); }
 
-// Team t's two palette entries are one colour scheme's pair.
-bool sound_palettes(const TeamRecord& t) {
-    const int32_t scheme = find_colour_scheme_index(t.palettes[0]);
-    return scheme != 0 && static_cast<uint32_t>(t.palettes[1]) == colour_scheme_palette(scheme, 2);
-}
-
-// An engine's acceleration curve rises from standstill point by point.
-bool rising_curve(const AccelCurve& c) {
-    if (c.speed[0] != 0 || c.time[0] != 0) return false;
-    for (int i = 1; i < kCurvePoints; ++i)
-        if (c.speed[i] <= c.speed[i - 1] || c.time[i] <= c.time[i - 1]) return false;
-    return true;
-}
 
 // A race entry's curve, once a session set it up (zeros before): the
 // engine's, lifted by the car's gains and sorted again over the points the
@@ -152,6 +139,18 @@ const char* check_rules(const SaveTables& t) {
 }
 
 } // namespace
+
+bool team_palettes_sound(const TeamRecord& t) {
+    const int32_t scheme = find_colour_scheme_index(t.palettes[0]);
+    return scheme != 0 && static_cast<uint32_t>(t.palettes[1]) == colour_scheme_palette(scheme, 2);
+}
+
+bool is_rising_curve(const AccelCurve& c) {
+    if (c.speed[0] != 0 || c.time[0] != 0) return false;
+    for (int i = 1; i < kCurvePoints; ++i)
+        if (c.speed[i] <= c.speed[i - 1] || c.time[i] <= c.time[i - 1]) return false;
+    return true;
+}
 
 const char* check_save_header(const SaveHeader& h, int32_t ids_with_team) {
     if (const char* why = check_record_rules(kSaveHeaderRules, &h)) return why;
@@ -213,10 +212,10 @@ const char* check_save_tables(const uint8_t* at, size_t n) {
     const SaveTables& t = *tables;
     if (const char* why = check_record_rules(kSaveTablesRules, &t)) return why;
     for (int32_t team = 1; team <= kTeamCount; ++team)
-        if (!sound_palettes(t.teams[team])) return "team palettes";
+        if (!team_palettes_sound(t.teams[team])) return "team palettes";
     for (int32_t e = 1; e <= kEngineCount; ++e)
         for (const AccelCurve& c : t.engines[e].curves)
-            if (!rising_curve(c)) return "engine curves";
+            if (!is_rising_curve(c)) return "engine curves";
     for (const CarSlot& s : t.car_slots)
         if (!sound_entry_curve(s)) return "race curves";
     return check_rules(t);
@@ -256,4 +255,14 @@ const char* check_leader_settings(const LeaderSettings& s) {
 
 const char* check_season_history(const SeasonHistory& r) {
     return check_record_rules(kSeasonHistoryRules, &r);
+}
+
+bool take_stored_season(SeasonHistory& r) {
+    end_record_texts(kSeasonHistoryRules, &r);
+    return check_season_history(r) == nullptr;
+}
+
+bool take_stored_team_stats(TeamStatBlock& b) {
+    end_record_texts(kTeamStatRules, &b);
+    return check_record_rules(kTeamStatRules, &b) == nullptr;
 }

@@ -8,9 +8,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "world/engine_record.h"
 #include "world/records/player_state.h"
 #include "world/records/season_history.h"
+#include "world/records/team_stat_block.h"
 #include "world/records/save_header.h"
+#include "world/team_record.h"
 
 // The header, given the number of player ids that have a team.
 const char* check_save_header(const SaveHeader& h, int32_t ids_with_team);
@@ -35,3 +38,13 @@ const char* check_leader_settings(const LeaderSettings& settings);
 int32_t drop_bad_merch_orders(MerchOrder (&orders)[100]);
 // One season of the history files: its counts, places, points and texts.
 const char* check_season_history(const SeasonHistory& record);
+// A season or a team statistics block as the files' readers take it: its
+// texts cut to their fields, then checked; false when it is damaged.
+bool take_stored_season(SeasonHistory& record);
+bool take_stored_team_stats(TeamStatBlock& block);
+
+// Relations the save's tables and the data files hold alike: a team's two
+// palette entries are one colour scheme's pair; an engine's acceleration
+// curve rises from standstill point by point.
+bool team_palettes_sound(const TeamRecord& t);
+bool is_rising_curve(const AccelCurve& c);

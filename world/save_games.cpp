@@ -28,6 +28,8 @@
 #include "world/race_view_words.h"
 #include "world/records/save_header.h"
 #include "world/records/save_tables.h"
+#include "world/records/season_history.h"
+#include "world/records/team_stat_block.h"
 #include "world/regulations.h"
 #include "world/save_checks.h"
 #include "world/save_commit.h"
@@ -39,6 +41,17 @@
 #include "world/world_tables.h"
 
 void (*g_save_step_hook)(int32_t step) = nullptr;
+int32_t g_saved_copies_damaged = 0;
+
+void show_saved_copies_notice() {
+    const int32_t damaged = g_saved_copies_damaged;
+    if (damaged == 0) return;
+    g_saved_copies_damaged = 0;
+    const char* what = damaged == kSavedHistoryDamaged     ? "The season history of the game"
+                       : damaged == kSavedTeamStatsDamaged ? "The team statistics of the game"
+                                                           : "The history and statistics";
+    show_message_box(what, "loaded are damaged: their", "readable seasons are kept.");
+}
 
 namespace {
 
@@ -57,17 +70,32 @@ constexpr size_t kTablesBytes = sizeof g_drivers + sizeof g_engineers + sizeof g
 static_assert(kTablesBytes == kSaveWorldBytes && kSaveWorldBytes == sizeof(SaveTables));
 static_assert(kSaveHeaderBytes + kSaveWorldBytes == kSaveFixedBytes);
 
-// The working files a slot keeps numbered copies of, with their record size.
+// A stored record's bytes as its reader takes them (texts cut): false when damaged.
+template <typename Record, bool (*take)(Record&)> bool take_record_bytes(uint8_t* bytes) {
+    Record r;
+    std::memcpy(&r, bytes, sizeof r);
+    const bool sound = take(r);
+    std::memcpy(bytes, &r, sizeof r);
+    return sound;
+}
+
+// The working files a slot keeps numbered copies of, with their record size;
+// those a load checks record by record, with the mark of their damage.
 struct WorkingFile {
     const char* name;     // printf pattern of the working file, %d the player id when per player
     const char* copy;     // of the slot's copy: (player id,) slot
     size_t record_bytes;
     bool per_player;
+    bool (*take)(uint8_t* record);   // null: the records are the notebook's to read
+    const char* damaged_copy;        // where a damaged copy is kept aside whole
+    int32_t damage_mark;
 };
 constexpr WorkingFile kWorkingFiles[] = {
-    {"save\\HISTORY.TMP", "save\\HISTORY.%03d", 13'128, false},
-    {"save\\TEAMSTAT.TMP", "save\\TEAMSTAT.%03d", 4'724, false},
-    {"save\\NOTIZEN%d.TMP", "save\\NOTIZEN%d.%03d", 4'000, true},
+    {"save\\HISTORY.TMP", "save\\HISTORY.%03d", sizeof(SeasonHistory), false, take_record_bytes<SeasonHistory, take_stored_season>,
+     "save\\HISTORY.BAD", kSavedHistoryDamaged},
+    {"save\\TEAMSTAT.TMP", "save\\TEAMSTAT.%03d", sizeof(TeamStatBlock), false, take_record_bytes<TeamStatBlock, take_stored_team_stats>,
+     "save\\TEAMSTAT.BAD", kSavedTeamStatsDamaged},
+    {"save\\NOTIZEN%d.TMP", "save\\NOTIZEN%d.%03d", 4'000, true, nullptr, nullptr, 0},
 };
 constexpr size_t kMaxWorkingRecords = 2000;   // far beyond any game's seasons or pages
 
@@ -262,12 +290,41 @@ void set_track_years() {
 
 // ---- files ----------------------------------------------------------------
 
+// The slot's copy of a checked working file as the load takes it: its
+// readable records; a copy with any damage (a record out of its ranges, a
+// cut-off tail, too large to be one) is kept aside whole and marked.
+std::vector<uint8_t> take_checked_copy(const WorkingFile& f, const std::string& copy) {
+    std::vector<uint8_t> bytes;
+    if (!plat::file_exists(copy)) return bytes;
+    int32_t damaged = 0;
+    if (!plat::read_whole(copy, bytes, f.record_bytes * kMaxWorkingRecords)) {
+        plat::trace("load-game", "%s unreadable or too large", copy.c_str());
+        damaged = 1;
+        bytes.clear();
+    }
+    std::vector<uint8_t> kept;
+    if (bytes.size() % f.record_bytes != 0) ++damaged;
+    for (size_t at = 0; at + f.record_bytes <= bytes.size(); at += f.record_bytes) {
+        std::vector<uint8_t> record(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                    bytes.begin() + static_cast<std::ptrdiff_t>(at + f.record_bytes));
+        if (f.take(record.data())) kept.insert(kept.end(), record.begin(), record.end());
+        else ++damaged;
+    }
+    if (damaged > 0) {
+        plat::trace("load-game", "%s: %d damaged record(s) left out, the copy kept as %s", copy.c_str(), damaged,
+                    f.damaged_copy);
+        if (!bytes.empty()) plat::write_atomic(f.damaged_copy, bytes.data(), bytes.size());
+        g_saved_copies_damaged |= f.damage_mark;
+    }
+    return kept;
+}
+
 void restore_working_files(int32_t slot) {
     for (const WorkingFile& f : kWorkingFiles) {
         for (int32_t id = 1; id <= (f.per_player ? kMaxPlayers : 1); ++id) {
             const std::string working = f.per_player ? format_name(f.name, id) : std::string(f.name);
             const std::string copy = f.per_player ? format_name(f.copy, id, slot) : format_name(f.copy, slot);
-            const std::vector<uint8_t> bytes = read_records(copy, f.record_bytes);
+            const std::vector<uint8_t> bytes = f.take ? take_checked_copy(f, copy) : read_records(copy, f.record_bytes);
             plat::remove_file(working);
             if (!bytes.empty()) plat::write_atomic(working, bytes.data(), bytes.size());
         }

@@ -35,6 +35,16 @@ std::vector<uint8_t> build_save_image();
 // world is then untouched).
 const char* take_save_image(const uint8_t* bytes, size_t n);
 
+// A load checks the slot's copies of the season history and the team
+// statistics record by record: their readable seasons become the working
+// files, a damaged copy is kept aside whole (save\\HISTORY.BAD,
+// save\\TEAMSTAT.BAD) and marked here; the screen on show after the load
+// tells the player once (show_saved_copies_notice, which clears the marks).
+constexpr int32_t kSavedHistoryDamaged = 1;
+constexpr int32_t kSavedTeamStatsDamaged = 2;
+extern int32_t g_saved_copies_damaged;
+void show_saved_copies_notice();
+
 // For tests: called with 1, 2, ... between the writes of a save; a hook that
 // ends the program there shows what an interrupted save leaves.
 extern void (*g_save_step_hook)(int32_t step);

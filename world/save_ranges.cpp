@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 #include "world/calendar.h"
 #include "world/credits.h"
@@ -834,6 +835,33 @@ const FieldRule kRaceResultFields[] = {
     KV_RECORDS(RaceResultRecord, podium, PodiumEntry, kPodiumRules, "race results"),
 };
 
+// A track of the data file: its lap and race as the track path allows them
+// (a lap of at most 7,000 m, at most 200 laps), a reference lap of 10 s to
+// 10 minutes (60 x hundredths) and its start pixel on the 154 x 92 map.
+constexpr int32_t kLongestLap = 7'000;
+constexpr int32_t kMostLaps = 200;
+const FieldRule kTrackFields[] = {
+    KV_TEXT(TrackRecord, name, sizeof(TrackRecord::name), "track names"),
+    KV_TEXT(TrackRecord, name_2, sizeof(TrackRecord::name_2), "track names"),
+    KV_WORDS(TrackRecord, country, 0, 23, "track values"),
+    KV_DATES(TrackRecord, race_week, 1, "race week"),
+    KV_WORDS(TrackRecord, picture, 1, kTrackCount, "track pictures"),
+    KV_WORDS(TrackRecord, reference_lap, 60 * 1'000, 60 * 60'000, "track laps"),
+    KV_WORDS(TrackRecord, laps, 1, kMostLaps, "track laps"),
+    KV_WORDS(TrackRecord, film, 1, kTrackCount, "track pictures"),
+    KV_WORDS(TrackRecord, lap_length, 1, kLongestLap, "track laps"),
+    KV_WORDS(TrackRecord, race_distance, 0, kMostLaps * kLongestLap, "track laps"),
+    KV_WORDS(TrackRecord, split_1, 0, kLongestLap, "track splits"),
+    KV_WORDS(TrackRecord, split_2, 0, kLongestLap, "track splits"),
+    KV_UNREAD(TrackRecord, unknown_80),
+    KV_RECORDS(TrackRecord, last_podium, PodiumEntry, kPodiumRules, "track podium"),
+    KV_TEXT(TrackRecord, features, sizeof(TrackRecord::features[0]), "track features"),
+    KV_WORDS(TrackRecord, map_start_x, 1, 154, "track map"),
+    KV_WORDS(TrackRecord, map_start_y, 1, 92, "track map"),
+    KV_WORDS(TrackRecord, map_previous_x, 1, 154, "track map"),
+    KV_WORDS(TrackRecord, map_previous_y, 1, 92, "track map"),
+};
+
 const FieldRule kCurveFields[] = {
     KV_WORDS(AccelCurve, speed, 0, kSpeed, "engine curves"),
     KV_WORDS(AccelCurve, time, 0, kTime, "engine curves"),
@@ -859,8 +887,8 @@ const FieldRule kEngineFields[] = {
     KV_WORDS(EngineRecord, unknown_3308, 0, 0, "engines"),
     KV_WORDS(EngineRecord, cooling_demand, 0, 100, "engines"),
     // The content's optima, moved by up to 15 and 6 for every game.
-    KV_WORDS(EngineRecord, optimum_load, -100, 100, "engines"),
-    KV_WORDS(EngineRecord, optimum_speed, 0, 60, "engines"),
+    KV_WORDS(EngineRecord, optimum_load, kLowestOptimumLoad, kHighestOptimumLoad, "engines"),
+    KV_WORDS(EngineRecord, optimum_speed, kLowestOptimumSpeed, kHighestOptimumSpeed, "engines"),
 };
 
 const FieldRule kTeamStatEntryFields[] = {
@@ -892,6 +920,7 @@ KV_TABLE(kCarSlotRules, CarSlot, kCarSlotFields);
 KV_TABLE(kRaceResultRules, RaceResultRecord, kRaceResultFields);
 KV_TABLE(kEngineRules, EngineRecord, kEngineFields);
 KV_TABLE(kTeamStatRules, TeamStatBlock, kTeamStatFields);
+KV_TABLE(kTrackRules, TrackRecord, kTrackFields);
 
 namespace {
 
@@ -1006,11 +1035,26 @@ int32_t word_at(const uint8_t* p) {
     return v;
 }
 
-// A real date of the game's years; an empty one (all zero, or a free
-// calendar slot's year) where the rule allows it.
 bool sound_date(const uint8_t* p, bool required) {
     GameDate d;
     std::memcpy(&d, p, sizeof d);
+    return is_sound_game_date(d, required);
+}
+
+bool float_in_rule(float v, const FieldRule& f) {
+    return std::isfinite(v) && v >= static_cast<float>(f.lo) && v <= static_cast<float>(f.hi);
+}
+
+// The value a refused word of the rule takes.
+int32_t safe_value(const FieldRule& f) { return f.lo <= 0 && f.hi >= 0 ? 0 : f.lo; }
+
+void note_repair(RuleRepair& r, const FieldRule& f) {
+    if (r.values++ == 0) r.group = f.group;
+}
+
+} // namespace
+
+bool is_sound_game_date(const GameDate& d, bool required) {
     if (!required && ((d.hour == 0 && d.day == 0 && d.month == 0 && d.year == 0 && d.time_of_day == 0) ||
                       d.year == kFreeCalendarYear))
         return true;
@@ -1019,8 +1063,6 @@ bool sound_date(const uint8_t* p, bool required) {
     if (d.day < 1 || d.day > get_days_in_month(d.month, d)) return false;
     return d.time_of_day >= 0 && d.time_of_day < 24 * 360'000;
 }
-
-} // namespace
 
 const char* check_record_rules(const RecordRules& rules, const void* record) {
     const auto* base = static_cast<const uint8_t*>(record);
@@ -1043,7 +1085,7 @@ const char* check_record_rules(const RecordRules& rules, const void* record) {
             case FieldKind::floats: {
                 float v;
                 std::memcpy(&v, p, sizeof v);
-                if (!std::isfinite(v) || v < static_cast<float>(f.lo) || v > static_cast<float>(f.hi)) return f.group;
+                if (!float_in_rule(v, f)) return f.group;
                 break;
             }
             case FieldKind::text:
@@ -1060,4 +1102,85 @@ const char* check_record_rules(const RecordRules& rules, const void* record) {
         }
     }
     return nullptr;
+}
+
+namespace {
+
+template <typename T> T value_at(const uint8_t* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+template <typename T> bool in_rule(T v, const FieldRule& f) {
+    if constexpr (std::is_floating_point_v<T>) return float_in_rule(v, f);
+    else return v >= f.lo && v <= f.hi;
+}
+
+// A number the rule refuses takes the fallback's, where that one is sound,
+// else the rule's safe value. True when it was replaced.
+template <typename T> bool repair_number(uint8_t* p, const uint8_t* fallback, const FieldRule& f) {
+    if (in_rule(value_at<T>(p), f)) return false;
+    T safe = static_cast<T>(safe_value(f));
+    if (fallback && in_rule(value_at<T>(fallback), f)) safe = value_at<T>(fallback);
+    std::memcpy(p, &safe, sizeof safe);
+    return true;
+}
+
+} // namespace
+
+RuleRepair repair_record_rules(const RecordRules& rules, void* record, const void* fallback) {
+    RuleRepair repair;
+    auto* base = static_cast<uint8_t*>(record);
+    const auto* other = static_cast<const uint8_t*>(fallback);
+    for (size_t r = 0; r < rules.count; ++r) {
+        const FieldRule& f = rules.rules[r];
+        for (uint32_t i = 0; i < f.count; ++i) {
+            const size_t at = f.offset + static_cast<size_t>(i) * f.stride;
+            uint8_t* p = base + at;
+            const uint8_t* q = other ? other + at : nullptr;
+            bool replaced = false;
+            switch (f.kind) {
+            case FieldKind::words: replaced = repair_number<int32_t>(p, q, f); break;
+            case FieldKind::shorts: replaced = repair_number<int16_t>(p, q, f); break;
+            case FieldKind::floats: replaced = repair_number<float>(p, q, f); break;
+            case FieldKind::text:
+                if (std::memchr(p, '\0', f.stride) != nullptr) break;
+                if (q && std::memchr(q, '\0', f.stride) != nullptr) std::memcpy(p, q, f.stride);
+                else p[f.stride - 1] = '\0';
+                replaced = true;
+                break;
+            case FieldKind::date: {
+                if (sound_date(p, f.lo != 0)) break;
+                GameDate safe{};
+                if (f.lo != 0) safe = GameDate{0, 1, 1, kFirstGameYear, 0};
+                if (q && sound_date(q, f.lo != 0)) std::memcpy(&safe, q, sizeof safe);
+                std::memcpy(p, &safe, sizeof safe);
+                replaced = true;
+                break;
+            }
+            case FieldKind::record: {
+                const RuleRepair inner = repair_record_rules(*f.nested, p, q);
+                if (inner.values > 0 && repair.values == 0) repair.group = inner.group;
+                repair.values += inner.values;
+                break;
+            }
+            case FieldKind::unread: break;
+            }
+            if (replaced) note_repair(repair, f);
+        }
+    }
+    return repair;
+}
+
+void end_record_texts(const RecordRules& rules, void* record) {
+    auto* base = static_cast<uint8_t*>(record);
+    for (size_t r = 0; r < rules.count; ++r) {
+        const FieldRule& f = rules.rules[r];
+        for (uint32_t i = 0; i < f.count; ++i) {
+            uint8_t* p = base + f.offset + static_cast<size_t>(i) * f.stride;
+            if (f.kind == FieldKind::text) p[f.stride - 1] = '\0';
+            if (f.kind == FieldKind::record) end_record_texts(*f.nested, p);
+        }
+    }
 }

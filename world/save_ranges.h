@@ -61,6 +61,31 @@ extern const RecordRules kSeasonHistoryRules;
 // of the first field out of range.
 const char* check_record_rules(const RecordRules& rules, const void* record);
 
+// Puts every value of the record that its rules refuse to a safe value:
+// the fallback record's value at the same place when there is one and its
+// rule takes it, else the rule's own: a word, short or float 0 where its
+// range holds 0, else the range's low end (a NaN alike); a text ended in its
+// field's last byte; a date emptied, or one its rule requires 1 January of
+// the first season. Afterwards check_record_rules finds the record sound.
+struct RuleRepair {
+    int32_t values = 0;           // values replaced
+    const char* group = nullptr;  // the group of the first of them
+};
+RuleRepair repair_record_rules(const RecordRules& rules, void* record, const void* fallback = nullptr);
+
+// Ends every text of the record in its field's last byte: a text that runs
+// on is read cut, not refused.
+void end_record_texts(const RecordRules& rules, void* record);
+
+// A track's record of the data file (no save holds it): the ranges its
+// values take in the generated content and the calendar, with a margin.
+extern const RecordRules kTrackRules;
+
+struct GameDate;
+// A real date of the game's years; an empty one (all zero, or a free
+// calendar slot's) passes unless the date is required.
+bool is_sound_game_date(const GameDate& d, bool required);
+
 // Game years a stored date may name: the first season to a century after it.
 constexpr int32_t kFirstGameYear = 1997;
 constexpr int32_t kLastGameYear = kFirstGameYear + 102;

@@ -72,6 +72,12 @@ bool read_slot_entry(int32_t slot, int32_t& state, char (&name)[kSaveSlotNameByt
     return true;
 }
 
+bool any_save_file() {
+    for (int32_t slot = 1; slot <= kSaveSlots; ++slot)
+        if (plat::file_exists(save_file_of(slot))) return true;
+    return false;
+}
+
 // Every slot whose entry is lost takes it from its save file; the table is
 // written again when any did. 1 when the table changed.
 int32_t rebuild_lost_entries(bool whole) {
@@ -97,7 +103,14 @@ int32_t load_save_slot_table() {
     clear_slot_table();
     std::vector<uint8_t> bytes;
     if (!plat::file_exists(kSaveSlotTableFile)) {
-        write_save_slot_table();
+        // A new game folder gets an empty table; one that lost its table
+        // while its saves stayed gets it made again from them.
+        if (any_save_file()) {
+            plat::trace("save-slots", "%s missing beside saved games", kSaveSlotTableFile);
+            rebuild_lost_entries(true);
+        } else {
+            write_save_slot_table();
+        }
         return 0;
     }
     // A table of another size is rebuilt whole from the save files; in a

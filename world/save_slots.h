@@ -22,11 +22,11 @@ extern SaveSlotTable& g_save_slots;
 extern int32_t& g_last_slot;
 
 // Reads save\save.ini into g_save_slots (after finishing or dropping what
-// a killed save left). A missing file is created with every slot empty; a
-// short or long one is made again from the save files, each slot with its
-// team and the date its game reached; a slot whose state names no team's
-// picture takes its file's; every name ends within its 80 bytes. Returns 1
-// when the file was read.
+// a killed save left). A missing file is made again from the save files
+// beside it, as a short or long one is, each slot with its team and the
+// date its game reached (with no save file there it is created with every
+// slot empty); a slot whose state names no team's picture takes its file's;
+// every name ends within its 80 bytes. Returns 1 when the file was read.
 int32_t load_save_slot_table();
 // Set when the table was made again; the screen that shows the slots says
 // so once it is on show (show_slot_table_notice, which clears it).

@@ -39,14 +39,23 @@ void set_team_performance_values() {
     }
 }
 
+namespace {
+
+constexpr BuildingType kBuildingTypes[kBuildingTypeCount + 1] = {
+    {0, 0, 0, 0, 0},
+    {5'000'000, 179, 6, 50'000, 4},
+    {8'000'000, 239, 8, 100'000, 4},
+    {11'000'000, 299, 6, 100'000, 4},
+    {4'000'000, 149, 12, 50'000, 4},
+    {2'000'000, 119, 1, 50'000, 5},
+};
+
+} // namespace
+
 void init_building_types() {
-    static constexpr BuildingType kTypes[kBuildingTypeCount + 1] = {
-        {0, 0, 0, 0, 0},
-        {5'000'000, 179, 6, 50'000, 4},
-        {8'000'000, 239, 8, 100'000, 4},
-        {11'000'000, 299, 6, 100'000, 4},
-        {4'000'000, 149, 12, 50'000, 4},
-        {2'000'000, 119, 1, 50'000, 5},
-    };
-    for (int i = 0; i <= kBuildingTypeCount; ++i) g_building_types[i] = kTypes[i];
+    for (int i = 0; i <= kBuildingTypeCount; ++i) g_building_types[i] = kBuildingTypes[i];
+}
+
+int32_t building_type_maximum(int32_t type) {
+    return type >= 1 && type <= kBuildingTypeCount ? kBuildingTypes[type].maximum : 0;
 }

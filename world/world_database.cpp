@@ -1,6 +1,9 @@
 #include "world/world_database.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "world/current_team.h"
 #include "world/team_engineer.h"
@@ -12,7 +15,11 @@
 #include "world/data_files.h"
 #include "world/people.h"
 #include "world/players.h"
+#include "world/game_dates.h"
 #include "world/regulations.h"
+#include "world/save_checks.h"
+#include "world/save_ranges.h"
+#include "world/start_lineup.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -39,21 +46,294 @@ int32_t g_next_race_entry = 0;
 // seasons after it.
 constexpr int32_t kFirstSeason = 1997;
 constexpr int32_t kLastSeason = kFirstSeason + 100;
+// The first race week when the file's cannot be used: the first Monday of
+// March of the first season; each later one two weeks after the one before.
+constexpr GameDate kFirstRaceWeek = {0, 3, 3, kFirstSeason, 0};
+constexpr int32_t kDaysBetweenRaceWeeks = 14;
+// A weekend's events run from its first day to the race on the seventh.
+constexpr int32_t kWeekendDays = 7;
+// A track's lap and race when the file's cannot be used: a lap of 5 km, a
+// race of some 300 km and a reference lap of 1:30.
+constexpr int32_t kSafeLapLength = 5'000;
+constexpr int32_t kSafeRaceLaps = 60;
+constexpr int32_t kSafeReferenceLap = 60 * 9'000;
+// A driver's height (cm) and weight (kg) when the file's cannot be used.
+constexpr int32_t kSafeDriverHeight = 178;
+constexpr int32_t kSafeDriverWeight = 72;
 
 // A computer car's weight in grams: the rules' minimum weight at a new game
 // and the range a weight read from the teams file may take around it.
 constexpr int32_t kCarWeightLowest = 400'000;
 constexpr int32_t kCarWeightHighest = 700'000;
 
-void check_nationality(int32_t& value, const char* file, int record) {
-    check_data_index(value, 0, 23, 0, file, record, "nationality");
+// The records each file must hold: a season of tracks, every engine the
+// suppliers and the team set-up offer, every team by its position.
+constexpr int kTracksNeeded = kTrackCount;
+constexpr int kEnginesNeeded = kEngineCount;
+constexpr int kTeamsNeeded = kTeamCount;
+
+// One record at the door: a value outside its range takes the delivered
+// record's value of the field (the editors' original copy of the file, where
+// there is one and its value lies in the range), else the fallback.
+struct RecordDoor {
+    const char* file;
+    int record;
+    const void* base;       // the record checked
+    const void* original;   // the delivered record, or none
+
+    void index(int32_t& value, int32_t lo, int32_t hi, int32_t fallback, const char* field) const {
+        if (original != nullptr) {
+            const auto at = reinterpret_cast<const uint8_t*>(&value) - static_cast<const uint8_t*>(base);
+            int32_t delivered;
+            std::memcpy(&delivered, static_cast<const uint8_t*>(original) + at, sizeof delivered);
+            if (delivered >= lo && delivered <= hi) fallback = delivered;
+        }
+        check_data_index(value, lo, hi, fallback, file, record, field);
+    }
+    void nationality(int32_t& value) const { index(value, 0, 23, 0, "nationality"); }
+    void rules(const RecordRules& r, void* record) const { repair_data_record(r, record, file, this->record, original); }
+    // The fields a data file holds narrower than a save does: the same
+    // table the editors refuse a file by.
+    void file_rules(std::span<const DataFileRule> rules, void* record) const {
+        // Each rule's offset is an int32 field of the record (a static_assert
+        // of the record's layout holds it there).
+        for (const DataFileRule& r : rules)
+            index(*reinterpret_cast<int32_t*>(static_cast<uint8_t*>(record) + r.offset), r.lo, r.hi,
+                  r.fallback < 0 ? this->record : r.fallback, r.field);
+    }
+};
+
+template <typename Record> RecordDoor door_of(const char* file, int record, const Record& r, const Record* original) {
+    return RecordDoor{file, record, &r, original};
 }
 
-// A driver's skills are percentages; the market's score weighs and adds
-// them, which a value far outside would overflow. Out of range takes the
-// nearer end.
-void check_driver_skill(int32_t& value, int record, const char* field) {
-    check_data_index(value, 0, 100, value < 0 ? 0 : 100, kDriversFile, record, field);
+// A file the game cannot run without all of: fewer records end the start.
+void require_records(const char* name, int read, int needed, size_t record_size) {
+    if (read < needed)
+        fail_bad_data_file(name, "holds %d whole records of %zu bytes; the game needs %d", read, record_size, needed);
+}
+
+// ---- each record at the door ----------------------------------------------------------------
+//
+// The loaders and the start's check run the same checks on every record:
+// first the fields whose safe value the game's rules name, then the
+// relations between fields, then every value against the ranges a save
+// holds the same fields to.
+
+GameDate days_after(GameDate d, int32_t days) {
+    add_hours_to_date(24 * days, d);
+    return d;
+}
+
+// The calendar runs the weekends one after another: a race week that is no
+// real date, or that begins before the weekend of the track before it has
+// ended, becomes the week two weeks after that one.
+void check_race_week(TrackRecord& t, int r, const TrackRecord* previous) {
+    // Only the day counts: the week's events run from its first hour.
+    t.race_week.hour = 0;
+    t.race_week.time_of_day = 0;
+    const GameDate safe = previous ? days_after(previous->race_week, kDaysBetweenRaceWeeks) : kFirstRaceWeek;
+    const GameDate& w = t.race_week;
+    const char* why = nullptr;
+    if (!is_sound_game_date(w, true) || w.year < kFirstSeason || w.year > kLastSeason)
+        why = "is no day of the game's calendar";
+    else if (previous && !is_later_day(w, days_after(previous->race_week, kWeekendDays - 1)))
+        why = "begins before the weekend of the track before it ends";
+    if (why == nullptr) return;
+    warn_data_record(kTracksFile, r, "race week %d.%d.%d %s; %d.%d.%d is used", w.day, w.month, w.year, why, safe.day,
+                     safe.month, safe.year);
+    t.race_week = safe;
+}
+
+void check_track_record(TrackRecord& t, int r, const TrackRecord* previous) {
+    const RecordDoor door = door_of<TrackRecord>(kTracksFile, r, t, nullptr);
+    door.nationality(t.country);
+    check_race_week(t, r, previous);
+    door.index(t.picture, 1, kTrackCount, r, "picture");
+    door.index(t.film, 1, kTrackCount, r, "film");
+    door.index(t.lap_length, 1, 7'000, kSafeLapLength, "lap length");
+    door.index(t.laps, 1, 200, kSafeRaceLaps, "race laps");
+    door.index(t.reference_lap, 60 * 1'000, 60 * 60'000, kSafeReferenceLap, "reference lap");
+    // The two intermediate times are taken in this order within the lap.
+    if (!(0 < t.split_1 && t.split_1 < t.split_2 && t.split_2 < t.lap_length)) {
+        warn_data_record(kTracksFile, r, "intermediates at %d and %d m do not lie in order within the lap of %d m; "
+                         "a third and two thirds of it are used", t.split_1, t.split_2, t.lap_length);
+        t.split_1 = t.lap_length / 3;
+        t.split_2 = 2 * t.lap_length / 3;
+    }
+    door.rules(kTrackRules, &t);
+}
+
+void check_driver_record(DriverRecord& r, int d, const DriverRecord* original) {
+    const RecordDoor door = door_of(kDriversFile, d, r, original);
+    door.nationality(r.nationality);
+    door.index(r.character, 0, 5, 0, "character");
+    door.file_rules(kDriverFileRules, &r);
+    door.index(r.pending_team, 0, kTeamCount, 0, "pending team");
+    // Skills are percentages; the market's score weighs and adds them, which
+    // a value far outside would overflow. Out of range takes the nearer end.
+    for (auto [skill, field] : {std::pair{&r.intelligence, "intelligence"}, {&r.talent, "talent"},
+                                {&r.experience, "experience"}, {&r.fitness, "fitness"},
+                                {&r.concentration, "concentration"}, {&r.form, "form"},
+                                {&r.aggressiveness, "aggressiveness"}})
+        door.index(*skill, 0, 100, *skill < 0 ? 0 : 100, field);
+    // A person's size and weight size the car's seat and weigh it.
+    door.index(r.height, 0, 999, kSafeDriverHeight, "height");
+    door.index(r.weight, 0, 999, kSafeDriverWeight, "weight");
+    door.rules(kDriverRules, &r);
+}
+
+void check_engineer_record(EngineerRecord& r, int e, const EngineerRecord* original) {
+    const RecordDoor door = door_of(kEngineersFile, e, r, original);
+    door.nationality(r.nationality);
+    door.index(r.job, 0, 5, 0, "job");
+    // Tables by quality 1..5 rate the leader's work.
+    door.index(r.quality, 1, 5, 1, "quality");
+    door.index(r.character, 0, 5, 0, "character");
+    door.index(r.photo, 1, kEngineerCount, e, "photo");
+    door.index(r.team, 0, kTeamCount, 0, "team");
+    door.rules(kEngineerRules, &r);
+}
+
+// The race drives along an engine's curves: one that does not rise from
+// standstill, or runs beyond the speeds and times of a race, ends the start.
+void check_engine_curves(const EngineRecord& r, int e) {
+    for (int k = 0; k < 4; ++k) {
+        const AccelCurve& c = r.curves[k];
+        if (!is_rising_curve(c))
+            fail_bad_data_file(kEnginesFile, "record %d: acceleration curve %d does not rise from standstill; "
+                               "no race can run on it", e, k + 1);
+        if (c.speed[kCurvePoints - 1] > 1'000 || c.time[kCurvePoints - 1] > 100'000'000)
+            fail_bad_data_file(kEnginesFile, "record %d: acceleration curve %d reaches %d km/h after %d s; "
+                               "no race can run on it", e, k + 1, c.speed[kCurvePoints - 1],
+                               c.time[kCurvePoints - 1] / 100);
+    }
+}
+
+void check_engine_record(EngineRecord& r, int e) { door_of<EngineRecord>(kEnginesFile, e, r, nullptr).rules(kEngineRules, &r); }
+
+void check_sponsor_record(SponsorRecord& r, int s) {
+    const RecordDoor door = door_of<SponsorRecord>(kSponsorsFile, s, r, nullptr);
+    door.index(r.contract_state, 0, 4, 0, "contract state");
+    door.index(r.level, 1, 5, 1, "class");
+    door.index(r.mood, 1, 5, 3, "attitude");
+    door.index(r.base_mood, 1, 5, r.mood, "attitude copy");
+    door.index(r.team_slot, 0, 4, 0, "contract slot");
+    door.rules(kSponsorRules, &r);
+}
+
+// What a team's references may name: the records the other files hold.
+struct TableCounts {
+    int drivers, engineers, engines;
+};
+
+void check_team_record(TeamRecord& rec, int team, const TableCounts& n, const TeamRecord* original) {
+    const RecordDoor door = door_of(kTeamsFile, team, rec, original);
+    // Every team of the content drives an engine: without one a player's car
+    // could not be built.
+    door.index(rec.engine, 1, n.engines, 1, "engine");
+    for (auto& d : rec.driver_slots) door.index(d, 0, n.drivers, 0, "driver");
+    for (auto& d : rec.pending_drivers) door.index(d, 0, n.drivers, 0, "pending driver");
+    for (auto& e : rec.pending_leaders) door.index(e, 0, n.engineers, 0, "pending leader");
+    for (auto& e : rec.race_entries) door.index(e, 0, kCarSlotCount - 1, 0, "race entry");
+    door.index(rec.strength, 1, 9, rec.strength < 1 ? 1 : 9, "strength");
+    if (!std::isfinite(rec.strength_float) || rec.strength_float < 0.0f || rec.strength_float > 10.0f) {
+        warn_data_record(kTeamsFile, team, "strength as a number is no strength; %d is used", rec.strength);
+        rec.strength_float = static_cast<float>(rec.strength);
+    }
+    door.index(rec.home_test_track, 1, kTrackCount, 1, "home test track");
+    door.nationality(rec.country);
+    for (auto& s : rec.contract_slots) door.index(s, 0, kSponsorCount, 0, "contract slot");
+    door.index(rec.engine_variant, 0, 3, 0, "engine variant");
+    // A computer team's monthly development brings the weight up to the
+    // rules' minimum in small steps: from 0 or below it would never get there.
+    door.index(rec.car_weight, kCarWeightLowest, kCarWeightHighest, kNewGameMinWeight, "car weight");
+    // Every type has its most buildings a team may put up: the slots, lines
+    // and stores they give have no room for more.
+    int32_t of_type[kBuildingTypeCount + 1] = {};
+    for (int j = 1; j <= 24; ++j) {
+        BuildingSlot& b = rec.buildings[j];
+        door.index(b.type, 0, kBuildingTypeCount, 0, "building type");
+        if (b.type == 0 || ++of_type[b.type] <= building_type_maximum(b.type)) continue;
+        warn_data_record(kTeamsFile, team, "building %d is one more of type %d than a team may have; it is taken down",
+                         j, b.type);
+        b = BuildingSlot{};
+    }
+    door.rules(kTeamRules, &rec);
+}
+
+// A driver stands in one team's seats only: a seat that names a driver an
+// earlier team already seats is left empty.
+void check_team_seats(TeamRecord& rec, int team, const TeamRecord* teams) {
+    for (int k = 0; k < 5; ++k) {
+        const int32_t d = rec.driver_slots[k];
+        if (d == 0) continue;
+        for (int other = 1; other <= team; ++other) {
+            const auto& slots = other == team ? rec.driver_slots : teams[other].driver_slots;
+            const int last = other == team ? k : 5;
+            if (std::find(slots, slots + last, d) == slots + last) continue;
+            warn_data_record(kTeamsFile, team, "driver %d sits in team %d already; the seat is left empty", d, other);
+            rec.driver_slots[k] = 0;
+            break;
+        }
+    }
+}
+
+// A team's cars are painted from a colour scheme's pair of palettes: a team
+// without one takes the first scheme no sound team uses.
+void check_team_palettes(TeamRecord& rec, int team, const TeamRecord* teams) {
+    if (team_palettes_sound(rec)) return;
+    bool used[kColourSchemes + 1] = {};
+    for (int t = 1; t <= kTeamCount; ++t)
+        if (t != team && team_palettes_sound(teams[t])) used[find_colour_scheme_index(teams[t].palettes[0])] = true;
+    int32_t scheme = 1;
+    while (scheme < kColourSchemes && used[scheme]) ++scheme;
+    warn_data_record(kTeamsFile, team, "palettes %d and %d are no colour scheme; scheme %d is used", rec.palettes[0],
+                     rec.palettes[1], scheme);
+    rec.palettes[0] = static_cast<int32_t>(colour_scheme_palette(scheme, 1));
+    rec.palettes[1] = static_cast<int32_t>(colour_scheme_palette(scheme, 2));
+}
+
+// The delivered copy of a file the editors change, beside it: record r of
+// it, when the copy holds one.
+constexpr const char* kDeliveredDrivers = "FAHRER.ORG";
+constexpr const char* kDeliveredEngineers = "INGS.ORG";
+constexpr const char* kDeliveredTeams = "TEAMS.ORG";
+template <typename Record> struct Delivered {
+    Record record{};
+    bool held = false;
+    const Record* get() const { return held ? &record : nullptr; }
+};
+template <typename Record> Delivered<Record> read_delivered(const char* name, int r) {
+    Delivered<Record> d;
+    d.held = r >= 1 && plat::read_at(make_data_path(name), static_cast<uint64_t>(r - 1) * sizeof(Record), &d.record,
+                                     sizeof(Record)) == plat::ReadResult::Ok;
+    return d;
+}
+
+// Drivers and engineers as the loads take them: the words the load sets
+// itself first (the teams' load links the drivers of the race seats), then
+// the record at the door.
+void take_driver_record(DriverRecord& r, int d) {
+    r.race_entry = -1;
+    r.free_mark = 1;
+    r.team = 0;
+    check_driver_record(r, d, read_delivered<DriverRecord>(kDeliveredDrivers, d).get());
+}
+
+void take_engineer_record(EngineerRecord& r, int e) {
+    r.pending_team = 0;
+    check_engineer_record(r, e, read_delivered<EngineerRecord>(kDeliveredEngineers, e).get());
+    // An engineer of a team is under contract for two more years.
+    r.free_mark = r.team == 0 ? 1 : 0;
+    r.contract_months = r.team == 0 ? 0 : 24;
+}
+
+// The records of a file into table slots 1.. of a scratch table.
+template <typename Record> std::vector<Record> read_scratch_table(const char* name, int capacity, int& read) {
+    std::vector<Record> table(static_cast<size_t>(capacity) + 1);
+    read = read_data_records(name, &table[1], sizeof(Record), capacity);
+    return table;
 }
 
 } // namespace
@@ -73,29 +353,40 @@ void check_data_files_at_startup() {
             fail_bad_data_file(f.name, "holds no whole record of %zu bytes; the game cannot start without it",
                                f.record_size);
     }
+
+    // Every record as the game's loads will take it, on copies: what cannot
+    // run ends the start now, what is replaced is said once, before any play.
+    int tracks_read = 0, drivers_read = 0, engineers_read = 0, engines_read = 0, sponsors_read = 0, teams_read = 0;
+    std::vector<TrackRecord> tracks = read_scratch_table<TrackRecord>(kTracksFile, kTrackCount, tracks_read);
+    std::vector<EngineRecord> engines = read_scratch_table<EngineRecord>(kEnginesFile, kEngineCount, engines_read);
+    std::vector<TeamRecord> teams = read_scratch_table<TeamRecord>(kTeamsFile, kTeamCount, teams_read);
+    require_records(kTracksFile, tracks_read, kTracksNeeded, sizeof(TrackRecord));
+    require_records(kEnginesFile, engines_read, kEnginesNeeded, sizeof(EngineRecord));
+    require_records(kTeamsFile, teams_read, kTeamsNeeded, sizeof(TeamRecord));
+    for (int e = 1; e <= engines_read; ++e) check_engine_curves(engines[e], e);
+
+    for (int r = 1; r <= tracks_read; ++r) check_track_record(tracks[r], r, r > 1 ? &tracks[r - 1] : nullptr);
+    std::vector<DriverRecord> drivers = read_scratch_table<DriverRecord>(kDriversFile, kDriverCount, drivers_read);
+    for (int d = 1; d <= drivers_read; ++d) take_driver_record(drivers[d], d);
+    std::vector<EngineerRecord> engineers =
+        read_scratch_table<EngineerRecord>(kEngineersFile, kEngineerCount, engineers_read);
+    for (int e = 1; e <= engineers_read; ++e) take_engineer_record(engineers[e], e);
+    for (int e = 1; e <= engines_read; ++e) check_engine_record(engines[e], e);
+    std::vector<SponsorRecord> sponsors = read_scratch_table<SponsorRecord>(kSponsorsFile, kSponsorCount, sponsors_read);
+    for (int s = 1; s <= sponsors_read; ++s) check_sponsor_record(sponsors[s], s);
+    const TableCounts counts{drivers_read, engineers_read, engines_read};
+    for (int t = 1; t <= kTeamCount; ++t) {
+        check_team_record(teams[t], t, counts, read_delivered<TeamRecord>(kDeliveredTeams, t).get());
+        check_team_seats(teams[t], t, teams.data());
+    }
+    for (int t = 1; t <= kTeamCount; ++t) check_team_palettes(teams[t], t, teams.data());
+    for (const DataFile& f : files) mark_data_file_checked(f.name);
 }
 
 void load_tracks_file() {
     g_tracks_read = read_data_records(kTracksFile, &g_tracks[1], sizeof(TrackRecord), kTrackCount);
-    for (int r = 1; r <= g_tracks_read; ++r) {
-        TrackRecord& t = g_tracks[r];
-        terminate_text(t.name);
-        terminate_text(t.name_2);
-        for (auto& line : t.features) terminate_text(line);
-        for (auto& p : t.last_podium) {
-            terminate_text(p.driver);
-            terminate_text(p.team);
-        }
-        check_nationality(t.country, kTracksFile, r);
-        // The calendar schedules the weekend from this date and counts days
-        // up to it one by one: a day, month or year outside the calendar
-        // would place the race nowhere or keep the count running for ages.
-        check_data_index(t.race_week.day, 1, 31, 1, kTracksFile, r, "race week day");
-        check_data_index(t.race_week.month, 1, 12, 1, kTracksFile, r, "race week month");
-        check_data_index(t.race_week.year, kFirstSeason, kLastSeason, kFirstSeason, kTracksFile, r, "race week year");
-        check_data_index(t.picture, 1, kTrackCount, r, kTracksFile, r, "picture");
-        check_data_index(t.film, 1, kTrackCount, r, kTracksFile, r, "film");
-    }
+    require_records(kTracksFile, g_tracks_read, kTracksNeeded, sizeof(TrackRecord));
+    for (int r = 1; r <= g_tracks_read; ++r) check_track_record(g_tracks[r], r, r > 1 ? &g_tracks[r - 1] : nullptr);
     // Last year's podium stands in the race results until the race is run.
     for (int r = 1; r <= kTrackCount; ++r)
         std::memcpy(g_race_results[r].podium, g_tracks[r].last_podium, sizeof g_race_results[r].podium);
@@ -105,49 +396,21 @@ void load_drivers_file() {
     g_drivers_read = read_data_records(kDriversFile, &g_drivers[1], sizeof(DriverRecord), kDriverCount);
     for (int d = 1; d <= kDriverCount; ++d) {
         DriverRecord& r = g_drivers[d];
-        if (d <= g_drivers_read) {
-            terminate_text(r.name);
-            terminate_text(r.short_name);
-            check_nationality(r.nationality, kDriversFile, d);
-            check_data_index(r.character, 0, 5, 0, kDriversFile, d, "character");
-            apply_data_file_rules(kDriverFileRules, &r, kDriversFile, d);
-            check_data_index(r.pending_team, 0, kTeamCount, 0, kDriversFile, d, "pending team");
-            check_driver_skill(r.intelligence, d, "intelligence");
-            check_driver_skill(r.talent, d, "talent");
-            check_driver_skill(r.experience, d, "experience");
-            check_driver_skill(r.fitness, d, "fitness");
-            check_driver_skill(r.concentration, d, "concentration");
-            check_driver_skill(r.form, d, "form");
-            check_driver_skill(r.aggressiveness, d, "aggressiveness");
-            r.free_mark = 1;
-            r.team = 0;
-        }
-        // The teams loader links the drivers of the race seats again.
-        r.race_entry = -1;
+        if (d <= g_drivers_read) take_driver_record(r, d);
+        else r.race_entry = -1;
     }
 }
 
 void load_engineers_file() {
     g_engineers_read = read_data_records(kEngineersFile, &g_engineers[1], sizeof(EngineerRecord), kEngineerCount);
-    for (int e = 1; e <= g_engineers_read; ++e) {
+    for (int e = 1; e <= kEngineerCount; ++e) {
         EngineerRecord& r = g_engineers[e];
-        terminate_text(r.name);
-        terminate_text(r.short_name);
-        check_nationality(r.nationality, kEngineersFile, e);
-        check_data_index(r.job, 0, 5, 0, kEngineersFile, e, "job");
-        // Tables by quality 1..5 rate the leader's work.
-        check_data_index(r.quality, 1, 5, 1, kEngineersFile, e, "quality");
-        check_data_index(r.character, 0, 5, 0, kEngineersFile, e, "character");
-        check_data_index(r.photo, 1, kEngineerCount, e, kEngineersFile, e, "photo");
-        check_data_index(r.team, 0, kTeamCount, 0, kEngineersFile, e, "team");
-        if (r.team == 0) {
-            r.free_mark = 1;
-            r.contract_months = 0;
-        } else {
-            r.free_mark = 0;
-            r.contract_months = 24;
+        // A record the file does not hold is nobody, of quality 1 as leader 0 is.
+        if (e > g_engineers_read) {
+            r.quality = 1;
+            continue;
         }
-        r.pending_team = 0;
+        take_engineer_record(r, e);
     }
     // An empty section (leader 0) reads as quality 1 everywhere.
     std::memset(&g_engineers[0], 0, sizeof(EngineerRecord));
@@ -156,32 +419,22 @@ void load_engineers_file() {
 
 void load_engines_file() {
     g_engines_read = read_data_records(kEnginesFile, &g_engines[1], sizeof(EngineRecord), kEngineCount);
+    require_records(kEnginesFile, g_engines_read, kEnginesNeeded, sizeof(EngineRecord));
+    for (int e = 1; e <= g_engines_read; ++e) check_engine_curves(g_engines[e], e);
     for (int e = 1; e <= g_engines_read; ++e) {
         EngineRecord& r = g_engines[e];
-        terminate_text(r.name);
-        terminate_text(r.maker);
-        terminate_text(r.cylinders_text);
-        terminate_text(r.valves_text);
-        terminate_text(r.revs_text);
-        terminate_text(r.capacity_text);
-        terminate_text(r.top_speed_text);
-        // Every game has slightly different optima for the engine test bench.
-        r.optimum_load += 15 - random_range(0, 30);
-        r.optimum_speed += 4 - random_range(0, 10);
+        check_engine_record(r, e);
+        // Every game has slightly different optima for the engine test bench,
+        // within the range a save keeps.
+        r.optimum_load = std::clamp(r.optimum_load + 15 - random_range(0, 30), kLowestOptimumLoad, kHighestOptimumLoad);
+        r.optimum_speed =
+            std::clamp(r.optimum_speed + 4 - random_range(0, 10), kLowestOptimumSpeed, kHighestOptimumSpeed);
     }
 }
 
 void load_sponsors_file() {
     int n = read_data_records(kSponsorsFile, &g_sponsors[1], sizeof(SponsorRecord), kSponsorCount);
-    for (int s = 1; s <= n; ++s) {
-        SponsorRecord& r = g_sponsors[s];
-        terminate_text(r.name);
-        check_data_index(r.contract_state, 0, 4, 0, kSponsorsFile, s, "contract state");
-        check_data_index(r.level, 1, 5, 1, kSponsorsFile, s, "class");
-        check_data_index(r.mood, 1, 5, 3, kSponsorsFile, s, "attitude");
-        check_data_index(r.base_mood, 1, 5, r.mood, kSponsorsFile, s, "attitude copy");
-        check_data_index(r.team_slot, 0, 4, 0, kSponsorsFile, s, "contract slot");
-    }
+    for (int s = 1; s <= n; ++s) check_sponsor_record(g_sponsors[s], s);
 }
 
 int32_t is_championship_team(int32_t team) {
@@ -204,28 +457,12 @@ void load_team_record(int32_t team, bool with_entries) {
     case plat::ReadResult::Ok: break;
     }
 
-    terminate_text(rec.name);
-    terminate_text(rec.short_name);
-    terminate_text(rec.home_town);
-    check_data_index(rec.engine, 0, g_engines_read, 0, kTeamsFile, team, "engine");
-    for (auto& d : rec.driver_slots) check_data_index(d, 0, g_drivers_read, 0, kTeamsFile, team, "driver");
-    for (auto& d : rec.pending_drivers)
-        check_data_index(d, 0, g_drivers_read, 0, kTeamsFile, team, "pending driver");
-    for (auto& e : rec.pending_leaders)
-        check_data_index(e, 0, g_engineers_read, 0, kTeamsFile, team, "pending leader");
-    for (auto& e : rec.race_entries)
-        check_data_index(e, 0, kCarSlotCount - 1, 0, kTeamsFile, team, "race entry");
-    check_data_index(rec.strength, 1, 9, rec.strength < 1 ? 1 : 9, kTeamsFile, team, "strength");
-    check_data_index(rec.home_test_track, 1, kTrackCount, 1, kTeamsFile, team, "home test track");
-    check_nationality(rec.country, kTeamsFile, team);
-    for (auto& s : rec.contract_slots) check_data_index(s, 0, kSponsorCount, 0, kTeamsFile, team, "contract slot");
-    check_data_index(rec.engine_variant, 0, 3, 0, kTeamsFile, team, "engine variant");
-    // A computer team's monthly development brings the weight up to the
-    // rules' minimum in small steps: from 0 or below it would never get there.
-    check_data_index(rec.car_weight, kCarWeightLowest, kCarWeightHighest, kNewGameMinWeight, kTeamsFile, team,
-                     "car weight");
-    for (int j = 1; j <= 24; ++j)
-        check_data_index(rec.buildings[j].type, 0, kBuildingTypeCount, 0, kTeamsFile, team, "building type");
+    check_team_record(rec, team, TableCounts{g_drivers_read, g_engineers_read, g_engines_read},
+                      read_delivered<TeamRecord>(kDeliveredTeams, team).get());
+    if (with_entries) check_team_seats(rec, team, g_teams);
+    // A team on its own is painted by a scheme the table's teams leave free;
+    // the whole table is painted once all its teams are read.
+    else check_team_palettes(rec, team, g_teams);
 
     if (!with_entries || !is_championship_team(team)) return;
     for (int k = 0; k < 2; ++k) {
@@ -255,15 +492,18 @@ void load_teams_file() {
     int64_t size = plat::file_size(dos);
     if (size < 0) fail_missing_data_file(kTeamsFile);
     int64_t whole = size / static_cast<int64_t>(sizeof(TeamRecord));
-    if (whole < kTeamCount || size % static_cast<int64_t>(sizeof(TeamRecord)) != 0)
-        warn_data_file(kTeamsFile, "holds %lld whole team records; the game reads 19 and leaves missing teams empty",
-                       static_cast<long long>(whole));
-    else if (whole > kTeamCount)
+    require_records(kTeamsFile, static_cast<int>(std::min<int64_t>(whole, kTeamsNeeded)), kTeamsNeeded,
+                    sizeof(TeamRecord));
+    if (size % static_cast<int64_t>(sizeof(TeamRecord)) != 0)
+        warn_data_file(kTeamsFile, "the last %lld bytes are no whole team record and are ignored",
+                       static_cast<long long>(size % static_cast<int64_t>(sizeof(TeamRecord))));
+    if (whole > kTeamCount)
         warn_data_file(kTeamsFile, "holds %lld team records; only the first 19 are read",
                        static_cast<long long>(whole));
 
     g_next_race_entry = 0;
     for (int t = 1; t <= kTeamCount; ++t) load_team_record(t, true);
+    for (int t = 1; t <= kTeamCount; ++t) check_team_palettes(g_teams[t], t, g_teams);
 
     // The human players' cars.
     for (int id = 1; id <= kMaxPlayers; ++id) {

@@ -15,8 +15,12 @@ void load_game_database();
 
 // The counts of the last loads and the next race entry back to none.
 void reset_world_database_words();
-// Start-up: every data file the game reads later is there and holds at
-// least one whole record; else the start ends with one line naming it.
+// Start-up: every data file the game reads later is there, holds the
+// records the game needs (a season of tracks, every engine and team) and
+// values it can run on, each record checked as the loads will check it; a
+// file that cannot be run on ends the start with one line naming it and the
+// record, a value that can be replaced is, and the player is told once on
+// the first screen. The loads later repair the same values quietly.
 void check_data_files_at_startup();
 
 void load_tracks_file();
@@ -41,6 +45,8 @@ int32_t is_championship_team(int32_t team);
 // sample weight.
 void set_team_performance_values();
 void init_building_types();
+// The most buildings of the type (1..5) a team may have; 0 for no type.
+int32_t building_type_maximum(int32_t type);
 
 // Computer championship teams with an empty race seat get the best free
 // driver there (the seat stays empty when there is none).

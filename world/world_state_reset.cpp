@@ -127,7 +127,9 @@ void reset_world_state() {
     reset_to_zero(g_result_order);
     reset_to_zero(g_data_file_notice);
     reset_to_zero(g_data_file_notice_told);
+    reset_data_file_words();
     reset_to_zero(g_save_step_hook);
+    reset_to_zero(g_saved_copies_damaged);
     reset_to_zero(g_season_end_services);
     reset_to_zero(g_seasons_total);
     reset_to_zero(g_session_dates);

@@ -1,0 +1,165 @@
+// The data files as the program meets them at its start: every file of
+// DATA97_E replaced by random bytes of its size is either refused before any
+// play with one line naming it, or taken with safe values in place of its
+// bad ones (the player told on the first screen), and then a whole race
+// weekend runs and the game saves and loads again. The files the editors
+// keep a delivered copy of are tried without it as well.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/random.h"
+#include "program_run_support.h"
+#include "season_script_support.h"
+#include "test_support.h"
+#include "weekend_script_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game folder whose data folder is a copy, one file of it random bytes of
+// its size; the editors' delivered copy of that file (which gives the
+// damaged values) kept or taken away.
+void write_random_data_file(const Program& p, const char* name, uint32_t seed, bool delivered) {
+    const fs::path data = p.root / "DATA97_E";
+    fs::remove(data);
+    fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+    if (!delivered) fs::remove(data / fs::path(name).replace_extension(".ORG"));
+    std::string bytes = read_text_file(data / name);
+    random_seed(seed);
+    for (char& c : bytes) c = static_cast<char>(random_range(0, 255));
+    fs::remove(data / name);
+    write_text_file(data / name, bytes);
+}
+
+// A quick start from the headquarters to the site, the trip, the weekend to
+// the race's result, the notices after it and a save into slot 1 at the
+// site. The data files' notice on the headquarters is answered first. Drivers
+// of random bytes make a field far apart (without the delivered copy every
+// refused talent is the range's lowest): when fewer than fifteen qualify,
+// the overview's notice that the field was widened is answered too.
+std::string weekend_and_save_script() {
+    return "wait_picture 0x4ED5DB\nwait 100\nclick 376 230\nwait 50\n" + std::string(kHeadquartersToSite) +
+           depart_script(1, 2, 2) + weekend_script(2000000, kAnswerFieldWidened) + kCloseRaceNotices + "wait 100\n" +
+           save_game_script(true, 1, "Bytes") + "quit\n";
+}
+
+// The same game saved at once at the headquarters.
+std::string save_script() {
+    return "wait_picture 0x4ED5DB\nwait 100\nclick 376 230\nwait 50\n" + save_game_script(false, 1, "Bytes") + "quit\n";
+}
+
+// The start menu's notice of the data files answered, the game of slot 1
+// loaded at its hub.
+std::string load_script(const char* hub) {
+    return "wait_picture 0xA76D4D\nwait 200\nclick 376 230\nwait 50\n" + load_from_start_menu_script(1, hub) +
+           "wait 100\nquit\n";
+}
+
+// Refused at the start; taken, a weekend raced, saved and loaded; or taken,
+// saved and loaded (a team whose seats the file leaves empty hires its
+// drivers before it can race).
+enum class Outcome { refused, played, taken };
+
+struct DataFileCase {
+    const char* file;
+    Outcome expected;
+    std::vector<uint32_t> seeds;
+    bool delivered = true;   // the delivered copy (.ORG) beside it, where the file has one
+};
+
+struct CaseRun {
+    std::string file;
+    uint32_t seed = 0;
+    bool delivered = true;
+    Outcome expected = Outcome::played;
+    std::unique_ptr<Program> program;
+    ProgramRun play, load;
+};
+
+// The last lines of a console or a trace, for a failure's message.
+std::string last_lines(const std::string& text, size_t n) {
+    size_t at = text.size();
+    for (size_t k = 0; k <= n && at > 0; ++k) at = text.rfind('\n', at - 1);
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
+// The console's lines that name the file.
+size_t lines_naming(const std::string& out, const std::string& file) {
+    size_t n = 0;
+    for (size_t at = 0; at < out.size();) {
+        size_t end = out.find('\n', at);
+        if (end == std::string::npos) end = out.size();
+        if (out.substr(at, end - at).find("DATA97_E\\" + file) != std::string::npos) ++n;
+        at = end + 1;
+    }
+    return n;
+}
+
+void check_case(const CaseRun& c) {
+    SCOPED_TRACE(c.file + " seed " + std::to_string(c.seed) + (c.delivered ? "" : " without its delivered copy"));
+    const ProgramRun& r = c.play;
+    if (c.expected == Outcome::refused) {
+        EXPECT_EQ(r.code, 1) << last_lines(r.out, 3);
+        EXPECT_EQ(lines_naming(r.out, c.file), 1u) << last_lines(r.out, 3);
+        EXPECT_TRUE(trace_events(r.trace, "state").empty()) << "refused before any play";
+        return;
+    }
+    ASSERT_EQ(r.code, 0) << last_lines(r.out, 3) << last_lines(r.trace, 20);
+    EXPECT_NE(r.trace.find("box 0x26F754 Bad values in a data file:"), std::string::npos);
+    if (c.expected == Outcome::played) {
+        EXPECT_NE(r.trace.find("race-evaluation race 1 mode 0"), std::string::npos) << "the race was run";
+    }
+    EXPECT_NE(r.trace.find("save-game 1\n"), std::string::npos) << "the game was saved";
+    EXPECT_EQ(c.load.code, 0) << last_lines(c.load.out, 3) << last_lines(c.load.trace, 20);
+    EXPECT_NE(c.load.trace.find("load-game 1\n"), std::string::npos) << last_lines(c.load.trace, 20);
+    EXPECT_EQ(c.load.trace.find("refused"), std::string::npos) << last_lines(c.load.trace, 20);
+}
+
+} // namespace
+
+TEST(ProgramDataFiles, RandomBytesAreRefusedNamingTheFileOrPlayAWeekendThatSavesAndLoads) {
+    const DataFileCase files[] = {
+        {"FAHRER.DAT", Outcome::played, {1, 2, 3}},
+        {"FAHRER.DAT", Outcome::played, {4}, false},
+        {"INGS.DAT", Outcome::played, {1, 2, 3}},
+        {"INGS.DAT", Outcome::played, {4}, false},
+        {"TEAMS.DAT", Outcome::played, {1, 2, 3}},
+        {"TEAMS.DAT", Outcome::taken, {4}, false},
+        {"SPONSOR.DAT", Outcome::played, {1, 2, 3}},
+        {"STRINFO.DAT", Outcome::played, {1, 2, 3}},
+        {"MOTOREN.DAT", Outcome::refused, {1, 2, 3}},
+        {"STRECKEN.DAT", Outcome::refused, {1, 2, 3}},
+    };
+    const fs::path dir = make_test_dir();
+    std::vector<CaseRun> runs;
+    for (const DataFileCase& f : files)
+        for (uint32_t seed : f.seeds) {
+            CaseRun c{f.file, seed, f.delivered, f.expected, nullptr, {}, {}};
+            const fs::path folder = dir / (std::string(f.file) + "-" + std::to_string(seed));
+            fs::create_directories(folder);
+            c.program = std::make_unique<Program>(folder);
+            write_random_data_file(*c.program, f.file, seed, f.delivered);
+            runs.push_back(std::move(c));
+        }
+    // Side by side, a few at a time: each case is programs of its own.
+    constexpr size_t kAtOnce = 3;
+    for (size_t first = 0; first < runs.size(); first += kAtOnce) {
+        std::vector<std::thread> threads;
+        for (size_t i = first; i < std::min(runs.size(), first + kAtOnce); ++i)
+            threads.emplace_back([&c = runs[i]] {
+                const bool weekend = c.expected != Outcome::taken;
+                c.play = c.program->run(weekend ? weekend_and_save_script() : save_script(), kQuickStartTeam9, "play");
+                if (c.play.code == 0)
+                    c.load = c.program->run(load_script(weekend ? "0x2E6694" : "0x4ED5DB"), "NOVIDEO", "load");
+            });
+        for (std::thread& t : threads) t.join();
+    }
+    for (const CaseRun& c : runs) check_case(c);
+}
