@@ -66,7 +66,7 @@ void bench_garage_frame() {
         reset_garage_view_words();
         set_weekend_state(WeekendState::GarageView);
         std::string error;
-        plat::script_parse("wait " + std::to_string(kFrames) + "\nclick 320 240 right\nwait 30\n", error);
+        plat::script_parse("wait " + std::to_string(kFrames) + "\nclick 160 2 right\nwait 30\n", error);
         const auto t0 = std::chrono::steady_clock::now();
         run_garage_screen(kGarageViewElements);
         const auto t1 = std::chrono::steady_clock::now();

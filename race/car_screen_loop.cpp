@@ -34,7 +34,7 @@ void build_car_screen() {
     present_screen();
     redraw_mouse_cursor();
     fade_in_palette(kScreenFadeStep);
-    g_help_hotspot_count = 0;
+    reload_screen_help();
     g_was_pressed = g_left_pressed;
     plat::trace("screen", "%d %s", s.code, s.name);
 }

@@ -893,7 +893,7 @@ void build_garage_view() {
     call_service("race-view", g_race_view_services.show_overlay, "show_overlay", 0);
     call_service("race-view", g_race_view_services.set_corner_text, "set_corner_text", static_cast<const char*>(" "));
     draw_garage_view();
-    g_help_hotspot_count = 0;   // the right button goes back to the session's screen; it opens no help
+    reload_screen_help();
     for (int32_t i = 1; i <= element_count; ++i)
         screen_el(i).dirty = screen_el(i).hidden == 0 && (screen_el(i).frame != 0 || screen_el(i).text != nullptr);
     redraw_dirty_screen_elements(element_count);

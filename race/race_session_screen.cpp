@@ -775,7 +775,7 @@ void build_race_session_screen() {
     trace_session_map(kMapOutlineX, kMapOutlineY);
     std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
     draw_race_session_screen(element_count);
-    g_help_hotspot_count = 0;   // the right button ends the watching; it opens no help
+    reload_screen_help();
     for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
     screen_el(kRaceSessionTrackState).dirty = 1;
     if (g_session_3d_view) draw_session_view();

@@ -269,7 +269,7 @@ void build_monitor() {
     if (g_session_started && !g_session_over) build_weekend_panel_bar();
     else cover_panel_bar();
     draw_timing_monitor(element_count);
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    reload_screen_help();
     for (int32_t i = 1; i <= element_count; ++i) screen_el(i).dirty = screen_el(i).frame != 0 || screen_el(i).text != nullptr;
     render_screen_elements(element_count);
     present_screen();

@@ -478,7 +478,7 @@ void build_weekend_overview() {
     set_black_palette();
     draw_weekend_overview_screen(g_overview_picture, kOverviewElements);
     if (g_overview_locked) lock_overview();
-    g_help_hotspot_count = 0;   // the right button leaves; it opens no help
+    reload_screen_help();
     for (int32_t i = 1; i <= kOverviewElements; ++i)
         screen_el(i).dirty = screen_el(i).hidden != kHiddenNoMessages && (screen_el(i).frame != 0 || screen_el(i).text != nullptr);
     redraw_dirty_screen_elements(kOverviewElements);

@@ -48,7 +48,7 @@ void mark_showing_elements_dirty(int32_t element_count) {
 }
 
 void present_weekend_screen(int32_t element_count, bool fade_in) {
-    g_help_hotspot_count = 0;
+    reload_screen_help();
     redraw_dirty_screen_elements(element_count);
     present_screen();
     redraw_mouse_cursor();

@@ -359,7 +359,7 @@ inline std::string careful_fresh_tyres_script() {
 // screen the overview's garage button opens (left with the right button,
 // back to the overview), before the overview's start button.
 inline std::string careful_weekend_script(const CarefulPlan& plan, int results_wait = 400000) {
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     const std::string to_overview_question = "wait_picture 0x8D8F8B 20000\n" + right + "wait_picture 0x8ECF95\n";
     const std::string to_hub = right + "wait_picture 0x6FFD28\nwait 40\n";
     // A car called to the inspection in a session: its checks run their

@@ -139,7 +139,7 @@ TEST(ScreenChain, FromTheWeekendThePartSlotRequesterStaysOpen) {
                                // The "GARAGE", the panel bar's set-up, the front wing's icon.
                                "click 470 50\nwait_picture 0xDB01C8\nwait 60\nclick 320 427\n"
                                "wait_picture 0x1271867\nwait 60\nclick 291 101\nwait_picture 0x48BA6E\nwait 100\n"
-                               "click 320 240 right\nwait 60\nquit\n";
+                               "click 160 2 right\nwait 60\nquit\n";
     const ProgramRun r = Program().run(script, kQuickStartTeam9, "weekend");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
     expect_in_order(r.trace, {"state 2", "screen open part_slot", "part-slot car 1 kind 2", "screen close part_slot next 0"});

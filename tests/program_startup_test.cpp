@@ -420,7 +420,7 @@ TEST(ProgramWeekend, TheHubOpensTheOverviewAndTheWeekendRunsToTheResult) {
     Program p;
     const std::string script = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) +
                                "wait_picture 0x6FFD28 20000\nwait 60\n"
-                               "click 520 418\nwait_picture 0x8ECF95\nwait 40\nclick 320 240 right\n"
+                               "click 520 418\nwait_picture 0x8ECF95\nwait 40\nclick 160 2 right\n"
                                "wait_picture 0x6FFD28\nwait 40\n" +
                                weekend_script() + "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 100\nquit\n";
     const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9");
@@ -453,7 +453,7 @@ TEST(ProgramWeekend, TheHubOpensTheOverviewAndTheWeekendRunsToTheResult) {
 // to the race's result.
 TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
     Program p;
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     const std::string script = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + weekend_to_race_script() +
                                "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" + right + right +
                                "wait_picture 0x761B3B 400000\non_picture 0x3900000 off\non_picture 0x26F754 off\n" +

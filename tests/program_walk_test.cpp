@@ -164,14 +164,7 @@ TEST(WalkHeadquarters, EveryScreenAndEveryPair) { walk_place(walk::headquarters_
 
 TEST(WalkSite, EveryScreenAndEveryPair) { walk_place(walk::site_place(), {}); }
 
-TEST(WalkWeekend, EveryScreenAndEveryPair) {
-    walk_place(walk::weekend_place(),
-               {{"the session's and the pit's screens take none of their help file's rectangles (the right button "
-                 "leaves them everywhere)",
-                 "help",
-                 {"GARAGE.HLP/31", "TAKTIK1.HLP/90", "RTERMINE.HLP/57", "TAKTIK2.HLP/40", "LAPTOP.HLP/40",
-                  "RACE3D.HLP/68", "QUALIFY.HLP/43"}}});
-}
+TEST(WalkWeekend, EveryScreenAndEveryPair) { walk_place(walk::weekend_place(), {}); }
 
 namespace {
 

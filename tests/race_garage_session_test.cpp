@@ -83,7 +83,7 @@ struct GarageSessionWeekend : ::testing::Test {
 // player (the timing monitor follows, then the overview's question for the
 // next, answered yes), up to the qualifying's "GARAGE" screen.
 std::string skip_trainings_to_qualifying() {
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n" + std::string(kHubToOverview);
     for (int y : {180, 214, 255}) s += "click 445 " + std::to_string(y) + "\nwait 20\n";
     s += overview_start_line(1);
@@ -177,8 +177,8 @@ TEST_F(GarageSessionWeekend, ASessionLeftForTheHubStaysStartedAndGoesOnFromTheSt
 TEST_F(GarageSessionWeekend, TheGaragesCarsOpenTheWorkshopAndItsKnobSetsTheSpeed) {
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 40\n";
     s += "click 500 280\nwait_picture 0x586862\nwait 40\nclick 75 413\nwait_picture 0x5AA765\nwait 40\n";
-    s += "click 320 240 right\nwait_picture 0xDB01C8\nwait 40\nclick 130 280\nwait_picture 0x5AA765\nwait 40\n";
-    s += "click 320 240 right\nwait_picture 0xDB01C8\nwait 40\n";
+    s += "click 160 2 right\nwait_picture 0xDB01C8\nwait 40\nclick 130 280\nwait_picture 0x5AA765\nwait 40\n";
+    s += "click 160 2 right\nwait_picture 0xDB01C8\nwait 40\n";
     s += "move 172 350\ndown\nwait 5\nmove 230 352\nwait 5\nmove 300 351\nwait 5\nup\nwait 5\n";
     s += "move 500 200\nwait 10\nshot let_go.png\nquit\n";
     std::string error;

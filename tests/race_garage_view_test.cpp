@@ -164,7 +164,7 @@ struct GarageViewWeekend : ::testing::Test {
 // right button goes back to the race, which ends in its results.
 TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace) {
     g_race_view_services.pick_car = pick_car_seven_below;
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     // (The track monitor is clicked after the wet start's question.)
     std::string s = weekend_to_race_script() + "wait 120\nclick 500 330\nwait_picture 0x8E2AC4\nwait 300\n";
     s += "shot garage_small.png\n";
@@ -174,7 +174,7 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     s += "key F1\nwait 10\nkey F6\nwait 40\nshot garage_low.png\nkey F5\nwait 10\nkey F3\nwait 10\n";
     s += "click 610 75\nwait 10\nclick 370 450\nwait 30\nclick 30 235\nwait 100\nshot garage_auto.png\n";
     // The panel bar's participants button, and back from there to the garage.
-    s += "click 263 427\nwait 80\nclick 320 240 right\nwait_picture 0x8E2AC4\nwait 40\n";
+    s += "click 263 427\nwait 80\nclick 160 2 right\nwait_picture 0x8E2AC4\nwait 40\n";
     // Back at the pit wall the fastest speed runs the race to its end.
     play_scripted_weekend(s + right + race_to_results_script());
     const std::string t = screen.platform.trace_text();
@@ -308,7 +308,7 @@ TEST_F(GarageViewWeekend, EveryRunningCarIsShownThroughAPlayedRace) {
     g_shown = {};
     g_real_view = g_race_view_services;
     g_race_view_services.draw_view = draw_and_count_cars;
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     // A planned stop's pit-stop screen that opens as the player clicks
     // takes the clicks: he watches the stop and clicks again.
     const std::string slow_to_garage = "wait_picture 0xD81D26\nwait 20\nclick 172 19\nwait 10\nclick 500 330\n";

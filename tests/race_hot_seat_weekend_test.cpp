@@ -68,10 +68,10 @@ struct HotSeatWeekend : ::testing::Test {
 // qualifying: each player's cars sent out from his block of the panel bar;
 // the race at the fastest speed (again after rain slowed it).
 TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
                     "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
-                    "on_picture 0x8D8F8B 40 320 240 right\non_picture 0x761B3B 300 320 240 right\n"
+                    "on_picture 0x8D8F8B 40 160 2 right\non_picture 0x761B3B 300 160 2 right\n"
                     "on_picture 0x3900000 400 320 240\n";
     // The qualifying: player 1's block, then player 2's (their pit buttons).
     s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\nshot qualifying.png\n";
@@ -137,7 +137,7 @@ TEST_F(HotSeatWeekend, APlayerWhoLeavesHisTrainingKeepsTheTurnUntilItsEnd) {
     const std::string s = "on_picture 0xA76D4D 150 250 436\n" + first_session_from_hub() + "wait 100\nclick 580 370\n" +
                           "wait_picture 0x8ECF95\nwait 40\nclick 480 411\nwait_picture 0x6FFD28\nwait 60\n" +
                           "click 470 50\nwait_picture 0xDB01C8\n" + kGarageFastest +
-                          "wait_picture 0x8D8F8B 20000\nwait 40\nclick 320 240 right\nwait_picture 0x8ECF95 20000\n"
+                          "wait_picture 0x8D8F8B 20000\nwait 40\nclick 160 2 right\nwait_picture 0x8ECF95 20000\n"
                           "wait 60\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
@@ -161,8 +161,8 @@ TEST_F(HotSeatWeekend, ATurnRunOutLeavesTheLockedOverviewItsSessionsStart) {
     g_turn_time_minutes = 1;   // the bar fills in 6,000 ticks
     const std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
                           "wait_picture 0x6FFD28 20000\nwait 7000\nwait_picture 0x8ECF95\nwait 60\n"
-                          "shot locked.png\nclick 320 240 right\nwait 40\nclick 500 180\n"
-                          "wait_picture 0x8D8F8B\nwait 40\nclick 320 240 right\nwait_picture 0x6FFD28\nwait 60\nquit\n";
+                          "shot locked.png\nclick 160 2 right\nwait 40\nclick 500 180\n"
+                          "wait_picture 0x8D8F8B\nwait 40\nclick 160 2 right\nwait_picture 0x6FFD28\nwait 60\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;

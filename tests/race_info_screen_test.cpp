@@ -190,7 +190,7 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     g_sim_speed = 300;
     const int32_t elapsed = g_session_elapsed;
     std::string s = "wait 30\nshot race_info.png\nclick 120 74\nclick 310 300\nclick 526 325\nclick 526 325\n";
-    s += "wait 10\nclick 450 325\nwait 30\nshot race_info_armed.png\nclick 320 240 right\n";
+    s += "wait 10\nclick 450 325\nwait 30\nshot race_info_armed.png\nclick 160 2 right\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_return_screen = WeekendState::Session;
@@ -235,7 +235,7 @@ TEST_F(RaceInfoScreen, ASessionEndingUnderTheLaptopGoesBackToTheGarage) {
     g_sim_speed = 413;
     const int32_t elapsed = g_session_elapsed;
     std::string error;
-    ASSERT_TRUE(plat::script_parse("wait 100\nclick 320 240 right\n", error)) << error;
+    ASSERT_TRUE(plat::script_parse("wait 100\nclick 160 2 right\n", error)) << error;
     g_return_screen = WeekendState::GarageSession;
     run_race_info_screen(kRaceInfoElements);
     EXPECT_EQ(g_session_over, 1);
@@ -247,7 +247,7 @@ TEST_F(RaceInfoScreen, ASessionEndingUnderTheLaptopGoesBackToTheGarage) {
 // the right button leads back to the garage.
 TEST_F(RaceInfoScreen, TheGarageOpensTheLaptopAndGetsItBack) {
     std::string s = first_session_from_hub() + "wait 40\n";
-    s += "click 60 382\nwait_picture 0xB8D695\nwait 40\nshot race_info_garage.png\nclick 320 240 right\n";
+    s += "click 60 382\nwait_picture 0xB8D695\nwait 40\nshot race_info_garage.png\nclick 160 2 right\n";
     s += "wait_picture 0xDB01C8\nwait 20\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;

@@ -213,7 +213,7 @@ TEST_F(Participants, TheAllocateCarsTabInATestRun) {
     g_weekend_return_state = WeekendState::GarageSession;
     // The tab leads over without a fade; car 1's cell of driver slot 2 is clicked.
     std::string s = "wait 30\nclick 400 79\nwait 30\nclick 246 270\nwait 30\nshot allocate_cars.png\n";
-    s += "click 320 240 right\nwait 100\n";
+    s += "click 160 2 right\nwait 100\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     run_participants_screen(kParticipantsElements);

@@ -284,7 +284,7 @@ TEST_F(PitBox, TheScreenSendsACarOut) {
     start_training();
     g_weekend_return_state = WeekendState::GarageSession;
     std::string s = "wait 30\nshot pit_box.png\nclick 372 155\nclick 372 155\nclick 470 156\nclick 210 370\n";
-    s += "wait 30\nshot pit_box_sent.png\nclick 320 240 right\n";
+    s += "wait 30\nshot pit_box_sent.png\nclick 160 2 right\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     run_pit_box_screen(kPitBoxElements);
@@ -312,7 +312,7 @@ struct PitBoxWeather : PitBox {
         g_weather = weather;
         std::string error;
         ASSERT_TRUE(plat::script_parse(std::string("wait 30\nclick 470 156\nwait 40\nclick ") + answer +
-                                           "\nwait 30\nclick 320 240 right\n",
+                                           "\nwait 30\nclick 160 2 right\n",
                                        error))
             << error;
         run_pit_box_screen(kPitBoxElements);

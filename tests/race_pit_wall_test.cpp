@@ -214,7 +214,7 @@ TEST_F(PitWall, TheScreenEditsSortsAndCancelRestores) {
     // The same edit kept with the right button: stop 1 now comes after stop 2.
     s = "wait 30\nclick 160 122\nwait 5\n";
     for (int32_t i = 0; i < 20; ++i) s += "click 116 119\nwait 2\n";
-    s += "click 270 160\nwait 5\nclick 320 240 right\nwait 200\n";
+    s += "click 270 160\nwait 5\nclick 160 2 right\nwait 200\n";
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     run_race_pit_wall_screen(kPitWallElements);
     EXPECT_EQ(car(0).pit_plan[0].stop_lap, 26);

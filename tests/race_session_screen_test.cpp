@@ -336,7 +336,7 @@ TEST_F(RaceSessionWeekend, RainAtTheStartOffersRainTyresOnce) {
 // the right button, which leaves nothing in the race, the fastest speed; the
 // race ends once and its results follow.
 TEST_F(RaceSessionWeekend, TheRaceRunsOnTheScreenAndEndsInTheResults) {
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     std::string s = weekend_to_race_script() + "wait 40\nshot race_start.png\n";
     s += "wait 600\nkey 0x3E\nwait 20\nshot race_session.png\n" + right;
     // Back at the slowest speed: the 3D view on, a row of the timing list

@@ -257,7 +257,7 @@ TEST_F(TimingMonitorWeekend, WhileTheRaceRunsTheRowsShowTheStandingsOfNow) {
 // session just run and shows a row for every car; its right button leads
 // back to the hub.
 TEST_F(TimingMonitorWeekend, AfterATrainingTheMonitorShowsTheSessionAndEveryCar) {
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     std::string s = first_session_from_hub() + kGarageFastest;
     s += "wait_picture 0x8D8F8B\nwait 30\nshot monitor.png\n" + right + "wait_picture 0x8ECF95\n" + kAnswerNo + right;
     s += "wait_picture 0x6FFD28\nwait 20\nquit\n";

@@ -82,7 +82,7 @@ TEST_F(OverviewWeekend, TheFirstOverviewListsNoStandings) {
 // to the next; qualifying is then the session and the standings hold the
 // computer cars' times.
 TEST_F(OverviewWeekend, SkippedTrainingsGiveTheComputerCarsTimes) {
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 520 418\nwait_picture 0x8ECF95\nwait 40\n";
     s += "click 445 180\nwait 10\nclick 445 214\nwait 10\nclick 445 255\nwait 10\nclick 500 180\n";
     for (int session = 1; session <= 3; ++session) {

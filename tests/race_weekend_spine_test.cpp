@@ -176,7 +176,7 @@ TEST_F(TestRunWays, QuitInTheSessionScreen) {
 TEST_F(TestRunWays, TheEndOfTheTestDays) {
     // The right button leaves as the exit does: "That's enough testing for
     // today." answered yes.
-    run_way(session + "click 320 240 right\nwait 40\nclick 376 230\nwait 400\n");
+    run_way(session + "click 160 2 right\nwait 40\nclick 376 230\nwait 400\n");
     EXPECT_NE(trace().find("event 12 "), std::string::npos) << trace();
 }
 

@@ -98,7 +98,7 @@ Chain editors_chain() {
 // inspection after the race and the results.
 Chain race_chain() {
     Chain c{"weekend", kQuickStartTeam9, {}};
-    const std::string right = "click 320 240 right\nwait 100\n";
+    const std::string right = "click 160 2 right\nwait 100\n";
     // One step a statement: the shots are listed in the order they are taken.
     std::string setup = "wait 40\nclick 320 427\nwait 150\n";
     setup += c.shoot_inside("race-setup.png", "car set-up");

@@ -21,6 +21,10 @@
 // speed slider at the fastest until the race ends), the technical
 // inspection when the player's cars raced (the settings' screen switch is
 // on) and the race results. The race's notices at the site follow it.
+// The right button leaves a weekend screen where no help object lies: at
+// the top row's left end (160, 2), free of them on every weekend screen (a
+// right press on an object shows its help line instead). The tests' scripts
+// leave there.
 constexpr const char* kAnswerNo = "wait 40\nclick 264 230\n";
 constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // The qualifying's overview when fewer than fifteen cars came within 107 %
@@ -44,7 +48,7 @@ inline std::string pit_box_runs_script() {
 }
 inline std::string qualifying_runs_script() {
     return "on_picture 0x26F754 40 376 230\nwait 40\nclick 320 447\nwait_picture 0x20265A1\nwait 40\n" +
-           pit_box_runs_script() + "click 320 240 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
+           pit_box_runs_script() + "click 160 2 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
 }
 // The "GARAGE" screen's speed slider at its fastest place: a click at the
 // groove's right end.
@@ -101,7 +105,7 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
                                           const std::string& before_qualifying = "",
                                           const std::string& qualifying_results = "",
                                           const std::string& qualifying_overview = "") {
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     // A car called to the inspection in a session: its checks run their
     // course and a click goes on.
     std::string s = "on_picture 0x3900000 400 320 240\nwait_picture 0x6FFD28 20000\nwait 60\n" +
@@ -136,7 +140,7 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
            kHubToOverview + overview_start_line(6) + "wait_picture 0xD81D26\n";
 }
 inline std::string weekend_script(int results_wait = 2000000, const std::string& qualifying_overview = "") {
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     // The race at the fastest speed to its end (the slider set after the
     // answer to a wet start's question), waited for results_wait ticks at
     // most: a weather change during a film puts the race back to its

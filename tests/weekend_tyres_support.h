@@ -25,7 +25,7 @@ inline void give_player_race_tyres() {
 // The race at the fastest speed from the pit wall to its end, the
 // inspection's checks (when the player's cars raced), the results.
 inline std::string race_to_results_script(bool inspection = true) {
-    const std::string right = "wait 40\nclick 320 240 right\n";
+    const std::string right = "wait 40\nclick 160 2 right\n";
     return std::string("wait_picture 0xD81D26\nwait 40\nclick 426 19\n") +
            (inspection ? "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\n" : "") +
            "wait_picture 0x761B3B 400000\n" + right + "wait 100\nquit\n";
