@@ -341,10 +341,8 @@ Canvas make_balance_picture() {
     fill_rect(c, 404, 54, 3, 336, grey(18));
     text_at(c, 211, 62, "Income", 16, steel(2), true);
     text_at(c, 420, 62, "Expenses", 16, steel(2), true);
-    for (int y = 84; y < 390; y += 10) {
-        fill_rect(c, 202, y + 9, 200, 1, steel(14));
-        fill_rect(c, 412, y + 9, 184, 1, steel(14));
-    }
+    // Plain pages: the sheet's rows stand 9 to 21 pixels apart, so ruled
+    // lines at one spacing would run through some of them.
     fill_rect(c, 202, 84, 392, 1, red(10));
     fill_rect(c, 202, 361, 392, 1, red(10));
     fill_rect(c, 202, 363, 392, 1, red(10));
