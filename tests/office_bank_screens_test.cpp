@@ -299,4 +299,25 @@ TEST(MoneyScreensProgram, TheHallsBoardAndPolisherGoRound) {
     }
 }
 
+// The clerk serves in four frames: each shows on the hall alone (the
+// stamp he raised is gone when he hands the form over) and his form stays
+// in front of his own window, clear of the next one's "Exchange".
+TEST(MoneyScreensProgram, TheClerkHandsTheFormOverWithoutTheStampOrTheNextWindowsSign) {
+    const Program p;
+    const ProgramRun run = p.run("wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait_picture 0x356405\nwait 30\n"
+                                 "click 440 282\nwait_picture 0x38D666\nwait 30\nmove 300 300\nwait 3\n"
+                                 "shot before.png\nclick 300 300\nwait 50\nshot handing.png\n",
+                                 kQuickStartTeam9, "clerk");
+    ASSERT_EQ(run.code, 0) << run.out;
+    const struct {
+        const char* what;
+        int x, y, w, h;
+    } places[] = {{"where the stamp was raised", 346, 180, 26, 36}, {"the sign \"Exchange\"", 419, 245, 60, 11}};
+    for (const auto& at : places) {
+        const auto before = shot_area(p.dir / "before.png", at.x, at.y, at.w, at.h);
+        ASSERT_FALSE(before.empty()) << at.what;
+        EXPECT_TRUE(before == shot_area(p.dir / "handing.png", at.x, at.y, at.w, at.h)) << at.what;
+    }
+}
+
 } // namespace

@@ -86,16 +86,13 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     // cells, so a descender touches the capitals of the line below.
     const KnownFaults letter_lines{"letter lines closer than their font", "text overlap *", {"MELDUNG.HLP/38"}};
     // Faults not mended yet.
-    const KnownFaults bank_desk{"the credit desk covers part of the hall's \"Exchange\"",
-                                "text covered \"Exchange\"", {"BANK.HLP/75"}};
     if (key == "hq")
-        return {letter_lines, bank_desk,
+        return {letter_lines,
                 {"the staff's headings cut by the panel below them", "text covered *", {"MECH.HLP/60"}},
                 {"a letter's logo over its lines", "text ground \"Sponsor\"", {"MELDUNG.HLP/38"}},
                 {"the buildings' panels cover part of the room's texts", "text covered *", {"GEBAEUDE.HLP/34"}}};
     if (key == "site")
-        return {bank_desk,
-                {"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81"}},
+        return {{"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81"}},
                 {"the design office of a team with a chief designer: a slider's caption on its track",
                  "text ground \"G-force\"", {"AUTO.HLP/80"}},
                 {"the design office of a team with a chief designer: a figure outside its box", "text outside \"100\"",
@@ -106,8 +103,7 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                 {"the loading view's data sheet puts a figure on the car's drawing", "text ground \"49\"",
                  {"E25.HLP/81"}}};
     if (key == "weekend")
-        return {bank_desk,
-                {"the telemetry screen's notice across its frame", "text ground \"No car on a flying lap\"", {"LAPTOP.HLP/40"}},
+        return {{"the telemetry screen's notice across its frame", "text ground \"No car on a flying lap\"", {"LAPTOP.HLP/40"}},
                 {"the telemetry screen's recording line loses its full stop", "text shortened \"09.03 at 1400 hours\"",
                  {"LAPTOP.HLP/40"}},
                 {"the schedule strip's hours under the \"Pit\" button", "text covered \"11.00-12.00\"", {"WETTER.HLP/24"}}};
