@@ -88,7 +88,6 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     // Faults not mended yet.
     if (key == "hq")
         return {letter_lines,
-                {"a letter's logo over its lines", "text ground \"Sponsor\"", {"MELDUNG.HLP/38"}},
                 {"the buildings' panels cover part of the room's texts", "text covered *", {"GEBAEUDE.HLP/34"}}};
     if (key == "site")
         return {{"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81"}},
