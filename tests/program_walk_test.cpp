@@ -85,10 +85,13 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     // A letter's lines stand 8 pixels apart in the letter font of 9-pixel
     // cells, so a descender touches the capitals of the line below.
     const KnownFaults letter_lines{"letter lines closer than their font", "text overlap *", {"MELDUNG.HLP/38"}};
+    // A building being placed follows the pointer, centred on it (its top
+    // at most 390): placing starts with the pointer on the panel's button,
+    // so the building covers the captions and figures around it.
+    const KnownFaults placed_building{"the building being placed covers the panel under the pointer", "text covered *",
+                                      {"GEBAEUDE.HLP/34"}};
     // Faults not mended yet.
-    if (key == "hq")
-        return {letter_lines,
-                {"the buildings' panels cover part of the room's texts", "text covered *", {"GEBAEUDE.HLP/34"}}};
+    if (key == "hq") return {letter_lines, placed_building};
     if (key == "site")
         return {{"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81"}},
                 {"the design office of a team with a chief designer: a slider's caption on its track",
