@@ -94,10 +94,6 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     if (key == "hq") return {letter_lines, placed_building};
     if (key == "site")
         return {{"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81"}},
-                {"the design office of a team with a chief designer: a slider's caption on its track",
-                 "text ground \"G-force\"", {"AUTO.HLP/80"}},
-                {"the design office of a team with a chief designer: a figure outside its box", "text outside \"100\"",
-                 {"AUTO.HLP/80"}},
                 {"the loading gauge's figures under a panel", "text covered \"900 / 2000\"", {"ABFREQ.HLP/81"}},
                 {"the part-slot data sheet leaves texts half covered", "text covered *",
                  {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}},
