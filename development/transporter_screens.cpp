@@ -292,7 +292,8 @@ void draw_track_box() {
 
 void draw_frame_texts() {
     draw_track_box();
-    if (!trip_track()) text_centred(kGrey, {TL::kDepart.x1, TL::kDepart.y2 + 2, TL::kDepart.x2, TL::kDepart.y2 + 12}, "no trip due");
+    // Between the button and the panel's foot, the descenders clear of it.
+    if (!trip_track()) text_centred(kGrey, {TL::kDepart.x1, TL::kDepart.y2 + 1, TL::kDepart.x2, TL::kDepart.y2 + 9}, "no trip due");
     if (g_forced_departure) text_centred(kTransporterRed, {TL::kClose.x1, TL::kClose.y2 + 2, TL::kClose.x2, TL::kClose.y2 + 12}, "time is up");
 }
 

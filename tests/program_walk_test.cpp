@@ -93,8 +93,7 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     // Faults not mended yet.
     if (key == "hq") return {letter_lines, placed_building};
     if (key == "site")
-        return {{"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81"}},
-                {"the loading gauge's figures under a panel", "text covered \"900 / 2000\"", {"ABFREQ.HLP/81"}},
+        return {{"the loading gauge's figures under a panel", "text covered \"900 / 2000\"", {"ABFREQ.HLP/81"}},
                 {"the part-slot data sheet leaves texts half covered", "text covered *",
                  {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}},
                 {"the loading view's data sheet puts a figure on the car's drawing", "text ground \"49\"",
