@@ -99,10 +99,7 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                 {"the loading view's data sheet puts a figure on the car's drawing", "text ground \"49\"",
                  {"E25.HLP/81"}}};
     if (key == "weekend")
-        return {{"the telemetry screen's notice across its frame", "text ground \"No car on a flying lap\"", {"LAPTOP.HLP/40"}},
-                {"the telemetry screen's recording line loses its full stop", "text shortened \"09.03 at 1400 hours\"",
-                 {"LAPTOP.HLP/40"}},
-                {"the schedule strip's hours under the \"Pit\" button", "text covered \"11.00-12.00\"", {"WETTER.HLP/24"}}};
+        return {{"the schedule strip's hours under the \"Pit\" button", "text covered \"11.00-12.00\"", {"WETTER.HLP/24"}}};
     return {};
 }
 
