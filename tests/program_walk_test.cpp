@@ -90,14 +90,19 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     // so the building covers the captions and figures around it.
     const KnownFaults placed_building{"the building being placed covers the panel under the pointer", "text covered *",
                                       {"GEBAEUDE.HLP/34"}};
+    // A data sheet's rating bar runs from 90 pixels into the sheet for the
+    // rating's share of the sheet's width less 102, with the rating centred
+    // over the whole bar: a rating near half ends its bar under its figure.
+    const KnownFaults rating_on_bar{"a rating half way stands on its bar's end", "text ground \"49\"",
+                                    {"ABFREQ.HLP/81", "E25.HLP/81"}};
     // Faults not mended yet.
     if (key == "hq") return {letter_lines, placed_building};
     if (key == "site")
-        return {{"the loading gauge's figures under a panel", "text covered \"900 / 2000\"", {"ABFREQ.HLP/81"}},
-                {"the part-slot data sheet leaves texts half covered", "text covered *",
-                 {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}},
-                {"the loading view's data sheet puts a figure on the car's drawing", "text ground \"49\"",
-                 {"E25.HLP/81"}}};
+        return {rating_on_bar,
+                {"a data sheet pops up over part of the loading gauge's figures", "text covered \"900 / 2000\"",
+                 {"ABFREQ.HLP/81"}},
+                {"a data sheet pops up over part of the car views' and the part slot's texts", "text covered *",
+                 {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}}};
     if (key == "weekend")
         return {{"the schedule strip's hours under the \"Pit\" button", "text covered \"11.00-12.00\"", {"WETTER.HLP/24"}}};
     return {};
