@@ -722,10 +722,10 @@ void open_part_sheet(int32_t part, int32_t x, int32_t y) {
     plat::trace("transporter", "data sheet part %d kind %d", part, g_parts[part].kind);
 }
 
-// A row's part on its data sheet, under the row.
+// A row's part on its data sheet, over the other column (under the row it
+// cut the loading gauge's figures and the part kinds' buttons in half).
 void open_row_sheet(int32_t row) {
-    const TL::Rect b = TL::row_text_box(row);
-    open_part_sheet(g_shown_rows[row], b.x1, b.y2 + 2);
+    open_part_sheet(g_shown_rows[row], row < 2 ? TL::kSheetOverTransporterX : TL::kSheetOverStoreX, TL::kSheetY);
 }
 
 // The press that closes a sheet gives the requester back as it was.

@@ -99,8 +99,6 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     if (key == "hq") return {letter_lines, placed_building};
     if (key == "site")
         return {rating_on_bar,
-                {"a data sheet pops up over part of the loading gauge's figures", "text covered \"900 / 2000\"",
-                 {"ABFREQ.HLP/81"}},
                 {"a data sheet pops up over part of the car views' and the part slot's texts", "text covered *",
                  {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}}};
     if (key == "weekend")
