@@ -120,16 +120,15 @@ std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults)
 constexpr size_t kPairDepth = 99;
 
 void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
-    // The walk plays in full in the plain pass. In the sanitizer build, where
-    // each of its few hundred runs of the game costs several times as much
-    // (half that pass), the screens run under the sanitizers in their own
-    // suites and under the random players.
-    if (kSanitizerBuild) GTEST_SKIP() << "the walk plays in the plain build";
     const std::vector<KnownFaults> texts = text_faults(place);
     faults.insert(faults.end(), texts.begin(), texts.end());
     walk::Walker w;
     walk::Crawl c = walk::crawl_place(w, place);
-    walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
+    // The pairs play in the plain build only: in the sanitizer build, where
+    // each of their few hundred runs of the game costs several times as
+    // much, every screen is opened, clicked through and its texts checked
+    // once (the listed pairs count as not walked there).
+    if (!kSanitizerBuild) walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
     for (const std::string& n : c.notes) std::printf("not walked: %s\n", n.c_str());
     std::printf("%s: %zu screens, %d screens in pairs, %d pairs opened (%d led elsewhere), %d runs, %lld ticks\n",
                 place.key, c.screens.size() - 1, c.pair_screens, c.pairs, c.pairs_elsewhere, c.runs,
