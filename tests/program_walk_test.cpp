@@ -127,7 +127,8 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
     // The pairs play in the plain build only: in the sanitizer build, where
     // each of their few hundred runs of the game costs several times as
     // much, every screen is opened, clicked through and its texts checked
-    // once (the listed pairs count as not walked there).
+    // once, its dead zones not clicked again (the listed pairs count as not
+    // walked there).
     if (!kSanitizerBuild) walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
     for (const std::string& n : c.notes) std::printf("not walked: %s\n", n.c_str());
     std::printf("%s: %zu screens, %d screens in pairs, %d pairs opened (%d led elsewhere), %d runs, %lld ticks\n",
