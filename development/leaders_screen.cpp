@@ -427,8 +427,9 @@ void build_controls() {
     }
     // Texts of the design board.
     const LL::Selector& d = LL::kSelectors[0];
-    leaders_place_text(kLeadersCorner, d.x - 62, d.y + LL::kTriangleH + 2, 60, g_corner_texts[0]);
-    leaders_place_text(kLeadersCorner + 1, d.x + LL::kTriangleW - 4, d.y + LL::kTriangleH + 2, 70, g_corner_texts[1]);
+    // The bottom corners' aims under the selector's plate (it reaches 4 below the triangle).
+    leaders_place_text(kLeadersCorner, d.x - 62, d.y + LL::kTriangleH + 5, 60, g_corner_texts[0]);
+    leaders_place_text(kLeadersCorner + 1, d.x + LL::kTriangleW - 4, d.y + LL::kTriangleH + 5, 70, g_corner_texts[1]);
     leaders_place_text(kLeadersCorner + 2, d.x - 20, d.y - 16, LL::kTriangleW + 40, g_corner_texts[2], kStyleDCentred);
     leaders_place_text(kLeadersClassName, LL::kClassNameX, LL::kClassNameY, 110, g_leaders_class_text);
     leaders_place_text(kLeadersBudgetText, LL::kSliders[0].max_x + LL::kKnobW + 8, LL::kSliders[0].y + 3, 50, g_budget_text);

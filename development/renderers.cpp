@@ -11,6 +11,7 @@
 #include "engine/element_placement.h"
 #include "engine/game_link.h"
 #include "engine/text.h"
+#include "engine/text_log.h"
 #include "engine/video.h"
 
 namespace {
@@ -60,7 +61,11 @@ void draw_leaders_slider(ScreenElement& e) {
     g_leader_settings.fuel_value = leader_fuel_value(knob_y);
     char text[12];
     std::snprintf(text, sizeof text, "%d", g_leader_settings.fuel_value);
-    draw_text_coloured(kValueInk, column.x, bottom + knob_h + 2, column.width, text, kValueStyle, 0, 0);
+    {
+        // The value belongs to the column under the knob, not to the knob.
+        const text_log::PanelScope in_column(column.x, column.y, column.width, column.height);
+        draw_text_coloured(kValueInk, column.x, bottom + knob_h + 2, column.width, text, kValueStyle, 0, 0);
+    }
     present_screen_area(column.x, column.y, column.width, column.height);
 }
 

@@ -40,6 +40,9 @@ constexpr int32_t kRowTextY[4] = {120, 182, 120, 182};
 constexpr Rect row_text_box(int32_t r) {
     return {kRowTextX[r] - 4, kRowTextY[r] - 6, kRowTextX[r] + 118, kRowTextY[r] + 34};
 }
+// A row's data sheet opens over the other column, covering its heading,
+// rows and count whole, between the load buttons and the loading volume.
+constexpr int32_t kSheetOverStoreX = 113, kSheetOverTransporterX = 331, kSheetY = 91;
 constexpr Rect kRowArrows[4] = {{112, 98, 127, 111}, {112, 215, 127, 228}, {330, 98, 345, 111}, {330, 215, 345, 228}};
 constexpr Rect kVolumeBar = {193, 240, 372, 250};
 constexpr Rect kTyresLink = {384, 260, 440, 275};

@@ -292,7 +292,8 @@ void draw_track_box() {
 
 void draw_frame_texts() {
     draw_track_box();
-    if (!trip_track()) text_centred(kGrey, {TL::kDepart.x1, TL::kDepart.y2 + 2, TL::kDepart.x2, TL::kDepart.y2 + 12}, "no trip due");
+    // Between the button and the panel's foot, the descenders clear of it.
+    if (!trip_track()) text_centred(kGrey, {TL::kDepart.x1, TL::kDepart.y2 + 1, TL::kDepart.x2, TL::kDepart.y2 + 9}, "no trip due");
     if (g_forced_departure) text_centred(kTransporterRed, {TL::kClose.x1, TL::kClose.y2 + 2, TL::kClose.x2, TL::kClose.y2 + 12}, "time is up");
 }
 
@@ -721,10 +722,10 @@ void open_part_sheet(int32_t part, int32_t x, int32_t y) {
     plat::trace("transporter", "data sheet part %d kind %d", part, g_parts[part].kind);
 }
 
-// A row's part on its data sheet, under the row.
+// A row's part on its data sheet, over the other column (under the row it
+// cut the loading gauge's figures and the part kinds' buttons in half).
 void open_row_sheet(int32_t row) {
-    const TL::Rect b = TL::row_text_box(row);
-    open_part_sheet(g_shown_rows[row], b.x1, b.y2 + 2);
+    open_part_sheet(g_shown_rows[row], row < 2 ? TL::kSheetOverTransporterX : TL::kSheetOverStoreX, TL::kSheetY);
 }
 
 // The press that closes a sheet gives the requester back as it was.

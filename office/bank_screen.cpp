@@ -207,9 +207,13 @@ void show_new_credit_terms() {
 void hide_bank_element(int32_t element) { make_click_area(screen_el(element), kInert); }
 
 void show_hall_elements() {
+    // The clerk changes frames while he serves: each is drawn on the hall
+    // as it is, not stamped into it (a raised stamp would stay when he
+    // hands the form over).
     ScreenElement& clerk = screen_el(kBankClerk);
-    make_static_image(clerk);
-    place_element(clerk, BK::kClerk.x, BK::kClerk.y, 1, 1);
+    make_frame_display(clerk, BK::kClerk.x, BK::kClerk.y, clerk.width, clerk.height, 0, 0);
+    clerk.frame = 1;
+    clerk.dirty = 1;
     ScreenElement& customer = screen_el(kBankCustomer);
     place_element(customer, BK::kCustomer.x, BK::kCustomer.y, 1, 1);
     make_random_animation(customer, 3, 40);

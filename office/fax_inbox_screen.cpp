@@ -21,6 +21,8 @@
 #include "engine/resources.h"
 #include "engine/sound_effects.h"
 #include "engine/sprite_sets.h"
+#include "engine/text.h"
+#include "engine/text_styles.h"
 #include "engine/video.h"
 #include "office/fax_inbox_layout.h"
 #include "office/fax_texts.h"
@@ -157,11 +159,14 @@ void draw_list() {
         fill_area(g_work_buffer, {r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1}, 26);
         char s[16];
         std::snprintf(s, sizeof s, "%02d.%02d.", g_faxes[i].date.day % 100, g_faxes[i].date.month % 100);
-        draw_office_text(kFaxInboxInk, r.x1 + 4, r.y1 + 30, s);
-        static const char* const kSenders[8] = {"?", "Team", "Devel.", "Bank", "Sponsor", "Driver", "Supplier",
+        draw_text_coloured(kFaxInboxInk, r.x1, r.y1 + 30, r.x2 - r.x1 + 1, s, kStyleCentred, 0, 0);
+        // The sender's word centred on the row: the longest fill all but a
+        // pixel of its 41 (a word set from the left ran into the mark's frame).
+        static const char* const kSenders[8] = {"?", "Team", "Devel.", "Bank", "Sponsor", "Driver", "Suppl.",
                                                 "Driver"};
         const int32_t c = g_faxes[i].sender_class;
-        draw_office_text(kFaxInboxInk, r.x1 + 3, r.y1 + 8, kSenders[c >= 1 && c <= 7 ? c : 0]);
+        draw_text_coloured(kFaxInboxInk, r.x1, r.y1 + 8, r.x2 - r.x1 + 1, kSenders[c >= 1 && c <= 7 ? c : 0],
+                           kStyleCentred, 0, 0);
     }
 }
 

@@ -31,7 +31,7 @@ constexpr int32_t kWageRight = 438;         // the grade's wage ends here (start
 constexpr int32_t kCountBarX = 446, kCountBarWidth = 80;
 constexpr int32_t kBarHeight = 13;
 // The column heads above the rows.
-constexpr int32_t kHeadY = 80;
+constexpr int32_t kHeadY = 78;
 
 // The offer of the selected grade.
 constexpr int32_t kOfferSymbolsX = 118, kOfferSymbolsY = 265;

@@ -30,13 +30,15 @@ constexpr Box kWearBar = {118, 326, 100, 7};
 constexpr Box kSwitch[2] = {{304, 246, 14, 42}, {304, 288, 14, 45}};
 // The track and the race's texts.
 constexpr Box kTrackPicture = {328, 66, 154, 92};
-constexpr int32_t kTrackTextX = 484, kTrackTextW = 98;
+constexpr int32_t kTrackTextX = 482, kTrackTextW = 100;   // right of the picture to the window's frame
 // The recording controls.
 constexpr Box kRecordButton = {422, 313, 62, 24};
 constexpr Box kLapsMore = {518, 316, 18, 19};
 constexpr Box kLapsDrag = {537, 316, 19, 19};
 constexpr Box kLapsLess = {557, 316, 18, 19};
 constexpr Box kRecordLamp = {428, 319, 12, 12};
+// The recording's state: in the right of the speed window's title bar, clear of its title.
+constexpr int32_t kStatusX = 468, kStatusY = 168, kStatusW = 110;
 // Drivers and weights, the date and the clocks.
 constexpr int32_t kDriverY = 349;
 constexpr int32_t kDriverX[2] = {66, 196}, kWeightX[2] = {150, 280};

@@ -88,7 +88,7 @@ int32_t& g_gauge_level = g_race_info_screen_record.gauge_level;
 
 namespace {
 
-constexpr int32_t kRaceInfoLight = 31, kRaceInfoGold = 61, kRaceInfoDim = 44;
+constexpr int32_t kRaceInfoLight = 31, kRaceInfoGold = 61;
 constexpr int32_t kRaceInfoStepTime = 10;
 constexpr int32_t kRaceInfoEnginePart = 9;
 constexpr int32_t kGaugeBottom = 316, kGaugeTop = 257, kGaugeMiddle = 282;
@@ -367,7 +367,9 @@ void build_race_info_screen(int32_t n) {
     race_info_place_text(kRaceInfoElapsed, RI::kElapsedX, RI::kClockY, 70);
     race_info_place_text(kRaceInfoLapCount, 486, 321, 28, kRaceInfoGold, kStyleDCentred);
     race_info_place_text(kRaceInfoSwitchText, RI::kSwitch[0].x - 2, 335, RI::kSwitch[0].w + 4, kRaceInfoGold, kStyleDCentred);
-    race_info_place_text(kRaceInfoStatusText, 334, 290, 240, kRaceInfoDim);
+    // The recording's state centred in the right of the speed window's title bar
+    // (under the trace it stood on the trace's frame).
+    race_info_place_text(kRaceInfoStatusText, RI::kStatusX, RI::kStatusY, RI::kStatusW, kRaceInfoLight, kStyleDCentred);
     const RI::Box* traces[2] = {&RI::kEngineTrace, &RI::kSpeedTrace};
     for (int32_t k = 0; k < 2; ++k) {
         ScreenElement& t = screen_el(kRaceInfoEngineTrace + k);

@@ -12,7 +12,7 @@ struct Rect {
 // The printout: continuous paper in the middle of the desk; the statistics
 // list's grid starts 5 right and 3 down of its element.
 constexpr Rect kPaper = {102, 50, 538, 386};
-constexpr int32_t kListX = 105, kListY = 56;
+constexpr int32_t kListX = 105, kListY = 56, kListRow = 9;   // the printouts' row pitch
 
 // The header: the season plate with its arrows, and the date.
 constexpr Rect kSeasonBack = {214, 12, 244, 38}, kSeasonPlate = {248, 12, 392, 38}, kSeasonForward = {396, 12, 426, 38};

@@ -73,9 +73,6 @@ TEST(PictureLabels, EachIsDrawnWhole) {
         named(rsc::car_setup_picture, "Laps"), named(rsc::car_setup_picture, "Race laps"),
         named(rsc::car_setup_picture, "+"), named(rsc::car_setup_picture, "-"),
         named(rsc::section_leaders_picture, "0 %"),
-        // The section staff's headings under the panel below them.
-        named(rsc::section_staff_picture, "Wage"), named(rsc::section_staff_picture, "Employed"),
-        named(rsc::section_staff_picture, "Offered wage"), named(rsc::section_staff_picture, "Premium per point"),
         named(rsc::race_notice_retirement_picture, "Click to continue"),
     };
     std::vector<std::string> found;

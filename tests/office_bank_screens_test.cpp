@@ -279,24 +279,42 @@ TEST(MoneyScreensProgram, TheBankDoorLeadsThroughTheChoiceToTheHallAndTheDesk) {
         EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
 }
 
+// An area of the hall's two shots: the first taken once the hall is up
+// and `first` has run, the second after `between`.
+struct HallArea {
+    const char* what;
+    int x, y, w, h;
+};
+
+void compare_hall_shots(const std::string& first, const std::string& between, const char* name,
+                        const std::vector<HallArea>& areas, bool changed) {
+    const Program p;
+    const ProgramRun run = p.run("wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait_picture 0x356405\nwait 30\n"
+                                 "click 440 282\nwait_picture 0x38D666\nwait 30\n" +
+                                     first + "shot first.png\n" + between + "shot second.png\n",
+                                 kQuickStartTeam9, name);
+    ASSERT_EQ(run.code, 0) << run.out;
+    for (const HallArea& at : areas) {
+        const auto one = shot_area(p.dir / "first.png", at.x, at.y, at.w, at.h);
+        ASSERT_FALSE(one.empty()) << at.what;
+        EXPECT_EQ(changed, one != shot_area(p.dir / "second.png", at.x, at.y, at.w, at.h)) << at.what;
+    }
+}
+
 // The hall lives: between two looks a second apart the queue's number
 // board and the floor polisher have moved on.
 TEST(MoneyScreensProgram, TheHallsBoardAndPolisherGoRound) {
-    const Program p;
-    const ProgramRun run = p.run("wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait_picture 0x356405\nwait 30\n"
-                                 "click 440 282\nwait_picture 0x38D666\nwait 30\nmove 600 100\nshot hall1.png\nwait 100\n"
-                                 "shot hall2.png\n",
-                                 kQuickStartTeam9, "hall");
-    ASSERT_EQ(run.code, 0) << run.out;
-    const struct {
-        const char* what;
-        int x, y, w, h;
-    } places[] = {{"the queue's board", 480, 386, 40, 24}, {"the polisher", 193, 450, 40, 17}};
-    for (const auto& at : places) {
-        const auto first = shot_area(p.dir / "hall1.png", at.x, at.y, at.w, at.h);
-        ASSERT_FALSE(first.empty()) << at.what;
-        EXPECT_NE(first, shot_area(p.dir / "hall2.png", at.x, at.y, at.w, at.h)) << at.what;
-    }
+    compare_hall_shots("move 600 100\n", "wait 100\n", "hall",
+                       {{"the queue's board", 480, 386, 40, 24}, {"the polisher", 193, 450, 40, 17}}, true);
+}
+
+// The clerk serves in four frames: each shows on the hall alone (the
+// stamp he raised is gone when he hands the form over) and his form stays
+// in front of his own window, clear of the next one's "Exchange".
+TEST(MoneyScreensProgram, TheClerkHandsTheFormOverWithoutTheStampOrTheNextWindowsSign) {
+    compare_hall_shots("move 300 300\nwait 3\n", "click 300 300\nwait 50\n", "clerk",
+                       {{"where the stamp was raised", 346, 180, 26, 36}, {"the sign \"Exchange\"", 419, 245, 60, 11}},
+                       false);
 }
 
 } // namespace

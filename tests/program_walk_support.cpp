@@ -509,7 +509,9 @@ void CrawlState::explore(size_t index) {
         crawl.screens.resize(children);
         return;
     }
-    recheck_dead(index);
+    // The sanitizer build, which walks no pairs, leaves out this second
+    // look too (a quarter of its runs): the plain build's walk holds it.
+    if (!kSanitizerBuild) recheck_dead(index);
 }
 
 // The screens that take their clicks by place, not through zones their loop

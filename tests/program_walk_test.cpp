@@ -85,37 +85,25 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     // A letter's lines stand 8 pixels apart in the letter font of 9-pixel
     // cells, so a descender touches the capitals of the line below.
     const KnownFaults letter_lines{"letter lines closer than their font", "text overlap *", {"MELDUNG.HLP/38"}};
+    // A building being placed follows the pointer, centred on it (its top
+    // at most 390): placing starts with the pointer on the panel's button,
+    // so the building covers the captions and figures around it.
+    const KnownFaults placed_building{"the building being placed covers the panel under the pointer", "text covered *",
+                                      {"GEBAEUDE.HLP/34"}};
+    // A data sheet's rating bar runs from 90 pixels into the sheet for the
+    // rating's share of the sheet's width less 102, with the rating centred
+    // over the whole bar: a rating near half ends its bar under its figure.
+    const KnownFaults rating_on_bar{"a rating half way stands on its bar's end", "text ground \"49\"",
+                                    {"ABFREQ.HLP/81", "E25.HLP/81"}};
     // Faults not mended yet.
-    const KnownFaults balance_rules{"the balance sheet's ruled lines run through its rows", "text ground *",
-                                    {"BILANZ.HLP/30"}};
-    const KnownFaults printout_bands{"the printouts' green bands run through their rows", "text ground *",
-                                     {"STAT.HLP/50"}};
-    const KnownFaults bank_desk{"the credit desk covers part of the hall's \"Exchange\"",
-                                "text covered \"Exchange\"", {"BANK.HLP/75"}};
-    if (key == "hq")
-        return {letter_lines, balance_rules, printout_bands, bank_desk,
-                {"the staff's headings cut by the panel below them", "text covered *", {"MECH.HLP/60"}},
-                {"a letter's logo over its lines", "text ground \"Sponsor\"", {"MELDUNG.HLP/38"}},
-                {"the buildings' panels cover part of the room's texts", "text covered *", {"GEBAEUDE.HLP/34"}}};
+    if (key == "hq") return {letter_lines, placed_building};
     if (key == "site")
-        return {balance_rules, printout_bands, bank_desk,
-                {"the ramp's texts on the lines of its panels", "text ground *", {"ABFREQ.HLP/81", "E27.HLP/81"}},
-                {"the design office of a team with a chief designer: a slider's caption on its track",
-                 "text ground \"G-force\"", {"AUTO.HLP/80"}},
-                {"the design office of a team with a chief designer: a figure outside its box", "text outside \"100\"",
-                 {"AUTO.HLP/80"}},
-                {"the loading gauge's figures under a panel", "text covered \"900 / 2000\"", {"ABFREQ.HLP/81"}},
-                {"the part-slot data sheet leaves texts half covered", "text covered *",
-                 {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}},
-                {"the loading view's data sheet puts a figure on the car's drawing", "text ground \"49\"",
-                 {"E25.HLP/81"}}};
+        return {rating_on_bar,
+                {"a data sheet pops up over part of the car views' and the part slot's texts", "text covered *",
+                 {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}}};
     if (key == "weekend")
-        return {balance_rules, printout_bands, bank_desk,
-                {"the telemetry screen's notice across its frame", "text ground \"No car on a flying lap\"", {"LAPTOP.HLP/40"}},
-                {"the telemetry screen's recording line loses its full stop", "text shortened \"09.03 at 1400 hours\"",
-                 {"LAPTOP.HLP/40"}},
-                // The weekend's workshop, a car clicked in the garage.
-                {"the part-slot data sheet leaves texts half covered", "text covered *", {"E55A.HLP/76", "E55B.HLP/79"}},
+        return {// The weekend's workshop, a car clicked in the garage.
+                {"a data sheet pops up over part of the car views' texts", "text covered *", {"E55A.HLP/76", "E55B.HLP/79"}},
                 {"the part requester's place of a part runs into its weight", "text overlap \"On the transporter\" with \"Weight\"",
                  {"MHREQ.HLP/82"}}};
     return {};
@@ -135,16 +123,16 @@ std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults)
 constexpr size_t kPairDepth = 99;
 
 void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
-    // The walk plays in full in the plain pass. In the sanitizer build, where
-    // each of its few hundred runs of the game costs several times as much
-    // (half that pass), the screens run under the sanitizers in their own
-    // suites and under the random players.
-    if (kSanitizerBuild) GTEST_SKIP() << "the walk plays in the plain build";
     const std::vector<KnownFaults> texts = text_faults(place);
     faults.insert(faults.end(), texts.begin(), texts.end());
     walk::Walker w;
     walk::Crawl c = walk::crawl_place(w, place);
-    walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
+    // The pairs play in the plain build only: in the sanitizer build, where
+    // each of their few hundred runs of the game costs several times as
+    // much, every screen is opened, clicked through and its texts checked
+    // once, its dead zones not clicked again (the listed pairs count as not
+    // walked there).
+    if (!kSanitizerBuild) walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
     for (const std::string& n : c.notes) std::printf("not walked: %s\n", n.c_str());
     std::printf("%s: %zu screens, %d screens in pairs, %d pairs opened (%d led elsewhere), %d runs, %lld ticks\n",
                 place.key, c.screens.size() - 1, c.pair_screens, c.pairs, c.pairs_elsewhere, c.runs,

@@ -174,12 +174,12 @@ Canvas make_clerk(int frame) {
         fill_rect(c, cx + 29, 40, 6, 10, theme_b(10));
         fill_rect(c, cx - 10, 98, 50, 10, grey(30)); // the form
         break;
-    default:  // handing the form over
-        fill_rect(c, cx + 14, 86, 50, 10, arm);
-        fill_circle(c, cx + 66, 91, 6, hand);
-        fill_rect(c, cx + 70, 80, 30, 22, grey(30));
-        fill_rect(c, cx + 74, 86, 20, 2, grey(12));
-        fill_rect(c, cx + 74, 92, 14, 2, grey(12));
+    default:  // handing the form over, in front of his own window (the next one's sign begins at 419)
+        fill_rect(c, cx + 14, 86, 40, 10, arm);
+        fill_circle(c, cx + 56, 91, 6, hand);
+        fill_rect(c, cx + 58, 80, 30, 22, grey(30));
+        fill_rect(c, cx + 62, 86, 20, 2, grey(12));
+        fill_rect(c, cx + 62, 92, 14, 2, grey(12));
         fill_rect(c, cx - 40, 90, 26, 10, arm);
         break;
     }
@@ -341,10 +341,8 @@ Canvas make_balance_picture() {
     fill_rect(c, 404, 54, 3, 336, grey(18));
     text_at(c, 211, 62, "Income", 16, steel(2), true);
     text_at(c, 420, 62, "Expenses", 16, steel(2), true);
-    for (int y = 84; y < 390; y += 10) {
-        fill_rect(c, 202, y + 9, 200, 1, steel(14));
-        fill_rect(c, 412, y + 9, 184, 1, steel(14));
-    }
+    // Plain pages: the sheet's rows stand 9 to 21 pixels apart, so ruled
+    // lines at one spacing would run through some of them.
     fill_rect(c, 202, 84, 392, 1, red(10));
     fill_rect(c, 202, 361, 392, 1, red(10));
     fill_rect(c, 202, 363, 392, 1, red(10));

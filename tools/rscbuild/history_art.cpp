@@ -38,14 +38,22 @@ Canvas make_history_picture() {
     const L::Rect& p = L::kPaper;
     fill_rect(c, p.x1 + 5, p.y1 + 5, w_of(p), h_of(p), gold(1));
     fill_rect(c, p.x1, p.y1, w_of(p), h_of(p), grey(30));
-    for (int y = p.y1 + 12; y < p.y2; y += 18) fill_rect(c, p.x1 + 14, y, w_of(p) - 28, 9, green(15));
+    // Every other of the list's 9-pixel rows lies on a band, each row on
+    // one ground whole; the holes and the tear-off lines stay in the margins
+    // left and right of the printed columns.
+    const int x1 = L::kListX + 3, x2 = p.x2 - 7;
+    for (int y = L::kListY + 3 + L::kListRow; y + L::kListRow <= p.y2; y += 2 * L::kListRow)
+        fill_rect(c, x1, y, x2 - x1 + 1, L::kListRow, green(15));
     for (int y = p.y1 + 6; y < p.y2 - 4; y += 12) {
-        frame_rect(c, p.x1 + 4, y, 5, 5, grey(18));
-        frame_rect(c, p.x2 - 8, y, 5, 5, grey(18));
+        frame_rect(c, p.x1 + 1, y, 5, 5, grey(18));
+        frame_rect(c, p.x2 - 5, y, 5, 5, grey(18));
     }
-    fill_rect(c, p.x1 + 12, p.y1, 1, h_of(p), grey(24));
-    fill_rect(c, p.x2 - 12, p.y1, 1, h_of(p), grey(24));
-    for (int x = p.x1; x < p.x2; x += 6) put_pixel(c, x, p.y1 + 130, grey(22));   // the perforation
+    fill_rect(c, x1 - 1, p.y1, 1, h_of(p), grey(24));
+    fill_rect(c, x2 + 1, p.y1, 1, h_of(p), grey(24));
+    for (int y : {p.y1 + 129, p.y1 + 130}) {   // the perforation's notches
+        fill_rect(c, p.x1, y, 2, 1, gold(3));
+        fill_rect(c, p.x2 - 1, y, 2, 1, gold(3));
+    }
     // The team board at the left.
     fill_rect(c, 4, 50, 96, 340, grey(5));
     frame_rect(c, 4, 50, 96, 340, gold(8));

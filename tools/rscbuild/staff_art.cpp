@@ -127,11 +127,13 @@ Canvas make_staff_picture() {
         caption(c, t.x1, t.y1 + 4, width_of(t), height_of(t) - 4, kSections[s - 1], grey(29), 12);
     }
     fill_rect(c, L::kTabLeft, L::kTabBottom, 5 * L::kTabWidth - 3, 2, steel(4));
-    // The column heads and the grade rows.
-    small_text(c, L::kGradeSymbolsX, L::kHeadY, 120, "Grade", steel(3), 9);
-    small_text(c, L::kSupplyBarX, L::kHeadY, 100, "Market", steel(3), 9);
-    small_text(c, 390, L::kHeadY, 50, "Wage", steel(3), 9);
-    small_text(c, L::kCountBarX, L::kHeadY, 80, "Employed", steel(3), 9);
+    // The column heads and the grade rows; the heads and the offer's labels
+    // in the smaller print, whole between the tabs' line (or the rows') and
+    // the marked row's frame (or the boxes) below them.
+    small_text(c, L::kGradeSymbolsX, L::kHeadY, 120, "Grade", steel(3), 8);
+    small_text(c, L::kSupplyBarX, L::kHeadY, 100, "Market", steel(3), 8);
+    small_text(c, 390, L::kHeadY, 50, "Wage", steel(3), 8);
+    small_text(c, L::kCountBarX, L::kHeadY, 80, "Employed", steel(3), 8);
     for (int k = 0; k < 5; ++k) {
         const L::Rect r = L::grade_row(k);
         draw_panel(c, r.x1, r.y1, width_of(r), height_of(r), grey(29), grey(31), grey(21), grey(16));
@@ -144,9 +146,9 @@ Canvas make_staff_picture() {
     }
     // The offer of the chosen grade.
     fill_rect(c, 111, 257, 422, 1, grey(16));
-    small_text(c, L::kOfferSymbolsX, L::kOfferLabelY, 110, "Chosen grade", steel(3), 9);
-    small_text(c, 245, L::kOfferLabelY, 80, "Offered wage", steel(3), 9);
-    small_text(c, 384, L::kOfferLabelY, 100, "Premium per point", steel(3), 9);
+    small_text(c, L::kOfferSymbolsX, L::kOfferLabelY, 110, "Chosen grade", steel(3), 8);
+    small_text(c, 245, L::kOfferLabelY, 80, "Offered wage", steel(3), 8);
+    small_text(c, 384, L::kOfferLabelY, 100, "Premium per point", steel(3), 8);
     draw_panel(c, 238, 268, 88, 16, grey(31), grey(18), grey(31), grey(12));
     draw_panel(c, 384, 268, 100, 16, grey(31), grey(18), grey(31), grey(12));
     small_text(c, 124, L::kCountLabelY, 60, "Hire", steel(3), 9);

@@ -174,7 +174,8 @@ Canvas make_loading_picture() {
     button(c, L::kTyresLink, "Tyres");
     button(c, L::kCarsLink, "Cars");
     sunken(c, L::kCarsPicture, grey(5));
-    for (int car = 0; car < 3; ++car) team_car(c, L::kCarsPicture.x1 + 3 + car * 31, L::kCarsPicture.y2 - 6, 28);
+    // The cars stand above the screen's "in" / "out" under each (its top 9 above the box's foot).
+    for (int car = 0; car < 3; ++car) team_car(c, L::kCarsPicture.x1 + 3 + car * 31, L::kCarsPicture.y2 - 9, 28);
     button(c, L::kInterior, "INTERIOR");
     button(c, L::kExterior, "EXTERIOR");
     // The car's picture: click a part to show its kind.
