@@ -140,6 +140,18 @@ TEST_F(RaceSessionWeekend, PicturesAreKeptOnlyWhileNothingTheyShowChanged) {
         uint32_t kept;
     };
     const float before = car.lap_distance;
+    // A computer car that does not lead, a few dots behind the car, clear
+    // of the strip.
+    CarSlot* other_slot = nullptr;
+    for (int32_t i = 0; i < g_car_slot_count && other_slot == nullptr; ++i)
+        if (car_player_slot(i) == 0 && i != g_result_order[0] && g_car_slots[i].in_session && !g_car_slots[i].out)
+            other_slot = &g_car_slots[i];
+    ASSERT_NE(other_slot, nullptr);
+    CarSlot& other = *other_slot;
+    other.pit_state = PitState::OnTrack;
+    other.lap_distance = before - 3 * metres_per_dot;
+    const float other_before = other.lap_distance;
+    ASSERT_EQ(finish_strip_x(other_before + metres_per_dot, g_track_path.lap_length, other.pit_state), -1);
     const Change changes[] = {
         {"nothing", [] {}, [] {}, kAllSessionPictures},
         {"an element drawn beside them", [&] { beside.dirty = 1; }, [&] { beside.dirty = 0; }, kAllSessionPictures},
@@ -149,11 +161,15 @@ TEST_F(RaceSessionWeekend, PicturesAreKeptOnlyWhileNothingTheyShowChanged) {
         {"a car moves to the next dot", [&] { car.lap_distance += metres_per_dot; },
          [&] { car.lap_distance = before; }, kList | kStrip},
         {"a car comes into the strip", [&] { car.lap_distance = ahead; }, [&] { car.lap_distance = before; }, kList},
-        {"a car retires", [&] { car.out = 1; }, [&] { car.out = 0; }, kStrip},
+        // The map draws the players' cars where they stand, out of the race
+        // or in the pit lane too, and no other car but the leader.
+        {"a car retires", [&] { car.out = 1; }, [&] { car.out = 0; }, kMap | kStrip},
         {"a car enters the pit lane", [&] { car.pit_state = PitState::Lane; }, [&] { car.pit_state = PitState::OnTrack; },
-         kList | kStrip},
+         kAllSessionPictures},
+        {"a computer car moves to the next dot", [&] { other.lap_distance += metres_per_dot; },
+         [&] { other.lap_distance = other_before; }, kList | kStrip | kMap},
         {"two cars change places", [] { std::swap(g_result_order[0], g_result_order[1]); },
-         [] { std::swap(g_result_order[0], g_result_order[1]); }, kStrip},
+         [] { std::swap(g_result_order[0], g_result_order[1]); }, kMap | kStrip},
         {"a gap changes", [&] { car.gap_text[0] ^= 1; }, [&] { car.gap_text[0] ^= 1; }, kMap | kStrip},
         {"a gap below the list's rows changes", [&] { below.gap_text[0] ^= 1; }, [&] { below.gap_text[0] ^= 1; },
          kAllSessionPictures},
