@@ -672,8 +672,7 @@ void run_frame() {
     // changed (or anything else may have): otherwise the same pixels stay.
     const SessionBox pictures[kSessionPictureCount] = {element_box(screen_el(kRaceSessionTimingList)),
                                                        element_box(screen_el(kRaceSessionMap)), kFinishStrip};
-    const bool may_keep = !g_left_pressed && !g_right_pressed && !g_clip_running && !g_help_pointer_mode &&
-                          !g_session_screen_leave;
+    const bool may_keep = !g_left_pressed && !g_right_pressed && !g_clip_running && !g_session_screen_leave;
     const uint32_t kept = keep_session_pictures(pictures, may_keep);
     if (!(kept >> kSessionListPicture & 1)) screen_el(kRaceSessionTimingList).dirty = 1;
     if (!g_session_3d_view && !(kept >> kSessionMapPicture & 1)) screen_el(kRaceSessionMap).dirty = 1;

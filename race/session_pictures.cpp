@@ -5,6 +5,7 @@
 
 #include "engine/element_lists.h"
 #include "engine/frame_cycle.h"
+#include "engine/help.h"
 #include "engine/mouse.h"
 #include "race/finish_strip.h"
 #include "race/race_session_layout.h"
@@ -31,6 +32,7 @@ struct ListRow {
 };
 struct ListState {
     int32_t mouse_x, mouse_y;   // the pointer moved over them: drawn again, as before it could
+    int32_t help_pointer;       // the pointer turned to help's or back: the same
     int32_t session_kind, rows;
     ListRow shown[kTimingListRows];   // the rows the list shows from its top
 };
@@ -38,12 +40,12 @@ struct MapCar {
     int32_t entry, shown, player, start_number, dot;   // dot: the map pixel's screen offset
 };
 struct MapState {
-    int32_t mouse_x, mouse_y;
+    int32_t mouse_x, mouse_y, help_pointer;
     int32_t map_mode, test_run, players, view_on, map_dots, count;
     MapCar cars[kCarSlotCount];   // the cars the map draws
 };
 struct StripState {
-    int32_t mouse_x, mouse_y;
+    int32_t mouse_x, mouse_y, help_pointer;
     int32_t car_count;
     int32_t x[kCarSlotCount];   // -1: not in the strip
 };
@@ -61,6 +63,7 @@ int32_t shown_car_count() { return g_car_slot_count < kCarSlotCount ? g_car_slot
 void read_list_state(ListState& s) {
     s.mouse_x = g_mouse_x;
     s.mouse_y = g_mouse_y;
+    s.help_pointer = g_help_pointer_mode;
     s.session_kind = static_cast<int32_t>(g_session_kind);
     int32_t order[kCarSlotCount];
     const int32_t n = running_order_entries(order);
@@ -84,6 +87,7 @@ void read_list_state(ListState& s) {
 void read_map_state(MapState& s) {
     s.mouse_x = g_mouse_x;
     s.mouse_y = g_mouse_y;
+    s.help_pointer = g_help_pointer_mode;
     s.map_mode = g_map_mode_toggle;
     s.test_run = g_test_run;
     s.players = g_player_count;
@@ -120,6 +124,7 @@ void read_map_state(MapState& s) {
 void read_strip_state(StripState& s) {
     s.mouse_x = g_mouse_x;
     s.mouse_y = g_mouse_y;
+    s.help_pointer = g_help_pointer_mode;
     s.car_count = g_car_slot_count;
     for (int32_t i = 0; i < shown_car_count(); ++i) {
         const CarSlot& c = g_car_slots[i];

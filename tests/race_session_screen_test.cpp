@@ -8,6 +8,7 @@
 
 #include "editors_support.h"
 #include "engine/frame_cycle.h"
+#include "engine/help.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
 #include "engine/random.h"
@@ -179,6 +180,9 @@ TEST_F(RaceSessionWeekend, PicturesAreKeptOnlyWhileNothingTheyShowChanged) {
         {"the leader's dot", [] { g_map_mode_toggle ^= 1; }, [] { g_map_mode_toggle ^= 1; }, kList | kStrip},
         {"the 3D view", [] { g_session_3d_view ^= 1; }, [] { g_session_3d_view ^= 1; }, kList | kStrip},
         {"the pointer moves", [] { g_mouse_x += 1; }, [] { g_mouse_x -= 1; }, 0},
+        // The pointer over a help object (help is on in a new game): drawn
+        // again as it turns, kept while it stays.
+        {"the help pointer turns on", [] { g_help_pointer_mode = 1; }, [] { g_help_pointer_mode = 0; }, 0},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
@@ -190,6 +194,11 @@ TEST_F(RaceSessionWeekend, PicturesAreKeptOnlyWhileNothingTheyShowChanged) {
         EXPECT_EQ(keep_session_pictures(boxes, true), c.kept);
         EXPECT_EQ(keep_session_pictures(boxes, true), kAllSessionPictures);
     }
+    // The help pointer on and nothing else changed: they stay.
+    g_help_pointer_mode = 1;
+    EXPECT_EQ(keep_session_pictures(boxes, true), 0u);
+    EXPECT_EQ(keep_session_pictures(boxes, true), kAllSessionPictures);
+    g_help_pointer_mode = 0;
     // Drawn in a frame that drew another element over the list: the next
     // frame draws it again, as it does all of them after the screen was built.
     over.dirty = 1;
