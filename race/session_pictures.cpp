@@ -93,31 +93,19 @@ void read_map_state(MapState& s) {
     s.players = g_player_count;
     s.view_on = g_session_3d_view;
     s.map_dots = session_map_dots();
-    // The cars the map draws, in the order it draws them: the leader while
-    // the toggle is on (never in a test run), then the players' cars (with
-    // one player the current team's two), each at its map pixel.
-    auto add = [&](int32_t entry, int32_t player) {
-        if (s.count >= kCarSlotCount) return;
+    // The cars the map draws (with one player the current team's two, as
+    // the race screen gives its map), each at its map pixel.
+    const int32_t team = g_current_team;
+    const bool valid = team >= 1 && team <= kTeamCount;
+    TrackMapCar drawn[kTrackMapCarsMax];
+    const int32_t n = track_map_cars(valid ? g_teams[team].race_entries[0] : -1, valid ? g_teams[team].race_entries[1] : -1, drawn);
+    for (int32_t k = 0; k < n; ++k) {
         MapCar& car = s.cars[s.count++];
-        car.entry = entry;
-        car.player = player;
-        car.dot = map_pixel_of(entry);
+        car.entry = drawn[k].entry;
+        car.player = drawn[k].player;
+        car.dot = map_pixel_of(car.entry);
         car.shown = car.dot >= 0 ? 1 : 0;
-        if (car.shown) car.start_number = g_car_slots[entry].start_number;
-    };
-    if (g_map_mode_toggle != 0 && g_test_run == 0) {
-        int32_t order[kCarSlotCount];
-        if (running_order_entries(order) > 0) add(order[0], 0);
-    }
-    if (g_player_count <= 1) {
-        const int32_t team = g_current_team;
-        for (int32_t k = 0; k < 2; ++k) add(team >= 1 && team <= kTeamCount ? g_teams[team].race_entries[k] : -1, 1);
-        return;
-    }
-    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
-        const int32_t team = g_player_team[p];
-        if (team < 1 || team > kTeamCount) continue;
-        for (const int32_t entry : g_teams[team].race_entries) add(entry, p);
+        if (car.shown) car.start_number = g_car_slots[car.entry].start_number;
     }
 }
 

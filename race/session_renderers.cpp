@@ -338,27 +338,40 @@ void draw_map_car(int32_t entry, const ScreenElement* set, uint8_t colour, const
 
 } // namespace
 
+static_assert(kTrackMapCarsMax >= 1 + 2 * kMaxPlayers, "the leader and two cars a player");
+
+int32_t track_map_cars(int32_t own_1, int32_t own_2, TrackMapCar (&out)[kTrackMapCarsMax]) {
+    int32_t n = 0;
+    if (g_map_mode_toggle != 0 && g_test_run == 0) {
+        int32_t order[kCarSlotCount];
+        if (running_order_entries(order) > 0) out[n++] = {order[0], 0};
+    }
+    if (g_player_count <= 1) {
+        out[n++] = {own_1, 1};
+        out[n++] = {own_2, 1};
+        return n;
+    }
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
+        const int32_t team = g_player_team[p];
+        if (team < 1 || team > kTeamCount) continue;
+        for (const int32_t entry : g_teams[team].race_entries) out[n++] = {entry, p};
+    }
+    return n;
+}
+
 void draw_track_map_dots(ScreenElement& e) {
     if (g_map_dots <= 0) return;
     // The map's display wherever the screen placed it (the race session's
     // monitor, the garage's panel).
     const PaintArea limit{e.x, e.y, e.width, e.height};
     const bool several = g_player_count > 1;
-    // The leader while the map's toggle is on, never in a test run; then
-    // the players' cars over it. No other car is drawn.
-    if (g_map_mode_toggle != 0 && g_test_run == 0) {
-        int32_t order[kCarSlotCount];
-        if (running_order_entries(order) > 0) draw_map_car(order[0], map_dot_set(0), kLeaderDot, limit);
-    }
-    if (!several) {
-        // One player: the display's two cars.
-        for (int32_t k = 2; k <= 3; ++k) draw_map_car(param_of(e, k), map_dot_set(0), kOwnDot, limit);
-        return;
-    }
-    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
-        const int32_t team = g_player_team[p];
-        if (team < 1 || team > kTeamCount) continue;
-        for (const int32_t entry : g_teams[team].race_entries) draw_map_car(entry, map_dot_set(p), player_dot_colour(p), limit);
+    TrackMapCar cars[kTrackMapCarsMax];
+    const int32_t n = track_map_cars(param_of(e, 2), param_of(e, 3), cars);
+    for (int32_t k = 0; k < n; ++k) {
+        const int32_t p = cars[k].player;
+        if (p == 0) draw_map_car(cars[k].entry, map_dot_set(0), kLeaderDot, limit);
+        else if (!several) draw_map_car(cars[k].entry, map_dot_set(0), kOwnDot, limit);
+        else draw_map_car(cars[k].entry, map_dot_set(p), player_dot_colour(p), limit);
     }
 }
 

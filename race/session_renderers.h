@@ -42,6 +42,15 @@ int32_t session_map_dots();
 // The screen offset of the map pixel the car stands at; -1 when no map is
 // traced or the entry races for no team.
 int32_t map_pixel_of(int32_t entry);
+// The cars the track map draws, in the order it draws them: the leader
+// (player 0) while the map's toggle is on, never in a test run; then the
+// players' race entries (with one player own_1 and own_2, the display's
+// two cars, as player 1). No other car is drawn. Gives their count.
+struct TrackMapCar {
+    int32_t entry, player;
+};
+constexpr int32_t kTrackMapCarsMax = 1 + 2 * 4;
+int32_t track_map_cars(int32_t own_1, int32_t own_2, TrackMapCar (&out)[kTrackMapCarsMax]);
 // The dot of the traced outline a car at that lap distance is drawn at
 // (0 when the track has no outline).
 int32_t session_map_dot(float lap_distance);
