@@ -2,17 +2,15 @@
 // plain screen and looked at by the text check (engine/text_check.h) while
 // the box is up: no line runs out of the box, none is cut or crowded,
 // beyond the cases the box's own geometry makes (listed below). The boxes
-// whose lines the sources write out whole are found in the sources
-// themselves, so a new one is checked as it comes; those whose lines are
-// made at run time are in the table below with their longest values.
+// whose lines the sources write out whole, in a call of the box or of a
+// routine that passes its lines on to one, are found in the sources
+// themselves (message_box_calls_support.h), so a new one is checked as it
+// comes; those whose lines are made at run time are in the table below
+// with their longest values.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,91 +25,22 @@
 #include "engine/video.h"
 #include "platform/platform.h"
 #include "engine_input_support.h"
+#include "message_box_calls_support.h"
 #include "test_paths.h"
 #include "test_support.h"
 
 namespace {
 
-struct BoxLines {
+struct CheckedBox {
     std::string where;
-    std::string line[3];
+    BoxLines line;
 };
 
-// The arguments of a call, split at its top-level commas; false when one
-// is not a plain string literal.
-bool literal_arguments(const std::string& args, std::vector<std::string>& out) {
-    out.clear();
-    std::string current;
-    bool literal = true, in_string = false, had_string = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const char c = args[i];
-        if (in_string) {
-            if (c == '\\' && i + 1 < args.size()) {
-                current += args[++i];
-            } else if (c == '"') {
-                in_string = false;
-            } else {
-                current += c;
-            }
-        } else if (c == '"') {
-            in_string = true;
-            had_string = true;
-        } else if (c == ',') {
-            out.push_back(current);
-            literal = literal && had_string;
-            current.clear();
-            had_string = false;
-        } else if (c != ' ' && c != '\n' && c != '\t') {
-            literal = false;
-        }
-    }
-    out.push_back(current);
-    return literal && had_string && out.size() == 3;
-}
-
-// Every call of show_message_box in the game's folders whose three lines
-// are written out.
-std::vector<BoxLines> boxes_in_sources() {
-    namespace fs = std::filesystem;
-    std::vector<BoxLines> boxes;
-    const fs::path top = KORVANTA_SOURCE_DIR;
-    for (const char* folder : {"engine", "world", "screens", "race", "view3d", "development", "office", "stats",
-                               "editors", "game"}) {
-        std::vector<fs::path> files;
-        for (const fs::directory_entry& e : fs::directory_iterator(top / folder))
-            if (e.path().extension() == ".cpp") files.push_back(e.path());
-        std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            std::ifstream in(file);
-            std::stringstream ss;
-            ss << in.rdbuf();
-            const std::string s = ss.str();
-            const std::string call = "show_message_box(";
-            for (size_t at = s.find(call); at != std::string::npos; at = s.find(call, at + 1)) {
-                size_t end = at + call.size();
-                int depth = 1;
-                bool in_string = false;
-                for (; end < s.size() && depth > 0; ++end) {
-                    const char c = s[end];
-                    if (in_string) {
-                        if (c == '\\') ++end;
-                        else if (c == '"') in_string = false;
-                    } else if (c == '"') {
-                        in_string = true;
-                    } else if (c == '(') {
-                        ++depth;
-                    } else if (c == ')') {
-                        --depth;
-                    }
-                }
-                std::vector<std::string> lines;
-                if (!literal_arguments(s.substr(at + call.size(), end - 1 - at - call.size()), lines)) continue;
-                const int line_no = static_cast<int>(std::count(s.begin(), s.begin() + static_cast<long>(at), '\n')) + 1;
-                boxes.push_back({std::string(folder) + "/" + file.filename().string() + ":" + std::to_string(line_no),
-                                 {lines[0], lines[1], lines[2]}});
-            }
-        }
-    }
+// Every box of the game's sources whose three lines are written out.
+std::vector<CheckedBox> boxes_in_sources() {
+    std::vector<CheckedBox> boxes;
+    for (const BoxCall& call : box_calls_in_sources())
+        if (call.lines) boxes.push_back({call.file + ":" + std::to_string(call.line), *call.lines});
     return boxes;
 }
 
@@ -121,7 +50,7 @@ std::vector<BoxLines> boxes_in_sources() {
 const char* const kDriver = "Wwwwwwwww Wwwwwwwwww";
 const char* const kTeam = "Wwwwwwwwwwww";
 
-std::vector<BoxLines> boxes_made_at_run_time() {
+std::vector<CheckedBox> boxes_made_at_run_time() {
     const std::string driver = kDriver, team = kTeam;
     return {
         {"the departure's refusals", {"Start cannot take place.", "Your team does not have enough drivers.", ""}},
@@ -198,6 +127,9 @@ const BoxCase kBoxGeometryCases[] = {
     {"wider", "has already signed a contract"},
     {"wider", "is already a test driver for"},
     {"wider", "it should also be assembled."},
+    {"wider", "Please insert first name AND"},
+    {"wider", "Negotiations have broken down."},
+    {"wider", "At the moment your drivers are"},
     // Wider than the box's picture itself (270 pixels).
     {"wider", "Your team does not have enough drivers."},
     {"outside", "Your team does not have enough drivers."},
@@ -226,7 +158,7 @@ const BoxCase kBoxGeometryCases[] = {
 
 // The findings ("KIND ... "TEXT" ...") of the probe taken while a box with
 // these lines was up.
-std::vector<std::string> check_box(const BoxLines& b) {
+std::vector<std::string> check_box(const CheckedBox& b) {
     std::vector<std::string> out;
     InputScreen screen;
     std::string error;
@@ -262,13 +194,13 @@ bool is_case(const std::string& finding, const BoxCase& c) {
 } // namespace
 
 TEST(MessageBoxTexts, EveryBoxKeepsItsLinesWithinIt) {
-    std::vector<BoxLines> boxes = boxes_in_sources();
+    std::vector<CheckedBox> boxes = boxes_in_sources();
     EXPECT_GT(boxes.size(), 60u) << "the sources' boxes were not found";
-    const std::vector<BoxLines> made = boxes_made_at_run_time();
+    const std::vector<CheckedBox> made = boxes_made_at_run_time();
     boxes.insert(boxes.end(), made.begin(), made.end());
     std::set<std::string> seen;
     std::set<const BoxCase*> found;
-    for (const BoxLines& b : boxes) {
+    for (const CheckedBox& b : boxes) {
         if (!seen.insert(b.line[0] + "|" + b.line[1] + "|" + b.line[2]).second) continue;
         for (const std::string& f : check_box(b)) {
             const BoxCase* listed = nullptr;

@@ -9,10 +9,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +27,7 @@
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "engine_input_support.h"
+#include "message_box_calls_support.h"
 #include "platform/platform.h"
 #include "race/pit_box.h"
 #include "screen_gallery_support.h"
@@ -39,125 +38,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using BoxLines = std::array<std::string, 3>;
-
-// The routines that open a box, by the file they are called in ("" any),
-// and which of their arguments are the box's three lines (-1: an empty line).
-struct BoxRoutine {
-    const char* name;
-    const char* file;
-    std::array<int, 3> lines;
-};
-const BoxRoutine kBoxRoutines[] = {
-    {"show_message_box", "", {0, 1, 2}},
-    {"tell", "office/negotiation_conclusion.cpp", {0, 1, 2}},
-    {"box", "office/sponsor_rooms_screen.cpp", {0, 1, 2}},
-    {"set", "office/person_lists.cpp", {0, 1, 2}},
-    {"refuse", "development/production_orders.cpp", {0, -1, -1}},
-    {"refuse_purchase", "development/parts_store.cpp", {1, -1, -1}},
-    {"ask", "editors/editor_frame.cpp", {0, 1, -1}},
-    {"report", "editors/editor_frame.cpp", {0, 1, 2}},
-    {"tell_editor", "", {0, 1, -1}},
-};
-
 // A call whose lines are made as the program runs: its file, its arguments
 // as written (spaces squeezed), and the boxes it shows, each line filled as
 // a player sees it. No boxes: the call passes lines on that the calls of
-// its routine give (a routine of the list above).
+// its routine give (a routine that opens a box itself).
 struct RunTimeBox {
     const char* file;
     const char* arguments;
     std::vector<BoxLines> boxes;
 };
 std::vector<RunTimeBox> run_time_boxes();
-
-struct BoxCall {
-    std::string file;
-    int line = 0;
-    std::string arguments;            // as written, spaces squeezed
-    std::vector<std::optional<std::string>> values;   // each argument's text when it is one
-};
-
-bool box_identifier_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
-
-std::string box_arguments_squeezed(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        if (std::isspace(static_cast<unsigned char>(c))) {
-            if (!out.empty() && out.back() != ' ') out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
-// The text of an argument made only of string literals, else nothing.
-std::optional<std::string> box_literal_text(const std::string& argument) {
-    std::string text;
-    size_t i = 0;
-    bool any = false;
-    while (i < argument.size()) {
-        if (std::isspace(static_cast<unsigned char>(argument[i]))) {
-            ++i;
-            continue;
-        }
-        if (argument[i] != '"') return std::nullopt;
-        any = true;
-        for (++i; i < argument.size() && argument[i] != '"'; ++i) {
-            if (argument[i] == '\\' && i + 1 < argument.size()) ++i;
-            text += argument[i];
-        }
-        ++i;
-    }
-    if (!any) return std::nullopt;
-    return text;
-}
-
-// Every call of the routine in the file's text (not its definition).
-std::vector<BoxCall> find_box_calls(const std::string& file, const std::string& text, const std::string& name) {
-    std::vector<BoxCall> calls;
-    const std::string open = name + "(";
-    for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
-        if (at > 0 && (box_identifier_char(text[at - 1]) || text[at - 1] == '.' || text[at - 1] == '>' || text[at - 1] == ':'))
-            continue;
-        // Skip comments: a call in a line comment is no call.
-        const size_t line_start = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
-        if (text.substr(line_start, at - line_start).find("//") != std::string::npos) continue;
-        std::vector<std::string> arguments(1);
-        int depth = 0;
-        size_t i = at + open.size();
-        for (; i < text.size(); ++i) {
-            const char c = text[i];
-            if (c == '"' || c == '\'') {
-                const size_t start = i;
-                for (++i; i < text.size() && text[i] != c; ++i)
-                    if (text[i] == '\\') ++i;
-                arguments.back() += text.substr(start, i - start + 1);
-                continue;
-            }
-            if (c == ')' && depth == 0) break;
-            if (c == '(' || c == '[' || c == '{') ++depth;
-            if (c == ')' || c == ']' || c == '}') --depth;
-            if (c == ',' && depth == 0) {
-                arguments.emplace_back();
-                continue;
-            }
-            arguments.back() += c;
-        }
-        size_t after = i + 1;
-        while (after < text.size() && std::isspace(static_cast<unsigned char>(text[after]))) ++after;
-        if (after < text.size() && text[after] == '{') continue;   // the routine's definition
-        BoxCall call{file, static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n')) + 1, "", {}};
-        for (size_t k = 0; k < arguments.size(); ++k) {
-            call.arguments += (k ? ", " : "") + box_arguments_squeezed(arguments[k]);
-            call.values.push_back(box_literal_text(arguments[k]));
-        }
-        calls.push_back(call);
-    }
-    return calls;
-}
 
 // The place a box opens at: its file's folder's hub, or the picture it is
 // shown over; screens that draw boxes in their dark glyphs say so by their
@@ -217,13 +107,6 @@ bool shoot_box(const fs::path& dir, const std::string& name, const std::string& 
 TEST(ScreenGallery, DISABLED_MessageBoxes) {
     const fs::path dir = gallery_folder();
     ASSERT_FALSE(dir.empty());
-    const fs::path sources = KORVANTA_SOURCE_DIR;
-    std::vector<fs::path> files;
-    for (const char* folder : {"engine", "world", "screens", "race", "development", "office", "stats", "editors", "game"})
-        for (const auto& e : fs::recursive_directory_iterator(sources / folder))
-            if (e.path().extension() == ".cpp") files.push_back(e.path());
-    std::sort(files.begin(), files.end());
-
     const std::vector<RunTimeBox> table = run_time_boxes();
     std::vector<bool> used(table.size(), false);
     struct Box {
@@ -232,39 +115,20 @@ TEST(ScreenGallery, DISABLED_MessageBoxes) {
         BoxLines lines;
     };
     std::vector<Box> boxes;
-    for (const fs::path& path : files) {
-        const std::string file = fs::relative(path, sources).generic_string();
-        if (file == "engine/message_box.cpp") continue;
-        const std::string text = read_text_file(path);
-        for (const BoxRoutine& r : kBoxRoutines) {
-            if (r.file[0] != '\0' && file != r.file) continue;
-            for (const BoxCall& call : find_box_calls(file, text, r.name)) {
-                bool literal = true;
-                BoxLines lines;
-                for (int k = 0; k < 3; ++k) {
-                    const int a = r.lines[static_cast<size_t>(k)];
-                    if (a < 0) continue;
-                    if (static_cast<size_t>(a) >= call.values.size() || !call.values[static_cast<size_t>(a)]) {
-                        literal = false;
-                        break;
-                    }
-                    lines[static_cast<size_t>(k)] = *call.values[static_cast<size_t>(a)];
-                }
-                if (literal) {
-                    boxes.push_back({file, call.line, lines});
-                    continue;
-                }
-                bool found = false;
-                for (size_t t = 0; t < table.size(); ++t) {
-                    if (table[t].file != file || table[t].arguments != call.arguments) continue;
-                    found = true;
-                    used[t] = true;
-                    for (const BoxLines& l : table[t].boxes) boxes.push_back({file, call.line, l});
-                }
-                if (!found)
-                    ADD_FAILURE() << file << ":" << call.line << ": no lines for " << r.name << "(" << call.arguments << ")";
-            }
+    for (const BoxCall& call : box_calls_in_sources()) {
+        if (call.lines) {
+            boxes.push_back({call.file, call.line, *call.lines});
+            continue;
         }
+        bool found = false;
+        for (size_t t = 0; t < table.size(); ++t) {
+            if (table[t].file != call.file || table[t].arguments != call.arguments) continue;
+            found = true;
+            used[t] = true;
+            for (const BoxLines& l : table[t].boxes) boxes.push_back({call.file, call.line, l});
+        }
+        if (!found)
+            ADD_FAILURE() << call.file << ":" << call.line << ": no lines for " << call.routine << "(" << call.arguments << ")";
     }
     for (size_t t = 0; t < table.size(); ++t)
         if (!used[t]) ADD_FAILURE() << "no such call: " << table[t].file << " (" << table[t].arguments << ")";
