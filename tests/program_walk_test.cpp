@@ -76,10 +76,9 @@ std::vector<std::string> expand_listed(const std::vector<std::string>& listed, c
     return out;
 }
 
-// What the text check finds on the screens, by place: first the cases the
-// screens' own positions, sizes and fonts make, which stay as they are;
-// then the faults not mended yet. Both lists only shrink: a case that no
-// longer shows must come off.
+// What the text check finds on the screens, by place: the cases the
+// screens' own positions, sizes and fonts make, which stay as they are.
+// The lists only shrink: a case that no longer shows must come off.
 std::vector<KnownFaults> text_faults(const walk::Place& place) {
     const std::string key = place.key;
     // A letter's lines stand 8 pixels apart in the letter font of 9-pixel
@@ -95,17 +94,22 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     // over the whole bar: a rating near half ends its bar under its figure.
     const KnownFaults rating_on_bar{"a rating half way stands on its bar's end", "text ground \"49\"",
                                     {"ABFREQ.HLP/81", "E25.HLP/81"}};
-    // Faults not mended yet.
+    // A part's data sheet is an opaque pop-up of 200 x 150 pixels that the
+    // player opens over the row or the car view it belongs to (kept inside
+    // the screen): while it is open it covers the texts beneath it, those
+    // of the car views and the part slot's rows and captions. At the
+    // weekend the slot's caption is "On the transporter", long enough to
+    // reach the sheet's column of figures, so the check sees it under the
+    // sheet's "Weight" rather than only covered.
+    const KnownFaults sheet_over_views{"a data sheet pops up over the car views' and the part slot's texts", "text covered *",
+                                       {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}};
+    const KnownFaults sheet_over_caption{"the open data sheet lies over the part slot's caption",
+                                         "text overlap \"On the transporter\" with \"Weight\"", {"MHREQ.HLP/82"}};
     if (key == "hq") return {letter_lines, placed_building};
-    if (key == "site")
-        return {rating_on_bar,
-                {"a data sheet pops up over part of the car views' and the part slot's texts", "text covered *",
-                 {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}}};
+    if (key == "site") return {rating_on_bar, sheet_over_views};
     if (key == "weekend")
-        return {// The weekend's workshop, a car clicked in the garage.
-                {"a data sheet pops up over part of the car views' texts", "text covered *", {"E55A.HLP/76", "E55B.HLP/79"}},
-                {"the part requester's place of a part runs into its weight", "text overlap \"On the transporter\" with \"Weight\"",
-                 {"MHREQ.HLP/82"}}};
+        // The weekend's workshop, a car clicked in the garage.
+        return {{sheet_over_views.fault, sheet_over_views.check, {"E55A.HLP/76", "E55B.HLP/79"}}, sheet_over_caption};
     return {};
 }
 
