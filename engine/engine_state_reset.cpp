@@ -29,6 +29,7 @@
 #include "engine/movie_player.h"
 #include "engine/palette.h"
 #include "engine/people_photos.h"
+#include "engine/pictures.h"
 #include "engine/screen_element.h"
 #include "engine/screen_loop_words.h"
 #include "engine/screen_runner.h"
@@ -86,6 +87,7 @@ void reset_engine_state() {
     reset_display_renderers();
     reset_orderly_exit();
     reset_help_words();
+    reset_decoded_pictures();
     reset_message_box_words();
     reset_screen_runner_words();
     reset_cd_audio_record();

@@ -1,6 +1,9 @@
 #include "engine/pictures.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "content/resources.h"
@@ -124,15 +127,72 @@ void select_help_file(uint32_t offset) {
     g_help_hotspot_count = load_help_hotspots(0, 1);
 }
 
+// The last pictures decoded, with the coded bytes they came from: a screen
+// entered again and again (the weekend hub after each of its rooms) finds
+// its picture here instead of decoding it once more. The coded bytes are
+// read each time and must match to the byte, so a file written anew or
+// changed in place is decoded as it is now. At most four pictures (a
+// full-screen one holds 300 KB decoded and up to twice that coded).
+struct DecodedPicture {
+    std::string file;
+    uint32_t offset = 0;
+    std::vector<uint8_t> coded;
+    std::vector<uint8_t> pixels;
+    int32_t width = 0, height = 0;
+    uint64_t last_use = 0;
+};
+constexpr size_t kDecodedPictures = 4;
+std::vector<DecodedPicture> g_decoded_pictures;
+uint64_t g_picture_uses = 0;
+
+DecodedPicture* find_decoded_picture(const char* file, uint32_t offset, const std::vector<uint8_t>& coded) {
+    for (DecodedPicture& d : g_decoded_pictures)
+        if (d.offset == offset && d.file == file && d.coded == coded) return &d;
+    return nullptr;
+}
+
+void keep_decoded_picture(const char* file, uint32_t offset, std::vector<uint8_t>&& coded, const uint8_t* pixels,
+                          int32_t width, int32_t height) {
+    if (g_decoded_pictures.size() < kDecodedPictures) g_decoded_pictures.emplace_back();
+    DecodedPicture& d = *std::min_element(g_decoded_pictures.begin(), g_decoded_pictures.end(),
+                                          [](const DecodedPicture& a, const DecodedPicture& b) {
+                                              return a.last_use < b.last_use;
+                                          });
+    d.file = file;
+    d.offset = offset;
+    d.coded = std::move(coded);
+    d.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
+    d.width = width;
+    d.height = height;
+    d.last_use = ++g_picture_uses;
+}
+
 // The decoded picture of a resource entry into dst.
 void decode_picture_entry(uint8_t* dst, size_t capacity, const char* file, uint32_t offset, int32_t& width,
                           int32_t& height) {
     std::vector<uint8_t> entry = read_resource_entry(file, offset, kPcxHeaderBytes, kMaxPictureEntry, "picture");
+    if (DecodedPicture* kept = find_decoded_picture(file, offset, entry)) {
+        // The same bytes decoded into a buffer of another size: only the
+        // size can refuse them now.
+        if (kept->pixels.size() > capacity) fail_resource(file, offset, "picture larger than its buffer");
+        if (!kept->pixels.empty()) std::memcpy(dst, kept->pixels.data(), kept->pixels.size());
+        width = kept->width;
+        height = kept->height;
+        kept->last_use = ++g_picture_uses;
+        return;
+    }
     if (const char* problem = decode_pcx_picture(entry.data(), entry.size(), dst, capacity, width, height))
         fail_resource(file, offset, "%s", problem);
+    keep_decoded_picture(file, offset, std::move(entry), dst, width, height);
 }
 
 } // namespace
+
+void reset_decoded_pictures() {
+    g_decoded_pictures.clear();
+    g_decoded_pictures.shrink_to_fit();
+    g_picture_uses = 0;
+}
 
 const char* find_picture_help_name(uint32_t offset) {
     for (const PictureHelp& p : kPictureHelp)

@@ -22,3 +22,5 @@ void show_picture(const char* file, uint32_t offset);
 // into dst of capacity bytes: a rectangle on a colour-0 background comes out
 // as a packed bitmap. No help selection.
 void load_picture_nonzero_pixels(uint8_t* dst, size_t capacity, const char* file, uint32_t offset);
+// Forgets the pictures kept decoded for screens entered again.
+void reset_decoded_pictures();

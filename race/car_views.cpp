@@ -27,6 +27,43 @@ int32_t g_sorted_cars[kCarViewStates];
 int32_t g_sorted_car_count = 0;
 float g_car_keys[kCarViewStates];
 
+// The first zone holding each metre of the lap (-1: none), so that a car
+// finds its zone at once instead of testing every zone every step; built
+// again whenever the zones differ from those it was built from. Metres
+// outside the table (no lap is that long) are tested zone by zone.
+constexpr int32_t kZoneTableMetres = 8192;
+int8_t g_zone_at_metre[kZoneTableMetres];
+OvertakingZone g_table_zones[kMaxOvertakingZones];
+int32_t g_table_zone_count = 0;
+bool g_zone_table_built = false;
+
+bool zone_holds(const OvertakingZone& zone, int32_t z) {
+    return zone.start < zone.end ? (zone.start < z && z < zone.end) : (z > zone.start || z < zone.end);
+}
+
+int32_t scan_zones(int32_t z) {
+    for (int32_t k = 0; k < g_overtaking_zone_count; ++k)
+        if (zone_holds(g_overtaking_zones[k], z)) return k;
+    return -1;
+}
+
+void refresh_zone_table() {
+    const int32_t count = std::clamp<int32_t>(g_overtaking_zone_count, 0, kMaxOvertakingZones);
+    bool same = g_zone_table_built && g_overtaking_zone_count == g_table_zone_count;
+    for (int32_t k = 0; same && k < count; ++k) {
+        const OvertakingZone& a = g_overtaking_zones[k];
+        const OvertakingZone& b = g_table_zones[k];
+        same = a.start == b.start && a.end == b.end && a.side == b.side;
+    }
+    if (same) return;
+    for (int32_t k = 0; k < count; ++k) g_table_zones[k] = g_overtaking_zones[k];
+    g_table_zone_count = g_overtaking_zone_count;
+    for (int32_t z = 0; z < kZoneTableMetres; ++z) g_zone_at_metre[z] = static_cast<int8_t>(scan_zones(z));
+    g_zone_table_built = true;
+}
+
+int32_t zone_at(int32_t z) { return z >= 0 && z < kZoneTableMetres ? g_zone_at_metre[z] : scan_zones(z); }
+
 int32_t scene_car_count() { return std::min<int32_t>(g_car_slot_count, kCarViewStates); }
 
 float wrap_gap(float g) {
@@ -102,27 +139,33 @@ void sort_cars_by_distance() {
     }
 }
 
-void compute_car_gaps(int32_t n) {
+namespace {
+
+// The gaps and zone of one car, the zone table built.
+void find_car_gaps(int32_t n) {
     CarViewState& v = g_car_view_states[n];
     if (g_visible_car_count < 2 || v.distance == kOffTrack) return;
     if (v.car_ahead < 0 || v.car_behind < 0) return;
     v.gap_ahead = wrap_gap(g_car_view_states[v.car_ahead].distance - v.distance);
     v.gap_behind = wrap_gap(v.distance - g_car_view_states[v.car_behind].distance);
     v.zone = -1;
-    const int32_t z = static_cast<int32_t>(v.distance);
-    for (int32_t k = 0; k < g_overtaking_zone_count; ++k) {
-        const OvertakingZone& zone = g_overtaking_zones[k];
-        const bool in = zone.start < zone.end ? (zone.start < z && z < zone.end) : (z > zone.start || z < zone.end);
-        if (!in) continue;
-        v.zone = static_cast<int8_t>(k);
-        v.zone_end = static_cast<float>(zone.end);
-        v.zone_side = zone.side;
-        if (v.state == 1) {
-            v.zone_entry_distance = v.distance;
-            v.state = 2;
-        }
-        break;
+    const int32_t k = zone_at(static_cast<int32_t>(v.distance));
+    if (k < 0) return;
+    const OvertakingZone& zone = g_overtaking_zones[k];
+    v.zone = static_cast<int8_t>(k);
+    v.zone_end = static_cast<float>(zone.end);
+    v.zone_side = zone.side;
+    if (v.state == 1) {
+        v.zone_entry_distance = v.distance;
+        v.state = 2;
     }
+}
+
+}  // namespace
+
+void compute_car_gaps(int32_t n) {
+    refresh_zone_table();
+    find_car_gaps(n);
 }
 
 bool may_overtake(int32_t n, int32_t a, int32_t b) {
@@ -234,9 +277,10 @@ void update_overtaking(int32_t n) {
 
 void update_car_views() {
     sort_cars_by_distance();
+    refresh_zone_table();
     const int32_t n = scene_car_count();
     for (int32_t i = 0; i < n; ++i) {
-        compute_car_gaps(i);
+        find_car_gaps(i);
         update_overtaking(i);
     }
 }
@@ -246,4 +290,8 @@ void reset_car_views_words() {
     reset_to_zero(g_sorted_cars);
     reset_to_zero(g_sorted_car_count);
     reset_to_zero(g_car_keys);
+    reset_to_zero(g_zone_at_metre);
+    reset_to_zero(g_table_zones);
+    reset_to_zero(g_table_zone_count);
+    reset_to_zero(g_zone_table_built);
 }

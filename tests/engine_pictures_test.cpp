@@ -125,6 +125,57 @@ TEST(Pictures, OddWidthsFromTheWriterKeepTheirPitch) {
     EXPECT_EQ(out, pixels);
 }
 
+// Pictures loaded again (a screen entered again and again) come out as
+// their entries hold them at that moment: rewritten in place with the same
+// size, in another file at the same offset, after more pictures than are
+// kept, and refused by a buffer too small for them even after they loaded.
+TEST(Pictures, APictureLoadedAgainIsTheOneItsEntryHoldsNow) {
+    ResourceFixture fx;
+    auto first = varied_picture(64, 40);
+    auto second = first;
+    std::reverse(second.begin(), second.end());   // same runs, same coded size
+    ASSERT_EQ(writers::encode_pcx(first.data(), 64, 40).size(), writers::encode_pcx(second.data(), 64, 40).size());
+    fx.put_picture(0x1000, first, 64, 40);
+    fx.put_picture(0x1000, second, 64, 40, "USER_E.RSC");
+    struct Step {
+        const char* what;
+        std::vector<uint8_t> write;   // written at 0x1000 of QX_E.RSC before the load, when not empty
+        const char* file;
+        const std::vector<uint8_t>* expected;
+    };
+    std::vector<Step> steps = {
+        {"first load", {}, "QX_E.RSC", &first},
+        {"loaded again", {}, "QX_E.RSC", &first},
+        {"the other file's entry at the same offset", {}, "USER_E.RSC", &second},
+        {"rewritten in place, same size", second, "QX_E.RSC", &second},
+        {"back again", first, "QX_E.RSC", &first},
+    };
+    for (const Step& s : steps) {
+        if (!s.write.empty()) fx.put_picture(0x1000, s.write, 64, 40);
+        std::vector<uint8_t> out(64 * 40 + 4, 0xEE);
+        load_picture(out.data(), s.file, 0x1000, out.size());
+        EXPECT_TRUE(std::equal(s.expected->begin(), s.expected->end(), out.begin())) << s.what;
+        EXPECT_EQ(out[64 * 40], 0xEE) << s.what;
+    }
+    // More pictures than are kept, each its own, then the first once more.
+    for (uint32_t k = 0; k < 6; ++k) {
+        std::vector<uint8_t> flat(16, static_cast<uint8_t>(k + 1));
+        fx.put_picture(0x4000 + 0x100 * k, flat, 4, 4);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (uint32_t k = 0; k < 6; ++k) {
+            std::vector<uint8_t> out(16);
+            load_picture(out.data(), g_resource_files[0], 0x4000 + 0x100 * k, out.size());
+            EXPECT_EQ(out, std::vector<uint8_t>(16, static_cast<uint8_t>(k + 1))) << round << "," << k;
+        }
+    std::vector<uint8_t> out(64 * 40);
+    load_picture(out.data(), g_resource_files[0], 0x1000, out.size());
+    EXPECT_EQ(out, first);
+    std::vector<uint8_t> small(64 * 40 - 1);
+    EXPECT_EXIT(load_picture(small.data(), g_resource_files[0], 0x1000, small.size()), testing::ExitedWithCode(1),
+                "QX_E.RSC at offset 0x1000: picture larger than its buffer");
+}
+
 TEST(Pictures, HelpFileFollowsThePicture) {
     ResourceFixture fx;
     std::vector<uint8_t> flat(16, 3);

@@ -169,6 +169,50 @@ TEST_F(OneTrack, TwoCarsRingAroundTheLineAndZonesCrossIt) {
     EXPECT_EQ(g_car_view_states[1].zone, -1);
 }
 
+// The zone a car is in is the first of the scene's zones that holds its
+// whole metre (the zone's own ends excluded), also where zones overlap, past
+// the line and beyond any lap's length, and follows the zones when the scene
+// gives others.
+TEST_F(OneTrack, ACarIsInTheFirstZoneHoldingItsMetre) {
+    for (int i = 0; i < 2; ++i) g_car_view_states[i].visible = 1;
+    const auto zone_of_car_at = [](float distance) {
+        g_car_view_states[0].distance = distance;
+        g_car_view_states[1].distance = 2500.0f;
+        g_car_view_states[0].state = 1;
+        sort_cars_by_distance();
+        compute_car_gaps(0);
+        return static_cast<int>(g_car_view_states[0].zone);
+    };
+    const OvertakingZone zones[] = {{1000, 1200, -1}, {1100, 1300, 1}, {8500, 9500, -1}, {4900, 50, 1}};
+    std::copy(std::begin(zones), std::end(zones), g_overtaking_zones);
+    g_overtaking_zone_count = 4;
+    const struct {
+        float distance;
+        int zone;
+    } cases[] = {{999.9f, -1}, {1000.0f, -1}, {1000.5f, -1}, {1001.0f, 0}, {1150.0f, 0}, {1199.9f, 0},
+                 {1200.0f, 1}, {1299.0f, 1},  {1300.0f, -1},  {4900.5f, -1}, {4901.0f, 3}, {4999.0f, 3},
+                 {0.0f, 3},    {49.9f, 3},    {50.0f, -1},    {-0.5f, 3},    {8500.0f, 3}, {8600.0f, 2},
+                 {9499.0f, 2}, {9500.0f, 3}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(zone_of_car_at(c.distance), c.zone) << c.distance;
+        if (c.zone >= 0) {
+            EXPECT_FLOAT_EQ(g_car_view_states[0].zone_end, static_cast<float>(zones[c.zone].end)) << c.distance;
+            EXPECT_EQ(g_car_view_states[0].zone_side, zones[c.zone].side) << c.distance;
+        }
+    }
+    // Other zones from the scene: the step's own pass sees them at once.
+    g_overtaking_zones[0] = OvertakingZone{1000, 1100, 1};
+    g_overtaking_zones[1] = OvertakingZone{3000, 3100, -1};
+    g_overtaking_zone_count = 2;
+    g_car_view_states[0].distance = 1150.0f;
+    g_car_view_states[1].distance = 3050.0f;
+    update_car_views();
+    EXPECT_EQ(g_car_view_states[0].zone, -1);
+    EXPECT_EQ(g_car_view_states[1].zone, 1);
+    g_overtaking_zone_count = 0;
+    EXPECT_EQ(zone_of_car_at(1050.0f), -1);
+}
+
 TEST_F(OneTrack, ACarStuckBehindBrakesAndOneInAZonePullsOut) {
     for (int i = 0; i < 2; ++i) g_car_view_states[i].visible = 1;
     // 5 m behind a car of the same speed, no zone: 2.5 m short of safe.
