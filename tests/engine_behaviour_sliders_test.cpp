@@ -15,6 +15,7 @@
 #include "engine/hotspots.h"
 #include "engine/video.h"
 #include "engine_behaviour_support.h"
+#include "test_support.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST(ElementBehaviours, SteppedSliderShowsItsPositionAsItsFrame) {
 }
 
 TEST(ElementBehavioursDeathTest, SteppedSliderWithFewerPixelsThanPositionsIsRefused) {
-    EXPECT_DEBUG_DEATH(
+    EXPECT_DEBUG_CHECK_DEATH(
         {
             BehaviourBench bench;
             ScreenElement& e = g_screen_elements[1];

@@ -334,10 +334,10 @@ TEST(TextField, EditStylesKeepTheirFontLeftAligned) {
     for (const Case& c : cases) EXPECT_EQ(text_field_edit_style(c.style), c.edit_style) << c.style;
     // Font C has no left-aligned style: a debug build stops there, a
     // release build edits in font D.
-    EXPECT_DEBUG_DEATH(text_field_edit_style(7), "left-aligned");
-#ifdef NDEBUG
-    EXPECT_EQ(text_field_edit_style(7), 8);
-#endif
+    EXPECT_DEBUG_CHECK_DEATH(text_field_edit_style(7), "left-aligned");
+    if (!kDebugChecks) {
+        EXPECT_EQ(text_field_edit_style(7), 8);
+    }
 }
 
 TEST(BarGauge, ClickSetsTheShareOfItsWidth) {

@@ -6,6 +6,7 @@
 
 #include "content/resources.h"
 #include "engine/help.h"
+#include "engine/hotspots.h"
 #include "engine/pcx.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"

@@ -140,9 +140,9 @@ TEST(RandomPlayerHeadquarters, SeedsEndTheirScripts) {
 // Two seeds at the weekend in the sanitizer build: there a weekend's
 // sessions cost several times as much.
 TEST(RandomPlayerWeekend, SeedsEndTheirScripts) {
-#if defined(__SANITIZE_ADDRESS__)
-    play_random_seeds(walk::weekend_place(), {11, 12}, {});
-#else
-    play_random_seeds(walk::weekend_place(), {11, 12, 13}, {});
-#endif
+    if (kSanitizerBuild) {
+        play_random_seeds(walk::weekend_place(), {11, 12}, {});
+    } else {
+        play_random_seeds(walk::weekend_place(), {11, 12, 13}, {});
+    }
 }

@@ -370,7 +370,7 @@ TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
 // sanitizer build plays its first three weekends.
 TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce) {
     Program p;
-    constexpr int kRaces = kSanitizerBuild ? 3 : 17;
+    const int kRaces = kSanitizerBuild ? 3 : 17;
     write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
     const ProgramRun r = p.run(recipe_season_script(kRaces), kRecipeSeasonArguments, "season");
     ASSERT_EQ(r.code, 0) << r.out;
@@ -400,7 +400,7 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     std::vector<std::string> grids;
     for (const std::string& e : starts)
         if (e.rfind("race starts ", 0) == 0) grids.push_back(e);
-    ASSERT_EQ(grids.size(), size_t{kRaces});
+    ASSERT_EQ(grids.size(), static_cast<size_t>(kRaces));
     int fewest = 24;
     for (const std::string& g : grids) {
         int cars = 0, own = 0;

@@ -1,5 +1,6 @@
 // Where the build put the game folder, the program, the content tools and
-// the tests' scratch folder, and where the sources lie. The paths are
+// the tests' scratch folder, where the sources lie, and how the code under
+// test was built. The paths are
 // compiled into test_paths_support.cpp alone, so no other test object
 // depends on the checkout's place and a compiler cache shares them between
 // checkouts. The macros keep the tests' short spelling.
@@ -20,3 +21,10 @@ const char* path_of_test_tmp();
 #define KORVANTA_GAME_DIR path_of_game_dir()
 #define KORVANTA_SOURCE_DIR path_of_sources()
 #define KORVANTA_TEST_TMP path_of_test_tmp()
+
+// How the program was built, as the build that linked it compiled its code
+// (the test files may be another build's): with AddressSanitizer and
+// UndefinedBehaviorSanitizer, and with the debug checks (assert) on. Plain
+// constants for if (...), not for if constexpr.
+extern const bool kSanitizerBuild;
+extern const bool kDebugChecks;

@@ -1,4 +1,5 @@
-// The build's paths, given to this file alone by tests/CMakeLists.txt.
+// The build's paths, given to this file alone by tests/CMakeLists.txt, and
+// its flags: this file is compiled by the build that links the test program.
 #include "test_paths.h"
 
 #include <cstdlib>
@@ -23,3 +24,14 @@ const char* path_of_test_tmp() {
     const char* own = std::getenv("KORVANTA_TEST_TMP");
     return own != nullptr && *own != '\0' ? own : KORVANTA_BUILD_TEST_TMP;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+const bool kSanitizerBuild = true;
+#else
+const bool kSanitizerBuild = false;
+#endif
+#if defined(NDEBUG)
+const bool kDebugChecks = false;
+#else
+const bool kDebugChecks = true;
+#endif

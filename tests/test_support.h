@@ -16,15 +16,23 @@
 #include "platform/platform.h"
 #include "platform/script.h"
 
-// The sanitizer build (./test.sh's second pass), where every run of the game
-// costs several times what it costs in the plain build: the careers (the
-// longest runs that play like a player) play in full in the plain pass, and
-// shortened or not at all there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizerBuild = true;
-#else
-constexpr bool kSanitizerBuild = false;
-#endif
+// The sanitizer build (./test.sh's second pass, kSanitizerBuild of
+// test_paths.h), where every run of the game costs several times what it
+// costs in the plain build: the careers (the longest runs that play like a
+// player) play in full in the plain pass, and shortened or not at all there.
+
+// EXPECT_DEBUG_DEATH as the code under test is built: it dies of a debug
+// check where the checks are on, and runs the statement where they are off.
+// (gtest's own macro asks NDEBUG of the test file, which may have been
+// compiled by another build than the code it tests.)
+#define EXPECT_DEBUG_CHECK_DEATH(statement, regex) \
+    do {                                           \
+        if (kDebugChecks) {                        \
+            EXPECT_DEATH(statement, regex);        \
+        } else {                                   \
+            statement;                             \
+        }                                          \
+    } while (0)
 
 // A fresh, empty folder for one test case.
 inline std::filesystem::path make_test_dir() {

@@ -36,11 +36,39 @@ build_game() {
         args="$args -DCMAKE_COMPILE_WARNING_AS_ERROR=ON"
     fi
     if [ ! -f "$dir/build.ninja" ] || [ "$(cat "$dir/.korvanta-cmake-args" 2>/dev/null)" != "$args" ]; then
+        # The folders another build lends are forgotten unless named again
+        # (a cached setting outlives the arguments that made it).
         # shellcheck disable=SC2086
-        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $args
+        cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -UKORVANTA_CONTENT_FROM -UKORVANTA_TESTS_FROM $args
         printf '%s' "$args" > "$dir/.korvanta-cmake-args"
     fi
     cmake --build "$dir" -j "${KORVANTA_JOBS:-$(nproc)}" ${KORVANTA_BUILD_TARGETS:+--target $KORVANTA_BUILD_TARGETS}
+}
+
+# The cache of generated game folders (content_cache_key, _lookup, _store).
+source "$top/tools/content_cache.sh"
+
+# The plain build of ./test.sh: its game folder from the cache when there is
+# an entry for these sources, else generated and stored. Sets
+# korvanta_content_dir to the game folder the build uses.
+build_game_with_content_cache() {
+    local dir="${KORVANTA_BUILD_DIR:-build}"
+    local key="" cached=""
+    if [ "${KORVANTA_CONTENT_CACHE:-1}" != 0 ]; then
+        key="$(content_cache_key "$dir" "${KORVANTA_CMAKE_ARGS:-}")"
+        cached="$(content_cache_lookup "$dir" "$key")"
+    fi
+    if [ -n "$cached" ]; then
+        echo "Game folder from the content cache: $cached"
+        KORVANTA_CMAKE_ARGS="${KORVANTA_CMAKE_ARGS:-} -DKORVANTA_CONTENT_FROM=$cached" build_game
+        korvanta_content_dir="$cached"
+    else
+        build_game
+        korvanta_content_dir="$(cd "$dir" && pwd)/game"
+        [ -n "$key" ] && content_cache_store "$dir" "$key"
+    fi
+    return 0
 }
 
 install_missing_packages
@@ -54,4 +82,8 @@ if command -v ccache >/dev/null 2>&1; then
     # source here uses the time macros).
     export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
 fi
-build_game
+if [ "${korvanta_use_content_cache:-0}" = 1 ]; then
+    build_game_with_content_cache
+else
+    build_game
+fi
