@@ -6,6 +6,8 @@
 #   -DTEST_PROGRAM=<path> -DOUT=<ctest file> -DWORKDIR=<dir>
 #   [-DCOSTS=Suite:seconds,...]   what a suite is known to take: ctest starts
 #                                 the costly ones first
+#   [-DENVIRONMENT_MODIFICATION=<mod>]  one change of the environment for
+#                                 every suite (the sanitizers' options)
 #   [-DALONE=<regex>]             where the whole program also runs in one
 #                                 process, the suites it leaves out: every
 #                                 other suite is labelled in_one_process, and
@@ -25,6 +27,10 @@ foreach(line IN LISTS lines)
     string(APPEND content
       "add_test([=[${suite}]=] [=[${TEST_PROGRAM}]=] [=[--gtest_filter=${suite}.*]=])\n"
       "set_tests_properties([=[${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${WORKDIR}]=] ENVIRONMENT KORVANTA_WATCHDOG=120)\n")
+    if(ENVIRONMENT_MODIFICATION)
+      string(APPEND content
+        "set_tests_properties([=[${suite}]=] PROPERTIES ENVIRONMENT_MODIFICATION [=[${ENVIRONMENT_MODIFICATION}]=])\n")
+    endif()
     if(DEFINED ALONE AND NOT suite MATCHES "${ALONE}")
       string(APPEND content "set_tests_properties([=[${suite}]=] PROPERTIES LABELS in_one_process)\n")
     endif()

@@ -140,7 +140,8 @@ TEST(ProgramDataFiles, RandomBytesAreRefusedNamingTheFileOrPlayAWeekendThatSaves
     const fs::path dir = make_test_dir();
     std::vector<CaseRun> runs;
     for (const DataFileCase& f : files)
-        for (uint32_t seed : f.seeds) {
+        for (int k = 0; k < sample_of(LongRun::data_file_seeds, static_cast<int>(f.seeds.size())); ++k) {
+            const uint32_t seed = f.seeds[static_cast<size_t>(k)];
             CaseRun c{f.file, seed, f.delivered, f.expected, nullptr, {}, {}};
             const fs::path folder = dir / (std::string(f.file) + "-" + std::to_string(seed));
             fs::create_directories(folder);

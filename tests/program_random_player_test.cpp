@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "program_walk_support.h"
+#include "test_support.h"
 
 namespace {
 
@@ -109,8 +110,9 @@ struct RandomPlayerFault {
 
 // Plays the seeds from the place and checks each run both ways against the
 // seeds that fail today for a known fault.
-void play_random_seeds(const walk::Place& place, const std::vector<uint64_t>& seeds,
+void play_random_seeds(const walk::Place& place, std::vector<uint64_t> seeds,
                        const std::vector<RandomPlayerFault>& known) {
+    seeds.resize(static_cast<size_t>(sample_of(LongRun::random_player_seeds, static_cast<int>(seeds.size()))));
     walk::Walker walker;
     for (const uint64_t seed : seeds) {
         const RandomPlayerScript s = random_player_script(seed);
@@ -137,12 +139,6 @@ TEST(RandomPlayerHeadquarters, SeedsEndTheirScripts) {
     play_random_seeds(walk::headquarters_place(), {1, 2, 3}, {});
 }
 
-// Two seeds at the weekend in the sanitizer build: there a weekend's
-// sessions cost several times as much.
 TEST(RandomPlayerWeekend, SeedsEndTheirScripts) {
-    if (kSanitizerBuild) {
-        play_random_seeds(walk::weekend_place(), {11, 12}, {});
-    } else {
-        play_random_seeds(walk::weekend_place(), {11, 12, 13}, {});
-    }
+    play_random_seeds(walk::weekend_place(), {11, 12, 13}, {});
 }

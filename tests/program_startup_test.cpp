@@ -367,10 +367,10 @@ TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
 // through the year's costs and its credit rating), the leaders' spending
 // switched off but the technical director's, one set of each compound bought
 // in the parts store before every trip, each race booked once. The
-// sanitizer build plays its first three weekends.
+// sanitizer build plays its first weekends (test_support.h).
 TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce) {
     Program p;
-    const int kRaces = kSanitizerBuild ? 3 : 17;
+    const int kRaces = sample_of(LongRun::recipe_season_races, 17);
     write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
     const ProgramRun r = p.run(recipe_season_script(kRaces), kRecipeSeasonArguments, "season");
     ASSERT_EQ(r.code, 0) << r.out;
@@ -381,7 +381,7 @@ TEST(ProgramSeason, SeventeenWeekendsBuyTheirTyresInTheStoreAndAreEachBookedOnce
     std::vector<std::string> bought;
     for (const std::string& e : trace_events(r.trace, "parts-store"))
         if (e.rfind("buy tyres ", 0) == 0) bought.push_back(e);
-    EXPECT_EQ(bought, std::vector<std::string>(kRaces, "buy tyres 1 1 1 1 1 paid 40000"));
+    EXPECT_EQ(bought, std::vector<std::string>(static_cast<size_t>(kRaces), "buy tyres 1 1 1 1 1 paid 40000"));
     std::vector<std::string> booked, evaluated, departed;
     for (int race = 1; race <= kRaces; ++race) booked.push_back("race " + std::to_string(race) + " mode 0");
     for (const std::string& e : trace_events(r.trace, "race-evaluation"))

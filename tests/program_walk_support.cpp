@@ -162,6 +162,7 @@ struct CrawlState {
     const Place& place;
     Crawl& crawl;
     std::set<std::string> known;   // identities found so far
+    std::vector<std::string> elsewhere;   // the screens another place's walk walks
 
     std::string return_to(const Screen& s) const { return return_lines(crawl, place, s.name, s.path, true); }
 
@@ -205,6 +206,10 @@ struct CrawlState {
         }
         t.parent = from.id;
         t.depth = from.depth + 1;
+        if (std::find(elsewhere.begin(), elsewhere.end(), id) != elsewhere.end()) {
+            t.elsewhere = true;
+            crawl.left_elsewhere.push_back(id);
+        }
         t.open = after;   // until its own run opens it
         crawl.screens.push_back(t);
     }
@@ -499,6 +504,13 @@ void CrawlState::explore(size_t index) {
             std::find(place.other_places.begin(), place.other_places.end(), z.id) == place.other_places.end())
             zones.push_back(z);
     const size_t children = crawl.screens.size();
+    // A screen another place's walk walks is opened, its texts, help, dates
+    // and right button checked, its way back found; its zones are clicked
+    // there.
+    if (crawl.screens[index].elsewhere) {
+        sweep(index, {});
+        return;
+    }
     sweep(index, zones);
     try_choices(index);
     if (!is_hub && !crawl.screens[index].has_home) search_home(index);
@@ -729,7 +741,7 @@ std::string open_script(const Place& place, const Screen& screen) {
     return place.reach + kAnswerBoxes + path_lines(screen.path);
 }
 
-Crawl crawl_place(Walker& walker, const Place& place) {
+Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::string>& elsewhere) {
     Crawl crawl;
     const ProgramRun r = walker.run(place.reach + "probe\nhash\n", place.key);
     ++crawl.runs;
@@ -747,7 +759,7 @@ Crawl crawl_place(Walker& walker, const Place& place) {
     hub.name = crawl.hub.name;
     hub.open = crawl.hub;
     crawl.screens.push_back(hub);
-    CrawlState state{walker, place, crawl, {hub.id}};
+    CrawlState state{walker, place, crawl, {hub.id}, elsewhere};
     for (size_t i = 0; i < crawl.screens.size(); ++i) state.explore(i);
     // A screen opened by another's zone shows as it does opened first; when
     // the run had been to a third screen before, that one is named.
@@ -760,7 +772,7 @@ Crawl crawl_place(Walker& walker, const Place& place) {
                                std::to_string(a.seen.hidden) + " of its " + std::to_string(a.seen.elements) +
                                " elements hidden, " + std::to_string(t.open.hidden) + " when opened first");
     for (size_t i = 1; i < crawl.screens.size(); ++i)
-        if (!crawl.screens[i].has_home && !crawl.screens[i].skipped)
+        if (!crawl.screens[i].has_home && !crawl.screens[i].skipped && !crawl.screens[i].elsewhere)
             crawl.fail(std::string(place.key) + " " + crawl.screens[i].id + " no-way-out",
                        "no zone and not the right button leads back to the hub or the screen it came from");
     return crawl;
@@ -953,7 +965,8 @@ void expect_failures(const Crawl& crawl, const std::vector<std::string>& listed,
         if (std::find(listed.begin(), listed.end(), crawl.failures[i]) == listed.end())
             ADD_FAILURE() << what << ": " << crawl.failures[i] << "\n    " << crawl.reasons[i];
     // A pair or a screen alone that this build did not walk (the sanitizer
-    // build walks the pairs of the hub's own screens only) cannot pass.
+    // build walks no pairs), or a screen left to another place's walk,
+    // cannot pass.
     auto walked = [&](const std::string& line) {
         const std::vector<std::string> w = split_words(line);
         auto in = [](const std::vector<std::string>& set, const std::string& id) {
@@ -961,7 +974,7 @@ void expect_failures(const Crawl& crawl, const std::vector<std::string>& listed,
         };
         if (w.size() >= 4 && w[2] == "then") return in(crawl.paired, w[1]) && in(crawl.paired, w[3]);
         if (w.size() >= 3 && w[2] == "alone") return in(crawl.tried_alone, w[1]);
-        return true;
+        return w.size() < 2 || !in(crawl.left_elsewhere, w[1]);
     };
     for (const std::string& l : listed)
         if (walked(l) && std::find(crawl.failures.begin(), crawl.failures.end(), l) == crawl.failures.end())

@@ -108,6 +108,7 @@ struct Screen {
     Click home;                // a click that leaves for the hub or the parent
     bool has_home = false;
     bool skipped = false;      // its path opens another screen when taken again
+    bool elsewhere = false;    // another place's walk clicks its zones
     std::string home_kind;     // "hub", "parent", "passage" (to the hub through another screen) or "place" (another place's hub)
 };
 
@@ -138,6 +139,9 @@ struct Crawl {
     int pair_screens = 0;   // the screens the pairs open and leave
     int pairs = 0;          // the screens opened after another one
     int pairs_elsewhere = 0;   // of them, paths that led elsewhere in a changed world
+    // The screens found here whose zones another place's walk clicks: each
+    // is opened and checked as it opens, its way back found, nothing more.
+    std::vector<std::string> left_elsewhere;
     void fail(const std::string& line, const std::string& why);
 };
 
@@ -157,8 +161,9 @@ struct Walker {
 // reached, message boxes answered, the screen's path clicked).
 std::string open_script(const Place& place, const Screen& screen);
 
-// Every screen of the place and its checks.
-Crawl crawl_place(Walker& walker, const Place& place);
+// Every screen of the place and its checks; the screens named in elsewhere
+// (by identity) only as they open, their zones left to another place's walk.
+Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::string>& elsewhere = {});
 // Each screen after every other: one run per first screen A that then opens
 // every other screen B in turn (the screens that break others last), each B
 // compared with its first opening; only screens at most max_depth screens

@@ -34,6 +34,7 @@
 // comes before it ("text ground *": every text on that screen so).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -126,11 +127,66 @@ std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults)
 // The pairs of every screen the hub leads to.
 constexpr size_t kPairDepth = 99;
 
+// The screens that more than one place's hub leads to (the office's
+// screens every hub opens: the accounts, the statistics, the notebook, the
+// saved games, the bank and the sponsors, the engineers' and the drivers'
+// markets, the rules; and the ramp), each with the places whose walks walk
+// it in the sanitizer build. The plain build walks each from every place
+// that reaches it. The sanitizer build, the sample of the walk its pass
+// plays (tests/test_support.h), walks each screen of the game from one
+// place at least: opened, its texts checked, its zones clicked and its way
+// back found there, most of the office's from the headquarters, the ramp
+// (whose parts' data sheets it opens) from the site. The other places open
+// them and check them as they open (their texts, help, dates and right
+// button), but click none of their zones. The drivers' market
+// and its offer screen are walked at the weekend too: the negotiation room
+// they lead to there (LOCA1.HLP/44) is not the headquarters'
+// (LOCA1V.HLP/44); the engineers' market that the site and the weekend
+// open (VINGS.HLP/50) is not the headquarters' (ING.HLP/40) and is walked
+// at the weekend, where the hub opens it.
+struct SharedScreen {
+    const char* id;
+    std::vector<std::string> places;   // whose walks walk it in the sanitizer build
+};
+const std::vector<SharedScreen>& shared_screens() {
+    static const std::vector<SharedScreen> list = {
+        {"BILANZ.HLP/30", {"hq"}},   {"STAT.HLP/50", {"hq"}},      {"ENOTIZ.HLP/66", {"hq"}},
+        {"ESAVE.HLP/60", {"hq"}},    {"M12B.HLP/48", {"hq"}},      {"BAORSP.HLP/8", {"hq"}},
+        {"BANK.HLP/75", {"hq"}},     {"BANKREQ.HLP/75", {"hq"}},   {"SPONSOR1.HLP/44", {"hq"}},
+        {"SPONSOR2.HLP/40", {"hq"}}, {"SPONSOR3.HLP/75", {"hq"}},  {"SPONSOR4.HLP/65", {"hq"}},
+        {"VINGS2.HLP/50", {"hq"}},   {"FIAR.HLP/40", {"hq"}},      {"FIA.HLP/40", {"hq"}},
+        {"RAMPE.HLP/81", {"site"}},  {"VINGS.HLP/50", {"weekend"}}, {"VFAHRER.HLP/59", {"hq", "weekend"}},
+        {"VFAHRER2.HLP/59", {"hq", "weekend"}},
+    };
+    return list;
+}
+
+bool walks_shared(const SharedScreen& s, const walk::Place& place) {
+    return std::find(s.places.begin(), s.places.end(), place.key) != s.places.end();
+}
+
+// The shared screens other places walk, in the sanitizer build.
+std::vector<std::string> walked_elsewhere(const walk::Place& place) {
+    std::vector<std::string> out;
+    if (kSanitizerBuild)
+        for (const SharedScreen& s : shared_screens())
+            if (!walks_shared(s, place)) out.push_back(s.id);
+    return out;
+}
+
 void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
     const std::vector<KnownFaults> texts = text_faults(place);
     faults.insert(faults.end(), texts.begin(), texts.end());
     walk::Walker w;
-    walk::Crawl c = walk::crawl_place(w, place);
+    walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
+    // The shared screens this place walks for the others are among the
+    // screens it walked: otherwise the sanitizer build walks them nowhere.
+    for (const SharedScreen& s : shared_screens()) {
+        if (!walks_shared(s, place)) continue;
+        const auto walked = std::find_if(c.screens.begin(), c.screens.end(),
+                                         [&](const walk::Screen& t) { return t.id == s.id && !t.skipped && !t.elsewhere; });
+        EXPECT_NE(walked, c.screens.end()) << place.key << " walks " << s.id << " for the other places, but did not reach it";
+    }
     // The pairs play in the plain build only: in the sanitizer build, where
     // each of their few hundred runs of the game costs several times as
     // much, every screen is opened, clicked through and its texts checked
@@ -138,6 +194,7 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
     // walked there).
     if (!kSanitizerBuild) walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
     for (const std::string& n : c.notes) std::printf("not walked: %s\n", n.c_str());
+    for (const std::string& id : c.left_elsewhere) std::printf("opened, its zones clicked from another place: %s\n", id.c_str());
     std::printf("%s: %zu screens, %d screens in pairs, %d pairs opened (%d led elsewhere), %d runs, %lld ticks\n",
                 place.key, c.screens.size() - 1, c.pair_screens, c.pairs, c.pairs_elsewhere, c.runs,
                 static_cast<long long>(w.ticks));

@@ -2,6 +2,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,43 @@
             statement;                             \
         }                                          \
     } while (0)
+
+// The long runs that play like a player, and how much of each the sanitizer
+// pass plays. The plain pass plays every one in full; in the sanitizer pass a
+// run of the game costs four to eight times as much, so there each plays a
+// sample chosen to still take the sanitizers down every kind of path: every
+// screen, every session of a weekend, every data file's reader, a save and a
+// load. The careers (a whole season, two seasons with the new year between,
+// the careful player's) play in the plain pass only; every other test runs
+// in full in both.
+enum class LongRun {
+    // The random player's seeds from each place: the first one, a few
+    // thousand inputs over the place's screens (at the weekend its
+    // sessions too).
+    random_player_seeds,
+    // The seeds of each damaged data file: the first one, so every reader
+    // still meets random bytes (with and without its delivered copy), and
+    // every kind of outcome (refused, raced and saved and loaded) stays.
+    data_file_seeds,
+    // The recipe season's weekends: two, so a trip from the hub after a
+    // race's result is played too.
+    recipe_season_races,
+};
+// The walk samples by place, not by a count: it walks no pairs, and each
+// screen several hubs open (the office's) has its zones clicked from one
+// place only (tests/program_walk_test.cpp lists them), but is opened and
+// checked, its texts too, wherever it is found.
+
+// How many of a long run's `full` items this build plays.
+inline int sample_of(LongRun run, int full) {
+    if (!kSanitizerBuild) return full;
+    switch (run) {
+    case LongRun::random_player_seeds: return std::min(full, 1);
+    case LongRun::data_file_seeds: return std::min(full, 1);
+    case LongRun::recipe_season_races: return std::min(full, 2);
+    }
+    return full;
+}
 
 // A fresh, empty folder for one test case.
 inline std::filesystem::path make_test_dir() {
