@@ -17,11 +17,6 @@
 #include "platform/platform.h"
 #include "platform/script.h"
 
-// The sanitizer build (./test.sh's second pass, kSanitizerBuild of
-// test_paths.h), where every run of the game costs several times what it
-// costs in the plain build: the careers (the longest runs that play like a
-// player) play in full in the plain pass, and shortened or not at all there.
-
 // EXPECT_DEBUG_DEATH as the code under test is built: it dies of a debug
 // check where the checks are on, and runs the statement where they are off.
 // (gtest's own macro asks NDEBUG of the test file, which may have been
@@ -36,7 +31,7 @@
     } while (0)
 
 // The long runs that play like a player, and how much of each the sanitizer
-// pass plays. The plain pass plays every one in full; in the sanitizer pass a
+// pass (kSanitizerBuild, test_paths.h) plays. The plain pass plays every one in full; in the sanitizer pass a
 // run of the game costs four to eight times as much, so there each plays a
 // sample chosen to still take the sanitizers down every kind of path: every
 // screen, every session of a weekend, every data file's reader, a save and a
