@@ -39,6 +39,17 @@ struct ShownText {
     bool reported = false;
 };
 
+// The text that shows each screen pixel as its own (-1: none). Kept as the
+// text's number plus one in memory that starts zeroed and is only touched
+// where texts lie: a probe writes back what it set, so none pays for a
+// whole screen of fresh memory.
+struct Owners {
+    int16_t plus_one[kScreenBytes];
+    int32_t operator[](int32_t at) const { return plus_one[at] - 1; }
+    void set(int32_t at, int32_t text) { plus_one[at] = static_cast<int16_t>(text + 1); }
+};
+Owners g_owners;
+
 int32_t brightness(uint8_t colour) {
     const uint8_t* c = &g_current_palette[colour * 3];
     return (30 * c[0] + 59 * c[1] + 11 * c[2]) / 100;
@@ -107,7 +118,7 @@ void trace_finding(const char* kind, const ShownText& t, const char* figures) {
 
 // Sharp steps between neighbouring ground pixels within a text's ink
 // rectangle: the ground is what no shown text's ink covers.
-int32_t ground_edges(const ShownText& t, const std::vector<int16_t>& owner) {
+int32_t ground_edges(const ShownText& t, const Owners& owner) {
     const int32_t x1 = t.ink.x1, y1 = t.ink.y1, x2 = t.ink.x2, y2 = t.ink.y2;
     int32_t edges = 0;
     for (int32_t y = y1; y <= y2; ++y)
@@ -125,7 +136,7 @@ int32_t ground_edges(const ShownText& t, const std::vector<int16_t>& owner) {
 
 // The later shown texts whose ink covers this one's or touches it (a
 // neighbouring pixel): a shadow or a copy of it does not count.
-std::vector<int32_t> touching_texts(const std::vector<ShownText>& texts, int32_t i, const std::vector<int16_t>& owner) {
+std::vector<int32_t> touching_texts(const std::vector<ShownText>& texts, int32_t i, const Owners& owner) {
     std::vector<int32_t> out;
     const ShownText& t = texts[i];
     auto note = [&](int32_t at) {
@@ -146,7 +157,7 @@ std::vector<int32_t> touching_texts(const std::vector<ShownText>& texts, int32_t
 
 // The text's ink pixels the screen does not show as its own; clumped: only
 // those with a hidden ink pixel beside them.
-int32_t count_hidden(const ShownText& t, int32_t i, const std::vector<int16_t>& owner, bool clumped) {
+int32_t count_hidden(const ShownText& t, int32_t i, const Owners& owner, bool clumped) {
     const int32_t w = t.ink.x2 - t.ink.x1 + 1, h = t.ink.y2 - t.ink.y1 + 1;
     std::vector<uint8_t> hidden_at(static_cast<size_t>(w) * h, 0);
     for (int32_t at : t.pixels)
@@ -174,14 +185,14 @@ void trace_text_check() {
     for (int32_t i = 0; i < n; ++i)
         for (int32_t j = i + 1; j < n && texts[i].visible; ++j)
             if (texts[j].visible && copy_of(texts[i], texts[j])) texts[i].same_as = j;
-    std::vector<int16_t> owner(kScreenBytes, -1);
+    Owners& owner = g_owners;
     for (int32_t i = 0; i < n; ++i) {
         const ShownText& t = texts[i];
         if (!t.visible) continue;
         const int32_t as = t.same_as >= 0 ? t.same_as : i;
         for (size_t k = 0; k < t.pixels.size(); ++k)
             if (g_work_buffer[t.pixels[k]] == t.colours[k])
-                owner[t.pixels[k]] = static_cast<int16_t>(as);
+                owner.set(t.pixels[k], as);
     }
     char figures[160];
     for (int32_t i = 0; i < n; ++i) {
@@ -235,6 +246,10 @@ void trace_text_check() {
         }
     }
     int32_t shown = 0;
-    for (const ShownText& t : texts) shown += t.visible && t.same_as < 0 ? 1 : 0;
+    for (const ShownText& t : texts) {
+        shown += t.visible && t.same_as < 0 ? 1 : 0;
+        if (t.visible)
+            for (int32_t at : t.pixels) owner.set(at, -1);
+    }
     plat::trace("probe", "texts %d shown %d lost %d", n, shown, text_log::lost_runs());
 }

@@ -27,13 +27,16 @@ struct PictureLabel {
     char text[64] = {};
 };
 
+// Over a megabyte of room, filled only as far as it is used (each slot is
+// written before it is read): a start that zeroed it all would pay for every
+// page of it in every run.
 struct TextLogWords {
     bool on = false;
-    Run runs[kMaxRuns];
-    bool dead[kMaxRuns] = {};
+    std::vector<Run> runs;     // the first count are the log's
+    bool dead[kMaxRuns];
     int32_t count = 0;
-    uint32_t ink_offsets[kMaxInk] = {};
-    uint8_t ink_colours[kMaxInk] = {};
+    uint32_t ink_offsets[kMaxInk];
+    uint8_t ink_colours[kMaxInk];
     uint32_t ink_used = 0;
     uint32_t order = 0;
     int32_t lost = 0;
@@ -43,13 +46,16 @@ struct TextLogWords {
     bool cut = false;
     char crowded = 0;
     char shortened_from[64] = {};
-    uint8_t kept[kScreenWidth * kMaxAreaRows] = {};
+    uint8_t kept[kScreenWidth * kMaxAreaRows];
     std::vector<PictureLabel> labels;
 };
 TextLogWords* g_text_log_words = nullptr;
 
 TextLogWords& words() {
-    if (g_text_log_words == nullptr) g_text_log_words = new TextLogWords;
+    if (g_text_log_words == nullptr) {
+        g_text_log_words = new TextLogWords;
+        g_text_log_words->runs.reserve(kMaxRuns);
+    }
     return *g_text_log_words;
 }
 
@@ -88,6 +94,14 @@ void compact() {
     }
     w.count = to;
     w.ink_used = ink_to;
+}
+
+// A new run at the log's end (room is checked by the caller).
+void append_run(TextLogWords& w, const Run& r) {
+    if (w.count < static_cast<int32_t>(w.runs.size())) w.runs[w.count] = r;
+    else w.runs.push_back(r);
+    w.dead[w.count] = false;
+    ++w.count;
 }
 
 const uint8_t* buffer_of(const Run& r) {
@@ -267,9 +281,7 @@ void end_text(Drawing& d, const char* text, int32_t advance, int32_t glyph_heigh
             o.ink.y2 == r.ink.y2 && std::strcmp(o.text, r.text) == 0)
             w.dead[i] = w.any_dead = true;
     }
-    w.runs[w.count] = r;
-    w.dead[w.count] = false;
-    ++w.count;
+    append_run(w, r);
     compact();
 }
 
@@ -359,9 +371,7 @@ void add_picture_labels(uint32_t offset, const uint8_t* picture) {
         if (r.ink_count == 0) continue;
         r.order = ++w.order;
         std::snprintf(r.text, sizeof r.text, "%s", l.text);
-        w.runs[w.count] = r;
-        w.dead[w.count] = false;
-        ++w.count;
+        append_run(w, r);
     }
 }
 

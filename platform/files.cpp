@@ -161,6 +161,8 @@ OpenedFile open_kept_file(std::string_view dos) {
     return opened;
 }
 
+OpenedFile open_file(std::string_view dos) { return OpenedFile{open(path(dos).c_str(), O_RDONLY | O_CLOEXEC), false}; }
+
 void close_unless_kept(OpenedFile& file) {
     if (file && !file.kept) close(file.descriptor);
     file = OpenedFile{};
@@ -199,13 +201,13 @@ int64_t file_size(std::string_view dos) {
     return ec ? -1 : static_cast<int64_t>(n);
 }
 
+// Straight into the caller's buffer: no stream, its buffer or its seek for
+// one read.
 ReadResult read_at(std::string_view dos, uint64_t offset, void* buf, size_t n) {
-    FILE* f = std::fopen(path(dos).c_str(), "rb");
+    OpenedFile f = open_file(dos);
     if (!f) return ReadResult::Missing;
-    ReadResult r = ReadResult::Ok;
-    if (fseeko(f, static_cast<off_t>(offset), SEEK_SET) != 0 || std::fread(buf, 1, n, f) != n)
-        r = ReadResult::Short;
-    std::fclose(f);
+    const ReadResult r = read_opened_file(f, offset, buf, n) == n ? ReadResult::Ok : ReadResult::Short;
+    close_unless_kept(f);
     return r;
 }
 

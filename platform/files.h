@@ -42,6 +42,9 @@ struct OpenedFile {
 };
 // The open file, or none when it is missing.
 OpenedFile open_kept_file(std::string_view dos);
+// A file opened for a few reads in a row (each record of a table): its name
+// is looked up once; close it with close_unless_kept.
+OpenedFile open_file(std::string_view dos);
 // Closes a file that is not kept open.
 void close_unless_kept(OpenedFile& file);
 // Reads up to n bytes at the offset, fewer only at the file's end.

@@ -24,20 +24,26 @@ void check_track_file_size() {
 
 void check_track_file_at_startup() {
     check_track_file_size();
-    std::vector<uint8_t> bytes;
-    if (!plat::read_whole(make_data_path(kTrackPathFile), bytes, kTrackPathFileSize) ||
-        bytes.size() != kTrackPathFileSize)
-        fail_missing_data_file(kTrackPathFile);
     // Every track as its weekend will read it: one that cannot be raced ends
-    // the start, not the game at its trip.
-    auto path = std::make_unique<TrackPathRecord>();
+    // the start, not the game at its trip. One record at a time through one
+    // buffer: the whole file would be megabytes of fresh memory each start.
+    plat::OpenedFile file = plat::open_file(make_data_path(kTrackPathFile));
+    if (!file) fail_missing_data_file(kTrackPathFile);
+    std::unique_ptr<uint8_t[]> bytes(new uint8_t[sizeof(TrackPathRecord)]);
+    std::unique_ptr<TrackPathRecord> path(new TrackPathRecord);
     for (int track = 1; track <= kTrackPathRecords; ++track) {
-        const std::span<const uint8_t> record(bytes.data() + (track - 1) * sizeof(TrackPathRecord),
-                                              sizeof(TrackPathRecord));
+        if (plat::read_opened_file(file, static_cast<uint64_t>(track - 1) * sizeof(TrackPathRecord), bytes.get(),
+                                   sizeof(TrackPathRecord)) != sizeof(TrackPathRecord)) {
+            plat::close_unless_kept(file);
+            fail_missing_data_file(kTrackPathFile);
+        }
         std::string error;
-        if (!read_track_path(record, track, *path, error))
+        if (!read_track_path(std::span<const uint8_t>(bytes.get(), sizeof(TrackPathRecord)), track, *path, error)) {
+            plat::close_unless_kept(file);
             fail_bad_data_file(kTrackPathFile, "record %d: %s; no race can run on it", track, error.c_str());
+        }
     }
+    plat::close_unless_kept(file);
 }
 
 void load_track_path(int track) {
@@ -45,12 +51,13 @@ void load_track_path(int track) {
     check_track_file_size();
     if (track < 1 || track > kTrackPathRecords)
         fail_bad_data_file(kTrackPathFile, "there is no track %d; no race can run on it", track);
-    std::vector<uint8_t> record(sizeof(TrackPathRecord));
-    if (plat::read_at(dos, static_cast<uint64_t>(track - 1) * sizeof(TrackPathRecord), record.data(), record.size()) !=
-        plat::ReadResult::Ok)
+    // Not zeroed first: the read fills it whole or the start ends.
+    std::unique_ptr<uint8_t[]> record(new uint8_t[sizeof(TrackPathRecord)]);
+    if (plat::read_at(dos, static_cast<uint64_t>(track - 1) * sizeof(TrackPathRecord), record.get(),
+                      sizeof(TrackPathRecord)) != plat::ReadResult::Ok)
         fail_missing_data_file(kTrackPathFile);
     std::string error;
-    if (!read_track_path(record, track, g_track_path, error))
+    if (!read_track_path(std::span<const uint8_t>(record.get(), sizeof(TrackPathRecord)), track, g_track_path, error))
         fail_bad_data_file(kTrackPathFile, "record %d: %s; no race can run on it", track, error.c_str());
 }
 

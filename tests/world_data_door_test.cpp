@@ -6,6 +6,7 @@
 // race or season can run on ends the start naming the file and the record.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -134,6 +135,48 @@ TEST_F(DataDoor, EveryGroupOutsideItsRangesIsReplacedAndAGameOnItSavesAndLoads) 
                 }
             }
         }
+    }
+}
+
+// A delivered copy shorter than its file gives back only the records it
+// holds whole: the record it ends in, or any after, takes the safe value.
+// The start's check and the new game's load read the copy alike (the
+// copy's values reach both the check's message and the loaded table).
+TEST_F(DataDoor, ADeliveredCopyGivesBackOnlyTheRecordsItHoldsWhole) {
+    constexpr int32_t kSafeHeight = 178;
+    struct Case {
+        const char* what;
+        size_t copy_bytes;   // the copy cut to this many bytes
+        bool gives_back;
+    };
+    constexpr size_t two = 2 * sizeof(DriverRecord);
+    const Case cases[] = {
+        {"the whole copy", SIZE_MAX, true},
+        {"two records", two, true},
+        {"two records and half a third", two + sizeof(DriverRecord) / 2, true},
+        {"one byte short of two records", two - 1, false},
+        {"one record", sizeof(DriverRecord), false},
+        {"an empty copy", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_data_folder();
+        std::vector<uint8_t> copy = read("FAHRER.ORG");
+        const int32_t delivered = plat::get_le32(copy.data() + sizeof(DriverRecord) + offsetof(DriverRecord, height));
+        ASSERT_NE(delivered, kSafeHeight) << "the generated driver 2 must differ from the safe value";
+        if (c.copy_bytes < copy.size()) copy.resize(c.copy_bytes);
+        write("FAHRER.ORG", copy);
+        std::vector<uint8_t> bytes = read("FAHRER.DAT");
+        plat::put_le32(bytes.data() + sizeof(DriverRecord) + offsetof(DriverRecord, height), 5000);
+        write("FAHRER.DAT", bytes);
+
+        const std::string said = start_game();
+        const int32_t expected = c.gives_back ? delivered : kSafeHeight;
+        EXPECT_NE(said.find("FAHRER.DAT: record 2: height 5000 lies outside 0..999; " + std::to_string(expected) +
+                            " is used"),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(g_drivers[2].height, expected);
     }
 }
 

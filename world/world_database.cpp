@@ -294,36 +294,46 @@ void check_team_palettes(TeamRecord& rec, int team, const TeamRecord* teams) {
     rec.palettes[1] = static_cast<int32_t>(colour_scheme_palette(scheme, 2));
 }
 
-// The delivered copy of a file the editors change, beside it: record r of
+// The delivered copy of a file the editors change, beside it, read once for
+// a whole table's load (a look per record opened it for each): record r of
 // it, when the copy holds one.
 constexpr const char* kDeliveredDrivers = "FAHRER.ORG";
 constexpr const char* kDeliveredEngineers = "INGS.ORG";
 constexpr const char* kDeliveredTeams = "TEAMS.ORG";
 template <typename Record> struct Delivered {
-    Record record{};
-    bool held = false;
-    const Record* get() const { return held ? &record : nullptr; }
+    std::vector<Record> records;   // records 1.. the copy holds whole
+    const Record* get(int r) const {
+        return r >= 1 && r <= static_cast<int>(records.size()) ? &records[static_cast<size_t>(r) - 1] : nullptr;
+    }
 };
-template <typename Record> Delivered<Record> read_delivered(const char* name, int r) {
+// Records 1..capacity at most: those a table can take.
+template <typename Record> Delivered<Record> read_delivered(const char* name, int capacity) {
     Delivered<Record> d;
-    d.held = r >= 1 && plat::read_at(make_data_path(name), static_cast<uint64_t>(r - 1) * sizeof(Record), &d.record,
-                                     sizeof(Record)) == plat::ReadResult::Ok;
+    plat::OpenedFile file = plat::open_file(make_data_path(name));
+    if (!file) return d;
+    const uint64_t held = plat::opened_file_size(file) / sizeof(Record);
+    d.records.resize(static_cast<size_t>(std::min<uint64_t>(held, static_cast<uint64_t>(std::max(capacity, 0)))));
+    const size_t got = d.records.empty() ? 0
+                                         : plat::read_opened_file(file, 0, d.records.data(),
+                                                                  d.records.size() * sizeof(Record));
+    plat::close_unless_kept(file);
+    d.records.resize(got / sizeof(Record));
     return d;
 }
 
 // Drivers and engineers as the loads take them: the words the load sets
 // itself first (the teams' load links the drivers of the race seats), then
 // the record at the door.
-void take_driver_record(DriverRecord& r, int d) {
+void take_driver_record(DriverRecord& r, int d, const Delivered<DriverRecord>& delivered) {
     r.race_entry = -1;
     r.free_mark = 1;
     r.team = 0;
-    check_driver_record(r, d, read_delivered<DriverRecord>(kDeliveredDrivers, d).get());
+    check_driver_record(r, d, delivered.get(d));
 }
 
-void take_engineer_record(EngineerRecord& r, int e) {
+void take_engineer_record(EngineerRecord& r, int e, const Delivered<EngineerRecord>& delivered) {
     r.pending_team = 0;
-    check_engineer_record(r, e, read_delivered<EngineerRecord>(kDeliveredEngineers, e).get());
+    check_engineer_record(r, e, delivered.get(e));
     // An engineer of a team is under contract for two more years.
     r.free_mark = r.team == 0 ? 1 : 0;
     r.contract_months = r.team == 0 ? 0 : 24;
@@ -367,16 +377,19 @@ void check_data_files_at_startup() {
 
     for (int r = 1; r <= tracks_read; ++r) check_track_record(tracks[r], r, r > 1 ? &tracks[r - 1] : nullptr);
     std::vector<DriverRecord> drivers = read_scratch_table<DriverRecord>(kDriversFile, kDriverCount, drivers_read);
-    for (int d = 1; d <= drivers_read; ++d) take_driver_record(drivers[d], d);
+    const auto delivered_drivers = read_delivered<DriverRecord>(kDeliveredDrivers, kDriverCount);
+    for (int d = 1; d <= drivers_read; ++d) take_driver_record(drivers[d], d, delivered_drivers);
     std::vector<EngineerRecord> engineers =
         read_scratch_table<EngineerRecord>(kEngineersFile, kEngineerCount, engineers_read);
-    for (int e = 1; e <= engineers_read; ++e) take_engineer_record(engineers[e], e);
+    const auto delivered_engineers = read_delivered<EngineerRecord>(kDeliveredEngineers, kEngineerCount);
+    for (int e = 1; e <= engineers_read; ++e) take_engineer_record(engineers[e], e, delivered_engineers);
     for (int e = 1; e <= engines_read; ++e) check_engine_record(engines[e], e);
     std::vector<SponsorRecord> sponsors = read_scratch_table<SponsorRecord>(kSponsorsFile, kSponsorCount, sponsors_read);
     for (int s = 1; s <= sponsors_read; ++s) check_sponsor_record(sponsors[s], s);
     const TableCounts counts{drivers_read, engineers_read, engines_read};
+    const auto delivered_teams = read_delivered<TeamRecord>(kDeliveredTeams, kTeamCount);
     for (int t = 1; t <= kTeamCount; ++t) {
-        check_team_record(teams[t], t, counts, read_delivered<TeamRecord>(kDeliveredTeams, t).get());
+        check_team_record(teams[t], t, counts, delivered_teams.get(t));
         check_team_seats(teams[t], t, teams.data());
     }
     for (int t = 1; t <= kTeamCount; ++t) check_team_palettes(teams[t], t, teams.data());
@@ -394,15 +407,17 @@ void load_tracks_file() {
 
 void load_drivers_file() {
     g_drivers_read = read_data_records(kDriversFile, &g_drivers[1], sizeof(DriverRecord), kDriverCount);
+    const auto delivered = read_delivered<DriverRecord>(kDeliveredDrivers, kDriverCount);
     for (int d = 1; d <= kDriverCount; ++d) {
         DriverRecord& r = g_drivers[d];
-        if (d <= g_drivers_read) take_driver_record(r, d);
+        if (d <= g_drivers_read) take_driver_record(r, d, delivered);
         else r.race_entry = -1;
     }
 }
 
 void load_engineers_file() {
     g_engineers_read = read_data_records(kEngineersFile, &g_engineers[1], sizeof(EngineerRecord), kEngineerCount);
+    const auto delivered = read_delivered<EngineerRecord>(kDeliveredEngineers, kEngineerCount);
     for (int e = 1; e <= kEngineerCount; ++e) {
         EngineerRecord& r = g_engineers[e];
         // A record the file does not hold is nobody, of quality 1 as leader 0 is.
@@ -410,7 +425,7 @@ void load_engineers_file() {
             r.quality = 1;
             continue;
         }
-        take_engineer_record(r, e);
+        take_engineer_record(r, e, delivered);
     }
     // An empty section (leader 0) reads as quality 1 everywhere.
     std::memset(&g_engineers[0], 0, sizeof(EngineerRecord));
@@ -443,12 +458,23 @@ int32_t is_championship_team(int32_t team) {
     return 0;
 }
 
-void load_team_record(int32_t team, bool with_entries) {
-    if (team < 1 || team > kTeamCount) return;
+namespace {
+
+// Team records of the teams file open (or missing) once for the teams read
+// together.
+plat::ReadResult read_team_record(const plat::OpenedFile& file, int32_t team, TeamRecord& rec) {
+    if (!file) return plat::ReadResult::Missing;
+    return plat::read_opened_file(file, static_cast<uint64_t>(team - 1) * sizeof(TeamRecord), &rec, sizeof rec) ==
+                   sizeof rec
+               ? plat::ReadResult::Ok
+               : plat::ReadResult::Short;
+}
+
+void take_team_record(int32_t team, bool with_entries, const plat::OpenedFile& file,
+                      const Delivered<TeamRecord>& delivered) {
     TeamRecord& rec = with_entries ? g_teams[team] : g_teams[0];
     std::memset(&rec, 0, sizeof rec);
-    switch (plat::read_at(make_data_path(kTeamsFile), static_cast<uint64_t>(team - 1) * sizeof(TeamRecord), &rec,
-                          sizeof rec)) {
+    switch (read_team_record(file, team, rec)) {
     case plat::ReadResult::Missing: fail_missing_data_file(kTeamsFile);
     case plat::ReadResult::Short:
         // Reported once by load_teams_file; the team stays empty.
@@ -457,8 +483,7 @@ void load_team_record(int32_t team, bool with_entries) {
     case plat::ReadResult::Ok: break;
     }
 
-    check_team_record(rec, team, TableCounts{g_drivers_read, g_engineers_read, g_engines_read},
-                      read_delivered<TeamRecord>(kDeliveredTeams, team).get());
+    check_team_record(rec, team, TableCounts{g_drivers_read, g_engineers_read, g_engines_read}, delivered.get(team));
     if (with_entries) check_team_seats(rec, team, g_teams);
     // A team on its own is painted by a scheme the table's teams leave free;
     // the whole table is painted once all its teams are read.
@@ -487,6 +512,15 @@ void load_team_record(int32_t team, bool with_entries) {
     }
 }
 
+} // namespace
+
+void load_team_record(int32_t team, bool with_entries) {
+    if (team < 1 || team > kTeamCount) return;
+    plat::OpenedFile file = plat::open_file(make_data_path(kTeamsFile));
+    take_team_record(team, with_entries, file, read_delivered<TeamRecord>(kDeliveredTeams, kTeamCount));
+    plat::close_unless_kept(file);
+}
+
 void load_teams_file() {
     const std::string dos = make_data_path(kTeamsFile);
     int64_t size = plat::file_size(dos);
@@ -502,7 +536,10 @@ void load_teams_file() {
                        static_cast<long long>(whole));
 
     g_next_race_entry = 0;
-    for (int t = 1; t <= kTeamCount; ++t) load_team_record(t, true);
+    plat::OpenedFile file = plat::open_file(dos);
+    const auto delivered = read_delivered<TeamRecord>(kDeliveredTeams, kTeamCount);
+    for (int t = 1; t <= kTeamCount; ++t) take_team_record(t, true, file, delivered);
+    plat::close_unless_kept(file);
     for (int t = 1; t <= kTeamCount; ++t) check_team_palettes(g_teams[t], t, g_teams);
 
     // The human players' cars.
