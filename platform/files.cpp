@@ -179,6 +179,11 @@ size_t read_opened_file(const OpenedFile& file, uint64_t offset, void* buf, size
     return got;
 }
 
+ReadResult read_opened_at(const OpenedFile& file, uint64_t offset, void* buf, size_t n) {
+    if (!file) return ReadResult::Missing;
+    return read_opened_file(file, offset, buf, n) == n ? ReadResult::Ok : ReadResult::Short;
+}
+
 uint64_t opened_file_size(const OpenedFile& file) {
     struct stat now {};
     if (fstat(file.descriptor, &now) != 0 || now.st_size <= 0) return 0;
@@ -205,8 +210,7 @@ int64_t file_size(std::string_view dos) {
 // one read.
 ReadResult read_at(std::string_view dos, uint64_t offset, void* buf, size_t n) {
     OpenedFile f = open_file(dos);
-    if (!f) return ReadResult::Missing;
-    const ReadResult r = read_opened_file(f, offset, buf, n) == n ? ReadResult::Ok : ReadResult::Short;
+    const ReadResult r = read_opened_at(f, offset, buf, n);
     close_unless_kept(f);
     return r;
 }

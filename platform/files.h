@@ -49,6 +49,9 @@ OpenedFile open_file(std::string_view dos);
 void close_unless_kept(OpenedFile& file);
 // Reads up to n bytes at the offset, fewer only at the file's end.
 size_t read_opened_file(const OpenedFile& file, uint64_t offset, void* buf, size_t n);
+// Reads n bytes at the offset, as read_at does, from a file opened before
+// (Missing when it could not be opened).
+ReadResult read_opened_at(const OpenedFile& file, uint64_t offset, void* buf, size_t n);
 uint64_t opened_file_size(const OpenedFile& file);
 // Closes the files kept open.
 void reset_kept_files();

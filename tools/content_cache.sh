@@ -52,9 +52,8 @@ content_cache_lookup() {
 }
 
 # content_cache_store BUILD-DIR KEY stores the build folder's generated game
-# folder under the key, whole or
-# not at all (copied under a temporary name, then renamed), and keeps only the
-# few entries used last.
+# folder under the key, whole or not at all (copied under a temporary name,
+# then renamed), and keeps only the few entries used last.
 content_cache_store() {
     local dir="$1" key="$2"
     [ "${KORVANTA_CONTENT_CACHE:-1}" = 0 ] && return 0

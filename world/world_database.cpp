@@ -460,21 +460,13 @@ int32_t is_championship_team(int32_t team) {
 
 namespace {
 
-// Team records of the teams file open (or missing) once for the teams read
-// together.
-plat::ReadResult read_team_record(const plat::OpenedFile& file, int32_t team, TeamRecord& rec) {
-    if (!file) return plat::ReadResult::Missing;
-    return plat::read_opened_file(file, static_cast<uint64_t>(team - 1) * sizeof(TeamRecord), &rec, sizeof rec) ==
-                   sizeof rec
-               ? plat::ReadResult::Ok
-               : plat::ReadResult::Short;
-}
-
+// A team's record from the teams file, opened (or found missing) once for
+// the teams read together.
 void take_team_record(int32_t team, bool with_entries, const plat::OpenedFile& file,
                       const Delivered<TeamRecord>& delivered) {
     TeamRecord& rec = with_entries ? g_teams[team] : g_teams[0];
     std::memset(&rec, 0, sizeof rec);
-    switch (read_team_record(file, team, rec)) {
+    switch (plat::read_opened_at(file, static_cast<uint64_t>(team - 1) * sizeof(TeamRecord), &rec, sizeof rec)) {
     case plat::ReadResult::Missing: fail_missing_data_file(kTeamsFile);
     case plat::ReadResult::Short:
         // Reported once by load_teams_file; the team stays empty.
