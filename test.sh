@@ -16,14 +16,43 @@ jobs=$(( ${KORVANTA_JOBS:-$(nproc)} + 1 ))
 # Each pass runs the test program's cases in a few runs of many suites
 # (AllSuites.Share*), not suite by suite (those tests are labelled
 # in_one_process).
-ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure --timeout 600 --label-exclude in_one_process
+run_tests() {
+    ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 600 --label-exclude in_one_process
+}
 
-if [ "${KORVANTA_SKIP_SANITIZE:-0}" != 1 ]; then
-    # The sanitizer pass reads the game folder the plain build generated from
-    # the same sources instead of generating it again, and links the test
-    # files the plain build compiled with its own instrumented game code.
-    KORVANTA_BUILD_DIR="$build_dir-sanitize" \
+if [ "${KORVANTA_SKIP_SANITIZE:-0}" = 1 ]; then
+    run_tests "$build_dir"
+    exit 0
+fi
+
+# The sanitizer pass reads the game folder the plain build generated from
+# the same sources instead of generating it again, and links the test files
+# the plain build compiled with its own instrumented game code. It is built
+# while the plain pass runs, its output kept until that pass is over: the
+# cores the plain pass leaves idle (a test waiting, the last tests of the
+# pass) compile meanwhile.
+sanitize_dir="$build_dir-sanitize"
+sanitize_log="$(mktemp "${TMPDIR:-/tmp}/korvanta-sanitize-build.XXXXXX")"
+# In a process group of its own, so that it can be stopped whole.
+set -m
+(
+    KORVANTA_BUILD_DIR="$sanitize_dir" \
     KORVANTA_CMAKE_ARGS="-DKORVANTA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DKORVANTA_CONTENT_FROM=$korvanta_content_dir -DKORVANTA_TESTS_FROM=$(cd "$build_dir" && pwd)" \
         build_game
-    ctest --test-dir "$build_dir-sanitize" -j "$jobs" --output-on-failure --timeout 600 --label-exclude in_one_process
+) > "$sanitize_log" 2>&1 &
+sanitize_build=$!
+set +m
+# A plain pass that fails, or an interrupted script, stops that build too.
+trap 'kill -- "-$sanitize_build" 2>/dev/null || true; rm -f "$sanitize_log"' EXIT
+
+plain_status=0
+run_tests "$build_dir" || plain_status=$?
+sanitize_status=0
+if [ "$plain_status" = 0 ]; then
+    wait "$sanitize_build" || sanitize_status=$?
+    echo "The sanitizer build, built while the plain pass ran:"
+    cat "$sanitize_log"
 fi
+[ "$plain_status" = 0 ] || exit "$plain_status"
+[ "$sanitize_status" = 0 ] || exit "$sanitize_status"
+run_tests "$sanitize_dir"
