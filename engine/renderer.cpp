@@ -29,6 +29,17 @@ void send_to_dirty(int32_t n, Send send) {
         if (g_global_elements[i].dirty) send(g_global_elements[i]);
 }
 
+bool any_element_marked(int32_t n) {
+    for (int32_t i = 1; i <= n && i < kScreenElementCount; ++i)
+        if (g_screen_elements[i].dirty) return true;
+    for (int32_t i = 1; i <= g_global_element_count && i < kGlobalElementCount; ++i)
+        if (g_global_elements[i].dirty) return true;
+    if (g_game_link.status_panel_shown)
+        for (int32_t i = 1; i <= kPanelIcons; ++i)
+            if (g_status_panel_elements[i].dirty) return true;
+    return false;
+}
+
 } // namespace
 
 void render_screen_elements(int32_t n) {
@@ -40,6 +51,15 @@ void render_screen_elements(int32_t n) {
         for (int32_t i = 1; i <= kPanelIcons; ++i)
             if (icons[i].dirty) copy_element_rect(g_background_buffer, g_work_buffer, icons[i]);
     hide_turn_bar_when_unused();
+    // Most frames of a running session mark nothing: then nothing is drawn
+    // or presented, and the cursor need not go into the work buffer and out.
+    if (!g_turn_bar_shown && !any_element_marked(n)) {
+        cursor_drawn_with_elements();   // asked all the same, as every frame asks it
+        g_global_elements[0].dirty = 0;
+        if (g_game_link.view_owns_display && g_game_link.view_frame_shown) compose_cursor_over_display();
+        g_cursor_enabled = 1;
+        return;
+    }
 
     send_to_dirty(n, send_erase_message);
     if (g_turn_bar_shown) copy_element_rect(g_background_buffer, g_work_buffer, g_turn_bar_element);

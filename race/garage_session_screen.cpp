@@ -189,7 +189,14 @@ void paint_garage_weather_curves() {
     for (const garage_layout::Rect& r : garage_layout::kWeatherCurves) present_screen_area(r.x, r.y, r.w, r.h);
 }
 
-void garage_session_set_text(int32_t i, const char* s) { set_buffered_text(screen_el(i), g_garage_session_texts[i], s); }
+// The clocks and the timing board are set every twentieth frame, mostly to
+// what they show already: a text set again unchanged is not drawn again.
+void garage_session_set_text(int32_t i, const char* s) {
+    ScreenElement& e = screen_el(i);
+    char* shown = g_garage_session_texts[i];
+    if (e.text == shown && std::strncmp(shown, s, sizeof g_garage_session_texts[i]) == 0) return;
+    set_buffered_text(e, g_garage_session_texts[i], s);
+}
 
 const char* session_title() {
     static const char* const kTitles[7] = {" ", "Training", "Training", "Training", "Qualifying", "Training", "Race"};

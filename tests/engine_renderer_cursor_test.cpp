@@ -127,3 +127,46 @@ TEST(RendererCursor, OverTheShownViewTheCursorIsComposedOnTheDisplay) {
         }
     }
 }
+
+// A frame that marked nothing presents nothing and leaves the work buffer as
+// it was; a mark on a screen element or a global one (the panel bar) is
+// presented with the cursor over it.
+TEST(RendererCursor, OnlyAFrameWithAMarkPresentsAnything) {
+    enum class Mark { Nothing, ScreenElement, GlobalElement };
+    struct Case {
+        const char* name;
+        Mark mark;
+    } cases[] = {{"nothing marked", Mark::Nothing},
+                 {"a screen element marked", Mark::ScreenElement},
+                 {"a global element marked", Mark::GlobalElement}};
+    for (const Case& c : cases) {
+        CursorScreen screen(1, 0, 0);
+        const int32_t globals = g_global_element_count;
+        ScreenElement& square = screen.square_under_cursor();
+        square.dirty = 0;
+        if (c.mark == Mark::ScreenElement) square.dirty = 1;
+        if (c.mark == Mark::GlobalElement) {
+            g_global_element_count = 1;
+            g_global_elements[1] = square;
+            g_global_elements[1].dirty = 1;
+        }
+        // The display differs from the work buffer everywhere, so that
+        // whatever is presented shows.
+        uint8_t* display = plat::display_memory();
+        for (int i = 0; i < kScreenBytes; ++i) display[i] = static_cast<uint8_t>(g_work_buffer[i] ^ 0x55);
+        const std::vector<uint8_t> shown = display_copy();
+        const std::vector<uint8_t> work(g_work_buffer, g_work_buffer + kScreenBytes);
+        render_screen_elements(1);
+        if (c.mark == Mark::Nothing) {
+            EXPECT_EQ(first_difference(shown.data(), plat::display_memory(), kScreenBytes), -1) << c.name;
+            EXPECT_EQ(first_difference(work.data(), g_work_buffer, kScreenBytes), -1) << c.name;
+        } else {
+            EXPECT_EQ(screen.cursor_area_differences(work_buffer_with_cursor()), 0) << c.name;
+        }
+        EXPECT_EQ(square.dirty, 0) << c.name;
+        EXPECT_EQ(g_global_elements[1].dirty, 0) << c.name;
+        EXPECT_EQ(g_cursor_enabled, 1) << c.name;
+        g_global_elements[1] = ScreenElement{};
+        g_global_element_count = globals;
+    }
+}
