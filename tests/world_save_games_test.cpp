@@ -99,7 +99,16 @@ void write_file(const std::string& dos, const std::vector<uint8_t>& bytes) {
 
 // The state a load must not touch when it refuses.
 std::string world_fingerprint() {
+    // Sized once: grown table by table, the string of some megabytes was
+    // copied at each step, and the cases that take it after every refused
+    // load spent most of their time there.
+    size_t bytes = sizeof g_teams + sizeof g_drivers + sizeof g_car_slots + sizeof g_engines + sizeof g_car_setups +
+                   sizeof g_parts + sizeof g_date + sizeof g_ledger + sizeof g_player_team + sizeof g_turn_order +
+                   sizeof g_player_count;
+    for (PlayerState* b : g_player_blocks)
+        if (b != nullptr) bytes += sizeof *b;
     std::string s;
+    s.reserve(bytes);
     auto add = [&](const void* p, size_t n) { s.append(static_cast<const char*>(p), n); };
     add(g_teams, sizeof g_teams);
     add(g_drivers, sizeof g_drivers);
@@ -936,8 +945,9 @@ TEST_F(SaveGames, AFieldOutsideItsRangeIsRefusedWholeNamingItsGroup) {
     // Bad merchandising orders are dropped, not refused (their own test).
     groups.erase("merchandising orders");
     int32_t cases = 0;
+    std::vector<uint8_t> bad;
     for (const auto& [group, place] : groups) {
-        std::vector<uint8_t> bad = good;
+        bad = good;   // over the last case's copy: its buffer is reused
         spoil(bad, place.first, place.second);
         EXPECT_EQ(load_slot_3(platform, bad), group) << "at byte " << place.first;
         EXPECT_EQ(world_fingerprint(), before) << group;
@@ -1002,7 +1012,7 @@ TEST_F(SaveGames, AFieldOutsideItsRangeIsRefusedWholeNamingItsGroup) {
         {"rule change of half a limit", word(tables + offsetof(SaveTables, rule_changed), 400), "rule changes"},
     };
     for (const Case& c : seen) {
-        std::vector<uint8_t> bad = good;
+        bad = good;
         c.damage(bad);
         EXPECT_EQ(load_slot_3(platform, bad), c.group) << c.what;
         EXPECT_EQ(world_fingerprint(), before) << c.what;
