@@ -30,20 +30,34 @@ std::vector<ArchiveFile> generated_files() {
     return files;
 }
 
-// Runs scenecheck over a game folder holding STRECKEN.DAT and these files.
-// The archive is built in `image`, which the cases share: its buffer of some
+// A game folder holding STRECKEN.DAT and an archive of these files. The
+// archive is built in `image`, which the cases share: its buffer of some
 // 20 MB is allocated once.
-std::string check(const fs::path& dir, const std::vector<ArchiveFile>& files, std::vector<uint8_t>& image, int& code) {
+void write_game_folder(const fs::path& dir, const std::vector<ArchiveFile>& files, std::vector<uint8_t>& image) {
     fs::create_directories(dir / "DATA97_E");
     fs::copy_file(fs::path(KORVANTA_GAME_DIR) / "DATA97_E" / "STRECKEN.DAT", dir / "DATA97_E" / "STRECKEN.DAT",
                   fs::copy_options::overwrite_existing);
     EXPECT_EQ(build_archive(files, image), "");
     write_binary_file(dir / "3D.RSC", image);
-    const fs::path out = dir / "check.txt";
-    const int status =
-        std::system(("'" + std::string(KORVANTA_SCENECHECK) + "' '" + dir.string() + "' > '" + out.string() + "' 2>&1").c_str());
+}
+
+// One run of scenecheck over these game folders: its output and exit code.
+std::string run_scenecheck(const fs::path& out_dir, const std::vector<fs::path>& dirs, int& code) {
+    std::string command = "'" + std::string(KORVANTA_SCENECHECK) + "'";
+    for (const fs::path& d : dirs) command += " '" + d.string() + "'";
+    const fs::path out = out_dir / "check.txt";
+    const int status = std::system((command + " > '" + out.string() + "' 2>&1").c_str());
     code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return read_text_file(out);
+}
+
+// The line of a run over several folders that gives this folder's result.
+std::string folder_result(const std::string& text, const fs::path& dir) {
+    const std::string head = "scenecheck: " + dir.string() + ": ";
+    const size_t at = text.find(head);
+    if (at == std::string::npos) return "";
+    const size_t end = text.find('\n', at);
+    return text.substr(at + head.size(), end == std::string::npos ? std::string::npos : end - at - head.size());
 }
 
 ArchiveFile* find(std::vector<ArchiveFile>& files, const char* name, const char* directory = nullptr) {
@@ -67,7 +81,8 @@ TEST(ContentScenes, CheckerPassesTheGeneratedArchiveAndNamesABrokenEntry) {
     ASSERT_FALSE(good.empty());
     std::vector<uint8_t> image;
     int code = -1;
-    std::string text = check(dir / "good", good, image, code);
+    write_game_folder(dir / "good", good, image);
+    std::string text = run_scenecheck(dir, {dir / "good"}, code);
     EXPECT_EQ(code, 0) << text;
 
     const struct {
@@ -130,16 +145,29 @@ TEST(ContentScenes, CheckerPassesTheGeneratedArchiveAndNamesABrokenEntry) {
          [](std::vector<ArchiveFile>& f) { f.push_back({"3D\\TEXTUREN", "EXTRA.8", std::vector<uint8_t>(600 * 1024, 7)}); },
          "over the budget of 524288"},
     };
-    // Each case breaks a fresh copy of the good files; assigning over the
-    // last case's copy reuses the files' buffers.
+    // Each case breaks a fresh copy of the good files in a folder of its
+    // own; assigning over the last case's copy reuses the files' buffers.
+    // One run checks every case's folder, and the good one after them: what
+    // the run found in a folder before does not reach the next.
     std::vector<ArchiveFile> files;
+    std::vector<fs::path> broken;
     for (const auto& c : cases) {
         files = good;
         c.breakit(files);
-        text = check(dir / "broken", files, image, code);
-        EXPECT_EQ(code, 1) << c.what << ": " << text;
-        EXPECT_NE(text.find(c.message), std::string::npos) << c.what << ": " << text;
+        broken.push_back(dir / ("broken-" + std::to_string(broken.size() + 1)));
+        write_game_folder(broken.back(), files, image);
     }
+    std::vector<fs::path> folders = broken;
+    folders.push_back(dir / "good");
+    text = run_scenecheck(dir, folders, code);
+    EXPECT_EQ(code, 1) << text;
+    EXPECT_EQ(folder_result(text, dir / "good").rfind("passed: ", 0), 0u) << text;
+    for (size_t k = 0; k < broken.size(); ++k) {
+        const std::string result = folder_result(text, broken[k]);
+        EXPECT_EQ(result.rfind("failed: ", 0), 0u) << cases[k].what << ": " << text;
+        EXPECT_NE(result.find(cases[k].message), std::string::npos) << cases[k].what << ": " << text;
+    }
+    for (const fs::path& d : broken) fs::remove_all(d);
 }
 
 TEST(ContentScenes, EveryTrackSceneIsReadableThroughTheArchive) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <filesystem>
 #include <fstream>
@@ -31,13 +34,20 @@ writers::DecodedSpriteSet read_store_set(const std::string& name, const std::str
                                  [&](const CatalogueEntry& e) { return e.file == file && e.name == name; });
     EXPECT_NE(it, entries.end()) << name;
     if (it == entries.end()) return s;
+    // The set's bytes, at most 512 KB and no further than the file's next
+    // entry, read into one buffer kept for the run: a buffer of 512 KB made
+    // and filled for each of the hundreds of sets a case reads was most of
+    // its time.
+    size_t size = 512 * 1024;
+    for (const CatalogueEntry& e : entries)
+        if (e.file == file && e.offset > it->offset) size = std::min<size_t>(size, e.offset - it->offset);
+    static writers::Bytes buffer(512 * 1024);
     std::ifstream f(std::filesystem::path(KORVANTA_GAME_DIR) / (file + ".RSC"), std::ios::binary);
     f.seekg(it->offset);
-    writers::Bytes b(512 * 1024);
-    f.read(reinterpret_cast<char*>(b.data()), static_cast<std::streamsize>(b.size()));
-    b.resize(static_cast<size_t>(f.gcount()));
+    f.read(reinterpret_cast<char*>(buffer.data()), static_cast<std::streamsize>(size));
+    const size_t got = static_cast<size_t>(f.gcount());
     std::string error;
-    EXPECT_TRUE(writers::decode_sprite_set(b.data(), b.size(), s, &error)) << name << ": " << error;
+    EXPECT_TRUE(writers::decode_sprite_set(buffer.data(), got, s, &error)) << name << ": " << error;
     return s;
 }
 
@@ -77,6 +87,30 @@ TEST(ContentTeamLooks, EveryFrameOfThePeopleAndTeamSetsIsItsOwn) {
 }
 
 
+// The bytes in which two pictures of one size differ, eight at a time: the
+// test files are built without optimisation, where a loop over every byte
+// of the series' thousands of pairs costs seconds.
+size_t count_differing_bytes(const writers::Bytes& a, const writers::Bytes& b) {
+    const uint8_t* pa = a.data();
+    const uint8_t* pb = b.data();
+    const size_t n = a.size();
+    size_t differ = 0, i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, pa + i, 8);
+        std::memcpy(&y, pb + i, 8);
+        uint64_t d = x ^ y;
+        if (d == 0) continue;
+        // Each differing byte leaves its lowest bit set.
+        d |= d >> 4;
+        d |= d >> 2;
+        d |= d >> 1;
+        differ += static_cast<size_t>(std::popcount(d & 0x0101010101010101ull));
+    }
+    for (; i < n; ++i) differ += pa[i] != pb[i];
+    return differ;
+}
+
 // Every photo number of each series of the drivers' and the engineers'
 // photos is a face of its own: any two differ in a good part of their
 // pixels, not in a detail (drivers share a face only by sharing a number).
@@ -100,8 +134,7 @@ TEST(ContentTeamLooks, EveryPhotoOfEachSeriesIsAFaceOfItsOwn) {
         for (size_t a = 0; a < photos.size(); ++a)
             for (size_t b = a + 1; b < photos.size(); ++b) {
                 ASSERT_EQ(photos[a].size(), photos[b].size()) << name;
-                size_t differ = 0;
-                for (size_t i = 0; i < photos[a].size(); ++i) differ += photos[a][i] != photos[b][i];
+                const size_t differ = count_differing_bytes(photos[a], photos[b]);
                 closest = std::min(closest, differ * 100 / photos[a].size());
             }
         EXPECT_GE(closest, 12u) << name << ": two photos differ in only " << closest << " % of their pixels";

@@ -97,24 +97,43 @@ void write_file(const std::string& dos, const std::vector<uint8_t>& bytes) {
     ASSERT_TRUE(plat::write_atomic(dos, bytes.data(), bytes.size()));
 }
 
-// The state a load must not touch when it refuses.
+// The state a load must not touch when it refuses, table by table.
+template <class Table>
+void for_each_world_table(Table table) {
+    table("teams", g_teams, sizeof g_teams);
+    table("drivers", g_drivers, sizeof g_drivers);
+    table("car slots", g_car_slots, sizeof g_car_slots);
+    table("engines", g_engines, sizeof g_engines);
+    table("car set-ups", g_car_setups, sizeof g_car_setups);
+    table("parts", g_parts, sizeof g_parts);
+    table("date", &g_date, sizeof g_date);
+    table("ledger", g_ledger, sizeof g_ledger);
+    table("player teams", g_player_team, sizeof g_player_team);
+    table("turn order", g_turn_order, sizeof g_turn_order);
+    table("player count", &g_player_count, sizeof g_player_count);
+    for (PlayerState* b : g_player_blocks)
+        if (b != nullptr) table("player block", b, sizeof *b);
+}
+
 std::string world_fingerprint() {
     std::string s;
-    auto add = [&](const void* p, size_t n) { s.append(static_cast<const char*>(p), n); };
-    add(g_teams, sizeof g_teams);
-    add(g_drivers, sizeof g_drivers);
-    add(g_car_slots, sizeof g_car_slots);
-    add(g_engines, sizeof g_engines);
-    add(g_car_setups, sizeof g_car_setups);
-    add(g_parts, sizeof g_parts);
-    add(&g_date, sizeof g_date);
-    add(g_ledger, sizeof g_ledger);
-    add(g_player_team, sizeof g_player_team);
-    add(g_turn_order, sizeof g_turn_order);
-    add(&g_player_count, sizeof g_player_count);
-    for (PlayerState* b : g_player_blocks)
-        if (b != nullptr) add(b, sizeof *b);
+    for_each_world_table([&](const char*, const void* p, size_t n) { s.append(static_cast<const char*>(p), n); });
     return s;
+}
+
+// The first table that is no longer as in the fingerprint, "" when none:
+// compared in place, for the cases that look after every refused load
+// (a fingerprint of some megabytes made each time was most of their time).
+std::string world_change_since(const std::string& fingerprint) {
+    std::string changed;
+    size_t at = 0;
+    for_each_world_table([&](const char* name, const void* p, size_t n) {
+        if (changed.empty() && (at + n > fingerprint.size() || std::memcmp(fingerprint.data() + at, p, n) != 0))
+            changed = name;
+        at += n;
+    });
+    if (changed.empty() && at != fingerprint.size()) changed = "player blocks";
+    return changed;
 }
 
 // Loads the bytes as slot 3; the refusal's reason from the trace, "" when loaded.
@@ -267,7 +286,7 @@ TEST_F(SaveGames, DamagedSavesAreRefusedAndTheGameIsUnchanged) {
         c.damage(bad);
         write_file("save\\SAVE.003", bad);
         EXPECT_EQ(load_game(3, 0), 0) << c.what;
-        EXPECT_EQ(world_fingerprint(), before) << c.what;
+        EXPECT_EQ(world_change_since(before), "") << c.what;
         EXPECT_EQ(save_file_bytes("save\\HISTORY.TMP").size(), 13'128u) << c.what;
     }
     EXPECT_EQ(count_of(platform.trace_text(), "load-game 3 refused"), static_cast<int>(std::size(cases)));
@@ -936,11 +955,12 @@ TEST_F(SaveGames, AFieldOutsideItsRangeIsRefusedWholeNamingItsGroup) {
     // Bad merchandising orders are dropped, not refused (their own test).
     groups.erase("merchandising orders");
     int32_t cases = 0;
+    std::vector<uint8_t> bad;
     for (const auto& [group, place] : groups) {
-        std::vector<uint8_t> bad = good;
+        bad = good;   // over the last case's copy: its buffer is reused
         spoil(bad, place.first, place.second);
         EXPECT_EQ(load_slot_3(platform, bad), group) << "at byte " << place.first;
-        EXPECT_EQ(world_fingerprint(), before) << group;
+        EXPECT_EQ(world_change_since(before), "") << group;
         ++cases;
     }
     EXPECT_GE(cases, 60);
@@ -1002,10 +1022,10 @@ TEST_F(SaveGames, AFieldOutsideItsRangeIsRefusedWholeNamingItsGroup) {
         {"rule change of half a limit", word(tables + offsetof(SaveTables, rule_changed), 400), "rule changes"},
     };
     for (const Case& c : seen) {
-        std::vector<uint8_t> bad = good;
+        bad = good;
         c.damage(bad);
         EXPECT_EQ(load_slot_3(platform, bad), c.group) << c.what;
-        EXPECT_EQ(world_fingerprint(), before) << c.what;
+        EXPECT_EQ(world_change_since(before), "") << c.what;
     }
     std::printf("[ note     ] %d groups, %d cases of play\n", cases, static_cast<int>(std::size(seen)));
     ASSERT_EQ(load_slot_3(platform, good), "");

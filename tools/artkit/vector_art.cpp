@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
@@ -206,6 +207,10 @@ bool render_group_alone(const std::string& rsvg, const std::string& svg, const s
 struct SheetSource {
     std::string prologue, root_attributes, content;
     int width = 0, height = 0;
+    // The files beside the picture it draws (an image of the car): the
+    // sheet is written elsewhere and gets copies of them beside it.
+    std::string folder;
+    std::vector<std::string> files;
 };
 
 // The attributes of an element's start tag ("name", "value" in order);
@@ -255,7 +260,8 @@ size_t id_place(const std::string& source, const std::string& id) {
 // view box and namespaces, no style sheet of its own, and references only
 // to elements that stand before every zone's group (a copy's reference
 // finds the first copy's element, which the scoped CSS treats as it treats
-// the original). Anything else is rendered group by group.
+// the original) or to files beside the picture (each copy draws the same
+// file). Anything else is rendered group by group.
 bool read_sheet_source(const std::string& source, const std::vector<std::string>& ids, SheetSource& sheet) {
     if (source.find("<style") != std::string::npos || source.find("<!DOCTYPE") != std::string::npos ||
         source.find("zone-sheet-tile-") != std::string::npos)
@@ -310,7 +316,19 @@ bool read_sheet_source(const std::string& source, const std::vector<std::string>
         for (size_t m = source.find(mark); m != std::string::npos; m = source.find(mark, m + 1)) {
             size_t v = m + std::strlen(mark);
             if (v < source.size() && (source[v] == '"' || source[v] == '\'')) ++v;
-            if (v >= source.size() || source[v] != '#') return false;   // another file: found from the sheet's folder
+            if (v >= source.size()) return false;
+            if (source[v] != '#') {
+                // A file beside the picture: a plain name, no path and no
+                // fragment, which the sheet's copy beside it answers alike.
+                size_t e = v;
+                while (e < source.size() && source[e] != '"' && source[e] != '\'' && source[e] != ')') ++e;
+                const std::string name = source.substr(v, e - v);
+                if (name.empty() || name[0] == '.' || name.find_first_of("/\\#:?%") != std::string::npos ||
+                    std::any_of(name.begin(), name.end(), [](char ch) { return std::isspace(static_cast<unsigned char>(ch)); }))
+                    return false;
+                if (std::find(sheet.files.begin(), sheet.files.end(), name) == sheet.files.end()) sheet.files.push_back(name);
+                continue;
+            }
             size_t e = v + 1;
             while (e < source.size() && source[e] != '"' && source[e] != '\'' && source[e] != ')' &&
                    !std::isspace(static_cast<unsigned char>(source[e])))
@@ -331,6 +349,18 @@ bool render_group_sheet(const std::string& rsvg, const SheetSource& sheet, const
     const int rows = static_cast<int>((count + columns - 1) / columns);
     const std::string stem = workdir + "/zone-sheet";
     const std::string svg = stem + ".svg", css = stem + ".css", png = stem + ".png";
+    std::vector<std::string> copies;
+    bool copied = true;
+    std::error_code same_error;
+    const bool beside = std::filesystem::equivalent(sheet.folder, workdir, same_error);
+    for (const std::string& name : beside ? std::vector<std::string>{} : sheet.files) {
+        std::ifstream from(sheet.folder + "/" + name, std::ios::binary);
+        const std::string copy = workdir + "/" + name;
+        std::ofstream to(copy, std::ios::binary);
+        copies.push_back(copy);
+        to << from.rdbuf();
+        copied = copied && from && to.good();
+    }
     {
         std::ofstream out(svg);
         out << sheet.prologue << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << sheet.width * columns << "\" height=\""
@@ -348,7 +378,7 @@ bool render_group_sheet(const std::string& rsvg, const SheetSource& sheet, const
     }
     std::string error;
     RgbaImage image;
-    const bool ok = render_svg(rsvg, svg, png, css, &error) && read_png_rgba(png, image, &error) &&
+    const bool ok = copied && render_svg(rsvg, svg, png, css, &error) && read_png_rgba(png, image, &error) &&
                     image.width == sheet.width * columns && image.height == sheet.height * rows;
     if (ok)
         for (size_t k = 0; k < count; ++k)
@@ -357,6 +387,7 @@ bool render_group_sheet(const std::string& rsvg, const SheetSource& sheet, const
     std::remove(svg.c_str());
     std::remove(css.c_str());
     std::remove(png.c_str());
+    for (const std::string& copy : copies) std::remove(copy.c_str());
     return ok;
 }
 
@@ -382,6 +413,8 @@ bool check_zone_groups(const std::string& rsvg, const std::string& svg, const st
     std::vector<InkBounds> bounds(ids.size());
     std::vector<char> measured(ids.size(), 0);
     SheetSource sheet;
+    const size_t slash = svg.find_last_of('/');
+    sheet.folder = slash == std::string::npos ? "." : svg.substr(0, slash);
     if (ids.size() > 1 && read_sheet_source(source, ids, sheet)) {
         // Sheets no larger than the PNG reader takes, with as few empty
         // places as can be (a render's cost grows with its pixels).

@@ -1,6 +1,10 @@
 // Reads 3D.RSC back through the game's archive reader and the kit's readers
 // and checks what the race view relies on; fails naming the entry.
-//   scenecheck GAME_DIR
+//   scenecheck GAME_DIR...
+// Several folders are checked in turn, each on a line of its own ("DIR:
+// passed: ..." or "DIR: failed: ENTRY: ..."), and the run fails when one
+// does: the tests check a dozen broken archives, and a run of the
+// sanitizer build costs a good part of its time in starting and ending.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -28,10 +32,16 @@ constexpr int64_t kTrackFolderBudget = 1536 * 1024;
 constexpr int64_t kTextureBudget = 512 * 1024;
 constexpr int64_t kArchiveBudget = 24 * 1024 * 1024;
 
-[[noreturn]] void fail(const std::string& entry, const std::string& what) {
-    std::fprintf(stderr, "scenecheck: %s: %s\n", entry.c_str(), what.c_str());
-    std::exit(1);
-}
+// A check that failed: the entry and what is wrong with it.
+struct SceneCheckFailure {
+    std::string entry, what;
+};
+
+[[noreturn]] void fail(const std::string& entry, const std::string& what) { throw SceneCheckFailure{entry, what}; }
+
+// The textures the material libraries name that were read and checked in
+// the folder being checked: the libraries share them.
+std::set<std::string> g_checked_textures;
 
 std::vector<uint8_t> read_entry(const std::string& path) {
     std::vector<uint8_t> out;
@@ -46,10 +56,9 @@ std::vector<std::string> material_names(const std::string& path) {
     if (!error.empty()) fail(path, error);
     std::vector<std::string> names;
     // The libraries share their textures: each is read and checked once.
-    static std::set<std::string> checked_textures;
     for (const auto& m : list) {
         names.push_back(m.material.name);
-        if (!m.texture_name.empty() && checked_textures.insert(m.texture_name).second) {
+        if (!m.texture_name.empty() && g_checked_textures.insert(m.texture_name).second) {
             std::vector<uint8_t> unused;
             const std::string texture = "3D\\TEXTUREN\\" + m.texture_name;
             if (!read_archive_file(texture.c_str(), unused, 16u << 20))
@@ -220,11 +229,11 @@ void check_scene(const TrackPathRecord& r, const std::vector<std::vector<std::st
     if (zones < 0 || zones > 10) fail(dir + scene + ".ocf", "zone count not 0..10");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) fail("scenecheck", "usage: scenecheck GAME_DIR");
-    plat::set_root(argv[1]);
+// Checks the archive of one game folder; gives the line that sums it up.
+std::string check_game_folder(const char* dir) {
+    plat::set_root(dir);
+    release_archive_index();
+    g_checked_textures.clear();
     const std::string error = load_archive_index();
     if (!error.empty()) fail(kArchiveFileName, error);
     for (const ArchiveEntry& e : g_archive_entries) {
@@ -283,8 +292,38 @@ int main(int argc, char** argv) {
     }
     if (total > kArchiveBudget)
         fail(kArchiveFileName, std::to_string(total) + " bytes, over the budget of " + std::to_string(kArchiveBudget));
-    std::printf("scenecheck: %zu entries in %zu directories, %lld bytes; largest track folder %lld bytes\n",
-                g_archive_entries.size(), g_archive_directories.size(), static_cast<long long>(total),
-                static_cast<long long>(largest));
-    return 0;
+    char line[160];
+    std::snprintf(line, sizeof line, "%zu entries in %zu directories, %lld bytes; largest track folder %lld bytes",
+                  g_archive_entries.size(), g_archive_directories.size(), static_cast<long long>(total),
+                  static_cast<long long>(largest));
+    return line;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "scenecheck: usage: scenecheck GAME_DIR...\n");
+        return 1;
+    }
+    const bool several = argc > 2;
+    bool failed = false;
+    for (int a = 1; a < argc; ++a) {
+        try {
+            const std::string summary = check_game_folder(argv[a]);
+            if (several)
+                std::printf("scenecheck: %s: passed: %s\n", argv[a], summary.c_str());
+            else
+                std::printf("scenecheck: %s\n", summary.c_str());
+        } catch (const SceneCheckFailure& f) {
+            failed = true;
+            if (several)
+                std::printf("scenecheck: %s: failed: %s: %s\n", argv[a], f.entry.c_str(), f.what.c_str());
+            else
+                std::fprintf(stderr, "scenecheck: %s: %s\n", f.entry.c_str(), f.what.c_str());
+        }
+        std::fflush(stdout);
+    }
+    release_archive_index();
+    return failed ? 1 : 0;
 }
