@@ -40,7 +40,7 @@ build_game() {
         # (a cached setting outlives the arguments that made it).
         # shellcheck disable=SC2086
         cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -UKORVANTA_CONTENT_FROM -UKORVANTA_TESTS_FROM $args
+            -UKORVANTA_CONTENT_FROM -UKORVANTA_TESTS_FROM -UKORVANTA_FUZZ_GAME_DIR $args
         printf '%s' "$args" > "$dir/.korvanta-cmake-args"
     fi
     cmake --build "$dir" -j "${KORVANTA_JOBS:-$(nproc)}" ${KORVANTA_BUILD_TARGETS:+--target $KORVANTA_BUILD_TARGETS}
