@@ -95,6 +95,36 @@ TEST(Platform, ScriptedClickArrivesInDriverCoordinates) {
     EXPECT_EQ(g_keys[1], 0xA3);
 }
 
+TEST(Platform, EachScriptLineIsReadForItsOwnWordsAlone) {
+    // The lines are read through one stream and one list of words: a line
+    // after a longer one, or one with more words, takes none of them (a
+    // word left over would make the plain click a right one held 6 ticks,
+    // or refuse it and the hash as having too many words).
+    HeadlessPlatform run(false,
+                         "   click 100 50 right 6\nif_picture      0x00123456\nkey Q\nend\n"
+                         "\tclick 20 30\nhash\nkey H\nwait 3\n");
+    g_mouse.clear();
+    g_keys.clear();
+    plat::mouse_reset();
+    plat::mouse_install(record_mouse);
+    plat::keyboard_install(record_key);
+    int timer = plat::timer_register(count_tick);
+    plat::timer_start(timer);
+    while (!plat::quit_requested()) plat::pump();
+
+    ASSERT_EQ(g_mouse.size(), 6u);   // move, press, release twice
+    EXPECT_EQ(g_mouse[0].x, 800);
+    EXPECT_EQ(g_mouse[1].buttons, 2);
+    EXPECT_EQ(g_mouse[2].buttons, 0);
+    EXPECT_EQ(g_mouse[2].tick - g_mouse[1].tick, 6);
+    EXPECT_EQ(g_mouse[3].x, 160);
+    EXPECT_EQ(g_mouse[3].y, 240);
+    EXPECT_EQ(g_mouse[4].buttons, 1);
+    EXPECT_EQ(g_mouse[5].buttons, 0);
+    EXPECT_EQ(g_mouse[5].tick - g_mouse[4].tick, 2);
+    EXPECT_EQ(g_keys, (std::vector<uint8_t>{0x23, 0xA3}));   // H only: the picture is not shown
+}
+
 TEST(Platform, MouseRangeLimitsThePointer) {
     HeadlessPlatform run(false, "move 639 479\n");
     g_mouse.clear();
