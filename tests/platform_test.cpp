@@ -32,6 +32,18 @@ void record_mouse(int b, int x, int y) { g_mouse.push_back({b, x, y, plat::now_t
 std::vector<uint8_t> g_keys;
 void record_key(uint8_t c) { g_keys.push_back(c); }
 
+// Runs the platform's script to its end, recording the mouse and the keys.
+void run_script_recording_input() {
+    g_mouse.clear();
+    g_keys.clear();
+    plat::mouse_reset();
+    plat::mouse_install(record_mouse);
+    plat::keyboard_install(record_key);
+    int timer = plat::timer_register(count_tick);
+    plat::timer_start(timer);
+    while (!plat::quit_requested()) plat::pump();
+}
+
 } // namespace
 
 TEST(Platform, RetracesMoveVirtualTimeAndDeliverTicks) {
@@ -74,14 +86,7 @@ TEST(Platform, RetracesMoveVirtualTimeAndDeliverTicks) {
 
 TEST(Platform, ScriptedClickArrivesInDriverCoordinates) {
     HeadlessPlatform run(false, "wait 5\nclick 100 50\nkey H\nwait 3\n");
-    g_mouse.clear();
-    g_keys.clear();
-    plat::mouse_reset();
-    plat::mouse_install(record_mouse);
-    plat::keyboard_install(record_key);
-    int timer = plat::timer_register(count_tick);
-    plat::timer_start(timer);
-    while (!plat::quit_requested()) plat::pump();
+    run_script_recording_input();
 
     ASSERT_EQ(g_mouse.size(), 3u);  // move, press, release
     EXPECT_EQ(g_mouse[0].x, 800);
@@ -103,14 +108,7 @@ TEST(Platform, EachScriptLineIsReadForItsOwnWordsAlone) {
     HeadlessPlatform run(false,
                          "   click 100 50 right 6\nif_picture      0x00123456\nkey Q\nend\n"
                          "\tclick 20 30\nhash\nkey H\nwait 3\n");
-    g_mouse.clear();
-    g_keys.clear();
-    plat::mouse_reset();
-    plat::mouse_install(record_mouse);
-    plat::keyboard_install(record_key);
-    int timer = plat::timer_register(count_tick);
-    plat::timer_start(timer);
-    while (!plat::quit_requested()) plat::pump();
+    run_script_recording_input();
 
     ASSERT_EQ(g_mouse.size(), 6u);   // move, press, release twice
     EXPECT_EQ(g_mouse[0].x, 800);
