@@ -377,6 +377,8 @@ void show_help_popup() {
 
 void reset_help_words() {
     std::fill(std::begin(g_help_shade_table), std::end(g_help_shade_table), uint8_t{0});
+    g_records_read.clear();
+    g_records_read.shrink_to_fit();
     g_pointer_frames_swapped = false;
     g_help_file_notice = HelpFileNotice{};
 }

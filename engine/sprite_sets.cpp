@@ -211,6 +211,11 @@ void load_sprite_set_unpacked(ScreenElement& e, const char* file, uint32_t offse
     }
 }
 
+void reset_sprite_set_buffer() {
+    g_set_bytes.clear();
+    g_set_bytes.shrink_to_fit();
+}
+
 void free_all_screen_element_frames() { free_range(1, kScreenElementCount - 1); }
 
 void free_screen_element_frames_range(int32_t from, int32_t to) { free_range(from, to); }
