@@ -88,6 +88,7 @@ void reset_engine_state() {
     reset_orderly_exit();
     reset_help_words();
     reset_decoded_pictures();
+    reset_sprite_set_buffer();
     reset_message_box_words();
     reset_screen_runner_words();
     reset_cd_audio_record();

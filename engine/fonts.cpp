@@ -55,15 +55,17 @@ size_t cut_cell_row(const uint8_t* data, size_t size, size_t pos, int32_t cell_w
 }
 
 // A row of pixels coded to exactly width columns (cut or filled with skips).
-void append_coded_row(std::vector<uint8_t>& out, std::vector<uint8_t> pixels, int32_t width) {
-    pixels.resize(static_cast<size_t>(width), 0);
-    for (size_t i = 0; i < pixels.size();) {
-        if (pixels[i] != 0) {
-            out.push_back(pixels[i++]);
+void append_coded_row(std::vector<uint8_t>& out, const std::vector<uint8_t>& row, int32_t width) {
+    const size_t n = static_cast<size_t>(width);
+    // Past the row's own pixels the row is transparent.
+    const auto pixel = [&](size_t i) -> uint8_t { return i < row.size() ? row[i] : 0; };
+    for (size_t i = 0; i < n;) {
+        if (pixel(i) != 0) {
+            out.push_back(pixel(i++));
             continue;
         }
         size_t run = 0;
-        while (i + run < pixels.size() && pixels[i + run] == 0 && run < 255) ++run;
+        while (i + run < n && pixel(i + run) == 0 && run < 255) ++run;
         out.push_back(0);
         out.push_back(static_cast<uint8_t>(run));
         i += run;
@@ -98,16 +100,28 @@ void unpack_font_glyphs(const ScreenElement& source, ScreenElement& glyphs, uint
     glyphs.width = glyphs.rect_width = cell_width;
     glyphs.frame_count = count;
     glyphs.opaque = 0;
+    // One set of rows and one code buffer serve every glyph, emptied for
+    // each: a font of a hundred glyphs otherwise grows some two thousand
+    // small vectors byte by byte, each time a screen loads it.
+    std::vector<CutRow> rows(static_cast<size_t>(std::max(cell_height, 0)));
+    for (CutRow& row : rows) {
+        row.code.reserve(2 * static_cast<size_t>(std::max(cell_width, 0)));
+        row.pixels.reserve(static_cast<size_t>(std::max(cell_width, 0)));
+    }
+    std::vector<uint8_t> code;
     for (int32_t i = 1; i <= count; ++i) {
         const uint8_t* data = source.frames[i];
         const size_t size = data != nullptr ? static_cast<size_t>(std::max(source.frame_sizes[i], 0)) : 0;
-        std::vector<CutRow> rows(static_cast<size_t>(std::max(cell_height, 0)));
         size_t pos = 0;
-        for (CutRow& row : rows) pos = cut_cell_row(data, size, pos, cell_width, row);
+        for (CutRow& row : rows) {
+            row.code.clear();
+            row.pixels.clear();
+            pos = cut_cell_row(data, size, pos, cell_width, row);
+        }
         // The advance is the width of the last row; drawing reads every row
         // at that length, so a row of another width is coded to it.
         const int32_t advance = rows.empty() ? 0 : static_cast<int32_t>(rows.back().pixels.size());
-        std::vector<uint8_t> code;
+        code.clear();
         for (const CutRow& row : rows) {
             if (static_cast<int32_t>(row.pixels.size()) == advance)
                 code.insert(code.end(), row.code.begin(), row.code.end());

@@ -94,6 +94,11 @@ const char* help_records_damage(const std::vector<HelpRecord>& records) {
     return nullptr;
 }
 
+// The records of the help file read last, in a list kept for the next
+// read: every picture a screen loads reads its help file (a hub's, after
+// each of its rooms), up to 200 KB a time. Each read fills it anew.
+std::vector<HelpRecord> g_records_read;
+
 // The records of the current help file (at most 49); false when it is
 // missing, empty or damaged (damage says why, for a file that is there).
 bool read_help_records(std::vector<HelpRecord>& out, const char** damage = nullptr) {
@@ -268,7 +273,7 @@ void open_help_popup(int32_t hit) {
 } // namespace
 
 int32_t load_help_hotspots(int32_t, int32_t build) {
-    std::vector<HelpRecord> records;
+    std::vector<HelpRecord>& records = g_records_read;
     const char* damage = nullptr;
     const bool usable = read_help_records(records, &damage);
     if (build == 1) {
@@ -311,7 +316,7 @@ bool drop_help_hotspot(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 int32_t load_help_record(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
-    std::vector<HelpRecord> records;
+    std::vector<HelpRecord>& records = g_records_read;
     if (!read_help_records(records)) return 0;
     for (const HelpRecord& r : records) {
         if (!same_rect(hotspot_of(r), x1, y1, x2, y2)) continue;
@@ -372,6 +377,8 @@ void show_help_popup() {
 
 void reset_help_words() {
     std::fill(std::begin(g_help_shade_table), std::end(g_help_shade_table), uint8_t{0});
+    g_records_read.clear();
+    g_records_read.shrink_to_fit();
     g_pointer_frames_swapped = false;
     g_help_file_notice = HelpFileNotice{};
 }

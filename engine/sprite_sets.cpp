@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <memory>
 #include <vector>
 
 #include "engine/resources.h"
@@ -34,6 +33,13 @@ int64_t max_coded_size(int32_t width, int32_t height) {
 // (the whole set for raw frames, at most half as much again for coded ones).
 constexpr size_t kFirstChunkBytes = 16 * 1024;
 
+// The bytes of the set being loaded, in one buffer kept from load to load
+// (it grows to the largest set read): a hub built again after each of its
+// rooms loads some forty sets, and a fresh block for each cost more than
+// reading them. A load looks only at the bytes it read itself; what an
+// earlier, longer set left behind them counts for nothing.
+std::vector<uint8_t> g_set_bytes;
+
 int64_t max_frame_size(int32_t opaque, int32_t width, int32_t height) {
     return opaque ? static_cast<int64_t>(width) * height : max_coded_size(width, height);
 }
@@ -44,14 +50,14 @@ void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t fi
     ResourceReader reader(file, offset);
     // Only the bytes read are looked at: the buffer needs no clearing.
     size_t room = kFirstChunkBytes;
-    std::unique_ptr<uint8_t[]> bytes(new uint8_t[room]);
-    size_t got = reader.read_up_to(offset, bytes.get(), room);
+    if (g_set_bytes.size() < room) g_set_bytes.resize(room);
+    size_t got = reader.read_up_to(offset, g_set_bytes.data(), room);
     // Past the bytes read the set ends early, as a short read says.
     const auto take = [&](uint64_t at, size_t n, const char* what) -> const uint8_t* {
         if (at > got || n > got - at)
             fail_resource(file, offset, "%s ends early (%zu bytes at 0x%llX)", what, n,
                           static_cast<unsigned long long>(offset + at));
-        return bytes.get() + at;
+        return g_set_bytes.data() + at;
     };
     const uint8_t* header = take(0, kSpriteHeaderBytes, "sprite set header");
     int32_t opaque = plat::get_le32(header), width = plat::get_le32(header + 4);
@@ -71,10 +77,8 @@ void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t fi
     };
     if (got == room && most > got && file_rest() > got) {
         room = static_cast<size_t>(std::min(most, file_rest()));
-        std::unique_ptr<uint8_t[]> more(new uint8_t[room]);
-        std::memcpy(more.get(), bytes.get(), got);
-        bytes = std::move(more);
-        got += reader.read_up_to(uint64_t{offset} + got, bytes.get() + got, room - got);
+        if (g_set_bytes.size() < room) g_set_bytes.resize(room);   // keeps the bytes read
+        got += reader.read_up_to(uint64_t{offset} + got, g_set_bytes.data() + got, room - got);
     }
 
     // Frames of one element are drawn at one size: a set added behind frames
@@ -205,6 +209,11 @@ void load_sprite_set_unpacked(ScreenElement& e, const char* file, uint32_t offse
         }
         release_element_frame(scratch, i);
     }
+}
+
+void reset_sprite_set_buffer() {
+    g_set_bytes.clear();
+    g_set_bytes.shrink_to_fit();
 }
 
 void free_all_screen_element_frames() { free_range(1, kScreenElementCount - 1); }

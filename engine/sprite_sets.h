@@ -25,6 +25,9 @@ void load_sprite_set_from(ScreenElement& e, const char* file, uint32_t offset, i
 // copied as they are. `opaque` ends 1 only when no frame had a skip.
 void load_sprite_set_unpacked(ScreenElement& e, const char* file, uint32_t offset, int32_t first);
 
+// Frees the buffer the sets' bytes are read through (kept from load to load).
+void reset_sprite_set_buffer();
+
 // Lends `from`'s loaded set to `to`: the same frames, size and opacity,
 // none of them owned by `to` (the lender frees them).
 void share_sprite_set(ScreenElement& to, const ScreenElement& from);

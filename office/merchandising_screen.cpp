@@ -486,10 +486,15 @@ void open_merchandising_room() {
     load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
     load_office_fonts();
     for (int32_t i = 1; i <= kElementCount; ++i) make_click_area(screen_el(i), kInert);
-    for (int32_t i = kMerchListPicture; i < kMerchBar; ++i) load_sprite_set(screen_el(i), rsc::merch_product_pictures, 0);
-    for (int32_t i = kMerchBar; i < kMerchShelf; ++i) load_sprite_set(screen_el(i), rsc::merch_bars, 0);
-    for (int32_t i = kMerchShelf; i < kMerchShelf + kMerchProducts; ++i)
-        load_sprite_set(screen_el(i), rsc::merch_product_pictures, 0);
+    // The list's and the shelf's pictures are one set, the bars another:
+    // each read once, into the first of its elements, and lent to the rest.
+    const ScreenElement& pictures = screen_el(kMerchListPicture);
+    const ScreenElement& bars = screen_el(kMerchBar);
+    load_sprite_set(screen_el(kMerchListPicture), rsc::merch_product_pictures, 0);
+    for (int32_t i = kMerchListPicture + 1; i < kMerchBar; ++i) share_sprite_set(screen_el(i), pictures);
+    load_sprite_set(screen_el(kMerchBar), rsc::merch_bars, 0);
+    for (int32_t i = kMerchBar + 1; i < kMerchShelf; ++i) share_sprite_set(screen_el(i), bars);
+    for (int32_t i = kMerchShelf; i < kMerchShelf + kMerchProducts; ++i) share_sprite_set(screen_el(i), pictures);
     for (int32_t i = 0; i < kMerchButtons; ++i) {
         ScreenElement& e = screen_el(kMerchButtonFirst + i);
         load_sprite_set(e, merch_button(i).sprites, 0);

@@ -166,9 +166,17 @@ void find_section_leaders() {
 
 void draw_team_morale_screen(uint32_t /*picture*/, int32_t element_count) {
     open_office_screen(element_count);
+    // The five leaders' photos come from one set: read once, lent to the
+    // other four.
+    const ScreenElement& photos = screen_el(kMoralePhotoFirst);
+    load_sprite_set_from(screen_el(kMoralePhotoFirst), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
     for (int32_t k = 0; k < 5; ++k) {
-        load_sprite_set_from(screen_el(kMoralePhotoFirst + k), g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
-        screen_el(kMoralePhotoFirst + k).hidden = kHiddenNotDrawn;
+        ScreenElement& photo = screen_el(kMoralePhotoFirst + k);
+        if (k > 0) {
+            share_sprite_set(photo, photos);
+            photo.clipped = 0;
+        }
+        photo.hidden = kHiddenNotDrawn;
     }
     load_sprite_set(screen_el(kMoraleSymbols), rsc::staff_grade_symbols, 0);
     load_sprite_set(screen_el(kMoraleFaces), rsc::morale_faces, 0);

@@ -203,6 +203,13 @@ int button_bit(const std::string& s, bool& ok) {
     return 0;
 }
 
+// How often word stands in the text (a guess at the lines it begins).
+size_t count_words(const std::string& text, const char* word) {
+    size_t n = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++n;
+    return n;
+}
+
 void add_key(std::vector<Step>& out, uint8_t code, int line) {
     out.push_back({Op::Key, code, 0, {}, line});
     out.push_back({Op::Wait, kNsPerTick, 0, {}, line});
@@ -213,12 +220,23 @@ void add_key(std::vector<Step>& out, uint8_t code, int line) {
 } // namespace
 
 bool script_parse(const std::string& text, std::string& error) {
+    // A line makes one step at most, but for a click (five) and a key (four,
+    // typed text four a character): reserved for those, the steps of a long
+    // script (a walk's run, tens of thousands) are not copied again and again
+    // as they grow.
     std::vector<Step> steps;
+    steps.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1 +
+                  4 * (count_words(text, "click") + count_words(text, "key")));
     std::istringstream in(text);
     std::string raw;
     int line = 0;
     int buttons = 0;
     std::vector<size_t> open_blocks;   // the if_picture steps whose end is still to come
+    // One stream and one list of words serve every line.
+    std::istringstream ls;
+    std::string cmd;
+    std::vector<std::string> args;
+    std::string a;
     while (std::getline(in, raw)) {
         ++line;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
@@ -229,11 +247,11 @@ bool script_parse(const std::string& text, std::string& error) {
         }
         size_t start = raw.find_first_not_of(" \t");
         if (start == std::string::npos || raw[start] == '#') continue;
-        std::istringstream ls(raw.substr(start));
-        std::string cmd;
+        // The words from the line's start: reading skips the blanks before them.
+        ls.clear();
+        ls.str(raw);
         ls >> cmd;
-        std::vector<std::string> args;
-        std::string a;
+        args.clear();
         auto bad = [&](const char* why) {
             error = "script line " + std::to_string(line) + ": " + why;
             return false;

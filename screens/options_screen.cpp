@@ -438,9 +438,17 @@ void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
                         OL::kLoadMode.y1, g_options_mode == kOptionsLoadMode);
     place_select_button(kOptionsSaveButton, kOptionsSaveModeZone, rsc::options_save_mode, OL::kSaveMode.x1,
                         OL::kSaveMode.y1, g_options_mode == kOptionsSaveMode);
+    // The slots' pictures are one set: read into the first slot's, lent to
+    // the others.
+    const ScreenElement& pictures = screen_el(kOptionsFirstLogo);
     for (int32_t slot = 1; slot <= kSaveSlots; ++slot) {
         ScreenElement& logo = screen_el(kOptionsFirstLogo + slot - 1);
-        load_sprite_set_from(logo, g_resource_files[kUserResourceFile], rsc::save_slot_pictures, 0);
+        if (slot == 1) {
+            load_sprite_set_from(logo, g_resource_files[kUserResourceFile], rsc::save_slot_pictures, 0);
+        } else {
+            share_sprite_set(logo, pictures);
+            logo.clipped = 0;
+        }
         place_element(logo, OL::slot_logo_x(slot), OL::slot_y(slot), slot_state(slot), 1);
         make_static_image(logo);
         make_click_area(screen_el(kOptionsFirstLogoArea + slot - 1), kOptionsFirstLogoZone + slot - 1);

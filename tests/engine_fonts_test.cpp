@@ -279,36 +279,54 @@ TEST(Text, UnpackingDropsTheColumnsOutsideTheAdvance) {
     ScreenElement source{};
     source.width = 5;
     source.height = 1;
-    source.frame_count = 2;
+    source.frame_count = 4;
     uint8_t row[] = {0x05, 0x01, 0x00, 0x02, 0x07};
-    // A glyph whose rows differ in width is coded to its last row's width.
-    uint8_t uneven[] = {0x05, 0x06, 0x07, 0x01, 0x01};
+    uint8_t three[] = {0x05, 0x06, 0x07, 0x01, 0x01};
+    // Glyphs after wider ones (cut in the same scratch rows) keep nothing of
+    // them: a glyph without data is empty, a narrow one only its own pixel.
+    uint8_t narrow[] = {0x09, 0x01, 0x01, 0x01, 0x01};
     source.frames[1] = row;
     source.frame_sizes[1] = sizeof row;
-    source.frames[2] = uneven;
-    source.frame_sizes[2] = sizeof uneven;
+    source.frames[2] = three;
+    source.frame_sizes[2] = sizeof three;
+    source.frames[4] = narrow;
+    source.frame_sizes[4] = sizeof narrow;
     ScreenElement glyphs{};
     uint8_t widths[256] = {};
     unpack_font_glyphs(source, glyphs, widths);
+    const auto code_of = [&](int g) {
+        return std::vector<uint8_t>(glyphs.frames[g], glyphs.frames[g] + glyphs.frame_sizes[g]);
+    };
     EXPECT_EQ(widths[1], 4);
     ASSERT_EQ(glyphs.frame_sizes[1], 4);
-    EXPECT_EQ(std::vector<uint8_t>(glyphs.frames[1], glyphs.frames[1] + 4), (std::vector<uint8_t>{5, 0, 2, 7}));
+    EXPECT_EQ(code_of(1), (std::vector<uint8_t>{5, 0, 2, 7}));
     EXPECT_EQ(widths[2], 3);
+    EXPECT_EQ(code_of(2), (std::vector<uint8_t>{5, 6, 7}));
+    EXPECT_EQ(widths[3], 0);
+    EXPECT_EQ(glyphs.frame_sizes[3], 0);
+    EXPECT_EQ(widths[4], 1);
+    EXPECT_EQ(code_of(4), (std::vector<uint8_t>{9}));
     EXPECT_TRUE(glyphs.frame_owned[1]);
     free_element_frames(glyphs, kMaxElementFrames);
 
-    // Two rows: 3 wide, then 2 wide. The first row is cut to 2.
+    // A glyph whose rows differ in width is coded to its last row's width.
+    // Two rows: 3 wide, then 2 wide. The first row is cut to 2; then 1 wide
+    // over 3, and the second row filled with a skip to 3.
     ScreenElement tall{};
     tall.width = 4;
     tall.height = 2;
-    tall.frame_count = 1;
+    tall.frame_count = 2;
     uint8_t rows[] = {0x05, 0x06, 0x07, 0x01, 0x08, 0x09, 0x01, 0x01};
+    uint8_t widening[] = {0x05, 0x01, 0x01, 0x01, 0x08, 0x00, 0x01, 0x09, 0x01};
     tall.frames[1] = rows;
     tall.frame_sizes[1] = sizeof rows;
+    tall.frames[2] = widening;
+    tall.frame_sizes[2] = sizeof widening;
     unpack_font_glyphs(tall, glyphs, widths);
     EXPECT_EQ(widths[1], 2);
-    EXPECT_EQ(std::vector<uint8_t>(glyphs.frames[1], glyphs.frames[1] + glyphs.frame_sizes[1]),
-              (std::vector<uint8_t>{5, 6, 8, 9}));
+    EXPECT_EQ(code_of(1), (std::vector<uint8_t>{5, 6, 8, 9}));
+    EXPECT_EQ(widths[2], 3);
+    EXPECT_EQ(code_of(2), (std::vector<uint8_t>{5, 0, 2, 8, 0, 1, 9}));
     free_element_frames(glyphs, kMaxElementFrames);
 }
 

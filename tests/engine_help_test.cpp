@@ -141,6 +141,33 @@ TEST(OnlineHelp, RectanglesAreNormalisedSortedAndFoundAgain) {
     EXPECT_EQ(hit_test_help_hotspots(g_help_hotspot_count), 1);
 }
 
+TEST(OnlineHelp, AFileReadAfterALongerOneAnswersWithItsOwnRecordsAlone) {
+    // The records pass through one list kept from read to read: a shorter
+    // file, or a cut one, after a longer file keeps none of that file's.
+    HelpRun run;
+    write_help(run.dir, "TEST.HLP",
+               {{10, 20, 10, 20, {"first"}}, {30, 40, 30, 40, {"second"}}, {50, 60, 50, 60, {"third"}}});
+    write_help(run.dir, "SHORT.HLP", {{30, 40, 30, 40, {"short's own"}}});
+    std::vector<HelpRecord> cut = {record_of({10, 20, 10, 20, {"first"}}), record_of({50, 60, 50, 60, {"third"}})};
+    write_binary_file(run.dir / "ONLINE_E" / "CUT.HLP", cut.data(), cut.size() * sizeof(HelpRecord) - 10);
+    reload_screen_help();
+    ASSERT_EQ(g_help_hotspot_count, 3);
+    ASSERT_EQ(load_help_record(50, 50, 60, 60), 1);
+
+    set_screen_help("SHORT.HLP");
+    ASSERT_EQ(g_help_hotspot_count, 1);
+    EXPECT_EQ(g_help_hotspots[1].x1, 30);
+    EXPECT_EQ(load_help_record(50, 50, 60, 60), 0);
+    EXPECT_EQ(load_help_record(10, 10, 20, 20), 0);
+    ASSERT_EQ(load_help_record(30, 30, 40, 40), 1);
+    EXPECT_STREQ(g_help_record.lines[1], "short's own");
+
+    set_screen_help("CUT.HLP");
+    EXPECT_EQ(g_help_hotspot_count, 0);
+    EXPECT_EQ(load_help_record(10, 10, 20, 20), 0);
+    EXPECT_EQ(load_help_record(30, 30, 40, 40), 0);
+}
+
 TEST(OnlineHelp, BadFilesAreBounded) {
     HelpRun run;
     // 52 records: the first 49 count.

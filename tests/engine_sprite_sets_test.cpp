@@ -91,6 +91,45 @@ TEST(SpriteSets, SetsLargerThanTheFirstReadLoadWhole) {
     }
 }
 
+TEST(SpriteSets, ASetReadAfterALongerOneTakesOnlyItsOwnBytes) {
+    // The sets' bytes pass through one buffer that outlives each load: what a
+    // longer set left in it must neither fill a shorter one's frames nor stand
+    // in for the bytes a cut set lacks (here the very bytes it lacks).
+    ResourceFixture fx;
+    const writers::Bytes whole = writers::encode_sprite_set_pixels(true, 200, 150, numbered_frames(3, 200, 150));
+    const auto small_frames = numbered_frames(2, 6, 5);
+    fx.put(0, whole, "WHOLE.RSC");
+    fx.put(0, writers::Bytes(whole.begin(), whole.end() - 1), "CUT.RSC");
+    fx.put(0, writers::Bytes(whole.begin(), whole.begin() + 9000), "CUTFIRST.RSC");
+    fx.put(0, writers::encode_sprite_set_pixels(false, 6, 5, small_frames), "SMALL.RSC");
+    ScreenElement e{};
+    load_sprite_set_from(e, "WHOLE.RSC", 0, 0);
+    load_sprite_set_from(e, "SMALL.RSC", 0, 0);
+    ASSERT_EQ(e.frame_count, 2);
+    EXPECT_EQ(e.frames[3], nullptr);
+    for (int f = 1; f <= 2; ++f) {
+        std::memset(g_work_buffer, 0xEE, kScreenBytes);
+        e.frame = f;
+        e.offset = 0;
+        draw_element(g_work_buffer, e);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 6; ++x) {
+                const uint8_t v = small_frames[f - 1][y * 6 + x];
+                ASSERT_EQ(g_work_buffer[y * 640 + x], v == 0 ? 0xEE : v) << f << " " << x << "," << y;
+            }
+    }
+    free_element_frames(e, kMaxElementFrames);
+    for (const char* cut : {"CUT.RSC", "CUTFIRST.RSC"})
+        EXPECT_EXIT(
+            {
+                ScreenElement w{};
+                load_sprite_set_from(w, "WHOLE.RSC", 0, 0);
+                load_sprite_set_from(w, cut, 0, 0);
+            },
+            testing::ExitedWithCode(1), "at offset 0x0: sprite frame ends early")
+            << cut;
+}
+
 TEST(SpriteSets, FramesGoAfterFirstAndTheRestIsCleared) {
     ResourceFixture fx;
     fx.put(0x100, writers::encode_sprite_set_pixels(false, 4, 4, numbered_frames(3, 4, 4)));

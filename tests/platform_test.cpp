@@ -32,6 +32,18 @@ void record_mouse(int b, int x, int y) { g_mouse.push_back({b, x, y, plat::now_t
 std::vector<uint8_t> g_keys;
 void record_key(uint8_t c) { g_keys.push_back(c); }
 
+// Runs the platform's script to its end, recording the mouse and the keys.
+void run_script_recording_input() {
+    g_mouse.clear();
+    g_keys.clear();
+    plat::mouse_reset();
+    plat::mouse_install(record_mouse);
+    plat::keyboard_install(record_key);
+    int timer = plat::timer_register(count_tick);
+    plat::timer_start(timer);
+    while (!plat::quit_requested()) plat::pump();
+}
+
 } // namespace
 
 TEST(Platform, RetracesMoveVirtualTimeAndDeliverTicks) {
@@ -74,14 +86,7 @@ TEST(Platform, RetracesMoveVirtualTimeAndDeliverTicks) {
 
 TEST(Platform, ScriptedClickArrivesInDriverCoordinates) {
     HeadlessPlatform run(false, "wait 5\nclick 100 50\nkey H\nwait 3\n");
-    g_mouse.clear();
-    g_keys.clear();
-    plat::mouse_reset();
-    plat::mouse_install(record_mouse);
-    plat::keyboard_install(record_key);
-    int timer = plat::timer_register(count_tick);
-    plat::timer_start(timer);
-    while (!plat::quit_requested()) plat::pump();
+    run_script_recording_input();
 
     ASSERT_EQ(g_mouse.size(), 3u);  // move, press, release
     EXPECT_EQ(g_mouse[0].x, 800);
@@ -93,6 +98,29 @@ TEST(Platform, ScriptedClickArrivesInDriverCoordinates) {
     ASSERT_EQ(g_keys.size(), 2u);
     EXPECT_EQ(g_keys[0], 0x23);
     EXPECT_EQ(g_keys[1], 0xA3);
+}
+
+TEST(Platform, EachScriptLineIsReadForItsOwnWordsAlone) {
+    // The lines are read through one stream and one list of words: a line
+    // after a longer one, or one with more words, takes none of them (a
+    // word left over would make the plain click a right one held 6 ticks,
+    // or refuse it and the hash as having too many words).
+    HeadlessPlatform run(false,
+                         "   click 100 50 right 6\nif_picture      0x00123456\nkey Q\nend\n"
+                         "\tclick 20 30\nhash\nkey H\nwait 3\n");
+    run_script_recording_input();
+
+    ASSERT_EQ(g_mouse.size(), 6u);   // move, press, release twice
+    EXPECT_EQ(g_mouse[0].x, 800);
+    EXPECT_EQ(g_mouse[1].buttons, 2);
+    EXPECT_EQ(g_mouse[2].buttons, 0);
+    EXPECT_EQ(g_mouse[2].tick - g_mouse[1].tick, 6);
+    EXPECT_EQ(g_mouse[3].x, 160);
+    EXPECT_EQ(g_mouse[3].y, 240);
+    EXPECT_EQ(g_mouse[4].buttons, 1);
+    EXPECT_EQ(g_mouse[5].buttons, 0);
+    EXPECT_EQ(g_mouse[5].tick - g_mouse[4].tick, 2);
+    EXPECT_EQ(g_keys, (std::vector<uint8_t>{0x23, 0xA3}));   // H only: the picture is not shown
 }
 
 TEST(Platform, MouseRangeLimitsThePointer) {
