@@ -126,6 +126,17 @@ int32_t g_players_outside = 1;
 std::vector<uint8_t> g_garage_without_cars;
 ScreenElement g_garage_car_pictures{};
 int32_t g_cars_in_boxes = -1;
+// What each timing row was last written from (car -1: a blank row): a row
+// whose car, driver and best lap are the same keeps its texts as they are,
+// without formatting them again every twentieth frame.
+struct TimingRowSource {
+    int32_t car, driver, best_lap;
+};
+TimingRowSource g_timing_row_sources[kTimingLines];
+
+void forget_timing_row_sources() {
+    for (TimingRowSource& source : g_timing_row_sources) source = {-2, 0, 0};
+}
 
 // A car is out on the track while the session runs and its actor is in the
 // scene: the step shows it as it drives out of its box and hides it when it
@@ -228,6 +239,12 @@ void set_timing_texts() {
         if (e < 0 || e >= g_car_slot_count || !car_driver_has_team(e)) continue;
         const CarSlot& car = g_car_slots[e];
         const int32_t d = car.driver;
+        TimingRowSource& source = g_timing_row_sources[shown];
+        if (source.car == e && source.driver == d && source.best_lap == car.best_lap) {
+            ++shown;
+            continue;
+        }
+        source = {e, d, car.best_lap};
         char name[16] = "";
         format_list_name(d, name, 13);
         if (car.best_lap > 0) format_race_time(car.best_lap, time, sizeof time, false, false);
@@ -238,6 +255,7 @@ void set_timing_texts() {
         ++shown;
     }
     for (; shown < kTimingLines; ++shown) {
+        g_timing_row_sources[shown].car = -1;
         garage_session_set_text(kGarageTiming + shown, " ");
         garage_session_set_text(kTimingTimes + shown, " ");
     }
@@ -267,6 +285,7 @@ void build_garage_session_screen(int32_t n) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     for (int32_t i = 1; i <= n; ++i) make_click_area(screen_el(i), kInert);
+    forget_timing_row_sources();
     load_picture(g_work_buffer, kMainResourceFile, rsc::garage_picture);
     using namespace garage_layout;
     garage_session_place_text(kGarageTitle, kTitleWell.x + 6, kTitleWell.y + 3, kTitleWell.w - 12);
@@ -606,6 +625,7 @@ void run_garage_session_screen(int32_t element_count) {
 
 void reset_garage_session_screen_words() {
     reset_to_zero(g_garage_session_texts);
+    reset_to_zero(g_timing_row_sources);
     reset_to_zero(g_garage_leave);
     reset_to_zero(g_garage_was_pressed);
     reset_to_zero(g_runs_session);
