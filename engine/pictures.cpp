@@ -144,6 +144,10 @@ struct DecodedPicture {
 constexpr size_t kDecodedPictures = 4;
 std::vector<DecodedPicture> g_decoded_pictures;
 uint64_t g_picture_uses = 0;
+// The coded bytes of the picture being loaded, read into one list kept from
+// load to load: a picture decoded anew trades it for the coded bytes of the
+// picture it replaces among the kept ones, and the next read fills it whole.
+std::vector<uint8_t> g_picture_entry;
 
 DecodedPicture* find_decoded_picture(const char* file, uint32_t offset, const std::vector<uint8_t>& coded) {
     for (DecodedPicture& d : g_decoded_pictures)
@@ -151,7 +155,7 @@ DecodedPicture* find_decoded_picture(const char* file, uint32_t offset, const st
     return nullptr;
 }
 
-void keep_decoded_picture(const char* file, uint32_t offset, std::vector<uint8_t>&& coded, const uint8_t* pixels,
+void keep_decoded_picture(const char* file, uint32_t offset, std::vector<uint8_t>& coded, const uint8_t* pixels,
                           int32_t width, int32_t height) {
     if (g_decoded_pictures.size() < kDecodedPictures) g_decoded_pictures.emplace_back();
     DecodedPicture& d = *std::min_element(g_decoded_pictures.begin(), g_decoded_pictures.end(),
@@ -160,7 +164,7 @@ void keep_decoded_picture(const char* file, uint32_t offset, std::vector<uint8_t
                                           });
     d.file = file;
     d.offset = offset;
-    d.coded = std::move(coded);
+    d.coded.swap(coded);
     d.pixels.assign(pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height));
     d.width = width;
     d.height = height;
@@ -170,7 +174,8 @@ void keep_decoded_picture(const char* file, uint32_t offset, std::vector<uint8_t
 // The decoded picture of a resource entry into dst.
 void decode_picture_entry(uint8_t* dst, size_t capacity, const char* file, uint32_t offset, int32_t& width,
                           int32_t& height) {
-    std::vector<uint8_t> entry = read_resource_entry(file, offset, kPcxHeaderBytes, kMaxPictureEntry, "picture");
+    std::vector<uint8_t>& entry = g_picture_entry;
+    read_resource_entry_into(entry, file, offset, kPcxHeaderBytes, kMaxPictureEntry, "picture");
     if (DecodedPicture* kept = find_decoded_picture(file, offset, entry)) {
         // The same bytes decoded into a buffer of another size: only the
         // size can refuse them now.
@@ -183,7 +188,7 @@ void decode_picture_entry(uint8_t* dst, size_t capacity, const char* file, uint3
     }
     if (const char* problem = decode_pcx_picture(entry.data(), entry.size(), dst, capacity, width, height))
         fail_resource(file, offset, "%s", problem);
-    keep_decoded_picture(file, offset, std::move(entry), dst, width, height);
+    keep_decoded_picture(file, offset, entry, dst, width, height);
 }
 
 } // namespace
@@ -191,6 +196,8 @@ void decode_picture_entry(uint8_t* dst, size_t capacity, const char* file, uint3
 void reset_decoded_pictures() {
     g_decoded_pictures.clear();
     g_decoded_pictures.shrink_to_fit();
+    g_picture_entry.clear();
+    g_picture_entry.shrink_to_fit();
     g_picture_uses = 0;
 }
 

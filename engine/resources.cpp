@@ -56,6 +56,13 @@ void ResourceReader::fail(const char* problem) const { fail_resource(file, origi
 
 std::vector<uint8_t> read_resource_entry(const char* file, uint32_t offset, size_t min_size, size_t max_size,
                                          const char* what) {
+    std::vector<uint8_t> content;
+    read_resource_entry_into(content, file, offset, min_size, max_size, what);
+    return content;
+}
+
+void read_resource_entry_into(std::vector<uint8_t>& content, const char* file, uint32_t offset, size_t min_size,
+                              size_t max_size, const char* what) {
     ResourceReader reader(file, offset);
     int32_t size = reader.read_i32(offset, what);
     if (size < 0 || static_cast<size_t>(size) < min_size || static_cast<size_t>(size) > max_size) {
@@ -63,9 +70,8 @@ std::vector<uint8_t> read_resource_entry(const char* file, uint32_t offset, size
             fail_resource(file, offset, "%s entry of %d bytes, expected %zu", what, size, min_size);
         fail_resource(file, offset, "%s entry of %d bytes, expected %zu to %zu", what, size, min_size, max_size);
     }
-    std::vector<uint8_t> content(static_cast<size_t>(size));
+    content.resize(static_cast<size_t>(size));
     reader.read(uint64_t{offset} + 4, content.data(), content.size(), what);
-    return content;
 }
 
 void load_raw_resource_entry(void* dst, size_t capacity, const char* file, uint32_t offset) {

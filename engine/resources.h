@@ -52,6 +52,9 @@ struct ResourceReader {
 
 // The content of the sized entry at offset; its size must lie between
 // min_size and max_size.
+// The same into a list the caller keeps (its earlier bytes replaced whole).
+void read_resource_entry_into(std::vector<uint8_t>& content, const char* file, uint32_t offset, size_t min_size,
+                              size_t max_size, const char* what);
 std::vector<uint8_t> read_resource_entry(const char* file, uint32_t offset, size_t min_size, size_t max_size,
                                          const char* what);
 

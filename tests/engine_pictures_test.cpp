@@ -175,6 +175,16 @@ TEST(Pictures, APictureLoadedAgainIsTheOneItsEntryHoldsNow) {
     std::vector<uint8_t> small(64 * 40 - 1);
     EXPECT_EXIT(load_picture(small.data(), g_resource_files[0], 0x1000, small.size()), testing::ExitedWithCode(1),
                 "QX_E.RSC at offset 0x1000: picture larger than its buffer");
+    // Rewritten in place with a smaller picture, its entry shorter than the
+    // coded bytes read before it: only its own bytes count.
+    fx.put_picture(0x1000, std::vector<uint8_t>(64, 9), 8, 8);
+    std::vector<uint8_t> smaller(64 * 40, 0xEE);
+    load_picture(smaller.data(), g_resource_files[0], 0x1000, smaller.size());
+    EXPECT_EQ(std::vector<uint8_t>(smaller.begin(), smaller.begin() + 65), [] {
+        std::vector<uint8_t> v(64, 9);
+        v.push_back(0xEE);
+        return v;
+    }());
 }
 
 TEST(Pictures, HelpFileFollowsThePicture) {
