@@ -37,7 +37,8 @@
 // screen, every session of a weekend, every data file's reader, a save and a
 // load. The careers (a whole season, two seasons with the new year between,
 // the careful player's) play in the plain pass only; every other test runs
-// in full in both.
+// in full in both builds (./test.sh runs a case that asks nothing of its
+// build in the sanitizer pass only: tests/CMakeLists.txt).
 enum class LongRun {
     // The random player's seeds from each place: the first one, a few
     // thousand inputs over the place's screens (at the weekend its
