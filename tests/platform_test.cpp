@@ -15,6 +15,7 @@
 #include "platform/scancodes.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
+#include "program_run_support.h"
 #include "test_support.h"
 
 namespace {
@@ -219,6 +220,24 @@ TEST(Platform, ScriptBlocksRunByTheScreenOnShow) {
     while (!plat::quit_requested()) plat::pump();
     EXPECT_EQ(g_keys, (std::vector<uint8_t>{0x1E, 0x9E, 0x20, 0xA0}));
     EXPECT_FALSE(plat::script_parse("if_screen\nend\n", error));
+}
+
+// Shots and screen names are kept apart from the steps: each line keeps
+// its own name, whichever blocks run or are skipped between them; and a line
+// of blanks of other kinds (a form feed) says nothing, where it once ran the
+// line before it again.
+TEST(Platform, ScriptNamesStayWithTheirLines) {
+    HeadlessPlatform run(false,
+                         "shot a.png\nif_screen BANK.HLP\nshot inner.png\nend\n"
+                         "unless_screen BANK.HLP\nshot skipped.png\nend\nhash\n\f\n \v\r\nshot b.png\n");
+    plat::set_screen_name_source([] { return "BANK.HLP"; });
+    plat::set_mode(plat::Mode::Vga640);
+    while (!plat::quit_requested()) plat::pump();
+    const std::string trace = run.trace_text();
+    std::vector<std::string> shots;
+    for (const std::string& line : trace_lines_after(trace, "shot ")) shots.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "inner.png", "b.png"})) << trace;
+    EXPECT_EQ(trace_lines_after(trace, "hash ").size(), 1u) << trace;
 }
 
 // The display's hash comes with how many pixels are not black: a screen
