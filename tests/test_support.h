@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "platform/trace.h"
 
 // EXPECT_DEBUG_DEATH as the code under test is built: it dies of a debug
 // check where the checks are on, and runs the statement where they are off.
@@ -245,5 +246,9 @@ private:
     }
 
 public:
-    std::string trace_text() const { return read_text_file(dir / "trace.txt"); }
+    // The lines that wait for their tick's end too.
+    std::string trace_text() const {
+        plat::trace_flush();
+        return read_text_file(dir / "trace.txt");
+    }
 };
