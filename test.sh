@@ -16,8 +16,12 @@ jobs=$(( ${KORVANTA_JOBS:-$(nproc)} + 1 ))
 # Each pass runs the test program's cases in a few runs of many suites
 # (AllSuites.Share*), not suite by suite (those tests are labelled
 # in_one_process).
+# The plain pass followed by the sanitizer pass also leaves out the tests
+# labelled sanitized_too: the cases the sanitizer pass runs again the same
+# (every case of a suite that does not ask which build it runs in, and the
+# fuzz targets' replays); see tests/CMakeLists.txt.
 run_tests() {
-    ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 600 --label-exclude in_one_process
+    ctest --test-dir "$1" -j "$jobs" --output-on-failure --timeout 600 --label-exclude "${2:-in_one_process}"
 }
 
 if [ "${KORVANTA_SKIP_SANITIZE:-0}" = 1 ]; then
@@ -46,7 +50,7 @@ set +m
 trap 'kill -- "-$sanitize_build" 2>/dev/null || true; rm -f "$sanitize_log"' EXIT
 
 plain_status=0
-run_tests "$build_dir" || plain_status=$?
+run_tests "$build_dir" "in_one_process|sanitized_too" || plain_status=$?
 sanitize_status=0
 if [ "$plain_status" = 0 ]; then
     wait "$sanitize_build" || sanitize_status=$?

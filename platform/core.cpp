@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include "platform/backend.h"
@@ -98,6 +100,8 @@ std::thread g_watchdog;
 // the thread's object but not the thread, and the mutex as it was at the
 // fork, perhaps held by the thread that is not there.
 pid_t g_watch_owner = 0;
+// The thread that runs the game, which the watchdog ends.
+pthread_t g_watch_game_thread;
 
 void reset_audio() {
     reset_sound_kit();
@@ -245,6 +249,7 @@ void start_watchdog() {
     }
     bool real = g.backend->real_time();
     g_watch_owner = getpid();
+    g_watch_game_thread = pthread_self();
     g_watchdog = std::thread([seconds, real] {
         int64_t last_time = g_watch_time.load();
         uint64_t last_pumps = g_pumps.load();
@@ -263,6 +268,10 @@ void start_watchdog() {
                              "korvanta: no time passed for %d s: a loop waits without pumping\n",
                              seconds);
                 std::fflush(stderr);
+                // The abort lands on the game's thread, whose handler writes
+                // the trace lines that wait without racing the game for them.
+                pthread_kill(g_watch_game_thread, SIGABRT);
+                std::this_thread::sleep_for(std::chrono::seconds(5));
                 std::abort();
             }
         }
@@ -285,6 +294,7 @@ void stop_watchdog() {
         g_watch_wake.notify_all();
         g_watchdog.join();
         g_watch_owner = 0;
+        g_watch_game_thread = pthread_t{};
     }
 }
 
@@ -398,6 +408,7 @@ void wait_until(int64_t target) {
         int64_t next = target;
         int64_t t;
         if (next_event_time(t) && t < next) next = t;
+        trace_flush();
         g.backend->advance_to(next);
         maybe_present();
         heartbeat();
@@ -412,6 +423,7 @@ void pump() {
     if (ran == 0) {
         int64_t t;
         int64_t now = g.backend->now_ns();
+        trace_flush();
         if (next_event_time(t)) {
             // In a window, wake at least once a frame (the window back end
             // also wakes at once for host events).

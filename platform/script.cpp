@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend.h"
@@ -20,15 +20,19 @@ namespace plat {
 
 namespace {
 
-enum class Op { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, Hash, Probe, IfPicture, IfScreen, End, Quit };
+enum class Op : uint8_t { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, Hash, Probe, IfPicture, IfScreen, End, Quit };
 
+// A step is small and plain: a walk's script holds tens of thousands and is
+// read whole at every start, though a run follows only the branches it
+// meets. A shot's or a screen's name lives in the script's list of texts.
 struct Step {
-    Op op;
     int64_t a = 0, b = 0;
-    std::string text;
-    int line = 0;
-    int64_t x = 0, y = 0, bit = 0;   // an on_picture rule's click (bit 0: the rule ends)
+    int32_t x = 0, y = 0;   // an on_picture rule's click
+    int32_t line = 0;
+    Op op = Op::End;
+    int8_t bit = 0;         // an on_picture rule's button (0: the rule ends), a block's sense
 };
+static_assert(sizeof(Step) == 32);
 
 // A standing answer to a screen or box that may or may not come: whenever
 // the picture is shown, a click after the wait.
@@ -40,6 +44,7 @@ struct PictureRule {
 
 struct Script {
     std::vector<Step> steps;
+    std::vector<std::string> texts;   // a Shot's, WindowShot's or IfScreen's text: index a
     size_t next = 0;
     bool running = false;
     int x = 320, y = 200, buttons = 0;
@@ -110,9 +115,9 @@ void run_steps() {
             deliver_key(static_cast<uint8_t>(s.a));
             break;
         case Op::Shot: {
-            std::string p = shot_path(s.text);
-            if (!save_png(p)) fail(s, "cannot write the screenshot");
-            trace("shot", "%s %016llx", s.text.c_str(), static_cast<unsigned long long>(display_hash()));
+            const std::string& name = g_script.texts[static_cast<size_t>(s.a)];
+            if (!save_png(shot_path(name))) fail(s, "cannot write the screenshot");
+            trace("shot", "%s %016llx", name.c_str(), static_cast<unsigned long long>(display_hash()));
             break;
         }
         case Op::WindowShot: {
@@ -121,8 +126,9 @@ void run_steps() {
             Backend* b = current_backend();
             if (!b || !b->read_window_rgb(w, h, rgb.data(), static_cast<int>(rgb.size())))
                 fail(s, "this run has no window to take a picture of");
-            if (!write_png_rgb(shot_path(s.text), w, h, rgb.data())) fail(s, "cannot write the screenshot");
-            trace("window-shot", "%s", s.text.c_str());
+            const std::string& name = g_script.texts[static_cast<size_t>(s.a)];
+            if (!write_png_rgb(shot_path(name), w, h, rgb.data())) fail(s, "cannot write the screenshot");
+            trace("window-shot", "%s", name.c_str());
             break;
         }
         case Op::WaitPicture:
@@ -144,8 +150,7 @@ void run_steps() {
             const uint32_t offset = static_cast<uint32_t>(s.a);
             std::erase_if(g_script.rules, [offset](const PictureRule& r) { return r.offset == offset; });
             if (s.bit != 0)
-                g_script.rules.push_back({offset, s.b, static_cast<int>(s.x), static_cast<int>(s.y),
-                                          static_cast<int>(s.bit)});
+                g_script.rules.push_back({offset, s.b, s.x, s.y, s.bit});
             break;
         }
         case Op::Hash:
@@ -163,7 +168,7 @@ void run_steps() {
         case Op::IfScreen: {
             const char* name = running_screen_name();
             if (!name) fail(s, "this program names no screens");
-            if ((s.text == name) == (s.bit != 0)) g_script.next = static_cast<size_t>(s.b);
+            if ((g_script.texts[static_cast<size_t>(s.a)] == name) == (s.bit != 0)) g_script.next = static_cast<size_t>(s.b);
             break;
         }
         case Op::End:
@@ -183,8 +188,10 @@ void run_steps() {
 
 // Numbers are 32-bit (picture offsets up to 0xFFFFFFFF): tick counts then
 // stay far from overflowing when turned into nanoseconds.
-bool parse_number(const std::string& s, int64_t& v) {
-    if (s.empty()) return false;
+bool parse_number(std::string_view word, int64_t& v) {
+    if (word.empty()) return false;
+    // strtoll reads up to a NUL: a word holding one reads as its part before.
+    const std::string s(word);
     char* end = nullptr;
     errno = 0;
     long long r = (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X'))
@@ -195,7 +202,7 @@ bool parse_number(const std::string& s, int64_t& v) {
     return true;
 }
 
-int button_bit(const std::string& s, bool& ok) {
+int button_bit(std::string_view s, bool& ok) {
     ok = true;
     if (s.empty() || s == "left") return 1;
     if (s == "right") return 2;
@@ -210,11 +217,35 @@ size_t count_words(const std::string& text, const char* word) {
     return n;
 }
 
+Step make_step(Op op, int line, int64_t a = 0, int64_t b = 0) {
+    Step s;
+    s.op = op;
+    s.line = line;
+    s.a = a;
+    s.b = b;
+    return s;
+}
+
 void add_key(std::vector<Step>& out, uint8_t code, int line) {
-    out.push_back({Op::Key, code, 0, {}, line});
-    out.push_back({Op::Wait, kNsPerTick, 0, {}, line});
-    out.push_back({Op::Key, static_cast<int64_t>(code | 0x80), 0, {}, line});
-    out.push_back({Op::Wait, kNsPerTick, 0, {}, line});
+    out.push_back(make_step(Op::Key, line, code));
+    out.push_back(make_step(Op::Wait, line, kNsPerTick));
+    out.push_back(make_step(Op::Key, line, code | 0x80));
+    out.push_back(make_step(Op::Wait, line, kNsPerTick));
+}
+
+// The blanks that part a line's words (those of the C locale's isspace).
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+void split_words(std::string_view line, std::vector<std::string_view>& words) {
+    words.clear();
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && is_blank(line[i])) ++i;
+        if (i == line.size()) break;
+        const size_t from = i;
+        while (i < line.size() && !is_blank(line[i])) ++i;
+        words.push_back(line.substr(from, i - from));
+    }
 }
 
 } // namespace
@@ -227,123 +258,137 @@ bool script_parse(const std::string& text, std::string& error) {
     std::vector<Step> steps;
     steps.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1 +
                   4 * (count_words(text, "click") + count_words(text, "key")));
-    std::istringstream in(text);
-    std::string raw;
+    std::vector<std::string> texts;
     int line = 0;
     int buttons = 0;
     std::vector<size_t> open_blocks;   // the if_picture steps whose end is still to come
-    // One stream and one list of words serve every line.
-    std::istringstream ls;
-    std::string cmd;
-    std::vector<std::string> args;
-    std::string a;
-    while (std::getline(in, raw)) {
+    // The words of a line point into the text: a line costs no copies.
+    std::vector<std::string_view> words;
+    const std::string_view all(text);
+    size_t at = 0;
+    while (at < all.size()) {
+        const size_t newline = all.find('\n', at);
+        std::string_view raw = all.substr(at, newline == std::string_view::npos ? std::string_view::npos : newline - at);
+        at = newline == std::string_view::npos ? all.size() : newline + 1;
         ++line;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         if (raw.size() > kMaxScriptLine) {
             error = "script line " + std::to_string(line) + ": longer than " + std::to_string(kMaxScriptLine) +
                     " characters";
             return false;
         }
         size_t start = raw.find_first_not_of(" \t");
-        if (start == std::string::npos || raw[start] == '#') continue;
-        // The words from the line's start: reading skips the blanks before them.
-        ls.clear();
-        ls.str(raw);
-        ls >> cmd;
-        args.clear();
+        if (start == std::string_view::npos || raw[start] == '#') continue;
+        split_words(raw, words);
+        // A line of blanks of other kinds (form feeds, returns) says nothing.
+        if (words.empty()) continue;
+        const std::string_view cmd = words[0];
+        const std::string_view* args = words.data() + 1;
+        const size_t nargs = words.size() - 1;
         auto bad = [&](const char* why) {
             error = "script line " + std::to_string(line) + ": " + why;
             return false;
         };
         if (cmd == "type") {
-            std::string rest = raw.substr(start + 4);
-            if (!rest.empty() && rest[0] == ' ') rest.erase(0, 1);
+            std::string_view rest = raw.substr(start + 4);
+            if (!rest.empty() && rest[0] == ' ') rest.remove_prefix(1);
             for (char c : rest) {
                 uint8_t code;
                 bool shift;
                 if (!scan_code_for_char(c, code, shift)) return bad("cannot type that character");
-                if (shift) steps.push_back({Op::Key, 0x2A, 0, {}, line});
+                if (shift) steps.push_back(make_step(Op::Key, line, 0x2A));
                 add_key(steps, code, line);
-                if (shift) steps.push_back({Op::Key, 0xAA, 0, {}, line});
+                if (shift) steps.push_back(make_step(Op::Key, line, 0xAA));
             }
             continue;
         }
-        while (ls >> a) args.push_back(a);
         int64_t v1 = 0, v2 = 0;
         if (cmd == "wait") {
-            if (args.size() != 1 || !parse_number(args[0], v1) || v1 < 0) return bad("wait needs a tick count");
-            steps.push_back({Op::Wait, v1 * kNsPerTick, 0, {}, line});
+            if (nargs != 1 || !parse_number(args[0], v1) || v1 < 0) return bad("wait needs a tick count");
+            steps.push_back(make_step(Op::Wait, line, v1 * kNsPerTick));
         } else if (cmd == "move") {
-            if (args.size() != 2 || !parse_number(args[0], v1) || !parse_number(args[1], v2))
+            if (nargs != 2 || !parse_number(args[0], v1) || !parse_number(args[1], v2))
                 return bad("move needs X Y");
-            steps.push_back({Op::Move, v1, v2, {}, line});
+            steps.push_back(make_step(Op::Move, line, v1, v2));
         } else if (cmd == "down" || cmd == "up") {
             bool ok;
-            int bit = button_bit(args.empty() ? "" : args[0], ok);
-            if (!ok || args.size() > 1) return bad("down/up take left or right");
+            int bit = button_bit(nargs == 0 ? std::string_view() : args[0], ok);
+            if (!ok || nargs > 1) return bad("down/up take left or right");
             buttons = cmd == "down" ? (buttons | bit) : (buttons & ~bit);
-            steps.push_back({Op::Buttons, buttons, 0, {}, line});
+            steps.push_back(make_step(Op::Buttons, line, buttons));
         } else if (cmd == "click") {
-            if (args.size() < 2 || args.size() > 4 || !parse_number(args[0], v1) || !parse_number(args[1], v2))
+            if (nargs < 2 || nargs > 4 || !parse_number(args[0], v1) || !parse_number(args[1], v2))
                 return bad("click needs X Y [left|right] [hold]");
             bool ok = true;
-            int bit = args.size() >= 3 ? button_bit(args[2], ok) : 1;
+            int bit = nargs >= 3 ? button_bit(args[2], ok) : 1;
             int64_t hold = 2;
-            if (!ok || (args.size() == 4 && (!parse_number(args[3], hold) || hold < 0)))
+            if (!ok || (nargs == 4 && (!parse_number(args[3], hold) || hold < 0)))
                 return bad("click needs X Y [left|right] [hold]");
-            steps.push_back({Op::Move, v1, v2, {}, line});
-            steps.push_back({Op::Buttons, buttons | bit, 0, {}, line});
-            steps.push_back({Op::Wait, hold * kNsPerTick, 0, {}, line});
-            steps.push_back({Op::Buttons, buttons & ~bit, 0, {}, line});
-            steps.push_back({Op::Wait, kNsPerTick, 0, {}, line});
+            steps.push_back(make_step(Op::Move, line, v1, v2));
+            steps.push_back(make_step(Op::Buttons, line, buttons | bit));
+            steps.push_back(make_step(Op::Wait, line, hold * kNsPerTick));
+            steps.push_back(make_step(Op::Buttons, line, buttons & ~bit));
+            steps.push_back(make_step(Op::Wait, line, kNsPerTick));
         } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
-            if (args.size() != 1) return bad("key needs a name");
+            if (nargs != 1) return bad("key needs a name");
             uint8_t code = scan_code_by_name(args[0]);
             if (!code) return bad("unknown key name");
             if (cmd == "key") add_key(steps, code, line);
-            else steps.push_back({Op::Key, cmd == "keydown" ? code : static_cast<int64_t>(code | 0x80), 0, {}, line});
+            else steps.push_back(make_step(Op::Key, line, cmd == "keydown" ? code : (code | 0x80)));
         } else if (cmd == "shot" || cmd == "window_shot") {
-            if (args.size() != 1) return bad("shot needs a file name");
-            if (!inside_shots_folder(args[0])) return bad("shot takes a file name inside the shots folder");
-            steps.push_back({cmd == "shot" ? Op::Shot : Op::WindowShot, 0, 0, args[0], line});
+            if (nargs != 1) return bad("shot needs a file name");
+            const std::string name(args[0]);
+            if (!inside_shots_folder(name)) return bad("shot takes a file name inside the shots folder");
+            steps.push_back(make_step(cmd == "shot" ? Op::Shot : Op::WindowShot, line,
+                                      static_cast<int64_t>(texts.size())));
+            texts.push_back(name);
         } else if (cmd == "wait_picture") {
             int64_t timeout = 6000;
-            if (args.empty() || args.size() > 2 || !parse_number(args[0], v1) ||
-                (args.size() == 2 && (!parse_number(args[1], timeout) || timeout <= 0)))
+            if (nargs == 0 || nargs > 2 || !parse_number(args[0], v1) ||
+                (nargs == 2 && (!parse_number(args[1], timeout) || timeout <= 0)))
                 return bad("wait_picture needs OFFSET [TIMEOUT]");
-            steps.push_back({Op::WaitPicture, v1, timeout * kNsPerTick, {}, line});
+            steps.push_back(make_step(Op::WaitPicture, line, v1, timeout * kNsPerTick));
         } else if (cmd == "on_picture") {
             // on_picture OFFSET WAIT X Y [left|right]  /  on_picture OFFSET off
             int64_t wait = 0, y = 0;
             bool ok = true;
-            const int bit = args.size() == 5 ? button_bit(args[4], ok) : 1;
-            if (args.size() == 2 && args[1] == "off" && parse_number(args[0], v1))
-                steps.push_back({Op::OnPicture, v1, 0, {}, line, 0, 0, 0});
-            else if (args.size() < 4 || args.size() > 5 || !ok || !parse_number(args[0], v1) ||
-                     !parse_number(args[1], wait) || wait < 0 || !parse_number(args[2], v2) ||
-                     !parse_number(args[3], y))
+            const int bit = nargs == 5 ? button_bit(args[4], ok) : 1;
+            if (nargs == 2 && args[1] == "off" && parse_number(args[0], v1)) {
+                steps.push_back(make_step(Op::OnPicture, line, v1));
+            } else if (nargs < 4 || nargs > 5 || !ok || !parse_number(args[0], v1) || !parse_number(args[1], wait) ||
+                       wait < 0 || !parse_number(args[2], v2) || !parse_number(args[3], y)) {
                 return bad("on_picture needs OFFSET WAIT X Y [left|right] or OFFSET off");
-            else
-                steps.push_back({Op::OnPicture, v1, wait * kNsPerTick, {}, line, v2, y, bit});
+            } else {
+                Step s = make_step(Op::OnPicture, line, v1, wait * kNsPerTick);
+                // As the click's int: numbers up to 0xFFFFFFFF wrap as they always did.
+                s.x = static_cast<int32_t>(v2);
+                s.y = static_cast<int32_t>(y);
+                s.bit = static_cast<int8_t>(bit);
+                steps.push_back(s);
+            }
         } else if (cmd == "hash" || cmd == "probe") {
-            if (!args.empty()) return bad("hash and probe take no arguments");
-            steps.push_back({cmd == "hash" ? Op::Hash : Op::Probe, 0, 0, {}, line});
+            if (nargs != 0) return bad("hash and probe take no arguments");
+            steps.push_back(make_step(cmd == "hash" ? Op::Hash : Op::Probe, line));
         } else if (cmd == "if_picture" || cmd == "unless_picture") {
-            if (args.size() != 1 || !parse_number(args[0], v1)) return bad("if_picture needs OFFSET");
+            if (nargs != 1 || !parse_number(args[0], v1)) return bad("if_picture needs OFFSET");
             open_blocks.push_back(steps.size());
-            steps.push_back({Op::IfPicture, v1, 0, {}, line, 0, 0, cmd == "unless_picture" ? 1 : 0});
+            Step s = make_step(Op::IfPicture, line, v1);
+            s.bit = cmd == "unless_picture" ? 1 : 0;
+            steps.push_back(s);
         } else if (cmd == "if_screen" || cmd == "unless_screen") {
-            if (args.size() != 1) return bad("if_screen needs a screen's name");
+            if (nargs != 1) return bad("if_screen needs a screen's name");
             open_blocks.push_back(steps.size());
-            steps.push_back({Op::IfScreen, 0, 0, args[0], line, 0, 0, cmd == "unless_screen" ? 1 : 0});
+            Step s = make_step(Op::IfScreen, line, static_cast<int64_t>(texts.size()));
+            s.bit = cmd == "unless_screen" ? 1 : 0;
+            steps.push_back(s);
+            texts.emplace_back(args[0]);
         } else if (cmd == "end") {
-            if (!args.empty() || open_blocks.empty()) return bad("end closes no block");
+            if (nargs != 0 || open_blocks.empty()) return bad("end closes no block");
             steps[open_blocks.back()].b = static_cast<int64_t>(steps.size()) + 1;
             open_blocks.pop_back();
-            steps.push_back({Op::End, 0, 0, {}, line});
+            steps.push_back(make_step(Op::End, line));
         } else if (cmd == "quit") {
-            steps.push_back({Op::Quit, 0, 0, {}, line});
+            steps.push_back(make_step(Op::Quit, line));
         } else {
             return bad("unknown command");
         }
@@ -355,6 +400,7 @@ bool script_parse(const std::string& text, std::string& error) {
     }
     script_stop();
     g_script.steps = std::move(steps);
+    g_script.texts = std::move(texts);
     g_script.running = true;
     schedule_steps(now_ns());
     return true;

@@ -10,6 +10,9 @@ namespace plat {
 bool trace_open(const std::string& path);
 void trace_close();
 bool trace_active();
+// Writes the lines that wait for the end of their tick (the platform does as
+// time moves on, and before a wait for the host).
+void trace_flush();
 void trace(const char* kind, const char* fmt, ...) __attribute__((format(printf, 2, 3)));
 // An event without details.
 void trace_mark(const char* kind);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "platform/scancodes.h"
 #include "platform/text_screen.h"
 #include "platform/trace.h"
+#include "program_run_support.h"
 #include "test_support.h"
 
 namespace {
@@ -219,6 +223,78 @@ TEST(Platform, ScriptBlocksRunByTheScreenOnShow) {
     while (!plat::quit_requested()) plat::pump();
     EXPECT_EQ(g_keys, (std::vector<uint8_t>{0x1E, 0x9E, 0x20, 0xA0}));
     EXPECT_FALSE(plat::script_parse("if_screen\nend\n", error));
+}
+
+// The trace's lines wait for their tick's end, in a buffer: they come out
+// whole and in order however many and however long they are, and the file
+// never shows part of a line.
+TEST(Platform, TraceLinesComeOutWholeAtTheirTicksEnd) {
+    HeadlessPlatform run;
+    std::string expected;
+    const std::string long_details(100'000, 'x');
+    for (int i = 0; i < 5'000; ++i) {
+        plat::trace("line", "%d of many", i);
+        expected += "0 line " + std::to_string(i) + " of many\n";
+        if (i == 2'500) {
+            plat::trace("long", "%s", long_details.c_str());
+            plat::trace_mark("mark");
+            expected += "0 long " + long_details + "\n0 mark\n";
+        }
+    }
+    const std::string before = read_text_file(run.dir / "trace.txt");
+    EXPECT_EQ(expected.compare(0, before.size(), before), 0);
+    EXPECT_TRUE(before.empty() || before.back() == '\n');
+    EXPECT_LT(before.size(), expected.size());   // the tick's last lines still wait
+    plat::wait_until(2 * plat::kNsPerTick);
+    EXPECT_EQ(read_text_file(run.dir / "trace.txt"), expected);
+}
+
+// A run that ends abnormally keeps every line traced before its end: an
+// abort, a bad access, the watchdog's end of a loop that never pumps, a
+// fatal fault. (A sanitizer's report ends it the same way as a bad access.)
+TEST(Platform, ARunEndedAbnormallyKeepsItsTraceLines) {
+    const std::filesystem::path dir = make_test_dir();
+    const auto start = [&](const char* name, const char* watchdog) {
+        if (watchdog) setenv("KORVANTA_WATCHDOG", watchdog, 1);
+        else unsetenv("KORVANTA_WATCHDOG");
+        plat::Options o;
+        o.headless = true;
+        o.trace = (dir / name).string();
+        plat::startup(o);
+        for (int i = 0; i < 3; ++i) plat::trace("before-end", "%d", i);
+    };
+    EXPECT_DEATH((start("abort.txt", nullptr), std::abort()), "");
+    EXPECT_DEATH((start("access.txt", nullptr), std::raise(SIGSEGV)), "");
+    EXPECT_DEATH(
+        {
+            start("watchdog.txt", "1");
+            for (;;) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        },
+        "no time passed");
+    EXPECT_EXIT((start("fatal.txt", nullptr), plat::fatal("the end")), testing::ExitedWithCode(1), "the end");
+    for (const char* name : {"abort.txt", "access.txt", "watchdog.txt", "fatal.txt"}) {
+        const std::string trace = read_text_file(dir / name);
+        EXPECT_EQ(trace.rfind("0 before-end 0\n0 before-end 1\n0 before-end 2\n", 0), 0u) << name << ": " << trace;
+    }
+    EXPECT_NE(read_text_file(dir / "fatal.txt").find("0 fatal the end\n"), std::string::npos);
+}
+
+// Shots and screen names are kept apart from the steps: each line keeps
+// its own name, whichever blocks run or are skipped between them; and a line
+// of blanks of other kinds (a form feed) says nothing, where it once ran the
+// line before it again.
+TEST(Platform, ScriptNamesStayWithTheirLines) {
+    HeadlessPlatform run(false,
+                         "shot a.png\nif_screen BANK.HLP\nshot inner.png\nend\n"
+                         "unless_screen BANK.HLP\nshot skipped.png\nend\nhash\n\f\n \v\r\nshot b.png\n");
+    plat::set_screen_name_source([] { return "BANK.HLP"; });
+    plat::set_mode(plat::Mode::Vga640);
+    while (!plat::quit_requested()) plat::pump();
+    const std::string trace = run.trace_text();
+    std::vector<std::string> shots;
+    for (const std::string& line : trace_lines_after(trace, "shot ")) shots.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png", "inner.png", "b.png"})) << trace;
+    EXPECT_EQ(trace_lines_after(trace, "hash ").size(), 1u) << trace;
 }
 
 // The display's hash comes with how many pixels are not black: a screen

@@ -4,6 +4,7 @@
 // screen shows the new date.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -121,8 +122,21 @@ TEST(ProgramDates, TheDayAndTheMonthOfEveryDateMoveTheClock) {
         {"regulations-flags", to_regulations + click_rect(regulations_layout::kFlagsTab), regulations_layout::kDateX,
          regulations_layout::kDateY, 46, true},
     };
+    // Every screen's date is the same element, its day and its month one
+    // case of the screen's click handler, and the sanitizer build's walk
+    // clicks every screen's day already (tests/program_walk_test.cpp): so
+    // that build moves the month on a sample (test_support.h), one screen
+    // of each form of the date (the hub's short one, a screen's short and
+    // long ones, the transporter's) and the screens whose look a new month
+    // changes (the staff market rolled again, the orders and the design
+    // following the date, the rules shown again).
+    const std::vector<std::string> sample = {"headquarters", "options",         "credit-desk", "cars-loading",
+                                             "section-staff", "production-orders", "design-view", "regulations-flags"};
     Program p;
+    size_t played = 0;
     for (const DatedScreen& s : screens) {
+        if (kSanitizerBuild && std::find(sample.begin(), sample.end(), s.name) == sample.end()) continue;
+        ++played;
         const std::string before = std::string(s.name) + "-before.png", after = std::string(s.name) + "-after.png";
         const std::string script = "wait_picture 0x4ED5DB\nwait 30\n" + s.way + "move 630 470\nwait 5\nshot " + before +
                                    "\n" + date_day_click(s.x, s.y, s.width, s.short_form) +
@@ -139,6 +153,7 @@ TEST(ProgramDates, TheDayAndTheMonthOfEveryDateMoveTheClock) {
         EXPECT_FALSE(shot_area_plain(p.dir / before, s.x, s.y, s.width, 8)) << s.name << ": the date is shown";
         EXPECT_TRUE(shown_before != shown_after) << s.name << ": the new date is shown";
     }
+    EXPECT_EQ(played, kSanitizerBuild ? sample.size() : screens.size()) << "a screen of the sample is not in the table";
 }
 
 } // namespace

@@ -326,8 +326,9 @@ TEST(ProgramQuickStart, WeekendsFromTheRampAreBookedOnceARaceTheSameEachRun) {
     const std::string close_notices = "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\n";
     // Three weekends, their tyres bought in the parts store before the first trip.
     // Without a sponsor's money the team is too deep in debt to buy more after the
-    // first race, and its debts end the career in May.
-    constexpr int kRaces = 3;
+    // first race, and its debts end the career in May. The sanitizer build plays
+    // the first two (test_support.h).
+    const int kRaces = sample_of(LongRun::quick_start_races, 3);
     std::string script = "wait_picture 0x4ED5DB\nwait 30\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n" +
                          store_tyres_script(1, 2) + store_tyres_script(3, 4) + depart_script(1, 2, 2) + weekend_script();
     for (int race = 2; race <= kRaces; ++race)

@@ -161,10 +161,15 @@ TEST_F(SessionLifecycle, ComputerQualifyingGivesTwoTimedLapsLeavesTheClockAndMak
 // The computer field as the content gives it: over the calendar, with the
 // qualifying's dice of four weekends each, the front teams share the poles;
 // a team that takes most of them makes every career a walkover or hopeless.
+// The sanitizer build rolls one calendar's dice (test_support.h): every
+// track's computer qualifying still runs there. The share is a figure of
+// the four calendars together (with the first's dice alone one team takes
+// 6 of 17), the same in both builds, so it is checked where all four roll.
 TEST_F(SessionLifecycle, TheFrontComputerTeamsShareThePolesOfTheCalendar) {
     std::map<int32_t, int32_t> poles;
     int32_t weekends = 0;
-    for (int32_t seed = 1; seed <= 4; ++seed)
+    const int32_t seeds = sample_of(LongRun::qualifying_seeds, 4);
+    for (int32_t seed = 1; seed <= seeds; ++seed)
         for (int32_t track = 1; track <= kTrackCount; ++track) {
             HarnessSession s;
             s.track = track;
@@ -176,6 +181,7 @@ TEST_F(SessionLifecycle, TheFrontComputerTeamsShareThePolesOfTheCalendar) {
             ++weekends;
             ++poles[car_team(g_car_slots[g_result_order[0]])];
         }
+    if (seeds < 4) return;
     int32_t sharing = 0;
     for (const auto& [team, n] : poles) {
         EXPECT_LE(n * 10, weekends * 3) << "team " << team << " took " << n << " of " << weekends << " poles";

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "platform/trace.h"
 
 // EXPECT_DEBUG_DEATH as the code under test is built: it dies of a debug
 // check where the checks are on, and runs the statement where they are off.
@@ -30,14 +31,17 @@
         }                                          \
     } while (0)
 
-// The long runs that play like a player, and how much of each the sanitizer
-// pass (kSanitizerBuild, test_paths.h) plays. The plain pass plays every one in full; in the sanitizer pass a
-// run of the game costs four to eight times as much, so there each plays a
-// sample chosen to still take the sanitizers down every kind of path: every
-// screen, every session of a weekend, every data file's reader, a save and a
-// load. The careers (a whole season, two seasons with the new year between,
-// the careful player's) play in the plain pass only; every other test runs
-// in full in both.
+// The long runs that play like a player or repeat one run over many items
+// (seeds, weekends, tracks), and how much of each the sanitizer pass
+// (kSanitizerBuild, test_paths.h) plays. The plain pass plays every one in
+// full, with every check; in the sanitizer pass a run of the game costs four
+// to eight times as much, so there each plays a sample chosen to still take
+// the sanitizers down every kind of path: every screen, every session of a
+// weekend, every data file's reader, every track, a save and a load. The
+// careers (a whole season, two seasons with the new year between, the
+// careful player's) play in the plain pass only; every other test runs in
+// full in both builds (./test.sh runs a case that asks nothing of its build
+// in the sanitizer pass only: tests/CMakeLists.txt).
 enum class LongRun {
     // The random player's seeds from each place: the first one, a few
     // thousand inputs over the place's screens (at the weekend its
@@ -50,7 +54,27 @@ enum class LongRun {
     // The recipe season's weekends: two, so a trip from the hub after a
     // race's result is played too.
     recipe_season_races,
+    // The weekends a quick start books from the ramp: two, so both kinds
+    // of trip stay (the first from the new game, one after a race's result
+    // and its notices) and both pairs of compounds are loaded; the third
+    // repeats the second's path with the first pair again.
+    quick_start_races,
+    // The automatic cameras' modes surveyed on each track (the zone table's
+    // and the garage's): one, taking turns from track to track, so every
+    // track's cameras are still driven and each mode over half the tracks.
+    camera_modes_per_track,
+    // The grid's ends seen by the start cameras on each track (the pole and
+    // the last place): one, the pole's, and the last place's on every other
+    // track, so every track's start is still drawn and both ends seen.
+    grid_ends_per_track,
+    // The qualifying's dice for each track of the calendar: one, so every
+    // track's computer qualifying still runs (the poles' share, a figure of
+    // all the dice together and the same in both builds, is checked in the
+    // plain pass).
+    qualifying_seeds,
 };
+// The dates' test samples by the form of the date and by what a new month
+// changes on the screen (tests/program_dates_test.cpp lists them).
 // The walk samples by place, not by a count: it walks no pairs, and each
 // screen several hubs open (the office's) has its zones clicked from one
 // place only (tests/program_walk_test.cpp lists them), but is opened and
@@ -63,6 +87,10 @@ inline int sample_of(LongRun run, int full) {
     case LongRun::random_player_seeds: return std::min(full, 1);
     case LongRun::data_file_seeds: return std::min(full, 1);
     case LongRun::recipe_season_races: return std::min(full, 2);
+    case LongRun::quick_start_races: return std::min(full, 2);
+    case LongRun::camera_modes_per_track: return std::min(full, 1);
+    case LongRun::grid_ends_per_track: return std::min(full, 1);
+    case LongRun::qualifying_seeds: return std::min(full, 1);
     }
     return full;
 }
@@ -218,5 +246,9 @@ private:
     }
 
 public:
-    std::string trace_text() const { return read_text_file(dir / "trace.txt"); }
+    // The lines that wait for their tick's end too.
+    std::string trace_text() const {
+        plat::trace_flush();
+        return read_text_file(dir / "trace.txt");
+    }
 };

@@ -30,10 +30,15 @@ protected:
     std::unique_ptr<HeadlessPlatform> platform_;
 };
 
+// The sanitizer build surveys each track in one of the two modes, taking
+// turns (test_support.h): every track's zone table is still driven, each
+// mode over half the calendar, and every check stays.
 TEST_F(CameraSurveyTest, TheAutomaticCamerasShowTheFollowedCarLargeOnEveryTrack) {
+    const int32_t modes = sample_of(LongRun::camera_modes_per_track, 2);
     for (const bool garage_auto : {false, true}) {
         CameraSurvey all;
         for (int32_t track = 1; track <= kTrackCount; ++track) {
+            if (modes < 2 && (track % 2 == 1) == garage_auto) continue;
             CameraSurvey one;
             // Half the viewer's frames, over the same stretch of the race.
             ASSERT_EQ(survey_auto_cameras({.track = track, .garage_auto = garage_auto, .frames = 48, .every = 40}, one),
@@ -52,7 +57,11 @@ TEST_F(CameraSurveyTest, TheAutomaticCamerasShowTheFollowedCarLargeOnEveryTrack)
     }
 }
 
+// The sanitizer build sees the last place on every other track
+// (test_support.h): every track's start is still drawn from the pole (which
+// finds the last place), the last place's camera on half of them.
 TEST_F(CameraSurveyTest, TheStartCamerasSeeTheGridFromPoleToTheLastPlace) {
+    const int32_t ends = sample_of(LongRun::grid_ends_per_track, 2);
     for (int32_t track = 1; track <= kTrackCount; ++track) {
         // A second after the start the field still stands on the grid: the
         // leader first, then (the same race again) the car in last place.
@@ -61,9 +70,11 @@ TEST_F(CameraSurveyTest, TheStartCamerasSeeTheGridFromPoleToTheLastPlace) {
         EXPECT_GT(p.car_pixels, 0) << "track " << track << ", pole, camera " << p.camera;
         const int32_t last = g_result_order[g_car_slot_count - 1];
         teardown_race_scene();
-        ASSERT_EQ(render_race_view_picture({.track = track, .seconds = 1, .car = last}, p), "");
-        EXPECT_GT(p.car_pixels, 0) << "track " << track << ", last place, camera " << p.camera;
-        teardown_race_scene();
+        if (ends == 2 || track % 2 == 0) {
+            ASSERT_EQ(render_race_view_picture({.track = track, .seconds = 1, .car = last}, p), "");
+            EXPECT_GT(p.car_pixels, 0) << "track " << track << ", last place, camera " << p.camera;
+            teardown_race_scene();
+        }
     }
 }
 
