@@ -81,6 +81,10 @@ if command -v ccache >/dev/null 2>&1; then
     # The test program's precompiled header is cached only with these (no
     # source here uses the time macros).
     export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros,include_file_mtime,include_file_ctime}"
+    # The test files' precompiled header is looked up by the checksum the
+    # build writes beside it (tests/CMakeLists.txt), not read whole for
+    # every test batch.
+    export CCACHE_PCH_EXTSUM="${CCACHE_PCH_EXTSUM:-1}"
 fi
 if [ "${korvanta_use_content_cache:-0}" = 1 ]; then
     build_game_with_content_cache
