@@ -15,6 +15,8 @@
 
 #include "test_support.h"
 
+extern "C" void __asan_init() __attribute__((weak));
+
 namespace {
 
 std::string read_whole_source(const std::filesystem::path& path) {
@@ -27,9 +29,11 @@ std::string read_whole_source(const std::filesystem::path& path) {
 } // namespace
 
 // The sanitizers' runtime is in the program exactly where the build says it
-// sanitizes, whatever build compiled this file.
+// sanitizes, whatever build compiled this file. The runtime is linked into
+// the program (not always as a shared library whose symbols dlsym finds):
+// a weak reference to its entry is resolved by the link where it is there.
 TEST(BuildFacts, SanitizerBuildMatchesTheLinkedRuntime) {
-    const bool runtime = dlsym(RTLD_DEFAULT, "__asan_init") != nullptr;
+    const bool runtime = &__asan_init != nullptr || dlsym(RTLD_DEFAULT, "__asan_init") != nullptr;
     EXPECT_EQ(kSanitizerBuild, runtime);
 }
 
