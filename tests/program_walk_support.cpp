@@ -145,14 +145,19 @@ std::string return_lines(const Crawl& crawl, const Place& place, const std::stri
     std::string out = "unless_screen " + stay + "\n";
     // Twice: a way home that passes another screen (the garage's through
     // the timing monitor) takes that one's way home after it.
+    std::string homes;
     for (int pass = 0; pass < 2; ++pass)
         for (const Screen* t : order)
-            out += "if_screen " + t->name + "\n" + click_line(t->home) + "wait " + std::to_string(kOpenWait) + "\nend\n";
+            homes += "if_screen " + t->name + "\n" + click_line(t->home) + "wait " + std::to_string(kOpenWait) + "\nend\n";
+    out += homes;
     // A screen the walk does not know yet: its right button with the help
-    // off (H switches it off and on again), which leaves most screens.
+    // off (H switches it off and on again), which leaves most screens. Where
+    // that leads to a known screen (the set-up's pages lead to the garage),
+    // its way home goes on to the hub, so that the run comes back to the
+    // screen it walks instead of ending there.
     if (fallback)
         out += std::string("unless_screen ") + place.hub + "\nunless_screen " + stay + "\nkey H\nclick 1 1 right\nwait " +
-               std::to_string(kOpenWait) + "\nkey H\nend\nend\n";
+               std::to_string(kOpenWait) + "\nkey H\nend\nend\n" + homes;
     if (!reopen.empty()) out += std::string("if_screen ") + place.hub + "\n" + path_lines(reopen) + "end\n";
     return out + "end\n";
 }
