@@ -4,8 +4,6 @@
 // the linking build.
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -29,11 +27,11 @@ std::string read_whole_source(const std::filesystem::path& path) {
 } // namespace
 
 // The sanitizers' runtime is in the program exactly where the build says it
-// sanitizes, whatever build compiled this file. The runtime is linked into
-// the program (not always as a shared library whose symbols dlsym finds):
-// a weak reference to its entry is resolved by the link where it is there.
+// sanitizes, whatever build compiled this file. A weak reference to the
+// runtime's entry is resolved where the runtime is, linked into the program
+// or loaded with it.
 TEST(BuildFacts, SanitizerBuildMatchesTheLinkedRuntime) {
-    const bool runtime = &__asan_init != nullptr || dlsym(RTLD_DEFAULT, "__asan_init") != nullptr;
+    const bool runtime = &__asan_init != nullptr;
     EXPECT_EQ(kSanitizerBuild, runtime);
 }
 
