@@ -108,29 +108,40 @@ void report(const char* line1, const char* line2, const char* line3) {
 }
 
 // A file with a value out of range is not taken: the message names the
-// file and its record; the file stays as it is (the table is not saved).
-void report_refused_values(int32_t reference) {
-    for (int32_t t = 0; t < kEditorTableCount; ++t) {
-        const EditorValueFault& f = g_editor_value_fault[t];
-        if (f.record == 0) continue;
-        const EditorTableInfo& info = editor_table_info(static_cast<EditorTable>(t));
-        char line1[48], line3[48];
-        std::snprintf(line1, sizeof line1, "%s, record %d,", reference ? info.reference : info.working, f.record);
-        std::snprintf(line3, sizeof line3, "(%s): not read.", f.group);
-        report(line1, "holds a value out of range", line3);
-    }
+// file, its record and the kind of value.
+void report_refused_value(const char* file, const EditorValueFault& f) {
+    char unread[48], record[48], group[48];
+    std::snprintf(unread, sizeof unread, "%s was not read:", file);
+    std::snprintf(record, sizeof record, "record %d is out of range", f.record);
+    std::snprintf(group, sizeof group, "(%s)", f.group);
+    report(unread, record, group);
 }
 
-// File names in the messages are the names the player sees in the folder.
-void report_unread_tables(int32_t reference) {
-    report_refused_values(reference);
+// On entry a working file refused leaves its table empty and not loaded:
+// nothing is saved over the file.
+void report_refused_working_files() {
+    for (int32_t t = 0; t < kEditorTableCount; ++t)
+        if (g_editor_value_fault[t].record != 0)
+            report_refused_value(editor_table_info(static_cast<EditorTable>(t)).working, g_editor_value_fault[t]);
+}
+
+// A reload that did not take a file took none: each file refused is named
+// (as the player sees it in the folder), then that nothing changed.
+void report_refused_reload(int32_t reference, const EditorReloadResult& r) {
     for (int32_t t = 0; t < kEditorTableCount; ++t) {
-        if (g_editor_table_loaded[t] || g_editor_value_fault[t].record != 0) continue;
+        if (!r.refused[t]) continue;
         const EditorTableInfo& info = editor_table_info(static_cast<EditorTable>(t));
-        char line1[48];
-        std::snprintf(line1, sizeof line1, "Cannot read %s:", reference ? info.reference : info.working);
-        report(line1, "its records are empty and", "will not be saved.");
+        const char* file = reference ? info.reference : info.working;
+        if (r.faults[t].record != 0) {
+            report_refused_value(file, r.faults[t]);
+        } else {
+            char line1[48];
+            std::snprintf(line1, sizeof line1, "Cannot read %s.", file);
+            report(line1, "", "");
+        }
     }
+    if (reference) report("Nothing was reloaded:", "the data are as they were.", "");
+    else report("Nothing was reset:", "the data are as they were.", "");
 }
 
 // A working file that was not whole records is replaced only when the
@@ -164,6 +175,8 @@ void save_and_report() {
     const EditorTableInfo& info = editor_table_info(r.table);
     char line1[48];
     if (r.refused) {
+        // Only the start's load leaves a table unread: a reload either
+        // takes all three files or keeps the tables as they were.
         std::snprintf(line1, sizeof line1, "%s was not read:", info.working);
         report(line1, "nothing has been saved.", "");
     } else {
@@ -173,13 +186,12 @@ void save_and_report() {
 }
 
 // Teams, engineers, drivers from the reference copies (the tables then
-// differ from the working files) or from the working files.
+// differ from the working files) or from the working files; a reload
+// refused leaves the tables and the changed flag as they were.
 void reload_tables(int32_t reference, void (*refresh)()) {
-    load_editor_teams(reference);
-    load_editor_engineers(reference);
-    load_editor_drivers(reference);
-    g_editor_data_changed = reference ? 1 : 0;
-    report_unread_tables(reference);
+    const EditorReloadResult r = reload_editor_tables(reference);
+    if (r.taken) g_editor_data_changed = reference ? 1 : 0;
+    else report_refused_reload(reference, r);
     refresh();
 }
 
@@ -363,7 +375,7 @@ void run_data_editors() {
     load_editor_teams(0);
     load_editor_engineers(0);
     g_editor_data_changed = 0;
-    report_refused_values(0);
+    report_refused_working_files();
     report_damaged_files();
     g_game_link.on_click = dispatch_editor_click;
     g_editors_leave = 0;

@@ -119,6 +119,7 @@ int32_t load_editor_table(EditorTable t, int32_t reference) {
     const std::string dos = make_data_path(reference ? info.reference : info.working);
     clear_table(t);
     g_editor_table_loaded[t] = 0;
+    g_editor_value_fault[t] = {0, nullptr};
     const int64_t size = plat::file_size(dos);
     if (!reference) g_editor_file_damaged[t] = size > 0 && size % static_cast<int64_t>(info.record_size) != 0;
     if (size < 0) return 0;
@@ -141,6 +142,35 @@ int32_t load_editor_table(EditorTable t, int32_t reference) {
 int32_t load_editor_drivers(int32_t reference) { return load_editor_table(kEditorDrivers, reference); }
 int32_t load_editor_engineers(int32_t reference) { return load_editor_table(kEditorEngineers, reference); }
 int32_t load_editor_teams(int32_t reference) { return load_editor_table(kEditorTeams, reference); }
+
+EditorReloadResult reload_editor_tables(int32_t reference) {
+    struct Kept {
+        std::vector<uint8_t> records;
+        int32_t loaded, damaged;
+        EditorValueFault fault;
+    };
+    Kept kept[kEditorTableCount];
+    for (int32_t t = 0; t < kEditorTableCount; ++t) {
+        const uint8_t* records = editor_table_records(static_cast<EditorTable>(t));
+        kept[t] = {std::vector<uint8_t>(records, records + kTables[t].record_size * static_cast<size_t>(kTables[t].entries)),
+                   g_editor_table_loaded[t], g_editor_file_damaged[t], g_editor_value_fault[t]};
+    }
+    EditorReloadResult r{1, {}, {}};
+    for (EditorTable t : {kEditorTeams, kEditorEngineers, kEditorDrivers}) {
+        if (load_editor_table(t, reference)) continue;
+        r.taken = 0;
+        r.refused[t] = 1;
+        r.faults[t] = g_editor_value_fault[t];
+    }
+    if (r.taken) return r;
+    for (int32_t t = 0; t < kEditorTableCount; ++t) {
+        std::memcpy(editor_table_records(static_cast<EditorTable>(t)), kept[t].records.data(), kept[t].records.size());
+        g_editor_table_loaded[t] = kept[t].loaded;
+        g_editor_file_damaged[t] = kept[t].damaged;
+        g_editor_value_fault[t] = kept[t].fault;
+    }
+    return r;
+}
 
 void roll_staff_section(StaffSection& s, int32_t section) {
     const double factor = kSectionFactors[std::clamp(section, 1, 5) - 1];

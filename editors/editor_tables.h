@@ -66,6 +66,18 @@ int32_t load_editor_drivers(int32_t reference);
 int32_t load_editor_engineers(int32_t reference);
 int32_t load_editor_teams(int32_t reference);
 
+// What a reload of the three tables came to.
+struct EditorReloadResult {
+    int32_t taken;                               // 1: all three files were read
+    int32_t refused[kEditorTableCount];          // 1: the table's file was not taken
+    EditorValueFault faults[kEditorTableCount];  // why, when a value was out of range
+};
+// Loads teams, engineers and drivers from the working files (reference 0)
+// or the reference copies (reference 1), as one: when a file is not taken,
+// the three tables and their marks go back to what they were, so a refused
+// reload loses nothing and leaves nothing half reloaded for a save.
+EditorReloadResult reload_editor_tables(int32_t reference);
+
 // The bytes a save writes for the table: its saved records, the teams'
 // staff sections rolled again first.
 std::vector<uint8_t> make_editor_table_bytes(EditorTable t);

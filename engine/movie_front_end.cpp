@@ -90,6 +90,11 @@ void play_movie(int32_t id) {
         plat::trace("movie", "%d %s skipped", id, name);
         return;
     }
+    // The films come with the music: without a disc to play there are none.
+    if (g_cd_audio_off) {
+        plat::trace("movie", "%d %s skipped: no music", id, name);
+        return;
+    }
     const std::string path = std::string("movie\\") + name;
     plat::trace("movie", "%d %s", id, name);
 

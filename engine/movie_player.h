@@ -26,7 +26,8 @@ extern MovieHooks g_movie_hooks;
 
 // The front end: film id -> file, the game silenced, the film played, the
 // game's display, mouse, sound and music restored. Id 999 shows the hot-seat
-// turn card instead. Unknown ids, "NOVIDEO" and missing files show nothing.
+// turn card instead. Unknown ids, "NOVIDEO", no music (g_cd_audio_off) and
+// missing files show nothing.
 void play_movie(int32_t id);
 // The file of a film id under "movie\", or nullptr for ids that are not films.
 const char* movie_file_name(int32_t id);

@@ -4,12 +4,28 @@
 #include <string>
 #include <system_error>
 
+#include "engine/resources.h"
 #include "game/default_root.h"
 #include "game/run_game.h"
 #include "platform/display.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/test_pattern.h"
+
+namespace {
+
+// Why the folder is no game folder, or nothing when it is one: a game folder
+// holds the main resource file, which every screen is read from. The test
+// pattern reads nothing of it.
+std::string game_folder_fault(const std::string& root, bool game) {
+    std::error_code error_code;
+    if (!std::filesystem::exists(root, error_code)) return "there is no such folder";
+    if (!std::filesystem::is_directory(root, error_code)) return "it is not a folder";
+    if (game && !plat::file_exists(kMainResourceFile)) return std::string("it holds no ") + kMainResourceFile;
+    return "";
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     plat::Options options;
@@ -19,14 +35,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string root = options.root.empty() ? std::string(default_game_root()) : options.root;
-    // Before anything is written: a folder that is not there is no game
-    // folder, and the start would make one of it.
-    std::error_code error_code;
-    if (!std::filesystem::is_directory(root, error_code)) {
-        std::fprintf(stderr, "korvanta: %s is no game folder: there is no such folder\n", root.c_str());
+    plat::set_root(root);
+    // Before anything is written: the start writes its marker and settings
+    // into the game folder, and would make one of any folder named.
+    if (const std::string fault = game_folder_fault(root, options.pattern == 0); !fault.empty()) {
+        std::fprintf(stderr, "korvanta: %s is no game folder: %s\n", root.c_str(), fault.c_str());
         return 1;
     }
-    plat::set_root(root);
     if (!plat::startup(options)) return 1;
     if (options.pattern) {
         // Test aid (--pattern): a known picture for the window-against-headless

@@ -158,17 +158,17 @@ TEST(EditorsFrame, AValueOutOfRangeIsRefusedNamingItsFileAndRecord) {
         const char* told;
     } cases[] = {
         {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, talent), 140,
-         "told \"FAHRER.DAT, record 12, holds a value out of range (driver talent): not read.\""},
+         "told \"FAHRER.DAT was not read: record 12 is out of range (driver talent)\""},
         {"TEAMS.DAT", sizeof(TeamRecord), offsetof(TeamRecord, strength), 40,
-         "told \"TEAMS.DAT, record 12, holds a value out of range (team values): not read.\""},
+         "told \"TEAMS.DAT was not read: record 12 is out of range (team values)\""},
         // A photo the game's start would not take from the file: none, or a
         // number a made-up driver of a save may have, past the photos.
         {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, photo), 0,
-         "told \"FAHRER.DAT, record 12, holds a value out of range (driver photo): not read.\""},
+         "told \"FAHRER.DAT was not read: record 12 is out of range (driver photo)\""},
         {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, photo), 60,
-         "told \"FAHRER.DAT, record 12, holds a value out of range (driver photo): not read.\""},
+         "told \"FAHRER.DAT was not read: record 12 is out of range (driver photo)\""},
         {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, photo), 114,
-         "told \"FAHRER.DAT, record 12, holds a value out of range (driver photo): not read.\""},
+         "told \"FAHRER.DAT was not read: record 12 is out of range (driver photo)\""},
     };
     for (const auto& c : cases) {
         EditorsRun editors;

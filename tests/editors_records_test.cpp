@@ -303,7 +303,7 @@ TEST(RecordEditors, DataFilesWithAnyValuesOpenInEveryEditor) {
         const std::string trace = editors.trace();
         EXPECT_EQ(trace.find("fatal"), std::string::npos) << int(fill);
         for (const char* name : {"FAHRER.DAT", "INGS.DAT", "TEAMS.DAT"})
-            EXPECT_NE(trace.find(std::string("told \"") + name + ", record 1, holds a value out of range"), std::string::npos)
+            EXPECT_NE(trace.find(std::string("told \"") + name + " was not read: record 1 is out of range"), std::string::npos)
                 << int(fill) << " " << name << "\n" << trace;
     }
 }

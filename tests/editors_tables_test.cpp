@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editors/editor_tables.h"
 #include "editors_support.h"
@@ -141,6 +142,84 @@ TEST(EditorTables, ATableThatCouldNotBeReadIsNeverSaved) {
     EXPECT_EQ(load_editor_drivers(1), 1);
     EXPECT_EQ(save_editor_tables().refused, 1);
     EXPECT_EQ(read_binary_file(files.data("TEAMS.DAT")), teams);
+}
+
+namespace {
+
+void remove_driver_photo(const fs::path& file, int32_t record) {
+    std::vector<uint8_t> bytes = read_binary_file(file);
+    const int32_t no_photo = 0;
+    std::memcpy(bytes.data() + (record - 1) * sizeof(DriverRecord) + offsetof(DriverRecord, photo), &no_photo,
+                sizeof no_photo);
+    write_binary_file(file, bytes);
+}
+
+std::vector<uint8_t> editor_tables_bytes() {
+    std::vector<uint8_t> out(sizeof g_drivers + sizeof g_engineers + sizeof g_teams);
+    std::memcpy(out.data(), g_drivers, sizeof g_drivers);
+    std::memcpy(out.data() + sizeof g_drivers, g_engineers, sizeof g_engineers);
+    std::memcpy(out.data() + sizeof g_drivers + sizeof g_engineers, g_teams, sizeof g_teams);
+    return out;
+}
+
+} // namespace
+
+// A reload (of the reference copies, or of the working files for a reset)
+// that cannot take one of its three files, missing or holding a value out
+// of range, takes none: the tables and their marks stay as they were, and
+// a save writes them.
+TEST(EditorTables, AReloadThatCannotTakeAFileKeepsAllThreeTablesAsTheyWere) {
+    struct Case {
+        const char* file;
+        int32_t reference;
+        EditorTable table;
+        bool missing;   // else driver 4 has no photo
+    };
+    const Case cases[] = {
+        {"TEAMS.ORG", 1, kEditorTeams, true},
+        {"FAHRER.ORG", 1, kEditorDrivers, false},
+        {"INGS.DAT", 0, kEditorEngineers, true},
+        {"FAHRER.DAT", 0, kEditorDrivers, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + (c.missing ? " missing" : " out of range"));
+        EditorFiles files;
+        ASSERT_EQ(load_all_working(), 3);
+        std::strcpy(g_engineers[0].name, "Edited Engineer");
+        const std::vector<uint8_t> before = editor_tables_bytes();
+
+        if (c.missing) fs::remove(files.data(c.file));
+        else remove_driver_photo(files.data(c.file), 4);
+        const EditorReloadResult r = reload_editor_tables(c.reference);
+        EXPECT_EQ(r.taken, 0);
+        for (int32_t t = 0; t < kEditorTableCount; ++t) EXPECT_EQ(r.refused[t], t == c.table ? 1 : 0) << t;
+        EXPECT_EQ(r.faults[c.table].record, c.missing ? 0 : 4);
+        EXPECT_EQ(editor_tables_bytes(), before);
+        for (int32_t t = 0; t < kEditorTableCount; ++t) {
+            EXPECT_EQ(g_editor_table_loaded[t], 1) << t;
+            EXPECT_EQ(g_editor_value_fault[t].record, 0) << t;
+        }
+
+        ASSERT_EQ(save_editor_tables().ok, 1);
+        const std::vector<uint8_t> engineers = read_binary_file(files.data("INGS.DAT"));
+        ASSERT_GE(engineers.size(), sizeof(EngineerRecord));
+        EXPECT_STREQ(reinterpret_cast<const char*>(engineers.data()), "Edited Engineer");
+    }
+
+    // The start refused driver 12 of the working file; a reload whose
+    // reference copy is missing says so, not that old fault, and leaves the
+    // start's refusal in place: the drivers are still not saved.
+    EditorFiles files;
+    remove_driver_photo(files.data("FAHRER.DAT"), 12);
+    EXPECT_EQ(load_all_working(), 2);
+    ASSERT_EQ(g_editor_value_fault[kEditorDrivers].record, 12);
+    fs::remove(files.data("FAHRER.ORG"));
+    const EditorReloadResult r = reload_editor_tables(1);
+    EXPECT_EQ(r.refused[kEditorDrivers], 1);
+    EXPECT_EQ(r.faults[kEditorDrivers].record, 0);
+    EXPECT_EQ(g_editor_value_fault[kEditorDrivers].record, 12);
+    EXPECT_EQ(g_editor_table_loaded[kEditorDrivers], 0);
+    EXPECT_EQ(save_editor_tables().refused, 1);
 }
 
 TEST(EditorTables, ASaveBrokenBetweenFilesLeavesEveryFileAsItWas) {

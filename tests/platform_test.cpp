@@ -612,8 +612,9 @@ TEST(Platform, ScanCodeNames) {
 
 TEST(Program, HeadlessScriptRunsToItsEnd) {
     auto dir = make_test_dir();
+    const std::filesystem::path root = make_game_root(dir);
     write_text_file(dir / "s.txt", "wait 10\nclick 10 10\nshot one.png\nwait 5\n");
-    std::string cmd = std::string(KORVANTA_BINARY) + " --headless --root " + dir.string() +
+    std::string cmd = std::string(KORVANTA_BINARY) + " --headless --root " + root.string() +
                       " --script " + (dir / "s.txt").string() + " --trace " + (dir / "t.txt").string() +
                       " --shots " + dir.string() + " --max-ticks 1000";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
@@ -623,21 +624,40 @@ TEST(Program, HeadlessScriptRunsToItsEnd) {
     EXPECT_TRUE(std::filesystem::exists(dir / "one.png"));
 }
 
-// A game folder that is not there ends the start at once with one line
-// naming it, and nothing is written: not the folder, not a file in it. A
-// value forgotten after --root takes the next word as the folder.
-TEST(Program, AMissingGameFolderEndsTheStartWithOneLine) {
+// A game folder that is not there, a file, or a folder without the game's
+// resource file ends the start at once with one line naming it and saying
+// why, and nothing is written: not the folder, not a file in it. A value
+// forgotten after --root takes the next word as the folder.
+TEST(Program, WhatIsNoGameFolderEndsTheStartWithOneLine) {
     auto dir = make_test_dir();
     write_text_file(dir / "s.txt", "wait 10\n");
+    write_text_file(dir / "a-file", "not a folder");
+    std::filesystem::create_directories(dir / "other" / "photos");
+    write_text_file(dir / "other" / "notes.txt", "someone's folder");
+    const std::filesystem::path game_without_resources = make_game_root(dir / "broken");
+    std::filesystem::remove(game_without_resources / "QX_E.RSC");
     struct Case {
         std::string arguments;
         std::string named;
+        const char* why;
     };
     const Case cases[] = {
         {"--root '" + (dir / "nowhere").string() + "' --script '" + (dir / "s.txt").string() + "'",
-         (dir / "nowhere").string()},
-        {"--root --script '" + (dir / "s.txt").string() + "'", "--script"},
+         (dir / "nowhere").string(), "there is no such folder"},
+        {"--root --script '" + (dir / "s.txt").string() + "'", "--script", "there is no such folder"},
+        {"--root '" + (dir / "a-file").string() + "'", (dir / "a-file").string(), "it is not a folder"},
+        {"--root '" + (dir / "other").string() + "'", (dir / "other").string(), "it holds no QX_E.RSC"},
+        {"--root '" + game_without_resources.string() + "' NOVIDEO", game_without_resources.string(),
+         "it holds no QX_E.RSC"},
     };
+    auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(dir))
+            if (e.path().filename() != "out.txt") names.push_back(e.path().lexically_relative(dir).string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> before = listing();
     for (const Case& c : cases) {
         const std::string cmd = "cd '" + dir.string() + "' && '" + KORVANTA_BINARY + "' --headless " + c.arguments +
                                 " > out.txt 2>&1";
@@ -645,16 +665,17 @@ TEST(Program, AMissingGameFolderEndsTheStartWithOneLine) {
         EXPECT_TRUE(WIFEXITED(rc));
         EXPECT_EQ(WEXITSTATUS(rc), 1) << c.arguments;
         const std::string out = read_text_file(dir / "out.txt");
-        EXPECT_EQ(out, "korvanta: " + c.named + " is no game folder: there is no such folder\n") << c.arguments;
-        EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
-        EXPECT_FALSE(std::filesystem::exists(dir / "--script"));
+        EXPECT_EQ(out, "korvanta: " + c.named + " is no game folder: " + c.why + "\n") << c.arguments;
+        EXPECT_EQ(listing(), before) << c.arguments;
+        EXPECT_EQ(read_text_file(dir / "a-file"), "not a folder");
     }
 }
 
 TEST(Program, RunawayRunsStopAtTheTickLimit) {
     auto dir = make_test_dir();
+    const std::filesystem::path root = make_game_root(dir);
     write_text_file(dir / "s.txt", "wait 500\n");
-    std::string cmd = std::string(KORVANTA_BINARY) + " --headless --root " + dir.string() +
+    std::string cmd = std::string(KORVANTA_BINARY) + " --headless --root " + root.string() +
                       " --script " + (dir / "s.txt").string() + " --max-ticks 100 2>/dev/null";
     int rc = std::system(cmd.c_str());
     EXPECT_TRUE(WIFEXITED(rc));

@@ -414,11 +414,12 @@ TEST_F(PlatformWindow, HostQuitLeavesThroughTheOrderlyExit) {
     auto dir = make_test_dir();
     const VirtualDisplay* display = suite_display(xvfb);
     ASSERT_NE(display, nullptr) << read_text_file(display_log());
+    const std::filesystem::path root = make_game_root(dir);
     write_text_file(dir / "s.txt", "wait 10\n");
     // The desktop's quit (closing the window, or a termination signal, which
     // SDL turns into the same request) ends the run through its quit path.
-    pid_t window = spawn({KORVANTA_BINARY, "--root", dir.string(), "--script", (dir / "s.txt").string(), "--trace",
-                          (dir / "trace.txt").string()},
+    pid_t window = spawn({KORVANTA_BINARY, "--root", root.string(), "--script", (dir / "s.txt").string(), "--trace",
+                          (dir / "trace.txt").string(), "NOVIDEO"},
                          window_env(*display), (dir / "window.log").string());
     ASSERT_GT(window, 0);
     auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);

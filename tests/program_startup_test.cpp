@@ -112,6 +112,25 @@ TEST(ProgramStartup, FirstAndLaterStartToTheStartMenuAndOut) {
     EXPECT_NE(later.trace.find(" file save\\QX.CFG 28\n"), std::string::npos);
 }
 
+// The films come with the music: a game folder whose CD folder is gone or
+// holds no track starts without music and without the intro film, and
+// still leaves the first start's marker.
+TEST(ProgramStartup, WithoutMusicTheIntroFilmIsSkipped) {
+    for (const bool empty_folder : {false, true}) {
+        SCOPED_TRACE(empty_folder ? "an empty CD folder" : "no CD folder");
+        Program p;
+        fs::remove(p.root / "CD");
+        if (empty_folder) fs::create_directory(p.root / "CD");
+        const ProgramRun r = p.run(kQuitAtStartMenu);
+        ASSERT_EQ(r.code, 0) << r.out;
+        EXPECT_NE(r.trace.find(" music off no tracks\n"), std::string::npos) << r.trace;
+        EXPECT_NE(r.trace.find(" movie 100 intro.mov skipped: no music\n"), std::string::npos) << r.trace;
+        EXPECT_EQ(r.trace.find(" movie 100 end"), std::string::npos) << "no film shown";
+        EXPECT_FALSE(find_any_case(p.root / "SAVE", "intro.inf").empty());
+        EXPECT_EQ(trace_events(r.trace, "picture"), list({"0xA76D4D"}));
+    }
+}
+
 TEST(ProgramStartup, WithoutSoundTheSwitchesAreWrittenAsRead) {
     Program p;
     const ConfigRecord mine = {1, 1, 0, 1, 120, 1, 2};
