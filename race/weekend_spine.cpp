@@ -67,7 +67,6 @@
 namespace {
 
 constexpr int32_t kWeekendMusicTrack = 6;
-constexpr int32_t kSimSpeedAtHub = 159;
 constexpr int32_t kOutMarker = 9999;
 constexpr int32_t kScheduleElements = 24;
 
@@ -165,7 +164,7 @@ void reseat_players_after_race() {
 void run_sub_state(WeekendState state) {
     switch (state) {
     case WeekendState::Hub:
-        g_sim_speed = kSimSpeedAtHub;
+        g_sim_speed = kSlowestSimSpeed;
         run_weekend_hub(kWeekendHubElements);
         break;
     case WeekendState::Schedule: run_weekend_schedule_screen(kScheduleElements); break;
@@ -181,9 +180,18 @@ void run_sub_state(WeekendState state) {
     case WeekendState::Inspection: run_inspection_screen(); break;
     case WeekendState::TimingMonitor: run_timing_monitor(kTimingMonitorElements); break;
     case WeekendState::RaceInfo: run_race_info_screen(kRaceInfoElements); break;
-    case WeekendState::GarageView: run_garage_screen(kGarageViewElements); break;
+    // The garage's 3D view and the stop in the box are watched at the
+    // slowest speed, and the race screen comes back from them at it (its
+    // slider is built from g_sim_speed).
+    case WeekendState::GarageView:
+        g_sim_speed = kSlowestSimSpeed;
+        run_garage_screen(kGarageViewElements);
+        break;
     case WeekendState::PitBox: run_pit_box_screen(kPitBoxElements); break;
-    case WeekendState::PitStop: run_pit_stop_screen(kPitStopElements); break;
+    case WeekendState::PitStop:
+        g_sim_speed = kSlowestSimSpeed;
+        run_pit_stop_screen(kPitStopElements);
+        break;
     case WeekendState::PitWall: run_race_pit_wall_screen(kPitWallElements); break;
     case WeekendState::Participants: run_participants_screen(kParticipantsElements); break;
     case WeekendState::AllocateCars: run_allocate_cars_screen(kAllocateCarsElements); break;

@@ -386,8 +386,9 @@ inline std::string careful_weekend_script(const CarefulPlan& plan, int results_w
     if (plan.fresh_start_tyres) s += careful_fresh_tyres_script();
     s += careful_loads_script(plan.qualifying_load, plan.race_load) + right + "wait_picture 0x8ECF95\nwait 40\n" +
          "on_picture 0x26F754 40 376 230\n" + overview_start_line(6) + "wait_picture 0xD81D26\n";
-    return s + "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" + "wait_picture 0x761B3B " +
-           std::to_string(results_wait) + "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
+    return s + "on_picture 0x3900000 400 320 240\n" + kRaceAtFastest + "wait_picture 0x761B3B " +
+           std::to_string(results_wait) + "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + kRaceFastestAgainOff +
+           right;
 }
 
 // Test days from the development site's hub: on the test-drive screen's

@@ -70,6 +70,8 @@ std::string order_new_designs_script(const std::vector<ErasedClass>& classes) {
 
 // From the site's hub: the factory's production orders, three parts (two
 // cars and the spare car) of each class's design on show, back to the hub.
+// The quantity stays as the last order left it: it is brought down to one
+// before each class's.
 std::string order_parts_script(const std::vector<ErasedClass>& classes) {
     namespace F = factory_layout;
     std::string s = "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\nwait_picture 0x562BA9\nwait 60\n";
@@ -79,6 +81,7 @@ std::string order_parts_script(const std::vector<ErasedClass>& classes) {
                 s += click_box(a.x, a.y, a.w, a.h, 20);
                 break;
             }
+        for (int i = 1; i < 9; ++i) s += click_box(F::kMinusX, F::kQuantityY, F::kSmallButton, F::kSmallButton, 10);
         for (int i = 0; i < 2; ++i) s += click_box(F::kPlusX, F::kQuantityY, F::kSmallButton, F::kSmallButton, 10);
         s += click_box(F::kOrderX, F::kOrderY, F::kOrderWidth, F::kOrderHeight, 30);
     }

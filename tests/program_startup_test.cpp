@@ -475,9 +475,9 @@ TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
     Program p;
     const std::string right = "wait 40\nclick 160 2 right\n";
     const std::string script = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + weekend_to_race_script() +
-                               "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" + right + right +
+                               "on_picture 0x3900000 400 320 240\n" + kRaceAtFastest + right + right +
                                "wait_picture 0x761B3B 400000\non_picture 0x3900000 off\non_picture 0x26F754 off\n" +
-                               right + "wait 100\nquit\n";
+                               kRaceFastestAgainOff + right + "wait 100\nquit\n";
     const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
     EXPECT_EQ(r.trace.find("session 6 left for the garage"), std::string::npos);
@@ -485,6 +485,31 @@ TEST(ProgramWeekend, TheRightButtonInTheRaceAtFullSpeedLeavesTheRaceRunning) {
     for (const std::string& e : trace_events(r.trace, "race-evaluation"))
         if (e.rfind("race ", 0) == 0) booked.push_back(e);
     EXPECT_EQ(booked, list({"race 1 mode 0"}));
+}
+
+// The race screen comes back at the slowest speed from a stop in the box
+// and from the garage's 3D view, however fast the race ran before: its
+// slider's knob stands where the race began, at the slowest place (the hub
+// left it there). The race runs at the fastest place between.
+TEST(ProgramWeekend, TheRaceComesBackAtTheSlowestSpeedFromAStopAndFromTheGarage) {
+    Program p;
+    const std::string right = "wait 40\nclick 160 2 right\n";
+    // Each shot with the pointer off the slider.
+    const std::string shot = "move 320 240\nwait 40\nshot ";
+    const std::string script = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + weekend_to_race_script() +
+                               "wait 80\n" + shot + "start.png\nclick 426 19\n"
+                               "wait_picture 0x89B787 400000\nwait_picture 0xD81D26 100000\n" + shot + "stop.png\n"
+                               "click 426 19\nwait 10\nclick 500 330\nwait_picture 0x8E2AC4\nwait 100\n" +
+                               right + "wait_picture 0xD81D26\n" + shot + "garage.png\nquit\n";
+    const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    ASSERT_NE(r.trace.find("weekend-screen 3 pit stop car"), std::string::npos) << r.trace;
+    ASSERT_NE(r.trace.find("garage 3D view opens: session 6"), std::string::npos) << r.trace;
+    // The slider's groove across the top, clear of the date and the gauges.
+    const std::vector<uint8_t> slowest = shot_area(p.dir / "start.png", 150, 0, 300, 36);
+    ASSERT_FALSE(slowest.empty());
+    EXPECT_TRUE(shot_area(p.dir / "stop.png", 150, 0, 300, 36) == slowest) << "after the stop in the box";
+    EXPECT_TRUE(shot_area(p.dir / "garage.png", 150, 0, 300, 36) == slowest) << "after the garage";
 }
 
 // With online help on, as a new game has it, the right button leaves the

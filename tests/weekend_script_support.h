@@ -18,7 +18,8 @@
 // are set at the pit wall (race_tactics_script) before the overview's start
 // button starts the race, whose start may ask about unfinished tactics and
 // used engines (yes to whatever comes); then the race session screen (its
-// speed slider at the fastest until the race ends), the technical
+// speed slider at the fastest until the race ends, set again each time the
+// screen comes back from a stop in the box), the technical
 // inspection when the player's cars raced (the settings' screen switch is
 // on) and the race results. The race's notices at the site follow it.
 // The right button leaves a weekend screen where no help object lies: at
@@ -139,18 +140,25 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
     return s + "on_picture 0x3900000 off\n" + race_tactics_script() + "on_picture 0x26F754 40 376 230\n" +
            kHubToOverview + overview_start_line(6) + "wait_picture 0xD81D26\n";
 }
+// The race screen comes back at the slowest speed from a stop in the box
+// (the pit-stop screen) and from the garage: from the rule on, the slider
+// goes to its fastest place each time it is back, as a player puts it; the
+// rule ends once the race is over.
+constexpr const char* kRaceFastestAgain = "on_picture 0xD81D26 40 426 19\n";
+constexpr const char* kRaceFastestAgainOff = "on_picture 0xD81D26 off\n";
+// The race at the fastest speed from its start: the slider set after the
+// answer to a wet start's question, and again after every stop.
+inline const std::string kRaceAtFastest = std::string("wait 120\nclick 426 19\n") + kRaceFastestAgain;
 inline std::string weekend_script(int results_wait = 2000000, const std::string& qualifying_overview = "") {
     const std::string right = "wait 40\nclick 160 2 right\n";
-    // The race at the fastest speed to its end (the slider set after the
-    // answer to a wet start's question), waited for results_wait ticks at
-    // most: a weather change during a film puts the race back to its
-    // slowest speed, and its two hours then take 720,000 ticks and more.
-    // The technical inspection (only when the player's cars raced): its
-    // checks run their course and a click leaves.
-    return weekend_to_race_script(true, "", "", "", qualifying_overview) +
-           "on_picture 0x3900000 400 320 240\nwait 120\nclick 426 19\n" +
-           "wait_picture 0x761B3B " + std::to_string(results_wait) +
-           "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + right;
+    // The race at the fastest speed to its end (kRaceAtFastest), waited for
+    // results_wait ticks at most: a weather change during a film puts the
+    // race back to its slowest speed, and its two hours then take 720,000
+    // ticks and more. The technical inspection (only when the player's cars
+    // raced): its checks run their course and a click leaves.
+    return weekend_to_race_script(true, "", "", "", qualifying_overview) + "on_picture 0x3900000 400 320 240\n" +
+           kRaceAtFastest + "wait_picture 0x761B3B " + std::to_string(results_wait) +
+           "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + kRaceFastestAgainOff + right;
 }
 
 // From the development site into the parts store, its pieces settled.

@@ -12,6 +12,8 @@
 #include "world/game_state.h"
 #include "world/weekend_state.h"
 
+#include "weekend_script_support.h"
+
 // Nine slick sets of the medium compound and two rain sets in both cars.
 inline void give_player_race_tyres() {
     LoadedTyres loaded[2] = {};
@@ -22,13 +24,14 @@ inline void give_player_race_tyres() {
     fill_race_tyre_sets(loaded);
 }
 
-// The race at the fastest speed from the pit wall to its end, the
-// inspection's checks (when the player's cars raced), the results.
+// The race at the fastest speed from the pit wall to its end (again after
+// each stop), the inspection's checks (when the player's cars raced), the
+// results.
 inline std::string race_to_results_script(bool inspection = true) {
     const std::string right = "wait 40\nclick 160 2 right\n";
-    return std::string("wait_picture 0xD81D26\nwait 40\nclick 426 19\n") +
+    return std::string("wait_picture 0xD81D26\nwait 40\nclick 426 19\n") + kRaceFastestAgain +
            (inspection ? "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\n" : "") +
-           "wait_picture 0x761B3B 400000\n" + right + "wait 100\nquit\n";
+           "wait_picture 0x761B3B 400000\n" + kRaceFastestAgainOff + right + "wait 100\nquit\n";
 }
 
 // A weekend played through its screens by the script, from the hub, with
