@@ -14,11 +14,13 @@
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
+#include "engine/fonts.h"
 #include "engine/format.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
+#include "engine/text.h"
 #include "engine/resources.h"
 #include "engine/sound_effects.h"
 #include "platform/trace.h"
@@ -90,7 +92,8 @@ void paint_panel(int32_t i) {
         return;
     }
     char line[48];
-    std::snprintf(line, sizeof line, "%.23s", p.name);
+    std::snprintf(line, sizeof line, "%.27s", p.name);
+    fit_numbered_name(line, CVL::kPanelTextWidth, g_font_d_widths);
     write_text_centred(part_breaks_rules(p) ? kInkRed : kInkWhite, {b.x, b.y + CVL::kPanelLevelDy - 12, b.w, 12}, line);
     if (kind == kPartEngine) {
         const int32_t wear = p.life_distance > 0 ? static_cast<int32_t>(100LL * p.distance / p.life_distance) : 100;

@@ -25,6 +25,9 @@ constexpr int32_t kClassNameY = 67;
 constexpr int32_t kLabelX = 536;
 constexpr int32_t kValueX = 541;
 constexpr int32_t kDesignLabelY = 83, kNameY = 97;
+// The name's place and its well (the dimensions' too), up to the design
+// pager: the widest name the design view takes with a version up to 99.
+constexpr int32_t kNameWidth = 66;
 constexpr int32_t kDimensionLabelY[3] = {110, 137, 164};
 constexpr int32_t kDimensionValueY[3] = {124, 151, 178};
 constexpr int32_t kDesignPagerX = 609, kDesignPrevY = 92, kDesignNextY = 180, kDesignPagerSize = 12;

@@ -18,6 +18,7 @@
 #include "engine/element_setters.h"
 #include "engine/fades.h"
 #include "engine/fonts.h"
+#include "engine/text.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/help_variants.h"
@@ -367,8 +368,8 @@ void show_finished_design(int32_t row) {
         set_element_frame(screen_el(kDesignOfficeModel), default_design_model(c) + 1);
     } else {
         const DesignRecord& r = g_designs[d];
-        if (r.version > 0) std::snprintf(g_office_name_text, sizeof g_office_name_text, "%.23s-%d", r.name, r.version);
-        else std::snprintf(g_office_name_text, sizeof g_office_name_text, "%.23s", r.name);
+        format_design_name(g_office_name_text, sizeof g_office_name_text, r.name, r.version);
+        fit_numbered_name(g_office_name_text, DOL::kNameWidth, g_font_d_widths);
         const int32_t mm[3] = {r.length_mm, r.width_mm, r.height_mm};
         for (int32_t i = 0; i < 3; ++i) std::snprintf(g_dimension_texts[i], sizeof g_dimension_texts[i], "%2d cm", mm[i] / 10);
         set_gauge(0, r.cost_rating, true);
@@ -380,7 +381,7 @@ void show_finished_design(int32_t row) {
         set_element_frame(screen_el(kDesignOfficeModel), g_preview_model + 1);
     }
     mark_element_dirty(screen_el(kDesignOfficeModel));
-    office_place_text(kDesignOfficeName, DOL::kValueX, DOL::kNameY, 66, g_office_name_text, kOfficeTextColour);
+    office_place_text(kDesignOfficeName, DOL::kValueX, DOL::kNameY, DOL::kNameWidth, g_office_name_text, kOfficeTextColour);
     for (int32_t i = 0; i < 3; ++i) {
         const int32_t mm = d ? (i == 0 ? g_designs[d].length_mm : i == 1 ? g_designs[d].width_mm : g_designs[d].height_mm) : 0;
         office_place_text(kDesignOfficeDimension + i, DOL::kValueX, DOL::kDimensionValueY[i], 60, g_dimension_texts[i],

@@ -301,11 +301,12 @@ void show_draft_header() {
     design_view_text(kDesignHeightLabel, 55, 135, 46, height, kLabelColour);
     design_view_text(kDesignHeightLabel + 1, 170, 140, 60, height, kLabelColour);
     const DesignDraft& w = g_design_draft;
-    if (g_mode == kDraftDevelopment && w.base_design >= 1 && w.base_design < kDesignSlots &&
-        g_designs[w.base_design].version >= 0)
-        std::snprintf(g_design_view_name_text, sizeof g_design_view_name_text, "%.23s-%d", w.name,
-                      g_designs[w.base_design].latest_version + 1);
-    else std::snprintf(g_design_view_name_text, sizeof g_design_view_name_text, "%.23s", w.name);
+    // A development is named as its family's next version.
+    const bool developing = g_mode == kDraftDevelopment && w.base_design >= 1 && w.base_design < kDesignSlots &&
+                            g_designs[w.base_design].version >= 0;
+    format_design_name(g_design_view_name_text, sizeof g_design_view_name_text, w.name,
+                       developing ? g_designs[w.base_design].latest_version + 1 : 0);
+    fit_numbered_name(g_design_view_name_text, V::kNameBox.w - 6, g_font_d_widths);
     design_view_text(kDesignName, V::kNameTextX, V::kNameTextY, V::kNameBox.w - 6, g_design_view_name_text);
     if (g_mode == kDraftDevelopment) {
         const int32_t model = w.base_design >= 1 && w.base_design < kDesignSlots ? g_designs[w.base_design].model : 0;
@@ -393,8 +394,8 @@ void show_design_queue() {
     if (any) {
         const DesignRecord& r = g_designs[d];
         // A development carries its family's version, as its parts will.
-        if (r.version > 0) std::snprintf(g_pending_name, sizeof g_pending_name, "%.23s-%d", r.name, r.version);
-        else std::snprintf(g_pending_name, sizeof g_pending_name, "%.23s", r.name);
+        format_design_name(g_pending_name, sizeof g_pending_name, r.name, r.version);
+        fit_numbered_name(g_pending_name, V::kPendingName.w, g_font_d_widths);
         int32_t days = r.development_days;
         if (r.in_development) days = std::max(0, count_days_until(r.completion));
         std::snprintf(g_pending_days, sizeof g_pending_days, "%d", days);
@@ -735,8 +736,8 @@ void start_name_entry() {
     show(kDesignName, false);
     restore_screen_area(V::kNameBox.x, V::kNameBox.y, V::kNameBox.w, V::kNameBox.h);
     g_edit_line_count = 1;
-    open_one_line_entry(EditBox{V::kNameTextX, V::kNameTextY, V::kNameBox.x + V::kNameBox.w - 4, V::kNameTextY + 8}, g_design_draft.name, kEntryOwnerDesignName, kNameMark,
-                        restore_name_after_entry);
+    open_one_line_entry(EditBox{V::kNameTextX, V::kNameTextY, V::kNameTextX + V::kNameEntryWidth, V::kNameTextY + 8},
+                        g_design_draft.name, kEntryOwnerDesignName, kNameMark, restore_name_after_entry);
 }
 
 // The data sheet of the selected pending design until the next click.

@@ -36,10 +36,13 @@ constexpr int32_t kKnobWidth = 10, kKnobHeight = 14;
 constexpr int32_t kSliderX = 239, kSliderSteps = 160;
 constexpr int32_t kSliderY[4] = {75, 109, 145, 179};
 constexpr Box kTankCover{235, 140, 180, 22};
-// The name box spans the result panel: a design's name may take all the
-// 23 characters its record holds.
+// The name box spans the result panel; a typed name takes at most
+// kNameEntryWidth pixels of the interface font (an automatic name,
+// "NA001-97", is 45), so that with its version behind it ("-1") the name
+// stays whole wherever the other screens show a design's or a part's name.
 constexpr Box kNameBox{412, 179, 186, 18};
 constexpr int32_t kNameTextX = kNameBox.x + 3, kNameTextY = kNameBox.y + 4;
+constexpr int32_t kNameEntryWidth = 50;
 constexpr int32_t kNameLabelY = 160;
 constexpr Box kBaseModel{110, 86, 50, 51};
 constexpr Box kBaseNext{578, 48, 12, 14};

@@ -48,6 +48,7 @@ constexpr int32_t kLabelX = 210, kValueX = 330;
 constexpr int32_t kClassNameY = 48;
 // Page 1: the design with its arrows, grade and mark, the model picture.
 constexpr int32_t kDesignY = 72, kGradeY = 94;
+constexpr int32_t kDesignNameWidth = 160;   // up to the arrows
 constexpr int32_t kArrowX = 500, kArrowUpY = 68, kArrowDownY = 92, kArrowWidth = 24, kArrowHeight = 20;
 constexpr int32_t kMarkX = 330, kMarkY = 116, kMarkSize = 12;
 // The design list's scroll bar beside its arrows (a row a pixel).
@@ -70,7 +71,7 @@ constexpr int32_t kResultY = 280, kResultStep = 22;
 constexpr int32_t kOrderX = 476, kOrderY = 282, kOrderWidth = 144, kOrderHeight = 40;
 // Page 2: the orders of the class with quality, days and progress.
 constexpr int32_t kListHeaderY = 72, kListY = 92, kListRowHeight = 22, kListRows = 8;
-constexpr int32_t kListNameX = 210, kListQualityX = 392, kListDaysX = 464, kProgressX = 506, kProgressWidth = 84,
+constexpr int32_t kListNameX = 210, kListNameWidth = 176, kListQualityX = 392, kListDaysX = 464, kProgressX = 506, kProgressWidth = 84,
                   kProgressHeight = 10;
 constexpr int32_t kListArrowX = 600, kListUpY = 92, kListDownY = 248;
 // The order list's scroll bar between its arrows.

@@ -8,6 +8,7 @@
 #include "development/factory_screen.h"
 #include "engine/message_box.h"
 #include "world/current_team.h"
+#include "world/design_store.h"
 #include "world/engineer_record.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -218,8 +219,7 @@ int32_t place_production_order(int32_t design, const OrderValues& values, int32_
         order.player_order = by_leader ? 0 : 1;
         order.owner_team = g_current_team;
         char name[48];
-        if (d.version > 0) std::snprintf(name, sizeof name, "%.23s-%d", d.name, d.version);
-        else std::snprintf(name, sizeof name, "%.23s", d.name);
+        format_design_name(name, sizeof name, d.name, d.version);
         std::memcpy(order.name, name, std::min(std::strlen(name), sizeof order.name - 1));
         order.design = design;
         order.quality = values.quality;

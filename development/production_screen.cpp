@@ -48,6 +48,7 @@
 #include "screens/part_icons.h"
 #include "screens/location_loops.h"
 #include "engine/state_reset.h"
+#include "engine/text.h"
 #include "engine/text_styles.h"
 
 int32_t g_production_screen_open = 0;
@@ -299,8 +300,8 @@ void show_new_order_page() {
     const bool any = d != 0;
     if (any) {
         const DesignRecord& r = g_designs[d];
-        if (r.version > 0) std::snprintf(g_production_name_text, sizeof g_production_name_text, "%.23s-%d", r.name, r.version);
-        else std::snprintf(g_production_name_text, sizeof g_production_name_text, "%.23s", r.name);
+        format_design_name(g_production_name_text, sizeof g_production_name_text, r.name, r.version);
+        fit_numbered_name(g_production_name_text, PL::kDesignNameWidth, g_font_d_widths);
         g_values = compute_order_values(0, d);
         format_days(g_production_days_text, sizeof g_production_days_text, g_values.days);
         format_money(g_production_cost_text, g_values.cost);
@@ -322,7 +323,7 @@ void show_new_order_page() {
         g_production_name_text[0] = g_production_days_text[0] = g_production_cost_text[0] = 0;
         std::snprintf(g_notice_text, sizeof g_notice_text, "No finished design of this class");
     }
-    set_text(kProductionDesignName, PL::kValueX, PL::kDesignY, 160, g_production_name_text,
+    set_text(kProductionDesignName, PL::kValueX, PL::kDesignY, PL::kDesignNameWidth, g_production_name_text,
              any && design_breaks_rules(d) ? kProductionAboveRuleColour : kProductionTextColour);
     set_text(kProductionDays, PL::kValueX, PL::kResultY, 120, g_production_days_text, kProductionTextColour);
     set_text(kProductionCost, PL::kValueX, PL::kResultY + 2 * PL::kResultStep, 120, g_production_cost_text, kProductionTextColour);
@@ -372,10 +373,14 @@ void show_order_list() {
         const int32_t part = g_orders_of_class[row];
         const PartRecord& p = g_parts[part];
         if (row == g_order_row) paint_rect(PL::kListRowLeft, y - 3, PL::kListRowWidth, PL::kListRowHeight - 2, kRowHighlight);
-        std::snprintf(g_row_names[r], sizeof g_row_names[r], "%.27s%s", p.name, p.player_order ? "" : " *");
+        // A section leader's order is marked behind its name.
+        const char* mark = p.player_order ? "" : " *";
+        std::snprintf(g_row_names[r], sizeof g_row_names[r], "%.27s", p.name);
+        fit_numbered_name(g_row_names[r], PL::kListNameWidth - measure_text_width(mark, g_font_d_widths), g_font_d_widths);
+        std::strcat(g_row_names[r], mark);
         format_days(g_row_days[r], sizeof g_row_days[r], order_days_left(part));
         const bool breach = p.design >= 1 && p.design < kDesignSlots && design_breaks_rules(p.design);
-        set_text(kProductionRowName + r, PL::kListNameX, y + 1, 176, g_row_names[r],
+        set_text(kProductionRowName + r, PL::kListNameX, y + 1, PL::kListNameWidth, g_row_names[r],
                  breach ? kProductionAboveRuleColour : kProductionTextColour);
         set_text(kProductionRowDays + r, PL::kListDaysX, y + 1, 40, g_row_days[r], kProductionTextColour);
         paint_stars(PL::kListQualityX, y, p.quality);

@@ -36,6 +36,7 @@ constexpr Rect kLoadAll = {393, 71, 473, 92};
 constexpr Rect kRowZones[4] = {{133, 106, 182, 156}, {133, 168, 182, 218}, {351, 106, 400, 156}, {351, 168, 400, 218}};
 constexpr int32_t kRowTextX[4] = {194, 194, 412, 412};
 constexpr int32_t kRowTextY[4] = {120, 182, 120, 182};
+constexpr int32_t kRowTextWidth = 114;   // inside the row's well
 // A row's name and figures in their box: a click shows the part's data sheet.
 constexpr Rect row_text_box(int32_t r) {
     return {kRowTextX[r] - 4, kRowTextY[r] - 6, kRowTextX[r] + 118, kRowTextY[r] + 34};

@@ -317,6 +317,7 @@ void draw_row(int32_t r, int32_t part) {
     const PartRecord& p = g_parts[part];
     char line[64];
     std::snprintf(line, sizeof line, "%.27s", p.name);
+    fit_numbered_name(line, TL::kRowTextWidth, g_font_d_widths);
     transporter_text(part_breaks_rules(p) ? kTransporterRed : kTransporterWhite, TL::kRowTextX[r], TL::kRowTextY[r], line);
     if (p.kind != kPartEngine) {
         std::snprintf(line, sizeof line, "quality %d", p.quality);

@@ -78,6 +78,7 @@ constexpr Box panel_box(int32_t i) {
 // Inside a panel: the icon, the level or wear line, the condition gauge and
 // the data sheet button.
 constexpr int32_t kPanelIconDx = 49, kPanelIconDy = 24, kPanelLevelDy = 90, kPanelGaugeDy = 106;
+constexpr int32_t kPanelTextWidth = kPanelWidth - 12;   // a line within the panel's frame
 constexpr Box kPanelSheet = {96, 134, 44, 20};   // relative to the panel
 // The chief mechanic's photo in the interior's eighth panel (relative to it).
 constexpr int32_t kMechanicPhotoDx = 49, kMechanicPhotoDy = 30, kMechanicPhotoSize = 50;

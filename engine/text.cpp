@@ -169,6 +169,24 @@ void fit_person_name(char* text, int32_t width, const uint8_t* widths) {
     cut_to_width(text, width, widths);
 }
 
+void fit_numbered_name(char* text, int32_t width, const uint8_t* widths) {
+    if (fits_width(text, width, widths)) return;
+    char* dash = std::strrchr(text, '-');
+    const size_t digits = dash != nullptr ? std::strlen(dash + 1) : 0;
+    char ending[16];
+    if (dash != nullptr && dash != text && digits > 0 && digits < sizeof ending - 1 &&
+        std::strspn(dash + 1, "0123456789") == digits) {
+        std::memcpy(ending, dash, digits + 2);
+        const int32_t ending_width = measure_text_width(ending, widths);
+        // The letters before the ending, as many as fit beside it (one at least).
+        *dash = '\0';
+        size_t n = std::strlen(text);
+        while (n > 1 && measure_text_width(text, widths) + ending_width > width) text[--n] = '\0';
+        std::strcat(text, ending);
+    }
+    cut_to_width(text, width, widths);
+}
+
 int32_t measure_text_width_by_char(const char* text, const uint8_t* widths) {
     int32_t sum = 0;
     for (const char* p = text; *p != '\0'; ++p) sum += widths[code_of(*p)];

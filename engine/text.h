@@ -23,6 +23,9 @@ int32_t measure_text_width_by_char(const char* text, const uint8_t* widths);
 // fits. A text that fits stays as it is.
 void fit_person_name(char* text, int32_t width, const uint8_t* widths);
 void fit_words(char* text, int32_t width, const uint8_t* widths);
+// A name with a number behind its last "-" (a design's version, "WING-12")
+// keeps that ending whole: the letters before it are cut.
+void fit_numbered_name(char* text, int32_t width, const uint8_t* widths);
 
 // Draws a text into the work buffer in one of 16 styles; right-aligned
 // styles end the text at (right_x, right_y), the others use (x, y). Nothing

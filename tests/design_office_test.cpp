@@ -88,8 +88,8 @@ OrderLine parse_order(const std::string& s) {
 }
 
 // The view as its places are: the site's navigation bar hidden under it, the
-// date and a 23-character name in the pending row whole (not cut to their
-// boxes), the sliders' tracks ending before the result's plate. A shot and
+// date and the widest name the entry takes in the pending row whole (not cut
+// to their boxes), the sliders' tracks ending before the result's plate. A shot and
 // the text check of the view with the order made.
 TEST(DesignOffice, TheDesignViewHidesTheBarAndShowsDatesAndNamesWhole) {
     Program p;
@@ -103,7 +103,8 @@ TEST(DesignOffice, TheDesignViewHidesTheBarAndShowsDatesAndNamesWhole) {
                                          "probe\nshot view.png\n",
                                kQuickStartTopTeam, "view");
     ASSERT_EQ(r.code, 0) << r.out;
-    EXPECT_NE(r.trace.find(" name \"WIMMERSWOODHAMSTEADMMMM\" design "), std::string::npos) << "ordered";
+    // 50 pixels of the font: the letters that fit, each one refused that would not.
+    EXPECT_NE(r.trace.find(" name \"WIMMERSH\" design "), std::string::npos) << "ordered";
     EXPECT_EQ(r.trace.find("probe text "), std::string::npos)
         << r.trace.substr(r.trace.find("probe screen"), r.trace.find("probe-end") - r.trace.find("probe screen"));
     const fs::path shot = p.dir / "view.png";
@@ -172,8 +173,8 @@ TEST(DesignOffice, TheDesignViewOrdersByClicksNamesAndDragsAndGivesTheOverviewBa
     const auto names = trace_lines_after(r.trace, "design-view name ");
     ASSERT_EQ(names.size(), 2u) << r.trace;
     EXPECT_EQ(names[0], "\"NA003-97\"") << "Esc keeps the old name";
-    // The box takes all the record holds: 23 characters, and no more.
-    EXPECT_EQ(names[1], "\"WINGABCDEFGHIJKLMNOPQRS\"");
+    // The box takes 50 pixels of the font, and no letter more.
+    EXPECT_EQ(names[1], "\"WINGABCD\"");
 
     const auto drags = trace_lines_after(r.trace, "design-view drag 0 ends at ");
     ASSERT_EQ(drags.size(), 1u) << r.trace;

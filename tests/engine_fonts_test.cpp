@@ -434,7 +434,8 @@ TEST(Text, GlyphCellsReachingPastTheRightOrBottomEdgeAreCut) {
 
 // Names shortened to the boxes the screens show them in, whatever length the
 // game lets them have: a driver's name as the editor takes it (20
-// characters), a part's as its record holds it (27), in the widest letters.
+// characters), a part's as its record holds it (27), in the widest letters;
+// a design's or a part's name keeps its version.
 TEST(Text, NamesFitTheirBoxesAtTheLengthsTheGameGives) {
     init_char_map();
     uint8_t widths[256];
@@ -443,30 +444,38 @@ TEST(Text, NamesFitTheirBoxesAtTheLengthsTheGameGives) {
     widths[g_char_map[static_cast<uint8_t>('w')]] = 9;
     widths[g_char_map[static_cast<uint8_t>(' ')]] = 3;
     widths[g_char_map[static_cast<uint8_t>('.')]] = 3;
+    enum Fit { kPerson, kWords, kNumbered };
     struct Case {
         const char* text;
         int32_t box;
-        bool person;
+        Fit fit;
         const char* expected;   // nullptr: only the width is checked
     };
     const int32_t car_button = workshop_layout::kCarButton[0].w - 6;
     const int32_t car_column = transporter_layout::kCarColumnWidth - 88;
     const Case cases[] = {
-        {"Tobias Lehmann", car_button, true, "Tobias Lehmann"},        // fits as it is
-        {"Duncan Merriweather", 90, true, "D. Merriweather"},          // the first name to its initial
-        {"Wwwwwwwww Wwwwwwwwww", car_button, true, nullptr},           // the longest the editor takes
-        {"Wwwwwwwwwwwwwwwwwwww", car_button, true, nullptr},           // one word: cut
-        {"Valtero VT-10 Works", 90, false, "Valtero VT-10"},          // words off its end
-        {"Wwwwwww Wwwwwwww Wwwwwwwwww", car_column, false, nullptr},   // the longest a part's record holds
-        {"MC001-96-4", car_column, false, "MC001-96-4"},
-        {"", 10, true, ""},
-        {"Ann Lee", 0, true, ""},                                      // no room: nothing
+        {"Tobias Lehmann", car_button, kPerson, "Tobias Lehmann"},        // fits as it is
+        {"Duncan Merriweather", 90, kPerson, "D. Merriweather"},          // the first name to its initial
+        {"Wwwwwwwww Wwwwwwwwww", car_button, kPerson, nullptr},           // the longest the editor takes
+        {"Wwwwwwwwwwwwwwwwwwww", car_button, kPerson, nullptr},           // one word: cut
+        {"Valtero VT-10 Works", 90, kWords, "Valtero VT-10"},            // words off its end
+        {"Wwwwwww Wwwwwwww Wwwwwwwwww", car_column, kWords, nullptr},     // the longest a part's record holds
+        {"MC001-96-4", car_column, kWords, "MC001-96-4"},
+        {"MC001-96-4", 60, kNumbered, "MC001-96-4"},                      // fits as it is
+        {"WWWWWWWWWWWWWWWWWWWWWWW-9", 66, kNumbered, "WWWW-9"},           // letters off, the version kept
+        {"WWWWWWWWWWWWWWWWWWWWWWW-9999", 66, kNumbered, "WWW-9999"},
+        {"Magnus-Marelli", 50, kNumbered, "Magnus-M"},                    // no number behind its dash: cut
+        {"WWWWWW-123456789", 40, kNumbered, nullptr},                     // no room for the number: cut
+        {"-12", 6, kNumbered, "-"},
+        {"", 10, kPerson, ""},
+        {"Ann Lee", 0, kPerson, ""},                                      // no room: nothing
     };
     for (const Case& c : cases) {
         char text[48];
         std::snprintf(text, sizeof text, "%s", c.text);
-        if (c.person) fit_person_name(text, c.box, widths);
-        else fit_words(text, c.box, widths);
+        if (c.fit == kPerson) fit_person_name(text, c.box, widths);
+        else if (c.fit == kWords) fit_words(text, c.box, widths);
+        else fit_numbered_name(text, c.box, widths);
         EXPECT_LE(measure_text_width(text, widths), c.box) << c.text;
         if (c.expected != nullptr) {
             EXPECT_STREQ(text, c.expected) << c.text;

@@ -1,5 +1,6 @@
 #include "world/design_store.h"
 
+#include <cstdio>
 #include <cstring>
 #include <strings.h>
 
@@ -155,6 +156,11 @@ void store_design(int32_t index, int32_t design_class, int32_t player_made, int3
         d.model = g_design_model_preset;
     else
         choose_design_model(d);
+}
+
+void format_design_name(char* out, size_t n, const char* name, int32_t version) {
+    if (version > 0) std::snprintf(out, n, "%.23s-%d", name, version);
+    else std::snprintf(out, n, "%.23s", name);
 }
 
 int32_t is_same_design_family(const char* a, const char* b) {

@@ -3,6 +3,7 @@
 // the free slot, storing a design and erasing a design with its parts. The
 // design office and the new game's initial designs share them.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "world/part_tables.h"
@@ -31,6 +32,11 @@ void store_design(int32_t index, int32_t design_class, int32_t player_made, int3
 // Sets the record's 3D model (0..68) from its part kind, dimensions and
 // ratings; kinds that are not designed keep theirs.
 void choose_design_model(DesignRecord& design);
+
+// A design's name as the screens show it and its parts carry it: the name
+// (at most the record's 23 characters), then "-" and the version when the
+// version is above 0.
+void format_design_name(char* out, size_t n, const char* name, int32_t version);
 
 // Design families: every design whose name equals the given one without
 // regard to case. A further development (record index, already stored)

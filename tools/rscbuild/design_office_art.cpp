@@ -51,8 +51,8 @@ Canvas make_office_picture() {
     draw_panel(c, L::kModelX - 3, L::kModelY - 3, L::kModelWidth + 6, L::kModelHeight + 6, grey(3), grey(1), grey(14),
                grey(1));
     fill_rect(c, 522, L::kClassNameY - 2, 112, 13, theme_b(1));
-    for (int i = 0; i < 3; ++i) fill_rect(c, L::kValueX - 3, L::kDimensionValueY[i] - 2, 64, 12, theme_b(1));
-    fill_rect(c, L::kValueX - 3, L::kNameY - 2, 64, 12, theme_b(1));
+    for (int i = 0; i < 3; ++i) fill_rect(c, L::kValueX - 3, L::kDimensionValueY[i] - 2, L::kNameWidth + 3, 12, theme_b(1));
+    fill_rect(c, L::kValueX - 3, L::kNameY - 2, L::kNameWidth + 3, 12, theme_b(1));
     // The scroll groove between the design pager's buttons.
     fill_rect(c, L::kDesignPagerX + 4, L::kDesignPrevY + L::kDesignPagerSize + 2, 4,
               L::kDesignNextY - L::kDesignPrevY - L::kDesignPagerSize - 4, theme_b(1));
