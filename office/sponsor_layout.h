@@ -131,6 +131,12 @@ constexpr Box kRoomDate = {437, 23, 100, 10};
 // --- the advertising-areas screen -------------------------------------------------------------------
 
 constexpr Rect kAreasLeave = {522, 443, 623, 464};
+// The holder display: the clicked area's class, the holder's large logo, its
+// level and its share of the sponsors' income.
+constexpr Box kAreasClassBox = {130, 340, 117, 22};
+constexpr Box kAreasHolderLogo = {30, 385, 56, 56};
+constexpr Box kAreasLevelBox = {130, 378, 117, 22};
+constexpr Box kAreasShareBar = {136, 404, 150, 10};
 
 // --- the supplier contract screen ------------------------------------------------------------------
 

@@ -88,7 +88,9 @@ void paint_offer_texts() {
     if (s != nullptr) {
         stamp_sponsor_logo(s->logo_picture, SO::kOfferLogo.x, SO::kOfferLogo.y);
         const SO::Box& level = supplier ? SO::kSupplierLevelBox : SO::kOfferLevelBox;
-        stamp_sponsor_stars(level.x + 40, level.y, s->level);
+        // Within the level box, five centred in it: the logo's frame is
+        // just left of the box, the face's right of it.
+        stamp_sponsor_stars(level.x + (level.w - 4 * kStarStep - kStarSize) / 2, level.y, s->level);
     }
     stamp_sponsor_face(SO::kOfferFace.x, SO::kOfferFace.y, g_face);
     const int32_t amount = g_offer.offer_amount + g_offer.offer_difference;
@@ -129,12 +131,12 @@ void paint_holder() {
     draw_sponsor_text(kSponsorLightColour, 130, 430, line);
     std::snprintf(line, sizeof line, "%d %%", held.points / 10);
     draw_sponsor_text(kSponsorLightColour, 230, 430, line);
-    draw_sponsor_bar({136, 404, 150, 10},
+    draw_sponsor_bar(SO::kAreasShareBar,
                      s != nullptr ? compute_ratio_100000(s->annual_amount, sum_annual_sponsor_income()) : 0, 87);
     if (advert_area_state(a) != kAreaHeld || s == nullptr) return;
-    stamp_sponsor_stars(130, 340, advert_area_class(a));
-    stamp_sponsor_logo(s->logo_picture, 30, 385);
-    stamp_sponsor_stars(130, 378, s->level);
+    stamp_sponsor_stars(SO::kAreasClassBox.x, SO::kAreasClassBox.y, advert_area_class(a));
+    stamp_sponsor_logo(s->logo_picture, SO::kAreasHolderLogo.x, SO::kAreasHolderLogo.y);
+    stamp_sponsor_stars(SO::kAreasLevelBox.x, SO::kAreasLevelBox.y, s->level);
     // Under the car's top view, beside and under their caption.
     draw_sponsor_money_right(kSponsorLightColour, 510, 412, s->annual_amount);
     draw_sponsor_text(kSponsorLightColour, 300, 426, s->name);

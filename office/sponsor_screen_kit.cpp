@@ -80,7 +80,8 @@ void stamp_sponsor_face(int32_t x, int32_t y, int32_t mood) {
 }
 
 void stamp_sponsor_stars(int32_t x, int32_t y, int32_t n) {
-    for (int32_t i = 0; i < std::clamp(n, 0, 5); ++i) stamp_sprite(g_work_buffer, g_counter_symbol, x + 23 * i, y, 1);
+    for (int32_t i = 0; i < std::clamp(n, 0, 5); ++i)
+        stamp_sprite(g_work_buffer, g_counter_symbol, x + kStarStep * i, y, 1);
 }
 
 void fill_sponsor_box(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {

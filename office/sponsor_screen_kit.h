@@ -23,7 +23,9 @@ void free_sponsor_kit();
 // A logo sprite set of the main resource file stamped at (x, y); nothing
 // for offset 0 or a set that does not load.
 void stamp_sponsor_logo(int32_t offset, int32_t x, int32_t y);
-// A face (mood or answer 1..5) and n stars (levels, classes).
+// A face (mood or answer 1..5) and n stars (levels, classes), left to
+// right a step apart; five fill a counter box.
+constexpr int32_t kStarStep = 23, kStarSize = 20;
 void stamp_sponsor_face(int32_t x, int32_t y, int32_t mood);
 void stamp_sponsor_stars(int32_t x, int32_t y, int32_t n);
 // A bar of a ratio in 1/100,000 inside the box, and a filled box.

@@ -6,10 +6,12 @@
 // the headquarters in the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -293,6 +295,31 @@ TEST(SponsorOfferScreen, TheAdvertisingAreasScreenNamesAnAreasHolder) {
     EXPECT_TRUE(s.traced("areas area 40 state 0 holder 0")) << s.trace();
 }
 
+// The holder's caption stands above its logo's frame with room between
+// them: it sat on the frame. Row by row, the rows just above the frame
+// show the ground alone, and the caption shows above them.
+TEST(SponsorOfferScreen, TheHoldersCaptionStandsClearOfItsLogosFrame) {
+    SponsorScreens s;
+    EXPECT_EQ(s.run(HubScreen::advertising_areas, rsc::advertising_areas_picture, 202,
+                    area(10) + "move 600 300\nwait 10\nshot areas_holder.png\n" + click(SP::kAreasLeave)),
+              g_previous_action);
+    const fs::path shot = s.platform.dir / "areas_holder.png";
+    const SP::Box& logo = SP::kAreasHolderLogo;
+    const int32_t frame_x = logo.x - 2, frame_y = logo.y - 2, frame_w = logo.w + 4;
+    ASSERT_FALSE(shot_area_plain(shot, logo.x, logo.y, logo.w, logo.h)) << "the holder's logo";
+    constexpr int32_t kRoom = 5;
+    std::string inked;
+    for (int32_t y = frame_y - kRoom; y < frame_y; ++y)
+        if (!shot_area_plain(shot, frame_x, y, frame_w, 1)) inked += " " + std::to_string(y);
+    EXPECT_EQ(inked, "") << "rows with ink just above the logo's frame";
+    // The caption's light ink within the rows above.
+    const std::vector<uint8_t> above = shot_area(shot, frame_x, frame_y - kRoom - 14, frame_w, 14);
+    int32_t light = 0;
+    for (size_t i = 0; i + 2 < above.size(); i += 3)
+        light += above[i] > 180 && above[i + 1] > 180 && above[i + 2] > 180;
+    EXPECT_GT(light, 40) << "the caption above the logo";
+}
+
 // With every area of the car sold, each shows its sponsor's logo on its
 // ground, and each lights its outline under the pointer within the screen:
 // those of the front wing stand at the car view's right edge, where an
@@ -363,6 +390,13 @@ std::string tab(int32_t kind) {
     return click_at(SP::kSupplierTabX + SP::kSupplierTabW / 2, y);
 }
 
+// The team without a tyre supplier, and every tyre supplier willing to talk.
+void free_tyre_suppliers(SponsorScreens& s) {
+    s.team().contract_slots[2] = 0;
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
+}
+
 TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot) {
     SponsorScreens s;
     s.team().contract_slots[4] = 0;
@@ -384,9 +418,7 @@ TEST(SupplierContractScreen, AMaterialsSupplierSignsAtOnceIntoTheTeamsFourthSlot
 
 TEST(SupplierContractScreen, ATyreSupplierIsNegotiatedOnTheCarAndLeftAfterARoundBreaksOff) {
     SponsorScreens s;
-    s.team().contract_slots[2] = 0;
-    for (int32_t i = 1; i <= kSponsorCount; ++i)
-        if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
+    free_tyre_suppliers(s);
     EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
                     tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierOffer)),
               203);
@@ -408,6 +440,50 @@ TEST(SupplierContractScreen, ATyreSupplierIsNegotiatedOnTheCarAndLeftAfterARound
     EXPECT_EQ(g_sponsors[supplier].mood, 5);
     EXPECT_EQ(advert_area_state(30), kAreaFree);
     EXPECT_EQ(g_courted_sponsor, 0);
+}
+
+// A courted record of the highest level shows its five stars within its
+// level box on both offer screens, clear of the face's frame (drawn further
+// right, the fifth ran into it): the columns just left of the frame and the
+// frame's own edge are plain over the box's rows.
+TEST(SponsorOfferScreen, FiveStarsStandInTheLevelBoxClearOfTheFace) {
+    const struct {
+        const char* what;
+        bool supplier;
+        const SP::Box& level;
+    } cases[] = {{"sponsor", false, SP::kOfferLevelBox}, {"supplier", true, SP::kSupplierLevelBox}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SponsorScreens s;
+        const std::string shot = "move 300 440\nwait 10\nshot stars.png\n";
+        if (c.supplier) {
+            free_tyre_suppliers(s);
+            ASSERT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                            tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierOffer)),
+                      203);
+            g_sponsors[g_courted_sponsor].level = 5;
+            g_screen_action = 11;
+            s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
+                  shot + click(SP::kOfferLeave));
+        } else {
+            list_contact_sponsors();
+            const int32_t sponsor = g_sponsor_rows[0];
+            g_sponsors[sponsor].level = 5;
+            g_sponsors[sponsor].mood = 2;
+            ASSERT_EQ(court_sponsor(sponsor), Courting::courted);
+            s.run(HubScreen::sponsor_offer, rsc::sponsor_offer_picture, 201,
+                  shot + click(SP::kOfferLeave));
+        }
+        const fs::path png = s.platform.dir / "stars.png";
+        ASSERT_FALSE(shot_area_plain(png, c.level.x, c.level.y, c.level.w, c.level.h)) << "the stars";
+        // The frame's left edge beside the face, and the panel left of it.
+        const int32_t frame_x = SP::kOfferFace.x - 2, face_end = SP::kOfferFace.y + SP::kOfferFace.h;
+        EXPECT_TRUE(shot_area_plain(png, frame_x, c.level.y, 1, face_end - c.level.y)) << "the face's frame";
+        std::string inked;
+        for (int32_t y = c.level.y; y < c.level.y + c.level.h; ++y)
+            if (!shot_area_plain(png, frame_x - 4, y, 4, 1)) inked += " " + std::to_string(y);
+        EXPECT_EQ(inked, "") << "rows with ink just left of the face's frame";
+    }
 }
 
 // The leave buttons of the offer screens and the sponsor rooms' second
@@ -452,9 +528,7 @@ TEST(SponsorRooms, TheContactsScrollBarIsDragged) {
 // itself. The list's scroll bar moves through the suppliers.
 TEST(SupplierContractScreen, OnlyTheSelectedSupplierDescribesItselfAndTheListScrolls) {
     SponsorScreens s;
-    s.team().contract_slots[2] = 0;
-    for (int32_t i = 1; i <= kSponsorCount; ++i)
-        if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
+    free_tyre_suppliers(s);
     const int32_t x = SP::kSupplierScroll.x1 + 10, y = (SP::kSupplierScroll.y1 + SP::kSupplierScroll.y2) / 2;
     s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
           tab(2) + click(SP::kSupplierSelect) + "move " + std::to_string(x) + " " + std::to_string(y) +
@@ -483,9 +557,7 @@ TEST(SupplierContractScreen, OnlyTheSelectedSupplierDescribesItselfAndTheListScr
 // the desk's buttons.
 TEST(SupplierContractScreen, ThePromiseShowsItsRacesAndPointsAsTheyAreStepped) {
     SponsorScreens s;
-    s.team().contract_slots[2] = 0;
-    for (int32_t i = 1; i <= kSponsorCount; ++i)
-        if (g_sponsors[i].kind == kSponsorKindTyres) g_sponsors[i].mood = 2;
+    free_tyre_suppliers(s);
     s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
           tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierPromise) + click(SP::kPromiseRacesUp) +
               click(SP::kPromiseRacesUp) + click(SP::kPromisePointsUp) + "move 600 460\nwait 60\nshot promise.png\n" +
@@ -499,6 +571,69 @@ TEST(SupplierContractScreen, ThePromiseShowsItsRacesAndPointsAsTheyAreStepped) {
     EXPECT_TRUE(shot_area_plain(shot, panel.x + 60, panel.y + 42, 30, 12)) << "between them";
     // The desk's "Promise" button lies under the panel, not over it.
     EXPECT_TRUE(shot_area_plain(shot, SP::kSupplierPromise.x1, SP::kSupplierPromise.y1 + 3, 100, 8)) << "the panel's face";
+}
+
+// The words of each line of ink in a shot's rectangle (letters stand at most
+// two pixels apart, words four or more), and the leftmost and rightmost
+// column with ink; the ground is the rectangle's commonest colour.
+struct InkLines {
+    int32_t words = 0, left = -1, right = -1;
+};
+InkLines read_ink_lines(const fs::path& png, int32_t x, int32_t y, int32_t w, int32_t h) {
+    const std::vector<uint8_t> rgb = shot_area(png, x, y, w, h);
+    InkLines out;
+    if (rgb.empty()) return out;
+    std::map<uint32_t, int32_t> count;
+    const auto at = [&](int32_t col, int32_t row) {
+        const size_t i = (static_cast<size_t>(row) * w + col) * 3;
+        return uint32_t{rgb[i]} << 16 | uint32_t{rgb[i + 1]} << 8 | rgb[i + 2];
+    };
+    for (int32_t row = 0; row < h; ++row)
+        for (int32_t col = 0; col < w; ++col) ++count[at(col, row)];
+    uint32_t ground = 0;
+    for (const auto& [colour, n] : count)
+        if (n > count[ground]) ground = colour;
+    const auto ink_in_row = [&](int32_t row) {
+        for (int32_t col = 0; col < w; ++col)
+            if (at(col, row) != ground) return true;
+        return false;
+    };
+    for (int32_t row = 0; row < h;) {
+        if (!ink_in_row(row)) {
+            ++row;
+            continue;
+        }
+        const int32_t top = row;
+        while (row < h && ink_in_row(row)) ++row;
+        int32_t last = -100;
+        for (int32_t col = 0; col < w; ++col) {
+            bool ink = false;
+            for (int32_t r = top; r < row && !ink; ++r) ink = at(col, r) != ground;
+            if (!ink) continue;
+            if (col - last - 1 >= 4) ++out.words;
+            if (out.left < 0 || x + col < out.left) out.left = x + col;
+            out.right = std::max(out.right, x + col);
+            last = col;
+        }
+    }
+    return out;
+}
+
+// The promise's heading, "Our team is certain to get in the next races:",
+// shows whole within its panel: all ten words, clear of the panel's edges
+// (its last word ran past the panel and was lost).
+TEST(SupplierContractScreen, ThePromisesHeadingShowsWholeWithinThePanel) {
+    SponsorScreens s;
+    free_tyre_suppliers(s);
+    s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+          tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierPromise) +
+              "move 600 460\nwait 30\nshot promise.png\n" + click(SP::kPromiseCancel) + click(SP::kRoomLeave));
+    const SP::Box& panel = SP::kPromisePanel;
+    // Inside the panel's frame, above its numbers.
+    const InkLines heading = read_ink_lines(s.platform.dir / "promise.png", panel.x + 3, panel.y + 3, panel.w - 6, 40);
+    EXPECT_EQ(heading.words, 10);
+    EXPECT_GE(heading.left, panel.x + 6);
+    EXPECT_LE(heading.right, panel.x + panel.w - 7);
 }
 
 } // namespace

@@ -229,15 +229,20 @@ Canvas make_areas_picture() {
     draw_panel(c, 20, 20, 600, 74, theme_b(30), theme_b(38), theme_b(14), grey(2));
     text_at(c, 36, 34, "Advertising areas", 20, grey(3));
     text_at(c, 36, 62, "Click an area on the car to see who holds it.", 12, grey(6), false);
+    const auto around = [&](const L::Box& b, int margin, uint8_t face) {
+        well(c, b.x - margin, b.y - margin, b.w + 2 * margin, b.h + 2 * margin, face);
+    };
+    // The holder display on a plate of its own, clear of the floor's lines.
+    draw_panel(c, 20, 336, 276, 134, theme_b(11), theme_b(15), theme_b(6), grey(2));
     text_at(c, 31, 348, "Value of ", 11, grey(28));
-    well(c, 128, 338, 121, 26);
-    // The holder: over its large logo, its level, its share of the income
-    // (the caption under the bar), its areas; its yearly amount and name
-    // under the car's top view.
-    text_at(c, 31, 369, "Holder", 11, grey(28));
-    well(c, 28, 383, 60, 60, grey(26));
-    well(c, 128, 376, 121, 26);
-    well(c, 135, 403, 152, 12);
+    around(L::kAreasClassBox, 2, grey(4));
+    // The holder: over its large logo (the caption well clear of the logo's
+    // frame), its level, its share of the income (the caption under the
+    // bar), its areas; its yearly amount and name under the car's top view.
+    text_at(c, 31, 366, "Holder", 11, grey(28));
+    around(L::kAreasHolderLogo, 2, grey(26));
+    around(L::kAreasLevelBox, 2, grey(4));
+    around(L::kAreasShareBar, 1, grey(4));
     text_at(c, 136, 417, "Share of income", 9, grey(28));
     text_at(c, 89, 430, "Area:", 11, grey(28));
     text_at(c, 182, 430, "Share:", 11, grey(28));
@@ -505,7 +510,9 @@ Canvas make_promise_panel() {
     const L::Box b = L::kPromisePanel;
     Canvas c = make_canvas(b.w, b.h);
     draw_panel(c, 0, 0, b.w, b.h, gold(13), gold(15), gold(6), grey(2));
-    draw_text(c, 8, 6, b.w - 16, "Our team is certain to get in the next races:", 11, true, grey(2), Align::Left);
+    // The heading in two lines: in one it runs past the panel.
+    draw_text(c, 8, 6, b.w - 16, "Our team is certain to get", 11, true, grey(2), Align::Left);
+    draw_text(c, 8, 6 + text_line_height(11, true), b.w - 16, "in the next races:", 11, true, grey(2), Align::Left);
     auto local = [&](const L::Rect& r) { return L::Rect{r.x1 - b.x, r.y1 - b.y, r.x2 - b.x, r.y2 - b.y}; };
     arrow(c, local(L::kPromiseRacesUp), 0);
     arrow(c, local(L::kPromiseRacesDown), 1);
