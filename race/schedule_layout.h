@@ -9,12 +9,28 @@ namespace schedule_layout {
 struct Box {
     int32_t x, y, w, h;
 };
-// The weather board, the graphs' board and the track's data sheet.
-constexpr Box kWeatherBoard = {60, 30, 258, 168};
-constexpr Box kGraphBoard = {60, 200, 276, 194};
-constexpr Box kTrackSheet = {320, 28, 256, 372};
+// The weather board, the graphs' board and the track's data sheet: the
+// boards in a column to the right graphs' dark outline (x 322) and their own
+// rim, the sheet beside them with a gap of the screen's ground.
+constexpr Box kWeatherBoard = {60, 30, 267, 168};
+constexpr Box kGraphBoard = {60, 200, 267, 194};
+constexpr Box kTrackSheet = {331, 28, 258, 372};
 // The graphs: air temperature, track temperature, humidity, rain.
 constexpr Box kGraphs[4] = {{79, 212, 121, 58}, {199, 212, 123, 58}, {79, 324, 121, 61}, {199, 324, 123, 61}};
+// On the sheet: the track's map (250 x 165) in its well, the name's two
+// lines centred over the map, the facts' columns (label, value, the
+// podium's and the features' indented lines).
+constexpr int32_t kMapX = kTrackSheet.x + 4, kMapY = 35, kMapWidth = 250, kMapHeight = 165;
+constexpr int32_t kSheetNameX = kMapX + 4, kSheetNameWidth = kMapWidth - 8;
+constexpr int32_t kSheetTextX = kMapX + 7, kSheetValueX = kMapX + 142, kSheetIndentX = kMapX + 22;
+static_assert(kGraphBoard.x + kGraphBoard.w < kTrackSheet.x && kTrackSheet.x + kTrackSheet.w <= 640);
+static_assert(kGraphs[1].x + kGraphs[1].w + 1 < kGraphBoard.x + kGraphBoard.w - 2, "the graph's outline inside the board's rim");
+static_assert(kMapX + kMapWidth + 2 <= kTrackSheet.x + kTrackSheet.w - 1, "the map inside the sheet's rim");
+// The compass's middle and the wind's arrow pictures, one an axis (NE-SW,
+// SE-NW, E-W, N-S), each centred on it; the straight ones end short of the
+// compass's letters.
+constexpr int32_t kCompassX = 146, kCompassY = 114;
+constexpr int32_t kWindArrowW[4] = {58, 58, 78, 11}, kWindArrowH[4] = {58, 58, 11, 78};
 // The clocks: time of day and session time.
 constexpr int32_t kClockX[2] = {94, 486}, kClockY = 5, kClockWidth = 63;
 // The session's name and time: before the session in the wells of the

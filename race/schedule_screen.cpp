@@ -33,6 +33,7 @@
 #include "platform/trace.h"
 #include "race/session_clock.h"
 #include "race/session_lifecycle.h"
+#include "race/session_renderers.h"
 #include "race/race_info_screen.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
@@ -79,22 +80,22 @@ enum ScheduleElement : int32_t {
 };
 const uint32_t kWindArrows[4] = {rsc::schedule_wind_arrow_12, rsc::schedule_wind_arrow_13, rsc::schedule_wind_arrow_14,
                                  rsc::schedule_wind_arrow_15};
-constexpr int32_t kWindArrowX[4] = {117, 117, 101, 141}, kWindArrowY[4] = {85, 85, 109, 69};   // borrowed while the map is drawn into the background
 
 struct Graph {
     const int32_t* curve;
     int32_t colour;
     const char* unit;
     int32_t value_element;
+    int32_t top;   // the stored value at the graph's top (0 at its foot)
 };
 // The four graphs, series 1..4 of the line graph: air and track
-// temperature, humidity, rain.
+// temperature (to 40 C), humidity (to 100 %), rain (to 40 mm).
 namespace SL = schedule_layout;
 const Graph kGraphs[4] = {
-    {g_air_temperature, 109, " C", kScheduleFirstValue},
-    {g_track_temperature, 1, " C", kScheduleFirstValue + 1},
-    {g_humidity, 76, " %", kScheduleFirstValue + 2},
-    {g_rain_amount, 95, "mm", kScheduleFirstValue + 3},
+    {g_air_temperature, 109, " C", kScheduleFirstValue, 64},
+    {g_track_temperature, 1, " C", kScheduleFirstValue + 1, 64},
+    {g_humidity, 76, " %", kScheduleFirstValue + 2, 50},
+    {g_rain_amount, 95, "mm", kScheduleFirstValue + 3, 40},
 };
 constexpr int32_t kValueX[4] = {139, 139, 264, 264}, kValueY[4] = {274, 314, 274, 314};
 constexpr int32_t kArrowX[4] = {138, 138, 264, 264}, kArrowY[4] = {284, 299, 284, 299};
@@ -131,7 +132,7 @@ void draw_track_sheet() {
     const TrackRecord& t = g_tracks[race];
     ScreenElement& map = screen_el(kScheduleMap);
     load_sprite_set(map, rsc::schedule_track_map_n00 + static_cast<uint32_t>(kMapNumbers[race]) * kMapPictureBytes, 0);
-    place_element(map, 326, 35, 1, 0);
+    place_element(map, SL::kMapX, SL::kMapY, 1, 0);
     draw_element(g_work_buffer, map);
     free_element_frames(map, 1);
     make_click_area(map, kInert);
@@ -139,28 +140,28 @@ void draw_track_sheet() {
     char line[96];
     char name[16];
     std::snprintf(name, sizeof name, "%.12s", t.name);
-    text_centred(kHeading, 326, 217, 242, name);
+    text_centred(kHeading, SL::kSheetNameX, 217, SL::kSheetNameWidth, name);
     std::snprintf(name, sizeof name, "%.12s", t.name_2);
-    text_centred(kInk, 326, 227, 242, name);
+    text_centred(kInk, SL::kSheetNameX, 227, SL::kSheetNameWidth, name);
     std::snprintf(line, sizeof line, "Length: %d.%03d km", t.lap_length / 1000, t.lap_length % 1000);
-    text_at(kInk, 333, 242, line);
+    text_at(kInk, SL::kSheetTextX, 242, line);
     std::snprintf(line, sizeof line, "Laps: %d", t.laps);
-    text_at(kInk, 468, 242, line);
+    text_at(kInk, SL::kSheetValueX, 242, line);
     std::snprintf(line, sizeof line, "Distance: %d.%03d km", t.race_distance / 1000, t.race_distance % 1000);
-    text_at(kInk, 333, 257, line);
-    text_at(kHeading, 333, 276, "Last race :");
+    text_at(kInk, SL::kSheetTextX, 257, line);
+    text_at(kHeading, SL::kSheetTextX, 276, "Last race :");
     const RaceResultRecord& r = g_race_results[race];
     for (int32_t k = 0; k < 3; ++k) {
         const int32_t y = 289 + k * 12 + (k == 2 ? 1 : 0);
         std::snprintf(line, sizeof line, "%d.%.30s", k + 1, r.podium[k].driver);
-        text_at(kInk, 349, y, line);
+        text_at(kInk, SL::kSheetIndentX, y, line);
         std::snprintf(line, sizeof line, "(%.4s)", r.podium[k].team);
-        text_at(kInk, 468, y, line);
+        text_at(kInk, SL::kSheetValueX, y, line);
     }
-    text_at(kHeading, 333, 331, "Special features :");
+    text_at(kHeading, SL::kSheetTextX, 331, "Special features :");
     for (int32_t k = 0; k < 4; ++k) {
         std::snprintf(line, sizeof line, "%.60s", t.features[k]);
-        text_at(kInk, 348, 342 + 10 * k, line);
+        text_at(kInk, SL::kSheetIndentX, 342 + 10 * k, line);
     }
 }
 
@@ -180,10 +181,14 @@ void set_value_texts(int32_t slot) {
     }
 }
 
-// A new weather slot began: the graphs show what has passed up to it.
+// A new weather slot began: the graphs show what has passed up to it, the
+// gauge the slot's wind (its box restored, the sky's word in it again).
 void refresh_weather_slot() {
+    const int32_t slot = current_slot();
     for (int32_t i = 0; i < 4; ++i) mark_element_dirty(screen_el(kScheduleGraphs + i));
-    set_value_texts(current_slot());
+    set_value_texts(slot);
+    screen_el(kScheduleWindGauge).dirty = screen_el(kScheduleSkyText).dirty = 1;
+    plat::trace("schedule", "slot %d wind %s", slot, wind_direction_word(g_wind_direction[slot]));
 }
 
 // Where the screen goes back to: the session screen that opened it.
@@ -202,30 +207,23 @@ void leave_schedule() {
 void draw_weather_graph(ScreenElement& e) {
     const int32_t series = param_of(e, 2);
     if (series < 1 || series > 4 || e.width < 6 || e.height < 8) return;
-    const int32_t* curve = kGraphs[series - 1].curve;
+    const Graph& g = kGraphs[series - 1];
     const uint8_t colour = static_cast<uint8_t>(param_of(e, 3));
     const int32_t slot = current_slot();
-    int32_t lo = curve[0], hi = curve[0];
-    for (int32_t s = 0; s < kWeatherSlots; ++s) {
-        lo = std::min(lo, curve[s]);
-        hi = std::max(hi, curve[s]);
-    }
-    if (hi == lo) ++hi;
-    lo = std::min(lo, 0);
+    // A fixed scale from 0 to the graph's top: one taken from the day's
+    // curve would tell what the rest of the day brings.
     const int32_t inner_h = e.height - 6;
     auto point_y = [&](int32_t v) {
-        return e.y + 3 + inner_h - 1 - static_cast<int32_t>(static_cast<int64_t>(v - lo) * (inner_h - 1) / (hi - lo));
+        return e.y + 3 + inner_h - 1 - static_cast<int32_t>(static_cast<int64_t>(v) * (inner_h - 1) / g.top);
     };
     auto point_x = [&](int32_t s) { return e.x + 2 + s * (e.width - 5) / (kWeatherSlots - 1); };
-    for (int32_t s = 1; s < kWeatherSlots; ++s) {
-        const bool passed = s <= slot;
+    // The day so far, up to the current slot; the rest is not known yet.
+    for (int32_t s = 1; s <= slot; ++s) {
         const int32_t x0 = point_x(s - 1), x1 = point_x(s);
-        const int32_t y0 = point_y(curve[s - 1]), y1 = point_y(curve[s]);
+        const int32_t y0 = point_y(g.curve[s - 1]), y1 = point_y(g.curve[s]);
         for (int32_t x = x0; x <= x1; ++x) {
-            // The forecast dotted, what has passed a solid line.
-            if (!passed && (x & 1)) continue;
             const int32_t y = x1 == x0 ? y1 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
-            for (int32_t dy = 0; dy < (passed ? 2 : 1); ++dy) {
+            for (int32_t dy = 0; dy < 2; ++dy) {
                 const int32_t yy = std::clamp(y + dy, e.y + 1, e.y + e.height - 2);
                 g_work_buffer[yy * kScreenWidth + x] = colour;
             }
@@ -309,8 +307,10 @@ void draw_schedule_screen() {
         ScreenElement& a = screen_el(kScheduleWindArrowFirst + i);
         load_sprite_set(a, kWindArrows[i], 0);
         make_static_image(a);
-        place_element(a, kWindArrowX[i], kWindArrowY[i], 1, 0);
-        a.hidden = kHiddenNotDrawn;   // drawn by the gauge, the wind's axis only
+        place_element(a, SL::kCompassX - SL::kWindArrowW[i] / 2, SL::kCompassY - SL::kWindArrowH[i] / 2, 1, 0);
+        // Drawn by the gauge, the wind's axis only: no message may reach
+        // them, as a static image's erase paints it into the background.
+        a.hidden = kHiddenNoMessages;
     }
     const int32_t wind_y[2] = {92, 154};
     for (int32_t i = 0; i < 2; ++i) {
@@ -336,7 +336,8 @@ void draw_schedule_screen() {
     // The panel bar while a session runs, else the strip in its place.
     if (g_session_started) build_weekend_panel_bar();
     else cover_panel_bar();
-    plat::trace("schedule", "session %d %s %s track %d", g_weekend_session, shown_name, shown_time, schedule_shown_track());
+    plat::trace("schedule", "session %d %s %s track %d slot %d wind %s", g_weekend_session, shown_name, shown_time,
+                schedule_shown_track(), slot, wind_direction_word(g_wind_direction[slot]));
 }
 
 void schedule_screen_handler(ScreenElement* /*element*/, int32_t /*id*/) {}

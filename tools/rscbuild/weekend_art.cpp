@@ -58,13 +58,13 @@ Canvas make_weather_picture() {
     }
     // The weather board.
     panel(c, SL::kWeatherBoard, steel(4), steel(8), steel(1));
-    label(c, 60, 36, 258, "Weather", 16, gold(14), Align::Centre);
+    label(c, SL::kWeatherBoard.x, 36, SL::kWeatherBoard.w, "Weather", 16, gold(14), Align::Centre);
     fill_rect(c, 96, 64, 100, 100, steel(2));
     frame_rect(c, 96, 64, 100, 100, steel(9));
     for (int k = 0; k < 8; ++k) {
         static const char* const kWinds[8] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
         static const int kDx[8] = {0, 35, 44, 35, 0, -35, -44, -35}, kDy[8] = {-44, -35, 0, 35, 44, 35, 0, -35};
-        label(c, 146 + kDx[k] - 8, 114 + kDy[k] - 5, 16, kWinds[k], 8, steel(13), Align::Centre);
+        label(c, SL::kCompassX + kDx[k] - 8, SL::kCompassY + kDy[k] - 5, 16, kWinds[k], 8, steel(13), Align::Centre);
     }
     label(c, 206, 78, 110, "Wind", 11, gold(12));
     label(c, 206, 140, 110, "From", 11, gold(12));
@@ -77,7 +77,7 @@ Canvas make_weather_picture() {
         frame_rect(c, g.x, g.y, g.w, g.h, g.colour);
         frame_rect(c, g.x - 1, g.y - 1, g.w + 2, g.h + 2, grey(2));
     }
-    label(c, 60, 201, 276, "Today", 10, gold(13), Align::Centre);
+    label(c, SL::kGraphBoard.x, 201, SL::kGraphBoard.w, "Today", 10, gold(13), Align::Centre);
     // The legend between the two rows of graphs: names left of the values.
     legend(c, 82, 274, kGraphBoxes[0].colour, "Air");
     legend(c, 82, 314, kGraphBoxes[1].colour, "Track");
@@ -86,8 +86,8 @@ Canvas make_weather_picture() {
     label(c, 160, 286, 100, "trend", 8, steel(12));
     // The track's data sheet: the map on top, the facts below.
     panel(c, SL::kTrackSheet, grey(27), grey(31), grey(18));
-    fill_rect(c, 325, 34, 252, 167, grey(24));
-    draw_line(c, 326, 212, 570, 212, grey(18));
+    fill_rect(c, SL::kMapX - 1, SL::kMapY - 1, SL::kMapWidth + 2, SL::kMapHeight + 2, grey(24));
+    draw_line(c, SL::kSheetNameX, 212, SL::kSheetNameX + SL::kSheetNameWidth - 1, 212, grey(18));
     // The bottom: the place of the weekend panel bar.
     fill_gradient_v(c, 0, 404, 640, 76, grey(4), grey(2));
     draw_line(c, 0, 404, 639, 404, steel(8));
@@ -573,10 +573,10 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
         if (bytes.size() > budget) throw std::runtime_error(e.name + ": the drawing is past its budget");
         return bytes;
     }
-    if (e.name == "schedule_wind_arrow_12") return coded_set({make_wind_arrow(58, 58, 1, -1)});
-    if (e.name == "schedule_wind_arrow_13") return coded_set({make_wind_arrow(58, 58, 1, 1)});
-    if (e.name == "schedule_wind_arrow_14") return coded_set({make_wind_arrow(90, 11, 1, 0)});
-    if (e.name == "schedule_wind_arrow_15") return coded_set({make_wind_arrow(11, 90, 0, 1)});
+    static const int kWindAxis[4][2] = {{1, -1}, {1, 1}, {1, 0}, {0, 1}};
+    for (int k = 0; k < 4; ++k)
+        if (e.name == "schedule_wind_arrow_" + std::to_string(12 + k))
+            return coded_set({make_wind_arrow(SL::kWindArrowW[k], SL::kWindArrowH[k], kWindAxis[k][0], kWindAxis[k][1])});
     if (e.name == "weather_trend_arrows")
         return coded_set({make_trend_arrow(1), make_trend_arrow(2), make_trend_arrow(3)});
     const Canvas c = e.name == "weather_picture"  ? make_weather_picture()

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <stdexcept>
 
+#include "race/schedule_layout.h"
 #include "race/track_map_trace.h"
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
@@ -169,9 +170,10 @@ bool make_track_entry(const std::vector<TrackDesign>& tracks, const CatalogueEnt
         const char* kind;
         int w, h;
     };
+    namespace SL = schedule_layout;
     static const Size sizes[] = {{"track_layout", 120, 90},        {"track_result", 150, 180},
                                  {"overview_track_pic", 124, 90},
-                                 {"loading_track_pic", 104, 74},   {"schedule_track_map", 250, 165},
+                                 {"loading_track_pic", 104, 74},   {"schedule_track_map", SL::kMapWidth, SL::kMapHeight},
                                  {"presets_track_map", 120, 60},   {"test_drive_track_pic", 120, 52}};
     for (const auto& s : sizes)
         if (kind == s.kind) {
