@@ -200,7 +200,9 @@ void leaders_set_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h,
 void leaders_place_text(int32_t element, int32_t x, int32_t y, int32_t width, const char* text, int32_t style = kStyleDLeft) {
     ScreenElement& e = screen_el(element);
     place_element(e, x, y, 1, 1);
-    make_styled_text_element(e, kLeadersTextInk, width, 10, style);
+    // A right-aligned text ends at its box's right edge.
+    if (style == kStyleDRight) make_styled_text_element_with_params(e, kLeadersTextInk, x + width, y, width, 10, style);
+    else make_styled_text_element(e, kLeadersTextInk, width, 10, style);
     e.text = text;
 }
 
@@ -374,9 +376,10 @@ void build_controls() {
     {
         ScreenElement& e = screen_el(kLeadersFuel);
         load_sprite_set(e, rsc::leaders_fuel_knob, 0);
-        place_element(e, LL::kFuelX, LL::kFuelTop, 1, 1);
-        const int32_t knob = std::clamp(ls().fuel_knob, LL::kFuelTop, LL::kFuelBottom);
-        make_leader_budget_slider(e, kLeadersFuelZone, LL::kFuelTop, LL::kFuelBottom, knob);
+        place_element(e, LL::kFuelX, LL::kFuelY, 1, 1);
+        const int32_t knob = LL::fuel_knob_y(std::clamp(ls().fuel_knob, LL::kFuelTop, LL::kFuelBottom));
+        make_leader_budget_slider(e, kLeadersFuelZone, LL::fuel_knob_y(LL::kFuelTop), LL::fuel_knob_y(LL::kFuelBottom),
+                                  knob);
         e.param[5] = LL::kFuelKnobW;
         e.param[6] = LL::kFuelKnobH;
         leaders_set_hotspot(kLeadersFuelZone, LL::kFuelX, knob, LL::kFuelKnobW, LL::kFuelKnobH, 1);
@@ -428,11 +431,14 @@ void build_controls() {
     // Texts of the design board.
     const LL::Selector& d = LL::kSelectors[0];
     // The bottom corners' aims under the selector's plate (it reaches 4 below the triangle).
-    leaders_place_text(kLeadersCorner, d.x - 62, d.y + LL::kTriangleH + 5, 60, g_corner_texts[0]);
-    leaders_place_text(kLeadersCorner + 1, d.x + LL::kTriangleW - 4, d.y + LL::kTriangleH + 5, 70, g_corner_texts[1]);
+    leaders_place_text(kLeadersCorner, d.x + LL::kCornerLeftDx, d.y + LL::kCornerWordsDy, LL::kCornerWordsW,
+                       g_corner_texts[0]);
+    leaders_place_text(kLeadersCorner + 1, d.x + LL::kCornerRightDx - LL::kCornerWordsW, d.y + LL::kCornerWordsDy,
+                       LL::kCornerWordsW, g_corner_texts[1], kStyleDRight);
     leaders_place_text(kLeadersCorner + 2, d.x - 20, d.y - 16, LL::kTriangleW + 40, g_corner_texts[2], kStyleDCentred);
-    leaders_place_text(kLeadersClassName, LL::kClassNameX, LL::kClassNameY, 110, g_leaders_class_text);
-    leaders_place_text(kLeadersBudgetText, LL::kSliders[0].max_x + LL::kKnobW + 8, LL::kSliders[0].y + 3, 50, g_budget_text);
+    leaders_place_text(kLeadersClassName, LL::kClassNameX, LL::kClassNameY, LL::kClassNameW, g_leaders_class_text);
+    leaders_place_text(kLeadersBudgetText, LL::kSliders[0].max_x + LL::kBudgetTextDx, LL::kSliders[0].y + 3,
+                       LL::kPanels[1].x + LL::kPanels[1].w - 4 - LL::kSliders[0].max_x - LL::kBudgetTextDx, g_budget_text);
     // The date.
     ScreenElement& date = screen_el(kLeadersDate);
     place_element(date, LL::kDateX, LL::kDateY, 1, 1);

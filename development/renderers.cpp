@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "development/leader_settings.h"
+#include "development/leaders_layout.h"
 #include "development/part_datasheet.h"
 #include "development/renderers.h"
 #include "engine/behaviours.h"
@@ -57,8 +58,9 @@ void draw_leaders_slider(ScreenElement& e) {
     k.width = k.rect_width = knob_w;
     k.height = k.rect_height = knob_h;
     draw_element_guarded(g_work_buffer, k);
-    g_leader_settings.fuel_knob = knob_y;
-    g_leader_settings.fuel_value = leader_fuel_value(knob_y);
+    // The setting keeps the knob's height, not its place on the screen.
+    g_leader_settings.fuel_knob = leaders_layout::fuel_knob_height(knob_y);
+    g_leader_settings.fuel_value = leader_fuel_value(g_leader_settings.fuel_knob);
     char text[12];
     std::snprintf(text, sizeof text, "%d", g_leader_settings.fuel_value);
     {

@@ -6,6 +6,10 @@
 
 // The common pieces.
 constexpr int32_t kMenuTitleX = 13, kMenuTitleY = 8;
+// The stage of the menu picture that the entries, rows, plates, value
+// displays and cards arrive on: from the plates at the left to the value
+// displays at the right.
+constexpr int32_t kStageX = 8, kStageY = 74, kStageWidth = 624, kStageHeight = 300;
 constexpr int32_t kCornerPlateX = 355, kCornerPlateY = 425;
 constexpr int32_t kConfirmX = 193, kConfirmY = 425;
 constexpr int32_t kConfirmDownY = 482;      // where a dropped confirm button waits

@@ -294,7 +294,7 @@ inline std::string careful_leaders_script(const CarefulPlan& plan) {
         const L::Box& redesign = L::kLatch[3];
         s += careful_click_box(redesign.x, redesign.y, redesign.w, redesign.h, 10) + drag(17, plan.design_budget);
     }
-    return s + "click 462 460\nwait_picture 0x2E6694\nwait 20\n";
+    return s + leaders_button_click(6) + "wait_picture 0x2E6694\nwait 20\n";
 }
 
 // --- the weekend -------------------------------------------------------------------------------------

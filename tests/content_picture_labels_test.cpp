@@ -72,7 +72,6 @@ TEST(PictureLabels, EachIsDrawnWhole) {
         named(rsc::laptop_picture, "Speed this lap (km/h)"), named(rsc::telemetry_graph_picture, "Sequence"),
         named(rsc::car_setup_picture, "Laps"), named(rsc::car_setup_picture, "Race laps"),
         named(rsc::car_setup_picture, "+"), named(rsc::car_setup_picture, "-"),
-        named(rsc::section_leaders_picture, "0 %"),
         named(rsc::race_notice_retirement_picture, "Click to continue"),
     };
     std::vector<std::string> found;

@@ -11,8 +11,10 @@
 #include <iterator>
 #include <string>
 
+#include "development/leaders_layout.h"
 #include "development/leaders_screen.h"
 #include "program_run_support.h"
+#include "season_script_support.h"
 #include "test_support.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
@@ -20,6 +22,8 @@
 #include "world/world_tables.h"
 
 namespace {
+
+namespace LL = leaders_layout;
 
 // A left drag from one point to another in three steps.
 std::string leaders_drag(int x1, int y1, int x2, int y2) {
@@ -29,21 +33,41 @@ std::string leaders_drag(int x1, int y1, int x2, int y2) {
     return s;
 }
 
+// A click at a point of the screen, then five ticks.
+std::string leaders_click(int x, int y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 5\n";
+}
+std::string leaders_click(const LL::Box& b) { return leaders_click(b.x + b.w / 2, b.y + b.h / 2); }
+
+// A horizontal slider's knob, grabbed at its new-game 54, dragged by dx.
+std::string leaders_knob_drag(int index, int dx) {
+    const LL::Slider& s = LL::kSliders[index];
+    const int x = s.min_x + 54 + LL::kKnobW / 2, y = s.y + LL::kKnobH / 2;
+    return leaders_drag(x, y, x + dx, y);
+}
+
 TEST(LeadersScreen, EachControlWritesItsLeaderWordAndAssemblyOnRefitsTheCars) {
+    const LL::Selector& production = LL::kSelectors[2];
+    const LL::Selector& aims = LL::kSelectors[0];
+    const LL::Area& front_wing = LL::kClassAreas[1];
+    const int fuel_x = LL::kFuelX + LL::kFuelKnobW / 2;
     const std::string script =
         // Headquarters -> site -> the leaders' building (zone 15).
         std::string(kHeadquartersToSite) +
         "click 400 200\nwait_picture 0x1215F1A\nwait 30\n" +
         // Material knob +30; fuel-tank knob from 332 up to 302.
-        leaders_drag(403, 70, 433, 70) + leaders_drag(272, 335, 272, 305) +
+        leaders_knob_drag(2, 30) + leaders_drag(fuel_x, LL::fuel_knob_y(332) + 3, fuel_x, LL::fuel_knob_y(302) + 3) +
         // Wind tunnel off; production selector to car 1's corner;
         // assembly off and on again.
-        "click 290 412\nwait 5\nclick 536 95\nwait 5\nclick 600 343\nwait 5\nclick 600 343\nwait 5\n"
-        // Per class, the front wing, the redesign page, its budget -20, its aims.
-        "click 120 65\nwait 5\nclick 40 128\nwait 5\nclick 272 65\nwait 5\n" +
-        leaders_drag(133, 92, 113, 92) + "click 228 183\nwait 10\n"
+        leaders_click(LL::toggle_box(3)) + leaders_click(production.x + 6, production.y + 33) +
+        leaders_click(LL::toggle_box(4)) + leaders_click(LL::toggle_box(4)) +
+        // Per class, the front wing, the redesign page, its budget -20, its
+        // aims (between the bottom corners).
+        leaders_click(LL::kLatch[1]) + leaders_click(front_wing.x + front_wing.w / 2, front_wing.y + front_wing.h / 2) +
+        leaders_click(LL::kLatch[3]) + leaders_knob_drag(0, -20) + leaders_click(aims.x + 24, aims.y + 33) +
+        "wait 5\n" +
         // Back to the hub.
-        "click 462 460\nwait_picture 0x2E6694\nwait 20\nquit\n";
+        leaders_button_click(6) + "wait_picture 0x2E6694\nwait 20\nquit\n";
     const ProgramRun run = Program().run(script, kQuickStartTopTeam, "leaders");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;

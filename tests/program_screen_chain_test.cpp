@@ -10,6 +10,7 @@
 
 #include "platform/display.h"
 #include "program_run_support.h"
+#include "season_script_support.h"
 #include "test_support.h"
 
 namespace {
@@ -39,7 +40,7 @@ TEST(ScreenChain, AfterTheDesignOfficeTheNextScreensTakeTheirClicks) {
                                "click 170 60\nwait_picture 0x10C2E08\nwait 60\nclick 570 393\nwait 60\n"
                                "click 530 419\nwait 60\nclick 320 240 right\nwait_picture 0x2E6694\nwait 60\n"
                                // The leaders and their Back button.
-                               "click 400 200\nwait_picture 0x1215F1A\nwait 60\nclick 462 460\n"
+                               "click 400 200\nwait_picture 0x1215F1A\nwait 60\n" + leaders_button_click(6) +
                                "wait_picture 0x2E6694\nwait 60\n"
                                // The factory's orders: the nose, Place order.
                                "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\n"

@@ -15,22 +15,6 @@
 
 namespace {
 
-// A three players' game from the start menu, as a player sets it up: the
-// players slider dragged to three, each player's card, group and team
-// confirmed, the objectives and the multi-player settings as they stand,
-// the first turn's card; then the headquarters of the first player.
-std::string hot_seat_game() {
-    std::string s = std::string(kStartMenuIn) + "move 130 120\ndown\nwait 2\n";
-    for (int x = 140; x <= 340; x += 20) s += "move " + std::to_string(x) + " 120\nwait 1\n";
-    s += "wait 5\nup\nwait 5\n";
-    const std::string card = std::string(kStartMenuConfirm) + "wait 260\n";
-    s += card + card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
-    for (int p = 0; p < 2; ++p) s += card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
-    s += std::string(kObjectivesConfirm) + "wait 250\n" + kStartMenuConfirm + "wait 400\n" + kStartMenuConfirm +
-         "wait_picture 0x4ED5DB\nwait 100\n";
-    return s;
-}
-
 // The findings of every probe, in order ("KIND "TEXT"[ with "OTHER"]").
 std::vector<std::vector<std::string>> findings(const std::string& trace) {
     std::vector<std::vector<std::string>> out;
@@ -50,7 +34,7 @@ std::vector<std::vector<std::string>> findings(const std::string& trace) {
 TEST(TextCheckStates, TheTurnBarAndTheObjectivesBoxAreTheScreensOwn) {
     Program program;
     program.env = text_check_env();
-    const std::string script = hot_seat_game() + "probe\n" +
+    const std::string script = hot_seat_game_script() + "probe\n" +
                                // The turn bar under "Development site", then under "Transporter ramp".
                                "wait 19000\nprobe\nwait 8000\nprobe\n" +
                                // The options: the computer on the desk.

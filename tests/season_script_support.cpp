@@ -68,6 +68,11 @@ std::string recipe_season_script(int races) {
     return script + kCloseRaceNotices + "wait 200\nquit\n";
 }
 
+std::string leaders_button_click(int id) {
+    const leaders_layout::Box& b = leaders_layout::button_box(id);
+    return "click " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\n";
+}
+
 std::string switch_leaders_script(std::initializer_list<int> jobs) {
     namespace L = leaders_layout;
     std::string s = "click 400 200\nwait_picture 0x1215F1A\nwait 30\n";
@@ -75,7 +80,7 @@ std::string switch_leaders_script(std::initializer_list<int> jobs) {
         const L::Box b = L::toggle_box(job);
         s += season_click(b.x + b.w / 2, b.y + b.h / 2, 5);
     }
-    return s + "click 462 460\nwait_picture 0x2E6694\nwait 20\n";
+    return s + leaders_button_click(6) + "wait_picture 0x2E6694\nwait 20\n";
 }
 
 std::string buy_tyres_script(std::initializer_list<int> more) {

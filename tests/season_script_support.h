@@ -42,6 +42,9 @@ constexpr const char* kRecipeSeasonArguments = "NOVIDEO --clock 1000 --quick-sta
 // The section leaders' building from the development site: the delegation
 // of each job given switched over, back to the site.
 std::string switch_leaders_script(std::initializer_list<int> jobs);
+// A click on the middle of the section leaders' button `id` (1 the
+// headquarters, 3 the ramp, 4 the assembly hall, 5 the set-up, 6 back).
+std::string leaders_button_click(int id);
 
 // The parts store's counter: "+" on the given compounds, "Buy tyres" (the
 // order stays as it is for the next visit), back to the site.

@@ -10,6 +10,7 @@
 #include "engine/screen_codes.h"
 #include "game/state_loop.h"
 #include "program_run_support.h"
+#include "season_script_support.h"
 #include "start_menu_support.h"
 #include "test_support.h"
 #include "world/calendar.h"
@@ -26,7 +27,8 @@
 TEST(LocationEntries, AnOfficeScreenAfterAChainLeftThroughARoomIsNotBlack) {
     Program p;
     const ProgramRun r = p.run(std::string(kHeadquartersToSite) +
-                                   "click 400 190\nwait 100\nclick 462 433\nwait_picture 0x6BABBC\nwait 80\n"
+                                   "click 400 190\nwait 100\n" + leaders_button_click(3) +
+                                   "wait_picture 0x6BABBC\nwait 80\n"
                                    "click 518 15\nwait 300\nprobe\nhash\nquit\n",
                                kQuickStartTeam9, "chain");
     ASSERT_EQ(r.code, 0) << r.out;

@@ -630,8 +630,9 @@ std::vector<HelpScreen> make_development_screens() {
                                      "technical-director"};
         std::vector<HelpObject> o = {box("date", L::kDateX, L::kDateY, L::kDateW, 8),
                                      box("car", L::kCarX, L::kCarY, L::kCarW, L::kCarH),
-                                     HelpObject{"fuel-tank", L::kFuelX, L::kFuelTop, L::kFuelX + L::kFuelKnobW - 1,
-                                                L::kFuelBottom + L::kFuelKnobH - 1},
+                                     HelpObject{"fuel-tank", L::kFuelX, L::fuel_knob_y(L::kFuelTop),
+                                                L::kFuelX + L::kFuelKnobW - 1,
+                                                L::fuel_knob_y(L::kFuelBottom) + L::kFuelKnobH - 1},
                                      sized("production-gauge", L::kProductionGauge),
                                      sized("purchasing-gauge", L::kPurchasingGauge)};
         for (int32_t j = 1; j <= 5; ++j) {

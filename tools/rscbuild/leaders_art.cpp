@@ -50,14 +50,14 @@ void draw_groove(Canvas& c, const L::Slider& s, const char* left, const char* ri
         const int tx = x + L::kKnobW / 2 + k * (s.max_x - s.min_x) / 10;
         fill_rect(c, tx, s.y + L::kKnobH + 1, 1, k % 5 == 0 ? 4 : 2, grey(24));
     }
-    if (s.min_x < 300) {
+    if (s.label_left) {
         label(c, 14, s.y + 2, 56, s.label, 11, grey(30));
         if (left) label(c, s.min_x - 2, s.y + L::kKnobH + 4, 40, left, 9, grey(22));
         if (right) label(c, s.max_x + L::kKnobW - 38, s.y + L::kKnobH + 4, 40, right, 9, grey(22), Align::Right);
         return;
     }
-    // On the right-hand boards the label line lies above the groove: the
-    // name, and the ends' words when given.
+    // Else the label line lies above the groove: the name, and the ends'
+    // words when given.
     const int ly = s.y - 13;
     label(c, left ? s.min_x + 22 : s.min_x, ly, 120, s.label, left ? 10 : 11, grey(30));
     if (left) label(c, s.min_x - 2, ly + 1, 24, left, 9, grey(22));
@@ -167,12 +167,13 @@ void draw_car(Canvas& c) {
 // The fuel tank's vertical groove with its scale 150 (top) .. 50 (bottom).
 void draw_fuel_groove(Canvas& c) {
     const int x = L::kFuelX + L::kFuelKnobW / 2 - 3;
-    label(c, L::kFuelX - 40, L::kFuelTop - 16, 100, "Fuel tank", 10, grey(30), Align::Centre);
-    fill_rect(c, x - 1, L::kFuelTop - 1, 8, L::kFuelBottom - L::kFuelTop + L::kFuelKnobH + 2, grey(2));
-    fill_rect(c, x + 1, L::kFuelTop + 1, 4, L::kFuelBottom - L::kFuelTop + L::kFuelKnobH - 2, grey(6));
-    for (int k = 0; k <= 4; ++k) fill_rect(c, L::kFuelX - 6, L::kFuelTop + 3 + k * (L::kFuelBottom - L::kFuelTop) / 4, 4, 1, grey(24));
-    label(c, L::kFuelX - 34, L::kFuelTop - 2, 26, "150", 9, grey(22), Align::Right);
-    label(c, L::kFuelX - 34, L::kFuelBottom + 1, 26, "50", 9, grey(22), Align::Right);
+    const int top = L::fuel_knob_y(L::kFuelTop), bottom = L::fuel_knob_y(L::kFuelBottom);
+    label(c, L::kFuelX - 40, top - 16, 100, "Fuel tank", 10, grey(30), Align::Centre);
+    fill_rect(c, x - 1, top - 1, 8, bottom - top + L::kFuelKnobH + 2, grey(2));
+    fill_rect(c, x + 1, top + 1, 4, bottom - top + L::kFuelKnobH - 2, grey(6));
+    for (int k = 0; k <= 4; ++k) fill_rect(c, L::kFuelX - 6, top + 3 + k * (bottom - top) / 4, 4, 1, grey(24));
+    label(c, L::kFuelX - 34, top - 2, 26, "150", 9, grey(22), Align::Right);
+    label(c, L::kFuelX - 34, bottom + 1, 26, "50", 9, grey(22), Align::Right);
 }
 
 void draw_button(Canvas& c, const L::Button& b) {
@@ -194,7 +195,13 @@ Canvas make_leaders_picture() {
     draw_car(c);
     label(c, L::kCarX - 2, L::kCarY + L::kCarH - 1, L::kCarW + 4, "Click a class", 9, grey(22), Align::Centre);
     draw_triangle_plate(c, L::kSelectors[0], nullptr, nullptr, nullptr);
-    label(c, 150, 212, 160, "Aims of the chief designer", 10, grey(26), Align::Centre);
+    // The caption in two lines under the aims' corner words, left of the fuel tank's scale.
+    {
+        const L::Selector& d = L::kSelectors[0];
+        const int x = d.x + L::kCornerLeftDx, w = L::kFuelX - 36 - x, y = d.y + L::kCornerWordsDy + 14;
+        label(c, x, y, w, "Aims of the", 10, grey(26), Align::Centre);
+        label(c, x, y + 12, w, "chief designer", 10, grey(26), Align::Centre);
+    }
     draw_fuel_groove(c);
     // Chief aerodynamicist.
     draw_groove(c, L::kSliders[1], "min", "max.");
@@ -217,7 +224,7 @@ Canvas make_leaders_picture() {
     const char* cars[3] = {"Car 1", "Car 2", "T-car"};
     for (int k = 0; k < 3; ++k) label(c, 342, L::kQualityY + k * L::kQualityStep, 56, cars[k], 10, grey(30));
     // The way out.
-    draw_panel(c, 324, 418, 310, 56, grey(6), grey(9), grey(2), grey(1));
+    draw_panel(c, L::kWayOut.x, L::kWayOut.y, L::kWayOut.w, L::kWayOut.h, grey(6), grey(9), grey(2), grey(1));
     for (const L::Button& b : L::kButtons) draw_button(c, b);
     return c;
 }

@@ -69,10 +69,21 @@ Canvas make_menu_picture() {
         const int x0 = -200 + k * 70;
         for (int t = 0; t < 3; ++t) draw_line(c, x0 + t, 479, x0 + 380 + t, 0, theme_a(16 + (k % 3)));
     }
-    // The stage the entries and cards arrive on.
-    fill_rect(c, 96, 74, 474, 300, theme_a(3));
-    frame_rect(c, 95, 73, 476, 302, theme_a(20));
-    draw_bevel(c, 96, 74, 474, 300, theme_a(2), theme_a(12), 2);
+    // The stage the entries and cards arrive on; the pieces beside the rows
+    // (the objectives' and the multi-player settings' plates, the value
+    // displays) stand on it too, inside its bevel.
+    constexpr int kBevel = 2, kStageRight = kStageX + kStageWidth - kBevel, kStageBottom = kStageY + kStageHeight - kBevel;
+    static_assert(kLabelPlateX >= kStageX + kBevel && kObjectivePlateX >= kStageX + kBevel, "a plate off the stage");
+    static_assert(kLabelPlateX + kLabelPlateWidth <= kStageRight && kLabelPlateY >= kStageY + kBevel &&
+                      kLabelPlateY + kLabelPlateHeight <= kStageBottom,
+                  "the class plate off the stage");
+    static_assert(kSliderValueX + kSliderValueWidth <= kStageRight && kSettingValueX + kSliderValueWidth <= kStageRight &&
+                      kObjectiveValueX + kSliderValueWidth <= kStageRight,
+                  "a value display off the stage");
+    static_assert(kPlayerCardsY + kSetupCardHeight <= kStageBottom, "the class cards off the stage");
+    fill_rect(c, kStageX, kStageY, kStageWidth, kStageHeight, theme_a(3));
+    frame_rect(c, kStageX - 1, kStageY - 1, kStageWidth + 2, kStageHeight + 2, theme_a(20));
+    draw_bevel(c, kStageX, kStageY, kStageWidth, kStageHeight, theme_a(2), theme_a(12), kBevel);
     // The bottom bar under the buttons and the corner plate.
     fill_gradient_v(c, 0, 408, 640, 72, theme_a(8), theme_a(2));
     fill_rect(c, 0, 407, 640, 1, gold(10));
