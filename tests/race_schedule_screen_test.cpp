@@ -279,6 +279,8 @@ TEST(ProgramSchedule, BeforeASessionFromTheRaceAndAsTheSessionRunsTheWindsAxisAn
             EXPECT_FALSE(shot_area_plain(shots / s.name, 96, 170, 100, 9)) << where << ": the sky's word under the compass is gone";
             if (kAxisOfWind.count(s.wind)) axes.insert(kAxisOfWind.at(s.wind));
         }
-        if (std::string(r.name) == "running") EXPECT_GE(axes.size(), 2u) << "the wind kept its axis: no new slot's wind was checked";
+        if (std::string(r.name) == "running") {
+            EXPECT_GE(axes.size(), 2u) << "the wind kept its axis: no new slot's wind was checked";
+        }
     }
 }
