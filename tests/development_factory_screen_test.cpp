@@ -98,7 +98,9 @@ TEST(FactoryScreen, TheOrdersShowTheirPicturesScrollAndLeaveByEitherButton) {
     Program p;
     const std::string to_orders = "click 500 190\nwait_picture 0x31D9F4\nwait 60\nclick 584 422\nwait_picture 0x562BA9\nwait 20\n";
     const std::string script =
-        std::string(kHeadquartersToSite) + "click 400 200\nwait 80\nclick 300 300 right\nwait_picture 0x2E6694\nwait 30\n" +
+        std::string(kHeadquartersToSite) + "click 400 200\nwait 80\n"
+        // Out below the boards, where no help lies.
+        "click 320 470 right\nwait_picture 0x2E6694\nwait 30\n" +
         to_orders + "shot after-leaders.png\n"
         // The page of orders of the noses, none yet.
         "click 470 20\nwait_picture 0x4100000\nwait 10\nshot no-orders.png\nclick 360 20\nwait_picture 0x562BA9\nwait 10\n"
