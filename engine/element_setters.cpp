@@ -161,11 +161,6 @@ void set_element_frame_bitmaps(ScreenElement& e, int32_t n) {
 
 void mark_element_dirty(ScreenElement& e) { e.dirty = 1; }
 
-void mark_schedule_screen_elements_dirty() {
-    for (int i = 1; i <= 11; ++i)
-        if (i < 5 || i > 6) g_screen_elements[i].dirty = 1;
-}
-
 void set_element_behaviour(ScreenElement& e, ElementBehaviour routine, int32_t v) {
     if (element_has_behaviour(e, kBehaviourClickArea)) return;
     e.behaviour = routine;

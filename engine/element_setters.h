@@ -61,8 +61,6 @@ void set_scrollbar_position(ScreenElement& e, int32_t count, int32_t thumb_offse
 // Frames 1 and 2 = the n-th pair of the people-photo table (borrowed), p2 = n.
 void set_element_frame_bitmaps(ScreenElement& e, int32_t n);
 void mark_element_dirty(ScreenElement& e);
-// Screen elements 1 .. 4 and 7 .. 11 (the race weekend's schedule screen).
-void mark_schedule_screen_elements_dirty();
 // behaviour = routine, p1 = v, dirty, unless the element is a click area,
 // which stays as it is (not even marked).
 void set_element_behaviour(ScreenElement& e, ElementBehaviour routine, int32_t v);

@@ -482,9 +482,7 @@ void garage_session_pacing(int32_t sim_speed, int32_t* steps, int32_t* period) {
 
 void refresh_garage_weather_panel() {
     const int32_t c = weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1);
-    // The check runs whether or not anything is drawn, so a run without a
-    // window changes the weather at the same moments.
-    if (g_weekend_session == 4 || g_weekend_session == 6 || g_human_player_count <= 1) update_weather_change(c);
+    check_weather_on_display(c);
     char line[48];
     std::snprintf(line, sizeof line, "%d C", g_air_temperature[c - 1] * 64 / 100);
     garage_session_set_text(kGarageReadOut, line);

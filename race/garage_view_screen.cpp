@@ -51,7 +51,6 @@
 #include "race/sim_words.h"
 #include "race/standings.h"
 #include "race/timing_text.h"
-#include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
@@ -144,7 +143,8 @@ enum GarageViewElement : int32_t {
     kGarageView3d = 52,
     kGarageFirstMonitor = 53,
     kGarageFirstOwn = 59,
-    kGarageCameraName = 65
+    kGarageCameraName = 65,
+    kGarageTrackState = 66   // of size 0: its redraw checks the day's weather
 };
 constexpr int32_t kMonitorRows = 6;
 constexpr int32_t kOwnLines = 3;   // speed, gear, fuel
@@ -482,7 +482,7 @@ void run_garage_frame() {
     g_car_stopped_notice = 0;
     if (g_clip_timer > kGarageViewTrackStatePeriod) {
         g_clip_timer -= kGarageViewTrackStatePeriod;
-        update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
+        screen_el(kGarageTrackState).dirty = 1;
     }
     if (g_frame_counter % 10 == 0)
         for (int32_t k = 0; k < kMonitorRows; ++k) screen_el(kGarageFirstMonitor + k).dirty = 1;
@@ -589,6 +589,7 @@ void draw_garage_screen(int32_t n) {
             garage_view_place_text(kGarageFirstOwn + k * kOwnLines + j, kOwnPanelX + 2, kOwnCarBlockY[k] + kOwnLineStep * j,
                        kOwnPanelWidth - 4);
     make_render_view_element(screen_el(kGarageView3d), kGarageViewX, view_y(), kGarageViewWidth, view_rows());
+    make_track_state_display(screen_el(kGarageTrackState), 0, 0, 0, 0);
 
     scroll_monitor(g_timing_list_top);
     layout_garage_view(0);

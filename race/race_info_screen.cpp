@@ -120,8 +120,10 @@ enum RaceInfoElement : int32_t {
     kRaceInfoStatusText = 27,
     kRaceInfoTrackName2 = 28,
     kRaceInfoEngineTrace = 29,
-    kRaceInfoSpeedTrace = 30
+    kRaceInfoSpeedTrace = 30,
+    kRaceInfoTrackState = 31   // of size 0 while a session runs: its redraw checks the day's weather
 };
+constexpr int32_t kRaceInfoTrackStatePeriod = 52364;
 
 char g_race_info_texts[kRaceInfoElements + 1][48];
 int32_t g_race_info_leave = 0;
@@ -379,6 +381,7 @@ void build_race_info_screen(int32_t n) {
         make_track_outline_display(t, k == 0 ? kEngineTraceKind : kSpeedTraceKind);
     }
     draw_track_panel();
+    if (g_session_started) make_track_state_display(screen_el(kRaceInfoTrackState), 0, 0, 0, 0);
     g_race_info_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     update_race_info_words();
@@ -683,6 +686,7 @@ void build_race_info() {
     open_weekend_screen(rsc::second_team_colours_palette_b);
     build_race_info_screen(g_screen_element_count);
     mark_showing_elements_dirty(g_screen_element_count);
+    screen_el(kRaceInfoTrackState).dirty = g_session_started ? 1 : 0;
     present_weekend_screen(g_screen_element_count);
     g_race_info_was_pressed = g_left_pressed;
     plat::trace("weekend-screen", "5 race information");
@@ -700,6 +704,10 @@ void step_race_info() {
     set_lap_count_text();
     if (allowed != g_recording_allowed) draw_record_lamp();
     if (g_frame_counter % 20 == 0) refresh_every_20th_frame();
+    if (g_clip_timer > kRaceInfoTrackStatePeriod) {
+        g_clip_timer -= kRaceInfoTrackStatePeriod;
+        screen_el(kRaceInfoTrackState).dirty = 1;
+    }
     if (g_session_over) end_screen(0);
 }
 

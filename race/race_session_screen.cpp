@@ -56,7 +56,6 @@
 #include "race/technical_inspection.h"
 #include "engine/settings.h"
 #include "race/weather.h"
-#include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
@@ -182,6 +181,18 @@ const char* session_name() {
 int32_t g_knob_speed = kSpeedSlowestX;
 
 void place_knob() { move_speed_knob(screen_el(kRaceSessionKnob), g_knob_speed, kSpeedKnobY); }
+
+// The weather before the frame's render, in which the monitor's redraw
+// may change it.
+Weather g_weather_before_render = Weather::Dry;
+
+// A weather change the monitor's redraw made slows the race down to the
+// slowest speed: the knob goes with it.
+void follow_weather_slowdown() {
+    if (g_weather == g_weather_before_render || g_sim_speed != kSlowestSimSpeed) return;
+    g_knob_speed = kSlowestSimSpeed;
+    place_knob();
+}
 
 void place_list_thumb() {
     ScreenElement& t = screen_el(kRaceSessionListThumb);
@@ -642,20 +653,14 @@ void run_frame() {
     note_session_steps(steps_run);
     toggle_overtaking_films();
     open_requested_film();
+    // The monitor's redraw checks the day's weather change; a film over it
+    // puts the redraw off until the film ends.
     if (g_clip_timer > kSessionScreenTrackStatePeriod) {
         g_clip_timer -= kSessionScreenTrackStatePeriod;
-        // The day's weather change is checked whether or not the monitor is
-        // drawn, so a run without a window changes it at the same moments.
-        const Weather weather = g_weather;
-        update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
-        // A change of the weather slows the race down: the knob goes with it.
-        if (g_weather != weather && g_sim_speed == kSlowestSimSpeed) {
-            g_knob_speed = kSlowestSimSpeed;
-            place_knob();
-        }
         if (!g_clip_running) g_track_state_dirty = 1;
     }
     if (g_track_state_dirty && !g_clip_running) screen_el(kRaceSessionTrackState).dirty = 1;
+    g_weather_before_render = g_weather;
     if (g_frame_counter % 20 == 0 && !g_session_screen_leave) {
         session_screen_set_clock_texts();
         // Reseeded from the tick count and the frame count: the seed grows
@@ -751,6 +756,7 @@ void reset_race_session_words() {
     g_screen_shown = false;
     g_running_unseen = false;
     g_knob_speed = kSpeedSlowestX;
+    g_weather_before_render = Weather::Dry;
     g_own_entries[0] = g_own_entries[1] = -1;
     // Wanted from the weekend's start on; F4 switches them in the race.
     g_overtaking_films = 1;
@@ -781,7 +787,9 @@ void build_race_session_screen() {
     load_session_car_sprites();
     draw_finish_line_strip();
     forget_session_pictures();
+    g_weather_before_render = g_weather;
     redraw_dirty_screen_elements(element_count);
+    follow_weather_slowdown();
     present_screen();
     redraw_mouse_cursor();
     fade_in_palette(kScreenFadeStep);
@@ -822,6 +830,7 @@ void run_race_session_screen(int32_t element_count) {
                            .build = build_race_session_screen,
                            .before_input = end_screen_when_session_ends,
                            .after_input = run_frame,
+                           .after_frame = follow_weather_slowdown,
                            .close = close_session_screen,
                            .wait = FrameWait::tick_unless_stepped,
                            .location_zones = 1,

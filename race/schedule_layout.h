@@ -17,6 +17,10 @@ constexpr Box kGraphBoard = {60, 200, 267, 194};
 constexpr Box kTrackSheet = {331, 28, 258, 372};
 // The graphs: air temperature, track temperature, humidity, rain.
 constexpr Box kGraphs[4] = {{79, 212, 121, 58}, {199, 212, 123, 58}, {79, 324, 121, 61}, {199, 324, 123, 61}};
+// Each graph names what it draws in a band along the inside of its frame's
+// top, with its curve's colour as a swatch; the curve keeps below the band.
+constexpr int32_t kGraphTitleH = 12;
+constexpr const char* kGraphTitles[4] = {"Air temperature", "Track temperature", "Humidity", "Rain"};
 // On the sheet: the track's map (250 x 165) in its well, the name's two
 // lines centred over the map, the facts' columns (label, value, the
 // podium's and the features' indented lines).

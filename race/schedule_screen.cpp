@@ -40,6 +40,7 @@
 #include "race/schedule_layout.h"
 #include "race/sim_words.h"
 #include "race/weather.h"
+#include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
@@ -108,15 +109,9 @@ int32_t g_schedule_leave = 0;
 
 int32_t schedule_shown_track() { return g_test_run ? g_test_track : g_race_number; }
 
-// A graph's value as shown: degrees, per cent, millimetres.
-int32_t shown_value(int32_t graph, int32_t raw) {
-    switch (graph) {
-    case 0:
-    case 1: return raw * 64 / 100;   // stored x 1.5625
-    case 2: return raw * 2;          // stored as per cent / 2
-    default: return raw;
-    }
-}
+// A graph's value as shown: degrees and millimetres stored x 1.5625, per
+// cent stored halved.
+int32_t shown_value(int32_t graph, int32_t raw) { return graph == 2 ? raw * 2 : raw * 64 / 100; }
 
 int32_t current_slot() { return std::clamp(weather_slot(g_date.time_of_day), 0, kWeatherSlots - 1); }
 
@@ -173,20 +168,20 @@ void schedule_set_clock_texts() {
     screen_el(kScheduleClocks).dirty = screen_el(kScheduleClocks + 1).dirty = 1;
 }
 
-void set_value_texts(int32_t slot) {
-    for (int32_t i = 0; i < 4; ++i) {
-        std::snprintf(g_value_texts[i], sizeof g_value_texts[i], "%d%s", shown_value(i, kGraphs[i].curve[slot]),
-                      kGraphs[i].unit);
-        screen_el(kGraphs[i].value_element).dirty = 1;
-    }
+void set_sky_text() {
+    static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
+    std::snprintf(g_sky_texts[0], sizeof g_sky_texts[0], "%s", kSkies[std::clamp(number_of(g_weather), 0, 3)]);
 }
 
-// A new weather slot began: the graphs show what has passed up to it, the
-// gauge the slot's wind (its box restored, the sky's word in it again).
+// A new weather slot began: the graphs show what has passed up to it and
+// write their read-outs, the gauge the slot's wind (its box restored, the
+// sky's word in it again).
 void refresh_weather_slot() {
     const int32_t slot = current_slot();
-    for (int32_t i = 0; i < 4; ++i) mark_element_dirty(screen_el(kScheduleGraphs + i));
-    set_value_texts(slot);
+    for (int32_t i = 0; i < 4; ++i) {
+        mark_element_dirty(screen_el(kScheduleGraphs + i));
+        mark_element_dirty(screen_el(kGraphs[i].value_element));
+    }
     screen_el(kScheduleWindGauge).dirty = screen_el(kScheduleSkyText).dirty = 1;
     plat::trace("schedule", "slot %d wind %s", slot, wind_direction_word(g_wind_direction[slot]));
 }
@@ -206,15 +201,22 @@ void leave_schedule() {
 
 void draw_weather_graph(ScreenElement& e) {
     const int32_t series = param_of(e, 2);
-    if (series < 1 || series > 4 || e.width < 6 || e.height < 8) return;
+    if (series < 1 || series > 4) return;
     const Graph& g = kGraphs[series - 1];
-    const uint8_t colour = static_cast<uint8_t>(param_of(e, 3));
     const int32_t slot = current_slot();
+    // The day's weather change shows in this redraw: the curves drawn after
+    // it, the read-outs and the sky's word (drawn after the graphs).
+    check_weather_on_display(slot);
+    std::snprintf(g_value_texts[series - 1], sizeof g_value_texts[series - 1], "%d%s",
+                  shown_value(series - 1, g.curve[slot]), g.unit);
+    set_sky_text();
+    const int32_t top = e.y + SL::kGraphTitleH + 2, bottom = e.y + e.height - 4;
+    if (e.width < 6 || bottom - top < 4) return;
+    const uint8_t colour = static_cast<uint8_t>(param_of(e, 3));
     // A fixed scale from 0 to the graph's top: one taken from the day's
     // curve would tell what the rest of the day brings.
-    const int32_t inner_h = e.height - 6;
     auto point_y = [&](int32_t v) {
-        return e.y + 3 + inner_h - 1 - static_cast<int32_t>(static_cast<int64_t>(v) * (inner_h - 1) / g.top);
+        return bottom - static_cast<int32_t>(static_cast<int64_t>(v) * (bottom - top) / g.top);
     };
     auto point_x = [&](int32_t s) { return e.x + 2 + s * (e.width - 5) / (kWeatherSlots - 1); };
     // The day so far, up to the current slot; the rest is not known yet.
@@ -224,7 +226,7 @@ void draw_weather_graph(ScreenElement& e) {
         for (int32_t x = x0; x <= x1; ++x) {
             const int32_t y = x1 == x0 ? y1 : y0 + (y1 - y0) * (x - x0) / (x1 - x0);
             for (int32_t dy = 0; dy < 2; ++dy) {
-                const int32_t yy = std::clamp(y + dy, e.y + 1, e.y + e.height - 2);
+                const int32_t yy = std::clamp(y + dy, top - 1, e.y + e.height - 2);
                 g_work_buffer[yy * kScreenWidth + x] = colour;
             }
         }
@@ -266,7 +268,6 @@ void draw_schedule_screen() {
         make_styled_text_element(v, kScheduleLight, 56, 9, kStyleDLeft);
         v.text = g_value_texts[i];
     }
-    set_value_texts(slot);
     for (int32_t i = 0; i < 2; ++i) {
         ScreenElement& c = screen_el(kScheduleClocks + i);
         place_element(c, SL::kClockX[i], SL::kClockY, 1, 0);
@@ -297,8 +298,7 @@ void draw_schedule_screen() {
 
     // The sky under the compass; the wind gauge draws its arrow, speed and
     // direction when the screen renders.
-    static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
-    std::snprintf(g_sky_texts[0], sizeof g_sky_texts[0], "%s", kSkies[std::clamp(number_of(g_weather), 0, 3)]);
+    set_sky_text();
     ScreenElement& sky = screen_el(kScheduleSkyText);
     place_element(sky, 96, 170, 1, 0);
     make_styled_text_element(sky, kScheduleLight, 100, 9, kStyleDCentred);

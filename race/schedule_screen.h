@@ -11,9 +11,10 @@ constexpr int32_t kScheduleSessionName = 16;
 constexpr int32_t kScheduleSessionTime = 17;
 
 // The line graph: weather series p2 (1 air, 2 track temperature, 3
-// humidity, 4 rain) over the day's slots in colour p3, the forecast dotted
-// and what has passed up to the current slot a solid line, inside the
-// element.
+// humidity, 4 rain) over the day's slots in colour p3, up to the current
+// slot, below the title band of the element's frame. It first runs the
+// day's weather check (race/weather_change.h) and writes its read-out and
+// the sky's word, so what a change brings shows in the same redraw.
 void draw_weather_graph(ScreenElement& e);
 
 // Runs the screen; leaves the next sub-state in g_weekend_state.

@@ -395,9 +395,12 @@ void draw_weather_curves(const WeatherCurveBox (&boxes)[4], bool into_background
 }
 
 void draw_track_state(ScreenElement& e) {
+    const int32_t c = weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1);
+    check_weather_on_display(c);
+    // A display of size 0 (screens without a weather panel) only checks.
+    if (e.width <= 0 || e.height <= 0) return;
     // The read-outs stand at their places in the weather monitor, relative
     // to the display; one that would not fit inside it is left out.
-    const int32_t c = weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1);
     char texts[4][24];
     std::snprintf(texts[0], sizeof texts[0], "%d C", g_air_temperature[c - 1] * 64 / 100);
     std::snprintf(texts[1], sizeof texts[1], "%d C", g_track_temperature[c - 1] * 64 / 100);

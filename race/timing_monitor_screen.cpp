@@ -40,7 +40,6 @@
 #include "race/standings.h"
 #include "race/timing_monitor_layout.h"
 #include "race/weather.h"
-#include "race/weather_change.h"
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
@@ -213,12 +212,11 @@ void leave_monitor() {
     else set_weekend_state(WeekendState::Hub);
 }
 
-// The weather line's refresh moments, when the day's weather may change as
-// on the race session screen (the check runs whether or not it is drawn).
+// The weather line's refresh moments; its redraw checks the day's weather
+// change as the race session screen's monitor does.
 void check_monitor_weather() {
     if (g_clip_timer <= kMonitorTrackStatePeriod) return;
     g_clip_timer -= kMonitorTrackStatePeriod;
-    update_weather_change(weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
     screen_el(kMonitorTrackState).dirty = 1;
 }
 

@@ -8,6 +8,8 @@
 #include "race/sim_words.h"
 #include "race/weather.h"
 #include "race/race_weekend.h"
+#include "race/weekend_words.h"
+#include "world/hot_seat.h"
 #include "world/race_view_words.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -75,6 +77,11 @@ void update_weather_change(int32_t slot) {
             apply_session_weather(g_weather);
         }
     }
+}
+
+void check_weather_on_display(int32_t slot) {
+    if (g_weekend_session == kQualifyingSession || g_weekend_session == kRaceSession || g_human_player_count <= 1)
+        update_weather_change(slot);
 }
 
 void plan_weather_stops() {

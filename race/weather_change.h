@@ -1,7 +1,6 @@
-// The day's one weather change, checked whenever a weather panel of a
-// session screen is drawn (or, on a screen without a panel, at the moments
-// it would be drawn, so a run with no window changes the weather alike),
-// and the panel's read-outs.
+// The day's one weather change, checked whenever a weather display of a
+// session screen is drawn (a screen without one places a display of size 0
+// that only checks), and the panel's read-outs.
 #pragma once
 #include <cstdint>
 
@@ -15,6 +14,10 @@ constexpr int32_t kMaxShownHumidity = 50;
 // max(s, 1) - 1, slows the simulation to its slowest setting, gives the
 // computer cars an extra stop while a race runs and applies the new weather.
 void update_weather_change(int32_t slot);
+// The check as a weather display runs it when drawn, for slot s: in the
+// qualifying or the race, or with one human player; other sessions of a
+// hot-seat weekend leave the weather as the day was rolled.
+void check_weather_on_display(int32_t slot);
 // The computer cars' extra stop for a weather change in the race.
 void plan_weather_stops();
 // The track-state word for a slot's rain amount.

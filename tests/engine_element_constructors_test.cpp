@@ -515,10 +515,6 @@ TEST(ElementSetters, WriteTheirWordsAndMarkTheElement) {
     EXPECT_EQ(marker.dirty, 0);
     EXPECT_EQ(sliding_marker_midpoint(100, 111), 105);
     EXPECT_EQ(sliding_marker_midpoint(100, 89), 94);
-
-    for (int i = 1; i <= 11; ++i) g_screen_elements[i].dirty = 0;
-    mark_schedule_screen_elements_dirty();
-    for (int i = 1; i <= 11; ++i) EXPECT_EQ(g_screen_elements[i].dirty, i == 5 || i == 6 ? 0 : 1) << i;
 }
 
 TEST(ElementSetters, PeoplePhotosReplaceFramesOfTheElementsOwn) {

@@ -95,6 +95,14 @@ inline std::string text_check_env() {
     return "KORVANTA_TEXT_CHECK='" + labels.string() + "'";
 }
 
+// What the text check found at the run's probes ("probe text ..." lines).
+inline std::string text_findings(const std::string& trace) {
+    std::string out;
+    for (size_t at = trace.find("probe text "); at != std::string::npos; at = trace.find("probe text ", at + 1))
+        out += trace.substr(at, trace.find('\n', at) - at) + "\n";
+    return out;
+}
+
 // The program's arguments for a quick-started game of team 9 without films.
 constexpr const char* kQuickStartTeam9 = "NOVIDEO --quick-start 9";
 // The same with a top team (3), the one kind that starts with all five

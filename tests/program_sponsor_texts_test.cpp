@@ -14,14 +14,6 @@ constexpr const char* kToSponsorContacts =
     "on_picture 0x26F754 30 264 230\nwait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait 60\n"
     "click 427 249\nwait 10\nclick 438 282\nwait 100\n";
 
-// What the text check found at the run's probes ("probe text ..." lines).
-std::string text_findings(const std::string& trace) {
-    std::string out;
-    for (size_t at = trace.find("probe text "); at != std::string::npos; at = trace.find("probe text ", at + 1))
-        out += trace.substr(at, trace.find('\n', at) - at) + "\n";
-    return out;
-}
-
 ProgramRun run_checked(const std::string& script, const char* name) {
     Program p;
     p.env = text_check_env();

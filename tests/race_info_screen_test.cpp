@@ -1,7 +1,8 @@
 // The race information screen: the recording is armed only for the cars on
 // a flying lap, the lap count keeps to its limits by every path, the brake
-// balance reaches the running session's set-up, the level gauge; and the
-// screen itself, opened from the garage and from a running race.
+// balance reaches the running session's set-up, the level gauge; the
+// screen itself, opened from the garage and from a running race; and the
+// day's weather change while a session runs under it or the schedule.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -22,10 +23,14 @@
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_recorder.h"
 #include "race/race_weekend.h"
+#include "race/schedule_screen.h"
+#include "race/weather.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weekend_words.h"
+#include "world/hot_seat.h"
+#include "world/race_view_words.h"
 #include "test_support.h"
 #include "world/game_state.h"
 #include "world/objectives.h"
@@ -259,3 +264,69 @@ TEST_F(RaceInfoScreen, TheGarageOpensTheLaptopAndGetsItBack) {
 }
 
 } // namespace
+
+// A race running under the laptop or the schedule reaches the slots whose
+// humidity crosses the day's mark: the screen's weather display (the
+// laptop's of size 0, the schedule's graphs) turns the changeable day to
+// rain at the slot reached, rewrites the rest of the day's rain and slows
+// the race to the slowest speed, as the race screen's monitor would. In the
+// qualifying or the race, or with one human player; a training of a
+// hot-seat weekend keeps the day as it was rolled.
+TEST_F(RaceInfoScreen, ASessionUnderTheLaptopOrTheScheduleChangesTheWeather) {
+    constexpr int32_t kSlot = 60, kSlotTime = 25946, kDayStart = 3240000;
+    const struct {
+        const char* screen;
+        int32_t humans, session;
+        bool changes;
+    } rows[] = {{"race_info", 1, kRaceSession, true}, {"schedule", 1, kRaceSession, true},
+                {"race_info", 2, kQualifyingSession, true}, {"schedule", 2, kRaceSession, true},
+                {"race_info", 2, 1, false}, {"schedule", 2, 1, false}};
+    const int32_t humans = g_human_player_count, session = g_weekend_session;
+    for (const auto& r : rows) {
+        const bool schedule = std::string(r.screen) == "schedule";
+        SCOPED_TRACE(std::string(r.screen) + " humans " + std::to_string(r.humans) + " session " + std::to_string(r.session));
+        start_race(80, 50);
+        g_human_player_count = r.humans;
+        g_weekend_session = r.session;
+        g_weather = Weather::Changeable;
+        g_weather_may_improve = 0;
+        g_weather_may_worsen = 1;
+        for (int32_t s = 0; s < kWeatherSlots; ++s) {
+            g_humidity[s] = s <= kSlot ? 20 : 30;
+            g_rain_amount[s] = 0;
+        }
+        g_date.time_of_day = kDayStart + kSlot * kSlotTime + 10;
+        g_clip_timer = 0;
+        g_sim_speed = 413;
+        const size_t traced = screen.platform.trace_text().size();
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 700\nclick 160 2 right\nwait 30\n", error)) << error;
+        g_return_screen = WeekendState::Session;
+        if (schedule) run_weekend_schedule_screen(24);
+        else run_race_info_screen(kRaceInfoElements);
+        const std::string t = screen.platform.trace_text().substr(traced);
+        // The laptop's display is drawn every 52,364 hundredths, the
+        // schedule's graphs at every new slot.
+        const int32_t redrawn = schedule ? kSlot + 1 : kSlot + 2;
+        ASSERT_GE((g_date.time_of_day - kDayStart) / kSlotTime, redrawn) << "the session ran too little under the screen";
+        int32_t changed_at = -1;
+        if (const size_t at = t.find("weather slot "); at != std::string::npos) changed_at = std::stoi(t.substr(at + 13));
+        if (!r.changes) {
+            EXPECT_EQ(g_weather, Weather::Changeable);
+            EXPECT_EQ(g_weather_may_worsen, 1);
+            EXPECT_EQ(changed_at, -1) << t;
+            continue;
+        }
+        EXPECT_EQ(g_weather, Weather::Rain);
+        EXPECT_EQ(g_weather_may_worsen, 0);
+        EXPECT_EQ(g_sim_speed, 159);
+        EXPECT_EQ(changed_at, redrawn) << t;
+        EXPECT_NE(t.find("worsens 2 -> 3"), std::string::npos) << t;
+        EXPECT_GT(g_rain_amount[kWeatherSlots - 1], 0);
+        EXPECT_EQ(g_rain_amount[kSlot - 1], 0) << "the rain rewritten from before the slot reached";
+    }
+    g_human_player_count = humans;
+    g_weekend_session = session;
+    g_weather = Weather::Dry;
+    g_weather_may_worsen = 0;
+}

@@ -1,20 +1,25 @@
 // The schedule and weather screen as the player sees it: the compass shows
 // the wind's one axis, the graphs the day up to the current weather slot and
-// nothing of the hours to come, and the graphs' frames stand clear of the
+// nothing of the hours to come, each titled clear of its curve, the
+// read-outs in their units, and the graphs' frames stand clear of the
 // track's data sheet. Every wind in the test's process before a session; the
 // program before a session, from the race's weather panel, and with the
 // session running on beneath it into slots of other winds.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "content/resources.h"
 #include "editors_support.h"
+#include "engine/screen_element.h"
 #include "engine/game_date.h"
 #include "engine/random.h"
 #include "engine/timer.h"
@@ -92,17 +97,17 @@ int slot_x(const SL::Box& g, int s) { return g.x + 2 + s * (g.w - 5) / (kWeather
 // The day on the graphs: each curve reaches the column of slot `first`
 // (which then differs from the empty column inside the box's left frame,
 // where no curve goes), and right of where it may stand by slot `last`
-// every row is as that empty column has it (the ground and the grid, no
-// forecast) up to the last slot's column.
+// every row under the title band is as that empty column has it (the
+// ground and the grid, no forecast) up to the last slot's column.
 void expect_the_day_so_far(const Shot& s, int first, int last, const std::string& where) {
     for (int k = 0; k < 4; ++k) {
         const SL::Box& g = SL::kGraphs[k];
-        const int empty = g.x + 1;
+        const int empty = g.x + 1, plot = g.y + SL::kGraphTitleH + 1;
         bool reached = false;
-        for (int y = g.y + 1; y < g.y + g.h - 1; ++y) reached |= s.at(slot_x(g, first) - 1, y) != s.at(empty, y);
+        for (int y = plot; y < g.y + g.h - 1; ++y) reached |= s.at(slot_x(g, first) - 1, y) != s.at(empty, y);
         EXPECT_TRUE(reached) << where << " graph " << k << " does not reach slot " << first;
         int drawn = 0;
-        for (int y = g.y + 1; y < g.y + g.h - 1; ++y)
+        for (int y = plot; y < g.y + g.h - 1; ++y)
             for (int x = slot_x(g, last) + 2; x <= slot_x(g, kWeatherSlots - 1); ++x) drawn += s.at(x, y) != s.at(empty, y);
         EXPECT_EQ(drawn, 0) << where << " graph " << k << " shows the day after slot " << last;
     }
@@ -199,6 +204,95 @@ TEST_F(ScheduleScreen, EveryWindShowsOneAxisAndTheDaySoFar) {
     }
 }
 
+// The read-outs of the current slot: the temperatures and the rain x 64 /
+// 100 of what is stored (degrees, millimetres), the humidity doubled (per
+// cent); each written by its graph as it draws.
+TEST_F(ScheduleScreen, TheReadOutsShowTheSlotsValuesInTheirUnits) {
+    load_track_data(0);
+    roll_weekend_weather();
+    roll_session_weather();
+    constexpr int kSlot = 40;
+    g_air_temperature[kSlot] = 50;
+    g_track_temperature[kSlot] = 60;
+    g_humidity[kSlot] = 20;
+    g_rain_amount[kSlot] = 39;
+    g_date.time_of_day = 3240000 + kSlot * 25946 + 100;
+    g_session_started = 0;
+    g_weekend_session = 1;
+    g_game_state = kStateRaceWeekend;
+    draw_schedule_screen();
+    const char* const shown[4] = {"32 C", "38 C", "40 %", "24mm"};
+    for (int k = 0; k < 4; ++k) {
+        draw_weather_graph(screen_el(1 + k));
+        ASSERT_NE(screen_el(7 + k).text, nullptr) << k;
+        EXPECT_STREQ(screen_el(7 + k).text, shown[k]) << "read-out of graph " << k;
+    }
+    close_schedule_screen();
+}
+
+// Each graph names what it draws in the band along its frame's top (the
+// read-outs between the rows stand by other graphs than their own): the
+// picture's label of each title lies in its own graph's band, and the
+// curves keep below the band however high they run.
+TEST_F(ScheduleScreen, EachGraphIsTitledClearOfItsCurve) {
+    load_track_data(0);
+    roll_weekend_weather();
+    roll_session_weather();
+    g_session_started = 0;
+    g_weekend_session = 1;
+    g_game_state = kStateRaceWeekend;
+    constexpr int kSlot = 100;
+    for (const int level : {0, 200}) {
+        for (int s = 0; s < kWeatherSlots; ++s)
+            g_air_temperature[s] = g_track_temperature[s] = g_humidity[s] = g_rain_amount[s] = level;
+        g_date.time_of_day = 3240000 + kSlot * 25946 + 100;
+        g_return_screen = WeekendState::GarageSession;
+        set_weekend_state(WeekendState::Schedule);
+        const std::string png = "level-" + std::to_string(level) + ".png";
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("move 610 20\nwait 30\nshot " + png + "\nclick 320 240\nwait 20\n", error)) << error;
+        run_weekend_schedule_screen(24);
+    }
+    const Shot low(screen.platform.dir / "level-0.png"), high(screen.platform.dir / "level-200.png");
+    ASSERT_TRUE(low.read() && high.read());
+    for (int k = 0; k < 4; ++k) {
+        const SL::Box& g = SL::kGraphs[k];
+        int band_differs = 0, plot_differs = 0, ink = 0;
+        for (int y = g.y + 1; y < g.y + g.h - 1; ++y)
+            for (int x = g.x + 1; x < g.x + g.w - 1; ++x) {
+                const bool differs = low.at(x, y) != high.at(x, y);
+                if (y <= g.y + SL::kGraphTitleH) {
+                    band_differs += differs;
+                    ink += low.at(x, y) != low.at(g.x + 1, g.y + 1);
+                } else {
+                    plot_differs += differs;
+                }
+            }
+        EXPECT_EQ(band_differs, 0) << "graph " << k << ": a curve runs into the title band";
+        EXPECT_GT(plot_differs, 100) << "graph " << k << ": no curve drawn";
+        EXPECT_GT(ink, 40) << "graph " << k << ": no title in the band";
+    }
+    // The titles as the art printed them, each in its own graph's band.
+    const std::string labels = read_text_file(std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt");
+    for (int k = 0; k < 4; ++k) {
+        const SL::Box& g = SL::kGraphs[k];
+        bool found = false;
+        std::istringstream in(labels);
+        std::string line;
+        while (std::getline(in, line)) {
+            unsigned picture = 0;
+            int x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, used = 0;
+            if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %n", &picture, &x1, &y1, &x2, &y2, &colour, &hidden,
+                            &used) != 7 ||
+                picture != rsc::weather_picture || line.substr(static_cast<size_t>(used)) != SL::kGraphTitles[k])
+                continue;
+            // The read-outs' legend names the same; the title is the one in the band.
+            if (x1 > g.x && x2 < g.x + g.w - 1 && y1 > g.y && y2 < g.y + SL::kGraphTitleH) found = hidden == 0;
+        }
+        EXPECT_TRUE(found) << "no title " << SL::kGraphTitles[k] << " whole in graph " << k << "'s band";
+    }
+}
+
 namespace {
 
 // A shot of a run and the weather slot and wind the schedule showed last
@@ -257,11 +351,17 @@ TEST(ProgramSchedule, BeforeASessionFromTheRaceAndAsTheSessionRunsTheWindsAxisAn
          1},
         {"running", running, 17},
     };
+    p.env = text_check_env();
     for (const auto& r : runs) {
         const std::filesystem::path shots = p.dir / r.name;
         std::filesystem::create_directories(shots);
-        const ProgramRun run = p.run(r.script + "quit\n", std::string(kQuickStartTeam9) + " --shots '" + shots.string() + "'", r.name);
+        const ProgramRun run =
+            p.run(r.script + "probe\nquit\n", std::string(kQuickStartTeam9) + " --shots '" + shots.string() + "'", r.name);
         ASSERT_EQ(run.code, 0) << r.name << run.out;
+        // The graphs' titles and the read-outs whole and clear of the curves
+        // and of each other.
+        EXPECT_NE(run.trace.find("probe screen WETTER"), std::string::npos) << r.name;
+        EXPECT_EQ(text_findings(run.trace), "") << r.name;
         const std::vector<std::string> opened = trace_events(run.trace, "schedule");
         ASSERT_FALSE(opened.empty()) << r.name;
         EXPECT_EQ(opened[0].find("session 1 ") == 0, std::string(r.name) != "race") << opened[0];

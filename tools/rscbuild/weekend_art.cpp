@@ -1,7 +1,7 @@
 // The schedule and weather screen: its picture (clock boxes, the weather
-// board, four graph boxes framed in their curves' colours with a legend,
-// the track's data sheet), the strip that covers the panel bar before the
-// first session, and the three trend arrows.
+// board, four graph boxes framed in their curves' colours and titled, the
+// read-outs' legend, the track's data sheet), the strip that covers the
+// panel bar before the first session, and the three trend arrows.
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -71,9 +71,23 @@ Canvas make_weather_picture() {
     for (int y : {90, 152}) fill_rect(c, 260, y - 2, 56, 13, grey(3));
     // The graphs, each framed in its curve's colour, over a light ground.
     panel(c, SL::kGraphBoard, steel(4), steel(8), steel(1));
-    for (const GraphBox& g : kGraphBoxes) {
+    // Along each box's top a band names what it draws, with the curve's
+    // colour as a swatch; the grid is the curve's area below it.
+    for (int k = 0; k < 4; ++k) {
+        const GraphBox& g = kGraphBoxes[k];
         fill_rect(c, g.x, g.y, g.w, g.h, grey(28));
-        for (int y = g.y + g.h / 4; y < g.y + g.h; y += g.h / 4) draw_line(c, g.x + 1, y, g.x + g.w - 2, y, grey(24));
+        const int band = SL::kGraphTitleH, plot = g.y + band + 1, plot_h = g.h - band - 2;
+        for (int q = 1; q < 4; ++q) {
+            const int y = plot + plot_h * q / 4;
+            draw_line(c, g.x + 1, y, g.x + g.w - 2, y, grey(24));
+        }
+        fill_rect(c, g.x + 1, g.y + 1, g.w - 2, band - 1, grey(22));
+        draw_line(c, g.x + 1, g.y + band, g.x + g.w - 2, g.y + band, grey(12));
+        fill_rect(c, g.x + 4, g.y + 3, 8, 6, g.colour);
+        frame_rect(c, g.x + 4, g.y + 3, 8, 6, grey(2));
+        const int text_w = g.w - 20;
+        draw_text(c, g.x + 16, g.y + 1, text_w, SL::kGraphTitles[k], fit_text_size(SL::kGraphTitles[k], text_w, 9, true),
+                  true, grey(3));
         frame_rect(c, g.x, g.y, g.w, g.h, g.colour);
         frame_rect(c, g.x - 1, g.y - 1, g.w + 2, g.h + 2, grey(2));
     }
