@@ -224,6 +224,12 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
             for (const walk::ZoneOutcome& o : s.outcomes)
                 std::printf("    %c%d -> %s %d\n", o.zone.table, o.zone.id, o.to.c_str(), o.reacted);
         }
+    // A screen another place walks may not even open here (the screen that
+    // opens it has its zones clicked there only): its listed lines count as
+    // not walked here too.
+    for (const std::string& id : walked_elsewhere(place))
+        if (std::find(c.left_elsewhere.begin(), c.left_elsewhere.end(), id) == c.left_elsewhere.end())
+            c.left_elsewhere.push_back(id);
     walk::expect_failures(c, expand_listed(listed_lines(place, faults), c.failures), place.key);
 }
 
