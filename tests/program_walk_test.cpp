@@ -237,22 +237,10 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
 
 namespace {
 
-// The faults not mended yet that the walks find on more than one place's screens.
-// The bank hall's art draws its door over the sign "Exit" above it.
-const KnownFaults kExitSignUnderDoor{"the bank hall's exit sign is half under its door", "text covered \"Exit\"",
+// The faults not mended yet that the walks of every place find: the bank
+// hall's art draws its door over part of the sign "Exit" above it.
+const KnownFaults kExitSignUnderDoor{"the bank hall's exit sign is partly under its door", "text covered \"Exit\"",
                                      {"BANKREQ.HLP/75"}};
-// The weekend's garage and the race's 3D view show each car's panel: the
-// start number's box covers the "B" of the best lap's caption, and the
-// load slider's knob the "d" of "Load" (both drawn after the caption).
-const std::vector<KnownFaults> kCarPanelCaptionsCovered = {
-    {"the start number's box covers the best lap's caption", "text covered \"Best\"", {"GARAGE.HLP/31", "RACE3D.HLP/68"}},
-    {"the load slider's knob covers its caption", "text covered \"Load\"", {"GARAGE.HLP/31", "RACE3D.HLP/68"}},
-};
-
-std::vector<KnownFaults> with(std::vector<KnownFaults> a, const std::vector<KnownFaults>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 } // namespace
 
@@ -276,12 +264,18 @@ TEST(WalkSite, EveryScreenAndEveryPair) {
 
 TEST(WalkWeekend, EveryScreenAndEveryPair) {
     walk_place(walk::weekend_place(),
-               with({kExitSignUnderDoor,
-                     // The race's date line is as wide as its panel: its first
-                     // figure stands on the panel's left edge.
-                     {"the race's date line runs onto its panel's edge", "text across \"09.03 at 1400 hours.\"",
-                      {"LAPTOP.HLP/40"}}},
-                    kCarPanelCaptionsCovered));
+               {kExitSignUnderDoor,
+                // The race's date line is as wide as its panel: its first
+                // figure stands on the panel's left edge.
+                {"the race's date line runs onto its panel's edge", "text across \"09.03 at 1400 hours.\"",
+                 {"LAPTOP.HLP/40"}},
+                // The garage and the race's 3D view show each car's panel:
+                // the start number's box covers the "B" of the best lap's
+                // caption, and the load slider's knob the "d" of "Load"
+                // (both drawn after the caption).
+                {"the start number's box covers the best lap's caption", "text covered \"Best\"",
+                 {"GARAGE.HLP/31", "RACE3D.HLP/68"}},
+                {"the load slider's knob covers its caption", "text covered \"Load\"", {"GARAGE.HLP/31", "RACE3D.HLP/68"}}});
 }
 
 namespace {
