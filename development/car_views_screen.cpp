@@ -34,6 +34,7 @@
 #include "world/team_engineer.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text.h"
 #include "development/development_state_reset.h"
 
 namespace {
@@ -127,7 +128,7 @@ void paint_mechanic() {
     }
     const EngineerRecord& e = g_engineers[who];
     char line[48];
-    std::snprintf(line, sizeof line, "%.22s", e.name);
+    cut_to_characters(line, sizeof line, e.name, 22);
     write_text_centred(kInkGold, {b.x, b.y + 4, b.w, 16}, kJobTitles[kChiefMechanic]);
     write_text_centred(kInkWhite, {b.x, b.y + 104, b.w, 12}, line);
     std::snprintf(line, sizeof line, "%.*s", std::clamp(e.quality, 0, 5), "*****");

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "engine/text_log.h"
 #include "engine/video.h"
 
 namespace {
@@ -98,6 +99,7 @@ void draw_element(uint8_t* dst, const ScreenElement& e) {
         copy_rows(frame, e.width, dst + e.offset, g_screen_pitch, e.width, e.height);
     else
         draw_coded(dst, e, frame, -1);
+    if (text_log::text_log_on()) text_log::add_sprite_labels(dst, e, frame);
 }
 
 void draw_element_in_colour(uint8_t* dst, const ScreenElement& e, uint8_t colour) {

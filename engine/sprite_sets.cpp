@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/resources.h"
+#include "engine/text_log.h"
 #include "platform/files.h"
 
 namespace {
@@ -110,6 +111,8 @@ void load_frames(ScreenElement& e, const char* file, uint32_t offset, int32_t fi
             if (const char* problem = check_coded_frame(frame, size, width, height))
                 fail_resource(file, offset, "frame %d: %s", i, problem);
     }
+    // The art's labels are listed by the main file's offsets.
+    if (std::strcmp(file, kMainResourceFile) == 0) text_log::note_sprite_frames(e, offset, first, count);
 }
 
 void free_range(int32_t from, int32_t to) {
@@ -123,6 +126,7 @@ void free_range(int32_t from, int32_t to) {
             // Two elements that both claim a block still free it once.
             if (block != nullptr && e.frame_owned[i] && std::find(freed.begin(), freed.end(), block) == freed.end()) {
                 freed.push_back(block);
+                text_log::forget_sprite_frame(block);
                 delete[] block;
             }
             e.frames[i] = nullptr;
@@ -163,7 +167,10 @@ uint8_t* allocate_element_frame(ScreenElement& e, int32_t index, int32_t size) {
 }
 
 void release_element_frame(ScreenElement& e, int32_t index) {
-    if (e.frame_owned[index]) delete[] e.frames[index];
+    if (e.frame_owned[index]) {
+        text_log::forget_sprite_frame(e.frames[index]);
+        delete[] e.frames[index];
+    }
     e.frames[index] = nullptr;
     e.frame_owned[index] = 0;
 }

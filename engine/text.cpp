@@ -1,5 +1,6 @@
 #include "engine/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -185,6 +186,16 @@ void fit_numbered_name(char* text, int32_t width, const uint8_t* widths) {
         std::strcat(text, ending);
     }
     cut_to_width(text, width, widths);
+}
+
+void cut_to_characters(char* out, size_t size, const char* text, size_t most) {
+    if (size == 0) return;
+    most = std::min(most, size - 1);
+    size_t n = 0;
+    while (n < most && text[n] != '\0') ++n;
+    std::memcpy(out, text, n);
+    out[n] = '\0';
+    if (text[n] != '\0') text_log::note_shortened(text, out);
 }
 
 int32_t measure_text_width_by_char(const char* text, const uint8_t* widths) {

@@ -2,6 +2,7 @@
 // colour variants, drawing into the background or into an element's bitmap,
 // and width measurement.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/screen_element.h"
@@ -26,6 +27,10 @@ void fit_words(char* text, int32_t width, const uint8_t* widths);
 // A name with a number behind its last "-" (a design's version, "WING-12")
 // keeps that ending whole: the letters before it are cut.
 void fit_numbered_name(char* text, int32_t width, const uint8_t* widths);
+// A name cut to the characters a column holds: at most `most` characters of
+// text into out (of size bytes). A cut is noted for the text check: the
+// next text drawn that holds the cut name counts as shortened from it.
+void cut_to_characters(char* out, size_t size, const char* text, size_t most);
 
 // Draws a text into the work buffer in one of 16 styles; right-aligned
 // styles end the text at (right_x, right_y), the others use (x, y). Nothing

@@ -68,13 +68,14 @@ bool bitmap_shown(const Run& r, int32_t& dx, int32_t& dy) {
 
 // The ink pixels shown with a shown ink pixel beside them: what shows of a
 // text in strokes. Pixels of whatever was drawn over it that happen to have
-// its colours stand alone.
-int32_t shown_together(const ShownText& t) {
+// its colours stand alone; those a later text shows as its own (a button's
+// caption on a panel opened over the caption's place) are that text's.
+int32_t shown_together(const ShownText& t, const Owners& owner) {
     const int32_t w = t.ink.x2 - t.ink.x1 + 1, h = t.ink.y2 - t.ink.y1 + 1;
     if (w <= 0 || h <= 0) return 0;
     std::vector<uint8_t> shown_at(static_cast<size_t>(w) * h, 0);
     for (size_t k = 0; k < t.pixels.size(); ++k)
-        if (g_work_buffer[t.pixels[k]] == t.colours[k])
+        if (g_work_buffer[t.pixels[k]] == t.colours[k] && owner[t.pixels[k]] < 0)
             shown_at[(t.pixels[k] / kScreenWidth - t.ink.y1) * w + (t.pixels[k] % kScreenWidth - t.ink.x1)] = 1;
     int32_t n = 0;
     for (int32_t y = 0; y < h; ++y)
@@ -100,7 +101,6 @@ ShownText place_text(const Run& r) {
         if (g_work_buffer[at] == text_log::ink_colour(i)) ++t.shown;
         t.ink = {std::min(t.ink.x1, x), std::min(t.ink.y1, y), std::max(t.ink.x2, x), std::max(t.ink.y2, y)};
     }
-    t.visible = !t.pixels.empty() && shown_together(t) * 5 >= static_cast<int32_t>(t.pixels.size()) * kShownFifths;
     return t;
 }
 
@@ -132,6 +132,34 @@ int32_t ground_edges(const ShownText& t, const Owners& owner) {
                 ++edges;
         }
     return edges;
+}
+
+// A column where an edge runs through the text from the row above its ink
+// to the row below (a panel's or a box's side it runs across): the ground
+// steps sharply there in both those rows and in at least two thirds of the
+// text's rows where both sides of it are ground (one row at least: an edge
+// that only meets the text above and below may be two things). -1: none.
+int32_t edge_across(const ShownText& t, const Owners& owner) {
+    const int32_t x1 = t.ink.x1, y1 = t.ink.y1, x2 = t.ink.x2, y2 = t.ink.y2;
+    if (y1 < 1 || y2 + 1 >= kScreenHeight) return -1;
+    const auto ground = [&](int32_t x, int32_t y) { return owner[y * kScreenWidth + x] < 0; };
+    const auto sharp = [&](int32_t x, int32_t y) {
+        const int32_t at = y * kScreenWidth + x;
+        return std::abs(brightness(g_work_buffer[at - 1]) - brightness(g_work_buffer[at])) > kSharpStep;
+    };
+    for (int32_t x = x1 + 1; x <= x2; ++x) {
+        bool through = true;
+        for (const int32_t y : {y1 - 1, y2 + 1}) through = through && ground(x - 1, y) && ground(x, y) && sharp(x, y);
+        if (!through) continue;
+        int32_t rows = 0, steps = 0;
+        for (int32_t y = y1; y <= y2; ++y)
+            if (ground(x - 1, y) && ground(x, y)) {
+                ++rows;
+                steps += sharp(x, y) ? 1 : 0;
+            }
+        if (rows > 0 && 3 * steps >= 2 * rows) return x;
+    }
+    return -1;
 }
 
 // The later shown texts whose ink covers this one's or touches it (a
@@ -180,19 +208,27 @@ void trace_text_check() {
     std::vector<ShownText> texts;
     for (int32_t i = 0; i < text_log::run_count(); ++i) texts.push_back(place_text(text_log::run_at(i)));
     const int32_t n = static_cast<int32_t>(texts.size());
+    // Each pixel is the latest shown text's that shows it in its colour; a
+    // text shows by what is left to it.
+    Owners& owner = g_owners;
+    for (int32_t i = n - 1; i >= 0; --i) {
+        ShownText& t = texts[i];
+        t.visible = !t.pixels.empty() &&
+                    shown_together(t, owner) * 5 >= static_cast<int32_t>(t.pixels.size()) * kShownFifths;
+        if (!t.visible) continue;
+        for (size_t k = 0; k < t.pixels.size(); ++k)
+            if (g_work_buffer[t.pixels[k]] == t.colours[k] && owner[t.pixels[k]] < 0) owner.set(t.pixels[k], i);
+    }
     // A copy drawn later stands for both (the same text on the work buffer
     // and the background, a shadow under a text).
     for (int32_t i = 0; i < n; ++i)
         for (int32_t j = i + 1; j < n && texts[i].visible; ++j)
             if (texts[j].visible && copy_of(texts[i], texts[j])) texts[i].same_as = j;
-    Owners& owner = g_owners;
     for (int32_t i = 0; i < n; ++i) {
         const ShownText& t = texts[i];
-        if (!t.visible) continue;
-        const int32_t as = t.same_as >= 0 ? t.same_as : i;
-        for (size_t k = 0; k < t.pixels.size(); ++k)
-            if (g_work_buffer[t.pixels[k]] == t.colours[k])
-                owner.set(t.pixels[k], as);
+        if (t.visible && t.same_as >= 0)
+            for (int32_t at : t.pixels)
+                if (owner[at] == i) owner.set(at, t.same_as);
     }
     char figures[160];
     for (int32_t i = 0; i < n; ++i) {
@@ -208,6 +244,11 @@ void trace_text_check() {
             trace_finding("outside", t, figures);
         }
         if (r.cut) trace_finding("cut", t, "");
+        // A label counts as cut when more than a tenth of it fell off its art's canvas.
+        if (r.art_cut * 10 > static_cast<int32_t>(t.pixels.size()) + r.art_cut) {
+            std::snprintf(figures, sizeof figures, "by its art %d of %zu", r.art_cut, t.pixels.size() + r.art_cut);
+            trace_finding("cut", t, figures);
+        }
         if (r.shortened_from[0] != '\0') {
             std::snprintf(figures, sizeof figures, "from \"%s\"", r.shortened_from);
             trace_finding("shortened", t, figures);
@@ -237,8 +278,21 @@ void trace_text_check() {
             trace_finding("covered", t, figures);
             continue;
         }
-        // A picture's label is its art's: only what is drawn over it counts.
+        // A label the art itself drew over: the screen shows what is left.
+        const int32_t art_hidden = t.run->art_hidden;
+        if (art_hidden * 10 > (static_cast<int32_t>(t.pixels.size()) + art_hidden) * kHiddenTenths) {
+            std::snprintf(figures, sizeof figures, "by its art %d of %zu", art_hidden, t.pixels.size() + art_hidden);
+            trace_finding("covered", t, figures);
+            continue;
+        }
+        // A label is its art's: the ground it is printed on is the art's
+        // choice (its shadow is ground to the check).
         if (t.run->label) continue;
+        if (const int32_t x = edge_across(t, owner); x >= 0) {
+            std::snprintf(figures, sizeof figures, "at %d", x);
+            trace_finding("across", t, figures);
+            continue;
+        }
         const int32_t edges = ground_edges(t, owner);
         if (edges >= kGroundEdges) {
             std::snprintf(figures, sizeof figures, "edges %d", edges);

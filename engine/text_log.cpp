@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "platform/platform.h"
 
@@ -22,9 +24,19 @@ constexpr size_t kMaxLabelBytes = 1u << 20;
 
 struct PictureLabel {
     uint32_t offset = 0;
+    int32_t frame = 0;        // 0: the picture's; else the sprite set's frame
     Box ink;
     uint8_t colour = 0;
+    int32_t hidden = 0, cut = 0;
     char text[64] = {};
+};
+
+// A loaded frame of a set with labels: the set, the frame's number in it,
+// the set's size.
+struct SpriteFrame {
+    uint32_t offset = 0;
+    int32_t frame = 0;
+    int32_t width = 0, height = 0;
 };
 
 // Over a megabyte of room, filled only as far as it is used (each slot is
@@ -46,8 +58,10 @@ struct TextLogWords {
     bool cut = false;
     char crowded = 0;
     char shortened_from[64] = {};
+    char shortened_to[64] = {};   // empty: the text drawn begins as shortened_from
     uint8_t kept[kScreenWidth * kMaxAreaRows];
-    std::vector<PictureLabel> labels;
+    std::vector<PictureLabel> labels;   // by offset, then frame
+    std::unordered_map<const uint8_t*, SpriteFrame> sprite_frames;
 };
 TextLogWords* g_text_log_words = nullptr;
 
@@ -129,6 +143,58 @@ void forget_wiped() {
     compact();
 }
 
+// The labels of a picture (frame 0) or of a set's frame.
+std::pair<std::vector<PictureLabel>::const_iterator, std::vector<PictureLabel>::const_iterator>
+labels_of(const TextLogWords& w, uint32_t offset, int32_t frame) {
+    PictureLabel key;
+    key.offset = offset;
+    key.frame = frame;
+    return std::equal_range(w.labels.begin(), w.labels.end(), key,
+                            [](const PictureLabel& a, const PictureLabel& b) {
+                                return a.offset != b.offset ? a.offset < b.offset : a.frame < b.frame;
+                            });
+}
+
+// A label as a text of the screen: its ink the pixels of its colour within
+// its rectangle on the screen (a 640-wide buffer). Drawn again in the same
+// place (a sprite drawn each frame), it is one text.
+void add_label(TextLogWords& w, const PictureLabel& l, const Box& at, const uint8_t* pixels, Target target) {
+    if (w.count >= kMaxRuns) forget_wiped();
+    const uint32_t most = static_cast<uint32_t>((at.x2 - at.x1 + 1) * (at.y2 - at.y1 + 1));
+    if (w.count >= kMaxRuns || w.ink_used + most > kMaxInk) {
+        ++w.lost;
+        return;
+    }
+    Run r;
+    r.label = true;
+    r.target = target;
+    r.pitch = kScreenWidth;
+    r.art_hidden = l.hidden;
+    r.art_cut = l.cut;
+    r.ink = {at.x2, at.y2, at.x1, at.y1};
+    r.ink_at = w.ink_used;
+    for (int32_t y = at.y1; y <= at.y2; ++y)
+        for (int32_t x = at.x1; x <= at.x2; ++x)
+            if (pixels[y * kScreenWidth + x] == l.colour) {
+                w.ink_offsets[w.ink_used] = static_cast<uint32_t>(y * kScreenWidth + x);
+                w.ink_colours[w.ink_used] = l.colour;
+                ++w.ink_used;
+                r.ink = {std::min(r.ink.x1, x), std::min(r.ink.y1, y), std::max(r.ink.x2, x), std::max(r.ink.y2, y)};
+            }
+    r.ink_count = w.ink_used - r.ink_at;
+    if (r.ink_count == 0) return;
+    r.order = ++w.order;
+    std::snprintf(r.text, sizeof r.text, "%s", l.text);
+    for (int32_t i = 0; i < w.count; ++i) {
+        const Run& o = w.runs[i];
+        if (o.label && o.target == r.target && o.ink.x1 == r.ink.x1 && o.ink.y1 == r.ink.y1 && o.ink.x2 == r.ink.x2 &&
+            o.ink.y2 == r.ink.y2 && std::strcmp(o.text, r.text) == 0)
+            w.dead[i] = w.any_dead = true;
+    }
+    append_run(w, r);
+    compact();
+}
+
 } // namespace
 
 void set_text_log_on(bool on) {
@@ -145,7 +211,7 @@ void clear_text_log() {
     w.ink_used = 0;
     w.lost = 0;
     w.any_dead = false;
-    w.shortened_from[0] = '\0';
+    w.shortened_from[0] = w.shortened_to[0] = '\0';
 }
 
 int32_t run_count() { return g_text_log_words == nullptr ? 0 : words().count; }
@@ -218,9 +284,10 @@ void note_crowded(char c) {
     if (g_text_log_words != nullptr && words().crowded == 0) words().crowded = c;
 }
 
-void note_shortened(const char* original) {
+void note_shortened(const char* original, const char* shortened) {
     if (!text_log_on()) return;
     std::snprintf(words().shortened_from, sizeof words().shortened_from, "%s", original);
+    std::snprintf(words().shortened_to, sizeof words().shortened_to, "%s", shortened != nullptr ? shortened : "");
 }
 
 void end_text(Drawing& d, const char* text, int32_t advance, int32_t glyph_height, int32_t centre_x,
@@ -269,10 +336,11 @@ void end_text(Drawing& d, const char* text, int32_t advance, int32_t glyph_heigh
     r.crowded = w.crowded;
     r.order = ++w.order;
     std::strncpy(r.text, text, sizeof r.text - 1);
-    if (w.shortened_from[0] != '\0' && text[0] != '\0' &&
-        std::strncmp(w.shortened_from, text, std::strlen(text)) == 0) {
+    const bool from_shortened = w.shortened_to[0] != '\0' ? std::strstr(text, w.shortened_to) != nullptr
+                                                           : std::strncmp(w.shortened_from, text, std::strlen(text)) == 0;
+    if (w.shortened_from[0] != '\0' && text[0] != '\0' && from_shortened) {
         std::memcpy(r.shortened_from, w.shortened_from, sizeof r.shortened_from);
-        w.shortened_from[0] = '\0';
+        w.shortened_from[0] = w.shortened_to[0] = '\0';
     }
     // The same text drawn again in the same place (a redraw) is one text.
     for (int32_t i = 0; i < w.count; ++i) {
@@ -324,54 +392,80 @@ bool parse_picture_labels(const std::string& text, std::string& error) {
         ++line_number;
         if (line.empty()) continue;
         PictureLabel l;
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, used = 0;
+        int frame = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, cut = 0, used = 0;
         unsigned offset = 0;
         const bool read = line.size() <= kMaxLabelLine &&
-                          std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %n", &offset, &x1, &y1, &x2, &y2, &colour, &hidden,
-                                      &used) == 7;
-        if (!read || used <= 0 || x1 < 0 || y1 < 0 || x2 >= kScreenWidth || y2 >= kScreenHeight || x1 > x2 || y1 > y2 ||
-            colour < 0 || colour > 255 || hidden < 0 || hidden > kScreenBytes || labels.size() >= kMaxLabels) {
+                          std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &offset, &frame, &x1, &y1, &x2, &y2,
+                                      &colour, &hidden, &cut, &used) == 9;
+        // A picture's labels lie on the screen, a frame's within the largest sprite.
+        const int32_t width = frame == 0 ? kScreenWidth : kMaxSpriteWidth, height = frame == 0 ? kScreenHeight : kMaxSpriteHeight;
+        if (!read || used <= 0 || frame < 0 || frame > kMaxElementFrames || x1 < 0 || y1 < 0 || x2 >= width ||
+            y2 >= height || x1 > x2 || y1 > y2 || colour < 0 || colour > 255 || hidden < 0 || hidden > kScreenBytes ||
+            cut < 0 || cut > kScreenBytes || labels.size() >= kMaxLabels) {
             error = "line " + std::to_string(line_number) + ": " + line.substr(0, 80);
             return false;
         }
         l.offset = offset;
+        l.frame = frame;
         l.ink = {x1, y1, x2, y2};
         l.colour = static_cast<uint8_t>(colour);
+        l.hidden = hidden;
+        l.cut = cut;
         std::snprintf(l.text, sizeof l.text, "%s", line.c_str() + used);
         labels.push_back(l);
     }
+    std::stable_sort(labels.begin(), labels.end(), [](const PictureLabel& a, const PictureLabel& b) {
+        return a.offset != b.offset ? a.offset < b.offset : a.frame < b.frame;
+    });
     words().labels = std::move(labels);
+    words().sprite_frames.clear();
     return true;
 }
 
 void add_picture_labels(uint32_t offset, const uint8_t* picture) {
     if (!text_log_on()) return;
     TextLogWords& w = words();
-    for (const PictureLabel& l : w.labels) {
-        if (l.offset != offset) continue;
-        if (w.count >= kMaxRuns) forget_wiped();
-        const uint32_t most = static_cast<uint32_t>((l.ink.x2 - l.ink.x1 + 1) * (l.ink.y2 - l.ink.y1 + 1));
-        if (w.count >= kMaxRuns || w.ink_used + most > kMaxInk) {
-            ++w.lost;
-            continue;
-        }
-        Run r;
-        r.label = true;
-        r.pitch = kScreenWidth;
-        r.ink = l.ink;
-        r.ink_at = w.ink_used;
-        for (int32_t y = l.ink.y1; y <= l.ink.y2; ++y)
-            for (int32_t x = l.ink.x1; x <= l.ink.x2; ++x)
-                if (picture[y * kScreenWidth + x] == l.colour) {
-                    w.ink_offsets[w.ink_used] = static_cast<uint32_t>(y * kScreenWidth + x);
-                    w.ink_colours[w.ink_used] = l.colour;
-                    ++w.ink_used;
-                }
-        r.ink_count = w.ink_used - r.ink_at;
-        if (r.ink_count == 0) continue;
-        r.order = ++w.order;
-        std::snprintf(r.text, sizeof r.text, "%s", l.text);
-        append_run(w, r);
+    // The picture wiped the texts it was loaded over.
+    forget_wiped();
+    const auto [from, to] = labels_of(w, offset, 0);
+    for (auto l = from; l != to; ++l) add_label(w, *l, l->ink, picture, Target::Work);
+}
+
+void note_sprite_frames(const ScreenElement& e, uint32_t offset, int32_t first, int32_t count) {
+    if (!text_log_on()) return;
+    TextLogWords& w = words();
+    for (int32_t n = 1; n <= count && first + n <= kMaxElementFrames; ++n) {
+        const auto [from, to] = labels_of(w, offset, n);
+        if (from != to && e.frames[first + n] != nullptr) w.sprite_frames[e.frames[first + n]] = {offset, n, e.width, e.height};
+    }
+}
+
+void forget_sprite_frame(const uint8_t* bitmap) {
+    if (g_text_log_words != nullptr) g_text_log_words->sprite_frames.erase(bitmap);
+}
+
+void add_sprite_labels(const uint8_t* buffer, const ScreenElement& e, const uint8_t* bitmap) {
+    if (!text_log_on() || (buffer != g_work_buffer && buffer != g_background_buffer)) return;
+    TextLogWords& w = words();
+    const auto found = w.sprite_frames.find(bitmap);
+    // An element that has its frame at another size is not drawing the set.
+    if (found == w.sprite_frames.end() || found->second.width != e.width || found->second.height != e.height) return;
+    // The texts the frame was drawn over: those within it that it wiped, or
+    // every one within it when it is opaque (what shows there is its own).
+    const Box drawn{e.x, e.y, e.x + e.width - 1, e.y + e.height - 1};
+    const Target target = buffer == g_background_buffer ? Target::Background : Target::Work;
+    for (int32_t i = 0; i < w.count; ++i) {
+        const Run& r = w.runs[i];
+        const bool within = r.target == target && r.ink.x1 >= drawn.x1 && r.ink.x2 <= drawn.x2 && r.ink.y1 >= drawn.y1 &&
+                            r.ink.y2 <= drawn.y2;
+        if (within && (e.opaque || 2 * ink_present(r, buffer) < r.ink_count)) w.dead[i] = w.any_dead = true;
+    }
+    compact();
+    const auto [from, to] = labels_of(w, found->second.offset, found->second.frame);
+    for (auto l = from; l != to; ++l) {
+        const Box at{std::max(e.x + l->ink.x1, 0), std::max(e.y + l->ink.y1, 0), std::min(e.x + l->ink.x2, kScreenWidth - 1),
+                     std::min(e.y + l->ink.y2, kScreenHeight - 1)};
+        if (!at.empty() && at.y1 <= at.y2) add_label(w, *l, at, buffer, target);
     }
 }
 

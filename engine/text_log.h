@@ -34,7 +34,9 @@ struct Run {
     int32_t centre_x = 0, centre_width = 0;   // the box a centred text is centred in (width 0: none)
     int32_t advance = 0;      // the text's width by its font's advances
     int32_t glyph_height = 0;
-    bool label = false;       // a text of the screen's picture (its art's label)
+    bool label = false;       // a text the art printed on the screen's picture or a sprite
+    int32_t art_hidden = 0;   // a label's ink pixels its art drew over
+    int32_t art_cut = 0;      // and those that fell outside the art's canvas
     bool cut = false;         // glyphs left out or cut at the screen's or the bitmap's edge
     char crowded = 0;         // a character whose glyph has ink but no advance
     char shortened_from[64] = {};   // the text as it was before letters were cut off it to fit
@@ -57,15 +59,25 @@ void clear_text_log();
 // pixels is chance); a text it covers in part stays, and shows as covered.
 void forget_texts_within(int32_t x, int32_t y, int32_t width, int32_t height);
 
-// The texts the content build drew on the screens' pictures (its list
-// picture-labels.txt, one a line: the picture's offset in hexadecimal, the
-// ink's rectangle x1 y1 x2 y2, its colour, how many of its pixels the art
-// drew over (the content tests read it), the text). A picture loaded while
-// the log runs adds its labels as texts: their ink is the picture's pixels
-// of their colour within their rectangle. A line out of range is refused
+// The texts the content build drew on the screens' pictures and on the
+// frames of the sprite sets (its list picture-labels.txt, one a line: the
+// entry's offset in hexadecimal, the frame (0: a picture; 1 on: the set's
+// frames), the ink's rectangle x1 y1 x2 y2 in the picture or the frame, its
+// colour, how many of its pixels the art drew over and how many fell
+// outside the art's canvas, the text). A picture loaded while the log runs
+// adds its labels as texts: their ink is the picture's pixels of their
+// colour within their rectangle; a frame drawn into the work or the
+// background buffer adds its frame's labels where it lands, their ink what
+// the buffer shows of their colour there. A line out of range is refused
 // whole: false, and the line in error.
 bool parse_picture_labels(const std::string& text, std::string& error);
 void add_picture_labels(uint32_t offset, const uint8_t* picture);
+// The frames first + 1 .. first + count of an element just loaded from the
+// set at offset, known by their bitmaps until freed; a frame of them drawn
+// into a 640-wide buffer at the element's place.
+void note_sprite_frames(const ScreenElement& e, uint32_t offset, int32_t first, int32_t count);
+void forget_sprite_frame(const uint8_t* bitmap);
+void add_sprite_labels(const uint8_t* buffer, const ScreenElement& e, const uint8_t* bitmap);
 
 // The texts logged, oldest first; their ink: offset y * pitch + x and colour.
 int32_t run_count();
@@ -112,8 +124,9 @@ void note_cut();
 void note_crowded(char c);
 // A text cut letter by letter to fit its place (the last resort of the
 // fitting routines): the next text drawn that begins as it did is noted as
-// shortened from it.
-void note_shortened(const char* original);
+// shortened from it. Given what it was cut to, the next text drawn that
+// holds that (a name cut to a column's characters within a line).
+void note_shortened(const char* original, const char* shortened = nullptr);
 void end_text(Drawing& d, const char* text, int32_t advance, int32_t glyph_height, int32_t centre_x,
               int32_t centre_width);
 

@@ -46,6 +46,7 @@
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
+#include "engine/text.h"
 
 namespace PB = pit_box_layout;
 
@@ -114,7 +115,7 @@ void set_timing_line(int32_t k) {
         std::snprintf(v[0], sizeof v[0], "%d", c->position + 1);
         std::snprintf(v[1], sizeof v[1], "%d", c->start_number);
         const int32_t d = c->driver;
-        std::snprintf(v[2], sizeof v[2], "%.12s", d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "");
+        cut_to_characters(v[2], sizeof v[2], d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "", 12);
         std::snprintf(v[3], sizeof v[3], "%d", d >= 1 && d <= kDriverCount ? g_drivers[d].season_points : 0);
         if (c->best_lap > 0) format_race_time(c->best_lap, v[4], sizeof v[4], false, false);
         else std::snprintf(v[4], sizeof v[4], "----");

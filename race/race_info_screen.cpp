@@ -60,6 +60,7 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
+#include "engine/text.h"
 
 namespace RI = race_info_layout;
 
@@ -284,7 +285,7 @@ void draw_info_engine_panel(int32_t entry) {
     for (auto& r : rows) std::snprintf(r, sizeof r, "-");
     if (engine >= 1 && engine <= kEngineCount) {
         const EngineRecord& en = g_engines[engine];
-        std::snprintf(rows[0], sizeof rows[0], "%.14s", en.name);
+        cut_to_characters(rows[0], sizeof rows[0], en.name, 14);
         std::snprintf(rows[1], sizeof rows[1], "%.7s", en.revs_text);
         std::snprintf(rows[2], sizeof rows[2], "%03d", en.power);
         std::snprintf(rows[3], sizeof rows[3], "%02d", en.length / 10);

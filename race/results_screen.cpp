@@ -48,6 +48,7 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
+#include "engine/text.h"
 
 namespace {
 
@@ -90,7 +91,11 @@ void write_place(int32_t row) {
         const int32_t engine = car.engine_type;
         const char* engine_name = engine >= 1 && engine <= kEngineCount ? g_engines[engine].name : "";
         if (team == 3 && engine == 1) std::snprintf(second, sizeof second, "%.40s", team_name);
-        else std::snprintf(second, sizeof second, "%.20s %.20s", team_name, engine_name);
+        else {
+            char engine_cut[24];
+            cut_to_characters(engine_cut, sizeof engine_cut, engine_name, 20);
+            std::snprintf(second, sizeof second, "%.20s %s", team_name, engine_cut);
+        }
     } else {
         std::snprintf(first, sizeof first, "%2d", row + 1);
     }

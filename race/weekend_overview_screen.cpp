@@ -61,6 +61,7 @@
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
+#include "engine/text.h"
 
 namespace OV = overview_layout;
 
@@ -290,7 +291,9 @@ void overview_standings_row(int32_t place, char* name, int32_t name_size, char* 
     const CarSlot& car = g_car_slots[e];
     const int32_t d = car.driver;
     const char* who = d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "";
-    std::snprintf(name, static_cast<size_t>(name_size), "%2d %.12s", place, who);
+    char cut[16];
+    cut_to_characters(cut, sizeof cut, who, 12);
+    std::snprintf(name, static_cast<size_t>(name_size), "%2d %s", place, cut);
     if (car.best_lap > 0) format_race_time(car.best_lap, time, static_cast<size_t>(time_size), false, false);
     else std::snprintf(time, static_cast<size_t>(time_size), "-");
 }

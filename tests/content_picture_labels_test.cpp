@@ -23,12 +23,14 @@ namespace {
 
 struct Label {
     uint32_t picture = 0;
+    int frame = 0;   // 0: the picture's; else a sprite set's frame
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int hidden = 0;
+    int hidden = 0, cut = 0;
     std::string text;
 };
 
-std::vector<Label> read_labels() {
+// The pictures' labels (frame 0), or with `frames` the sprite sets' too.
+std::vector<Label> read_labels(bool frames = false) {
     const std::string text =
         read_text_file(std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt");
     std::vector<Label> out;
@@ -38,9 +40,10 @@ std::vector<Label> read_labels() {
         Label l;
         unsigned picture = 0;
         int colour = 0, used = 0;
-        if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %n", &picture, &l.x1, &l.y1, &l.x2, &l.y2, &colour, &l.hidden,
-                        &used) != 7)
+        if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &picture, &l.frame, &l.x1, &l.y1, &l.x2, &l.y2,
+                        &colour, &l.hidden, &l.cut, &used) != 9)
             continue;
+        if (l.frame != 0 && !frames) continue;
         l.picture = picture;
         l.text = line.substr(static_cast<size_t>(used));
         out.push_back(l);

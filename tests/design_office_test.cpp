@@ -105,7 +105,12 @@ TEST(DesignOffice, TheDesignViewHidesTheBarAndShowsDatesAndNamesWhole) {
     ASSERT_EQ(r.code, 0) << r.out;
     // 50 pixels of the font: the letters that fit, each one refused that would not.
     EXPECT_NE(r.trace.find(" name \"WIMMERSH\" design "), std::string::npos) << "ordered";
-    EXPECT_EQ(r.trace.find("probe text "), std::string::npos)
+    std::string findings;   // "KIND "TEXT"" a line
+    for (const std::string& f : trace_lines_after(r.trace, "probe text ")) {
+        const size_t quote = f.find('"');
+        findings += f.substr(0, f.find(' ')) + " " + f.substr(quote, f.find('"', quote + 1) - quote + 1) + "\n";
+    }
+    EXPECT_EQ(findings, "")
         << r.trace.substr(r.trace.find("probe screen"), r.trace.find("probe-end") - r.trace.find("probe screen"));
     const fs::path shot = p.dir / "view.png";
     // The rows of the bar's place repeat the room's row above them.

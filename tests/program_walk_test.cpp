@@ -92,9 +92,16 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                                       {"GEBAEUDE.HLP/34"}};
     // A data sheet's rating bar runs from 90 pixels into the sheet for the
     // rating's share of the sheet's width less 102, with the rating centred
-    // over the whole bar: a rating near half ends its bar under its figure.
-    const KnownFaults rating_on_bar{"a rating half way stands on its bar's end", "text ground \"49\"",
-                                    {"ABFREQ.HLP/81", "E25.HLP/81"}};
+    // over the whole bar: a rating near half ends its bar under its figure,
+    // which runs across the bar's end (the sheets of the store's rows, the
+    // production's design, the car views' and the part slot's parts).
+    const auto rating_on_bar = [](const char* check, std::vector<const char*> screens) {
+        return KnownFaults{"a rating half way stands on its bar's end", check, std::move(screens)};
+    };
+    // The section staff's figures stand at their bars' right ends, inside
+    // them: a bar filled almost to its end ends under its figure.
+    const KnownFaults staff_figure_on_bar{"a staff figure stands on its bar's filled end", "text across \"435\"",
+                                          {"MECH.HLP/60"}};
     // A part's data sheet is an opaque pop-up of 200 x 150 pixels that the
     // player opens over the row or the car view it belongs to (kept inside
     // the screen): while it is open it covers the texts beneath it, those
@@ -106,11 +113,24 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                                        {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}};
     const KnownFaults sheet_over_caption{"the open data sheet lies over the part slot's caption",
                                          "text overlap \"On the transporter\" with \"Weight\"", {"MHREQ.HLP/82"}};
-    if (key == "hq") return {letter_lines, placed_building};
-    if (key == "site") return {rating_on_bar, sheet_over_views};
+    if (key == "hq") return {letter_lines, placed_building, staff_figure_on_bar};
+    if (key == "site")
+        return {rating_on_bar("text across \"45\"", {"E55A.HLP/76"}),
+                rating_on_bar("text across \"48\"", {"ABFREQ.HLP/81", "E55A.HLP/76"}),
+                rating_on_bar("text across \"49\"", {"ABFREQ.HLP/81", "E25.HLP/81"}),
+                rating_on_bar("text across \"51\"", {"ABFREQ.HLP/81", "E25.HLP/81", "E55A.HLP/76", "MHREQ.HLP/82"}),
+                rating_on_bar("text across \"52\"", {"E14.HLP/80", "E55A.HLP/76", "MHREQ.HLP/82"}),
+                rating_on_bar("text across \"53\"", {"E14.HLP/80", "E25.HLP/81", "E55A.HLP/76"}),
+                sheet_over_views};
     if (key == "weekend")
         // The weekend's workshop, a car clicked in the garage.
-        return {{sheet_over_views.fault, sheet_over_views.check, {"E55A.HLP/76", "E55B.HLP/79"}}, sheet_over_caption};
+        return {rating_on_bar("text across \"45\"", {"E55A.HLP/76"}),
+                rating_on_bar("text across \"48\"", {"E55A.HLP/76"}),
+                rating_on_bar("text across \"51\"", {"E55A.HLP/76", "MHREQ.HLP/82"}),
+                rating_on_bar("text across \"52\"", {"E55A.HLP/76", "MHREQ.HLP/82"}),
+                rating_on_bar("text across \"53\"", {"E55A.HLP/76"}),
+                {sheet_over_views.fault, sheet_over_views.check, {"E55A.HLP/76", "E55B.HLP/79"}},
+                sheet_over_caption};
     return {};
 }
 
@@ -204,16 +224,59 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
             for (const walk::ZoneOutcome& o : s.outcomes)
                 std::printf("    %c%d -> %s %d\n", o.zone.table, o.zone.id, o.to.c_str(), o.reacted);
         }
+    // A screen another place walks may not even open here (the screen that
+    // opens it has its zones clicked there only): its listed lines count as
+    // not walked here too.
+    for (const std::string& id : walked_elsewhere(place))
+        if (std::find(c.left_elsewhere.begin(), c.left_elsewhere.end(), id) == c.left_elsewhere.end())
+            c.left_elsewhere.push_back(id);
     walk::expect_failures(c, expand_listed(listed_lines(place, faults), c.failures), place.key);
 }
 
 } // namespace
 
-TEST(WalkHeadquarters, EveryScreenAndEveryPair) { walk_place(walk::headquarters_place(), {}); }
+namespace {
 
-TEST(WalkSite, EveryScreenAndEveryPair) { walk_place(walk::site_place(), {}); }
+// The faults not mended yet that the walks of every place find: the bank
+// hall's art draws its door over part of the sign "Exit" above it.
+const KnownFaults kExitSignUnderDoor{"the bank hall's exit sign is partly under its door", "text covered \"Exit\"",
+                                     {"BANKREQ.HLP/75"}};
 
-TEST(WalkWeekend, EveryScreenAndEveryPair) { walk_place(walk::weekend_place(), {}); }
+} // namespace
+
+TEST(WalkHeadquarters, EveryScreenAndEveryPair) {
+    walk_place(walk::headquarters_place(),
+               {kExitSignUnderDoor,
+                // The small supplier logos print their names wider than the logos.
+                {"a supplier's small logo cuts its name at its edges", "text cut \"Corsavia\"", {"VERTRAG.HLP/42"}},
+                {"a supplier's small logo cuts its name at its edges", "text cut \"Carbostrand\"", {"VERTRAG.HLP/42"}}});
+}
+
+TEST(WalkSite, EveryScreenAndEveryPair) {
+    walk_place(walk::site_place(),
+               {kExitSignUnderDoor,
+                // The design view opens over the office short of its right
+                // column: the tails of the office's "New design" and
+                // "Develop further" show beside the view's buttons.
+                {"the design view leaves the office's buttons' captions showing beside it",
+                 "text overlap \"Develop further\" with \"Back to overview\"", {"E72.HLP/140"}}});
+}
+
+TEST(WalkWeekend, EveryScreenAndEveryPair) {
+    walk_place(walk::weekend_place(),
+               {kExitSignUnderDoor,
+                // The race's date line is as wide as its panel: its first
+                // figure stands on the panel's left edge.
+                {"the race's date line runs onto its panel's edge", "text across \"09.03 at 1400 hours.\"",
+                 {"LAPTOP.HLP/40"}},
+                // The garage and the race's 3D view show each car's panel:
+                // the start number's box covers the "B" of the best lap's
+                // caption, and the load slider's knob the "d" of "Load"
+                // (both drawn after the caption).
+                {"the start number's box covers the best lap's caption", "text covered \"Best\"",
+                 {"GARAGE.HLP/31", "RACE3D.HLP/68"}},
+                {"the load slider's knob covers its caption", "text covered \"Load\"", {"GARAGE.HLP/31", "RACE3D.HLP/68"}}});
+}
 
 namespace {
 

@@ -5,11 +5,17 @@
 
 namespace art {
 
+int new_canvas_id() {
+    static int last = 0;
+    return ++last;
+}
+
 Canvas make_canvas(int width, int height, uint8_t fill) {
     Canvas c;
     c.width = width;
     c.height = height;
     c.pixels.assign(static_cast<size_t>(width) * height, fill);
+    c.id = new_canvas_id();
     return c;
 }
 

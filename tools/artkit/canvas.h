@@ -11,7 +11,12 @@ struct Canvas {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;
+    // Which canvas this is, for the texts drawn on it (art::DrawnText): a
+    // copy is the same canvas; 0 until make_canvas or a text gives it one.
+    int id = 0;
 };
+// A number no canvas has yet.
+int new_canvas_id();
 
 Canvas make_canvas(int width, int height, uint8_t fill = 0);
 void put_pixel(Canvas& c, int x, int y, uint8_t colour);

@@ -110,7 +110,8 @@ void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, 
     if (align == Align::Centre) pen = x + (box_width - width) / 2;
     if (align == Align::Right) pen = x + box_width - width;
     const int baseline = y + text_ascent(pixel_size, bold);
-    DrawnText drawn{c.width, c.height, c.width, c.height, -1, -1, colour, {}, utf8};
+    if (c.id == 0) c.id = new_canvas_id();
+    DrawnText drawn{c.id, c.width, c.height, c.width, c.height, -1, -1, colour, {}, 0, utf8};
     for (int pass = shadow_colour >= 0 ? 0 : 1; pass < 2; ++pass) {
         const int off = pass == 0 ? 1 : 0;
         const uint8_t ink = pass == 0 ? static_cast<uint8_t>(shadow_colour) : colour;
@@ -126,6 +127,8 @@ void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, 
                             drawn.x1 = std::min(drawn.x1, ix), drawn.y1 = std::min(drawn.y1, iy);
                             drawn.x2 = std::max(drawn.x2, ix), drawn.y2 = std::max(drawn.y2, iy);
                             drawn.ink.push_back(iy * c.width + ix);
+                        } else if (pass == 1) {
+                            ++drawn.cut;
                         }
                     }
             px += g.advance;

@@ -40,14 +40,17 @@ void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, 
 // The largest size <= max_size at which the text fits the width (at least 6).
 int fit_text_size(const std::string& utf8, int max_width, int max_size, bool bold);
 
-// Every text drawn, for the screens' text check's list of the pictures'
-// labels (rscbuild --labels): the canvas's size, the ink's rectangle and
-// colour and the pixels it inked (y * width + x). The caller empties the list.
+// Every text drawn, for the screens' text check's list of the art's labels
+// (rscbuild --labels): the canvas (its id and size), the ink's rectangle and colour, the
+// pixels it inked (y * width + x) and how many of its glyphs' pixels fell
+// outside the canvas (a text cut at the canvas's edge). The caller empties
+// the list.
 struct DrawnText {
-    int canvas_width = 0, canvas_height = 0;
+    int canvas_id = 0, canvas_width = 0, canvas_height = 0;
     int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
     uint8_t colour = 0;
     std::vector<int> ink;
+    int cut = 0;
     std::string text;
 };
 std::vector<DrawnText>& drawn_texts();

@@ -45,11 +45,12 @@ writers::Bytes coded_set(const std::vector<art::Canvas>& frames);
 // Encodes a picture entry, trying the designs from the richest to the
 // flattest until one fits the budget.
 writers::Bytes encode_picture_entry(const art::Canvas& picture);
-// The texts drawn on the last full-screen picture encoded, for the list of
-// the pictures' labels, each with the number of its ink pixels the art drew
-// over afterwards.
+// The texts drawn on the last full-screen picture or sprite set encoded, for
+// the list of the art's labels: each with its frame (0 for a picture) and the
+// number of its ink pixels the art drew over afterwards.
 struct PictureLabel {
     art::DrawnText text;
+    int frame = 0;
     int hidden = 0;
 };
 std::vector<PictureLabel>& picture_labels();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -107,20 +108,50 @@ writers::Bytes encode_picture_entry(const art::Canvas& picture) {
             if (t.canvas_width != picture.width || t.canvas_height != picture.height) continue;
             int hidden = 0;
             for (int at : t.ink) hidden += picture.pixels[static_cast<size_t>(at)] != t.colour ? 1 : 0;
-            labels.push_back({t, hidden});
+            labels.push_back({t, 0, hidden});
         }
     return writers::make_sized_entry(writers::encode_pcx(picture.pixels.data(), picture.width, picture.height));
 }
 
+namespace {
+
+// The texts drawn on a set's frames: a text is on each frame that is the
+// canvas it was drawn on, or a copy of it, and still shows at least half of
+// its ink in its colour (a copy may have gone on to another text). A text on
+// two frames drawn alike (a button's lit and plain faces) is listed for each.
+void list_frame_labels(const std::vector<art::Canvas>& frames) {
+    std::vector<PictureLabel>& labels = picture_labels();
+    labels.clear();
+    for (size_t f = 0; f < frames.size(); ++f) {
+        const art::Canvas& c = frames[f];
+        for (const art::DrawnText& t : art::drawn_texts()) {
+            if (t.canvas_id != c.id || t.canvas_width != c.width || t.canvas_height != c.height || t.ink.empty()) continue;
+            int shown = 0;
+            for (int at : t.ink) shown += c.pixels[static_cast<size_t>(at)] == t.colour ? 1 : 0;
+            const int ink = static_cast<int>(t.ink.size());
+            if (2 * shown < ink) continue;
+            const bool again = std::any_of(labels.begin(), labels.end(), [&](const PictureLabel& l) {
+                return l.frame == static_cast<int>(f) + 1 && l.text.text == t.text && l.text.x1 == t.x1 && l.text.y1 == t.y1 &&
+                       l.text.x2 == t.x2 && l.text.y2 == t.y2;
+            });
+            if (!again) labels.push_back({t, static_cast<int>(f) + 1, ink - shown});
+        }
+    }
+}
+
+} // namespace
+
 writers::Bytes raw_set(const std::vector<art::Canvas>& frames) {
     std::vector<writers::Bytes> f;
     for (const auto& c : frames) f.push_back(writers::encode_raw_frame(c.pixels.data(), c.width, c.height));
+    list_frame_labels(frames);
     return writers::encode_sprite_set(true, frames[0].width, frames[0].height, f);
 }
 
 writers::Bytes coded_set(const std::vector<art::Canvas>& frames) {
     std::vector<writers::Bytes> f;
     for (const auto& c : frames) f.push_back(writers::encode_coded_frame(c.pixels.data(), c.width, c.height));
+    list_frame_labels(frames);
     return writers::encode_sprite_set(false, frames[0].width, frames[0].height, f);
 }
 

@@ -9,9 +9,10 @@
 // --art the pictures drawn as SVG are read from their rendered PNGs; with
 // --teams the team emblems carry the teams' colours and short names;
 // --engines the engine logos their makers' names; --labels writes the
-// texts drawn on the screens' pictures (QX_E.RSC's offset, the ink's
-// rectangle and colour, how many of its pixels the art drew over, the
-// text) for the screens' text check.
+// texts drawn on the screens' pictures and on the frames of QX_E.RSC's
+// sprite sets (the entry's offset, the frame: 0 for a picture, the ink's
+// rectangle and colour, how many of its pixels the art drew over, how many
+// fell outside the canvas, the text) for the screens' text check.
 // USER_E.RSC and ORIGIN_E.RSC start identical: both hold every entry either
 // catalogues. The files are sparse between entries.
 #include <fcntl.h>
@@ -92,8 +93,8 @@ bool verify_file(const std::filesystem::path& path, const std::vector<Placed>& p
     return ok;
 }
 
-// The pictures' labels, one a line: offset, ink rectangle, colour, pixels
-// drawn over, text.
+// The art's labels, one a line: offset, frame, ink rectangle, colour, pixels
+// drawn over, pixels cut off, text.
 bool write_labels(const std::string& path, const std::string& labels, std::string& error) {
     const std::string tmp = path + ".tmp";
     FILE* f = std::fopen(tmp.c_str(), "wb");
@@ -218,12 +219,12 @@ int main(int argc, char** argv) {
                 failures.push_back(std::string(file) + ".RSC " + it->second->name + ": " + ex.what());
                 continue;
             }
-            if (std::string(file) == "QX_E" && it->second->kind == "picture")
+            if (std::string(file) == "QX_E" && (it->second->kind == "picture" || it->second->kind == "sprites"))
                 for (const PictureLabel& l : picture_labels()) {
                     const art::DrawnText& t = l.text;
-                    char line[96];
-                    std::snprintf(line, sizeof line, "0x%X %d %d %d %d %d %d ", it->first, t.x1, t.y1, t.x2, t.y2, t.colour,
-                                  l.hidden);
+                    char line[128];
+                    std::snprintf(line, sizeof line, "0x%X %d %d %d %d %d %d %d %d ", it->first, l.frame, t.x1, t.y1, t.x2, t.y2,
+                                  t.colour, l.hidden, t.cut);
                     labels += line + t.text + "\n";
                 }
             if (p.bytes.size() > budget) {
