@@ -10,8 +10,9 @@ struct Box {
     int32_t x, y, w, h;
 };
 
-// The panel laid over the overview.
-constexpr Box kPanel{36, 7, 568, 430};
+// The panel laid over the overview, wide enough to hide the overview's
+// right-hand column and its buttons' captions (to x 624) whole.
+constexpr Box kPanel{4, 7, 632, 430};
 
 // Buttons and pictures (top-left corners and sizes).
 constexpr Box kBackRight{487, 409, 104, 22};

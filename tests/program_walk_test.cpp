@@ -253,13 +253,7 @@ TEST(WalkHeadquarters, EveryScreenAndEveryPair) {
 }
 
 TEST(WalkSite, EveryScreenAndEveryPair) {
-    walk_place(walk::site_place(),
-               {kExitSignUnderDoor,
-                // The design view opens over the office short of its right
-                // column: the tails of the office's "New design" and
-                // "Develop further" show beside the view's buttons.
-                {"the design view leaves the office's buttons' captions showing beside it",
-                 "text overlap \"Develop further\" with \"Back to overview\"", {"E72.HLP/140"}}});
+    walk_place(walk::site_place(), {kExitSignUnderDoor});
 }
 
 TEST(WalkWeekend, EveryScreenAndEveryPair) {
