@@ -5,12 +5,10 @@
 
 #include "editors/editor_screens.h"
 #include "engine/text.h"
+#include "world/data_file_rules.h"
 
 namespace {
 
-constexpr int64_t kMostSalary = 50000000;
-constexpr int64_t kMostPointBonus = 900000;
-constexpr int64_t kMostTitleBonus = 50000000;
 constexpr int32_t kDriverSlots = 5;
 constexpr int32_t kBuildingSlots = 24;
 constexpr int32_t kMostBuildingsPerType = 3;

@@ -49,9 +49,11 @@ static_assert(sizeof(g_teams) == sizeof(TeamRecord) * (kTeamCount + 1));
 struct StaffRange {
     int32_t low, high;   // thousands a year
 };
-const StaffRange kGradeWages[5] = {{30, 50}, {50, 80}, {80, 100}, {100, 120}, {120, 150}};
+constexpr StaffRange kGradeWages[5] = {{30, 50}, {50, 80}, {80, 100}, {100, 120}, {120, 150}};
 // Design, production, aerodynamics, assembly, race.
-const double kSectionFactors[5] = {1.0, 1.0, 2.0, 1.5, 3.0};
+constexpr double kSectionFactors[5] = {1.0, 1.0, 2.0, 1.5, 3.0};
+// The game's start takes the wages the editors write.
+static_assert(kGradeWages[4].high * 1000 * kSectionFactors[4] <= kMostStaffWage);
 
 // The commit mark of the three files' set, beside them.
 constexpr const char* kCommitMark = "EDITORS.CMT";
@@ -76,6 +78,14 @@ const RecordRules& table_rules(EditorTable t) {
     }
 }
 
+std::span<const DataFileRule> table_file_rules(EditorTable t) {
+    switch (t) {
+    case kEditorEngineers: return kEngineerFileRules;
+    case kEditorTeams: return kTeamFileRules;
+    default: return kDriverFileRules;
+    }
+}
+
 } // namespace
 
 const EditorTableInfo& editor_table_info(EditorTable t) { return kTables[t]; }
@@ -90,8 +100,7 @@ EditorValueFault find_editor_value_fault(EditorTable t, int32_t records) {
         if (std::all_of(record, record + info.record_size, [](uint8_t b) { return b == 0; })) continue;
         if (const char* group = check_record_rules(table_rules(t), record)) return {r + 1, group};
         // What the game's start would not take from the file, it does not either.
-        if (t == kEditorDrivers)
-            if (const DataFileRule* rule = find_data_file_fault(kDriverFileRules, record)) return {r + 1, rule->group};
+        if (const DataFileRule* rule = find_data_file_fault(table_file_rules(t), record)) return {r + 1, rule->group};
     }
     return {0, nullptr};
 }

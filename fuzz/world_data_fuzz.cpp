@@ -2,7 +2,9 @@
 // others are the generated ones. The start's check of every file runs
 // first (the track file's only when the input changed it: it is large),
 // then the whole world is loaded and the computer teams' empty seats are
-// filled, as a new game does.
+// filled, as a new game does. A new game on what the start took must save
+// a game that loads, at once and after its first day (a save refused is a
+// finding: every save of such a game would be lost).
 //
 // Input: changes one after another. [file number][u32 length][bytes]
 // replaces the file (a length past the end takes what is left); with the
@@ -14,9 +16,17 @@
 #include <string>
 #include <vector>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/random.h"
 #include "fuzz/fuzz_support.h"
+#include "game/run_game.h"
 #include "platform/files.h"
 #include "race/track_path.h"
+#include "tests/world_game_support.h"
+#include "world/game_clock.h"
+#include "world/save_games.h"
 #include "world/world_database.h"
 
 namespace {
@@ -26,6 +36,14 @@ const char* const kDataFiles[] = {"STRINFO.DAT", "FAHRER.DAT", "INGS.DAT",    "M
 constexpr size_t kDataFileCount = std::size(kDataFiles);
 constexpr size_t kTrackFile = 6;
 
+void require_world_data_save_loads(const char* when) {
+    const std::vector<uint8_t> image = build_save_image();
+    const char* refusal = image.empty() ? "no image" : take_save_image(image.data(), image.size());
+    if (refusal == nullptr) return;
+    std::fprintf(stderr, "fuzz: a save of the game %s is refused (%s)\n", when, refusal);
+    std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,6 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     start_fuzz_game();
     static std::vector<uint8_t> generated[kDataFileCount];
     if (generated[0].empty()) {
+        install_game_hooks();
         for (size_t i = 0; i < kDataFileCount; ++i)
             generated[i] = read_generated_file((std::string("DATA97_E/") + kDataFiles[i]).c_str());
         for (const char* copy : {"FAHRER.ORG", "INGS.ORG", "TEAMS.ORG"}) {
@@ -73,6 +92,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         load_game_database();
         load_sponsors_file();
         fill_empty_driver_seats();
+        random_seed(4711);
+        start_new_world({9});
+        require_world_data_save_loads("at its start");
+        g_discard_due_events = 1;
+        advance_clock_hours(24, g_date);
+        g_discard_due_events = 0;
+        require_world_data_save_loads("after its first day");
     });
+    g_discard_due_events = 0;
     return 0;
 }

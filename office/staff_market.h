@@ -6,9 +6,9 @@
 #pragma once
 #include <cstdint>
 
+#include "world/team_record.h"
+
 constexpr int32_t kStaffGrades = 5;
-constexpr int32_t kStaffSupplyCeiling = 500;   // a dismissed supply stops here
-constexpr int32_t kStaffWageLimit = 1'000'000;
 
 // The staff screen's choices (global, not per player): the section persists
 // between visits, the grade starts at 5 at every visit.

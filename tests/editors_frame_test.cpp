@@ -148,7 +148,9 @@ TEST(EditorsFrame, AWorkingFileOfBrokenRecordsIsReportedAndSavedOverOnlyWhenAgre
 
 // A value the game never produces (a driver's talent of 140, a team's
 // strength of 40) or would not take from the file (a driver's photo outside
-// the delivered photos) is refused on entry with the file and the record named;
+// the delivered photos, a driver too short for his team's first monocoque,
+// wages past what a season's money pays) is refused on entry with the file
+// and the record named;
 // its table is not taken, so a save writes nothing over the file.
 TEST(EditorsFrame, AValueOutOfRangeIsRefusedNamingItsFileAndRecord) {
     const struct {
@@ -169,6 +171,14 @@ TEST(EditorsFrame, AValueOutOfRangeIsRefusedNamingItsFileAndRecord) {
          "told \"FAHRER.DAT was not read: record 12 is out of range (driver photo)\""},
         {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, photo), 114,
          "told \"FAHRER.DAT was not read: record 12 is out of range (driver photo)\""},
+        // Values a save holds but the game's start would not take: they
+        // leave no room for what a game makes of them.
+        {"FAHRER.DAT", sizeof(DriverRecord), offsetof(DriverRecord, height), 100,
+         "told \"FAHRER.DAT was not read: record 12 is out of range (driver person)\""},
+        {"INGS.DAT", sizeof(EngineerRecord), offsetof(EngineerRecord, salary), 60'000'000,
+         "told \"INGS.DAT was not read: record 12 is out of range (engineer money)\""},
+        {"TEAMS.DAT", sizeof(TeamRecord), offsetof(TeamRecord, sections) + offsetof(StaffGrade, premium), 5'000,
+         "told \"TEAMS.DAT was not read: record 12 is out of range (staff counts)\""},
     };
     for (const auto& c : cases) {
         EditorsRun editors;

@@ -161,6 +161,7 @@ TEST(ProgramStartup, AMissingOrEmptyDataFileEndsTheStartWithOneLineNamingIt) {
         const char* line;
     };
     const Case cases[] = {
+        {"FAHRER.DAT", true, "DATA97_E\\FAHRER.DAT: holds no whole record"},
         {"INGS.DAT", true, "DATA97_E\\INGS.DAT: holds no whole record"},
         {"SPONSOR.DAT", true, "DATA97_E\\SPONSOR.DAT: holds no whole record"},
         {"STRINFO.DAT", false, "the data file DATA97_E\\STRINFO.DAT is missing"},

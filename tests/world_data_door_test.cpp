@@ -15,11 +15,15 @@
 
 #include "engine/random.h"
 #include "platform/files.h"
+#include "race/car_model.h"
+#include "race/race_weekend.h"
 #include "save_rules_support.h"
 #include "test_support.h"
 #include "world/data_files.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
+#include "world/game_state.h"
+#include "world/locations.h"
 #include "world/player_blocks.h"
 #include "world/records/save_tables.h"
 #include "world/save_checks.h"
@@ -73,7 +77,51 @@ struct DataDoor : ::testing::Test {
         const std::vector<uint8_t> image = build_save_image();
         return image.empty() ? "no image" : take_save_image(image.data(), image.size());
     }
+    // Weekends of the season run unseen, every car finishing in the order of
+    // the team list; the game saved after each must load.
+    static void play_weekends(int weekends) {
+        g_scripted_result_count = 0;
+        for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i)
+            for (int seat = 0; seat < 2; ++seat)
+                g_scripted_result[g_scripted_result_count++] = {g_teams[g_team_list[i]].race_entries[seat], 0};
+        for (int race = 1; race <= weekends; ++race) {
+            g_location = kAtDevelopmentSite;
+            g_game_state = kStateRaceWeekend;
+            run_unseen_weekend(WeekendState::Hub);
+            const char* refusal = saved_game_refusal();
+            EXPECT_EQ(refusal, nullptr) << "after race " << race << ": " << refusal;
+        }
+        g_scripted_result_count = 0;
+    }
+    // Days of the world's clock (the month's wages, a year's end), the
+    // calendar's events taken off unhandled; then the game saved must load.
+    static void play_days(int days) {
+        if (days == 0) return;
+        g_discard_due_events = 1;
+        advance_clock_hours(24 * days, g_date);
+        g_discard_due_events = 0;
+        const char* refusal = saved_game_refusal();
+        EXPECT_EQ(refusal, nullptr) << "after " << days << " days: " << refusal;
+    }
 };
+
+// The team start_game plays, and its people in the generated files.
+constexpr int32_t kPlayedTeam = 9;
+int32_t played_driver(const std::vector<uint8_t>& teams, int seat) {
+    return plat::get_le32(teams.data() + (kPlayedTeam - 1) * sizeof(TeamRecord) + offsetof(TeamRecord, driver_slots) +
+                          4 * static_cast<size_t>(seat));
+}
+void put_word(std::vector<uint8_t>& bytes, size_t record_size, int32_t record, size_t offset, int32_t value) {
+    plat::put_le32(bytes.data() + static_cast<size_t>(record - 1) * record_size + offset, value);
+}
+void put_played_drivers(std::vector<uint8_t>& drivers, const std::vector<uint8_t>& teams, size_t offset, int32_t value) {
+    for (int seat = 0; seat < 2; ++seat) put_word(drivers, sizeof(DriverRecord), played_driver(teams, seat), offset, value);
+}
+void put_played_leaders(std::vector<uint8_t>& engineers, size_t offset, int32_t value) {
+    for (size_t at = 0; at + sizeof(EngineerRecord) <= engineers.size(); at += sizeof(EngineerRecord))
+        if (plat::get_le32(engineers.data() + at + offsetof(EngineerRecord, team)) == kPlayedTeam)
+            plat::put_le32(engineers.data() + at + offset, value);
+}
 
 struct DoorFile {
     const char* name;
@@ -172,7 +220,7 @@ TEST_F(DataDoor, ADeliveredCopyGivesBackOnlyTheRecordsItHoldsWhole) {
 
         const std::string said = start_game();
         const int32_t expected = c.gives_back ? delivered : kSafeHeight;
-        EXPECT_NE(said.find("FAHRER.DAT: record 2: height 5000 lies outside 0..999; " + std::to_string(expected) +
+        EXPECT_NE(said.find("FAHRER.DAT: record 2: height 5000 lies outside 150..999; " + std::to_string(expected) +
                             " is used"),
                   std::string::npos)
             << said;
@@ -223,6 +271,24 @@ TEST_F(DataDoor, RelationsBetweenValuesAreHeldAtTheDoor) {
              for (const BuildingSlot& s : g_teams[2].buildings) stores += s.type == 5;
              return stores == building_type_maximum(5);
          }},
+        {"a section of more staff than its buildings hold", "TEAMS.DAT",
+         [](std::vector<uint8_t>& b) {
+             for (int g = 0; g < 5; ++g)
+                 plat::put_le32(b.data() + team_2 + offsetof(TeamRecord, sections) + 4 * sizeof(StaffSection) +
+                                    g * sizeof(StaffGrade) + offsetof(StaffGrade, count),
+                                40);
+         },
+         "TEAMS.DAT: record 2: section 5 has more than 100 staff; 100 are kept", [] {
+             const StaffGrade* g = g_teams[2].sections[4].grades;
+             return g[0].count == 40 && g[1].count == 40 && g[2].count == 20 && g[3].count == 0 && g[4].count == 0;
+         }},
+        {"a supplier's clause of more points than its races give", "SPONSOR.DAT",
+         [](std::vector<uint8_t>& b) {
+             plat::put_le32(b.data() + sizeof(SponsorRecord) + offsetof(SponsorRecord, promise_races_counted), 2);
+             plat::put_le32(b.data() + sizeof(SponsorRecord) + offsetof(SponsorRecord, promise_points_counted), 200);
+         },
+         "SPONSOR.DAT: record 2: points counted 200 lies outside 0..32; 0 is used",
+         [] { return g_sponsors[2].promise_points_counted == 0 && g_sponsors[2].promise_races_counted == 2; }},
         {"a race week before the one before it", "STRINFO.DAT",
          [](std::vector<uint8_t>& b) {
              const GameDate early{0, 2, 1, 1997, 0};
@@ -285,4 +351,130 @@ TEST_F(DataDoor, EngineCurvesThatCannotBeDrivenEndTheStartNamingTheRecord) {
                     std::string("^[^\n]*") + c.line + "[^\n]*\n$");
         EXPECT_EXIT(load_engines_file(), ::testing::ExitedWithCode(1), c.line);
     }
+}
+
+// A game started on what the start took saves a game that loads, at once
+// and as it is played: what the game builds from a value (a team's first
+// monocoque from its driver's height) and what it adds to it (a campaign's
+// days, a career's races, birthdays, a month's wages, a year's sponsor
+// money) stays within a save's ranges. Each case damages the generated files one
+// way; the start says what it replaced.
+TEST_F(DataDoor, AGameOnWhatTheStartTookSavesAGameThatLoadsAsItIsPlayed) {
+    struct Case {
+        const char* what;
+        const char* file;
+        void (*damage)(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& teams);
+        const char* said;
+        int weekends, days;
+    };
+    constexpr int32_t kSaveCount = 1'000'000, kSaveAmount = 1'000'000'000;
+    const Case cases[] = {
+        {"race drivers of 100 cm", "FAHRER.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>& t) {
+             put_played_drivers(b, t, offsetof(DriverRecord, height), 100);
+         },
+         "height 100 lies outside 150..999; ", 0, 0},
+        {"race drivers of 0 cm", "FAHRER.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>& t) {
+             put_played_drivers(b, t, offsetof(DriverRecord, height), 0);
+         },
+         "height 0 lies outside 150..999; ", 0, 0},
+        // As the editors save a table they read from an empty file.
+        {"every driver an empty record", "FAHRER.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) { std::fill(b.begin(), b.end(), 0); },
+         "height 0 lies outside 150..999; ", 1, 0},
+        {"a campaign whose days add up past a save's count", "SPONSOR.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
+             put_word(b, sizeof(SponsorRecord), 1, offsetof(SponsorRecord, contract_days), 448'000);
+             put_word(b, sizeof(SponsorRecord), 1, offsetof(SponsorRecord, recruiting_days_total), 896'000);
+         },
+         "SPONSOR.DAT: record 1: campaign days 896000 lies outside 0..500000; 0 is used", 1, 0},
+        {"two contracts paying a save's most at the year's end", "SPONSOR.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
+             for (int32_t s : {1, 2}) {
+                 put_word(b, sizeof(SponsorRecord), s, offsetof(SponsorRecord, contract_state), 1);
+                 put_word(b, sizeof(SponsorRecord), s, offsetof(SponsorRecord, days_left), 5'000);
+                 put_word(b, sizeof(SponsorRecord), s, offsetof(SponsorRecord, annual_amount), kSaveAmount);
+             }
+         },
+         "SPONSOR.DAT: record 1: yearly amount 1000000000 lies outside 0..500000000; 0 is used", 0, 365},
+        {"careers at a save's most", "FAHRER.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>& t) {
+             for (size_t at : {offsetof(DriverRecord, races_started), offsetof(DriverRecord, races_finished),
+                               offsetof(DriverRecord, career_points), offsetof(DriverRecord, wins),
+                               offsetof(DriverRecord, career_starts), offsetof(DriverRecord, career_finishes)})
+                 put_played_drivers(b, t, at, kSaveCount);
+             put_played_drivers(b, t, offsetof(DriverRecord, career_laps), kSaveAmount);
+         },
+         "races 1000000 lies outside 0..500000; ", 1, 0},
+        {"race drivers of a save's oldest, born in February", "FAHRER.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>& t) {
+             put_played_drivers(b, t, offsetof(DriverRecord, age), 199);
+             put_played_drivers(b, t, offsetof(DriverRecord, birth_month), 2);
+         },
+         "age 199 lies outside 0..99; ", 1, 0},
+        {"leaders of a save's oldest and longest serving, born in February", "INGS.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
+             put_played_leaders(b, offsetof(EngineerRecord, age), 199);
+             put_played_leaders(b, offsetof(EngineerRecord, experience_years), kSaveCount);
+             put_played_leaders(b, offsetof(EngineerRecord, championship_years), kSaveCount);
+             put_played_leaders(b, offsetof(EngineerRecord, birth_month), 2);
+         },
+         "years of experience 1000000 lies outside 0..500000; ", 1, 0},
+        {"race drivers paid a save's most", "FAHRER.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>& t) {
+             put_played_drivers(b, t, offsetof(DriverRecord, salary), kSaveAmount);
+             put_played_drivers(b, t, offsetof(DriverRecord, point_bonus), kSaveAmount);
+         },
+         "salary 1000000000 lies outside 0..50000000; ", 0, 240},
+        {"a staff of a thousand in every grade", "TEAMS.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
+             for (int j = 0; j < 5; ++j)
+                 for (int g = 0; g < 5; ++g)
+                     put_word(b, sizeof(TeamRecord), kPlayedTeam,
+                              offsetof(TeamRecord, sections) + j * sizeof(StaffSection) + g * sizeof(StaffGrade) +
+                                  offsetof(StaffGrade, count),
+                              1'000);
+         },
+         "TEAMS.DAT: record 9: staff 1000 lies outside 0..100; ", 0, 150},
+    };
+    const std::vector<uint8_t> teams = read("TEAMS.DAT");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_data_folder();
+        std::vector<uint8_t> bytes = read(c.file);
+        c.damage(bytes, teams);
+        write(c.file, bytes);
+        const std::string said = start_game();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(saved_game_refusal(), nullptr);
+        play_weekends(c.weekends);
+        play_days(c.days);
+    }
+}
+
+// A car of little drag lifts its engine's curve by up to 15 %, and a race
+// entry's curve holds speeds up to 1,000 km/h: a curve that a car so lifts
+// past them ends the start, naming the record.
+TEST_F(DataDoor, ACurveThatACarOfLittleDragLiftsPastARaceEntrysSpeedsEndsTheStart) {
+    constexpr size_t engine_4 = 3 * sizeof(EngineRecord);
+    constexpr size_t curve_2 = offsetof(EngineRecord, curves) + sizeof(AccelCurve);
+    std::vector<uint8_t> bytes = read("MOTOREN.DAT");
+    AccelCurve curve;
+    std::memcpy(&curve, bytes.data() + engine_4 + curve_2, sizeof curve);
+    // The race's last points as fast as a rising curve up to 1,000 km/h allows.
+    for (int i = 22; i < kCurvePoints; ++i) curve.speed[i] = 1'000 - (kCurvePoints - 1 - i);
+    ASSERT_TRUE(is_rising_curve(curve));
+    CarSetup setup{};   // no drag, no wings
+    CarModelInputs in;
+    in.setup = &setup;
+    in.curve = &curve;
+    CarSlot car{};
+    setup_car_for_session(car, in);
+    EXPECT_GT(car.accel_speed[23], 1'000);
+
+    std::memcpy(bytes.data() + engine_4 + curve_2, &curve, sizeof curve);
+    write("MOTOREN.DAT", bytes);
+    EXPECT_EXIT(check_data_files_at_startup(), ::testing::ExitedWithCode(1),
+                "MOTOREN.DAT: record 4: acceleration curve 2 reaches 1000 km/h");
 }

@@ -55,6 +55,7 @@ FixtureWorld make_world() {
         r.experience = 20;
         r.concentration = 60;
         r.fitness = 70;
+        r.height = 175;
         // Whatever the file says, the loader decides these.
         r.team = 7;
         r.race_entry = 3;

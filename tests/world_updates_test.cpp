@@ -13,6 +13,7 @@
 
 #include "engine/random.h"
 #include "engine/timer.h"
+#include "office/staff_market.h"
 #include "test_support.h"
 #include "world_game_support.h"
 #include "world/calendar.h"
@@ -493,4 +494,21 @@ TEST(WorldUpdates, ASecondGameWithTheContractsRepeatsTheFirst) {
     const std::string a = run_thirteen_months(first, true);
     const std::string b = run_thirteen_months(second, true);
     EXPECT_TRUE(a == b) << "two games from the same clock differ";
+}
+
+// The staff market hires up to 500 of a grade at up to 1,000,000 a year: a
+// section so staffed costs more a year than an int32 holds, and its month's
+// bill is paid as the most it holds, not wrapped round into a payment to
+// the team.
+TEST(WorldUpdates, ASectionsBillPastTheInt32RangeIsPaidNotWrapped) {
+    HeadlessPlatform platform{true};
+    start_quick_game(kPlayerTeam);
+    for (StaffGrade& g : g_teams[g_current_team].sections[4].grades) {
+        g.count = kStaffSupplyCeiling;
+        g.wage = kStaffWageLimit;
+    }
+    EXPECT_EQ(sum_section_salaries(g_current_team, 5), INT32_MAX);
+    const int32_t before = g_teams[g_current_team].money;
+    pay_monthly_salaries();
+    EXPECT_LE(g_teams[g_current_team].money, before - INT32_MAX / 12);
 }

@@ -21,7 +21,12 @@ static_assert(offsetof(BuildingSlot, days_left) == 8);
 static_assert(offsetof(BuildingSlot, type) == 12);
 static_assert(offsetof(BuildingSlot, site) == 16);
 
-// Staff of one grade of a section.
+// Staff of one grade of a section. The staff market holds at most 500 of a
+// grade (a dismissed supply stops there), and an offer pays a head at most
+// 1,000,000 a year and as much a championship point.
+constexpr int32_t kStaffSupplyCeiling = 500;
+constexpr int32_t kStaffWageLimit = 1'000'000;
+
 struct StaffGrade {
     int32_t count;
     int32_t wage;     // yearly salary of one person

@@ -57,9 +57,10 @@ constexpr int32_t kWeekendDays = 7;
 constexpr int32_t kSafeLapLength = 5'000;
 constexpr int32_t kSafeRaceLaps = 60;
 constexpr int32_t kSafeReferenceLap = 60 * 9'000;
-// A driver's height (cm) and weight (kg) when the file's cannot be used.
-constexpr int32_t kSafeDriverHeight = 178;
+// A driver's weight (kg) when the file's cannot be used.
 constexpr int32_t kSafeDriverWeight = 72;
+// A team's two cars score at most 10 + 6 points a race.
+constexpr int32_t kMostRacePoints = 16;
 
 // A computer car's weight in grams: the rules' minimum weight at a new game
 // and the range a weight read from the teams file may take around it.
@@ -98,8 +99,9 @@ struct RecordDoor {
         // Each rule's offset is an int32 field of the record (a static_assert
         // of the record's layout holds it there).
         for (const DataFileRule& r : rules)
-            index(*reinterpret_cast<int32_t*>(static_cast<uint8_t*>(record) + r.offset), r.lo, r.hi,
-                  r.fallback < 0 ? this->record : r.fallback, r.field);
+            for (uint32_t i = 0; i < r.count; ++i)
+                index(*reinterpret_cast<int32_t*>(static_cast<uint8_t*>(record) + r.offset + i * r.stride), r.lo,
+                      r.hi, r.fallback == kOwnRecordNumber ? this->record : r.fallback, r.field);
     }
 };
 
@@ -177,8 +179,7 @@ void check_driver_record(DriverRecord& r, int d, const DriverRecord* original) {
                                 {&r.concentration, "concentration"}, {&r.form, "form"},
                                 {&r.aggressiveness, "aggressiveness"}})
         door.index(*skill, 0, 100, *skill < 0 ? 0 : 100, field);
-    // A person's size and weight size the car's seat and weigh it.
-    door.index(r.height, 0, 999, kSafeDriverHeight, "height");
+    // A person's weight weighs the car.
     door.index(r.weight, 0, 999, kSafeDriverWeight, "weight");
     door.rules(kDriverRules, &r);
 }
@@ -192,18 +193,22 @@ void check_engineer_record(EngineerRecord& r, int e, const EngineerRecord* origi
     door.index(r.character, 0, 5, 0, "character");
     door.index(r.photo, 1, kEngineerCount, e, "photo");
     door.index(r.team, 0, kTeamCount, 0, "team");
+    door.file_rules(kEngineerFileRules, &r);
     door.rules(kEngineerRules, &r);
 }
 
 // The race drives along an engine's curves: one that does not rise from
 // standstill, or runs beyond the speeds and times of a race, ends the start.
+// A race entry's curve holds speeds up to 1,000 km/h; the car's low drag
+// lifts the engine's by up to 15 %.
+constexpr int32_t kFastestCurveSpeed = 1'000 * 100 / 115;
 void check_engine_curves(const EngineRecord& r, int e) {
     for (int k = 0; k < 4; ++k) {
         const AccelCurve& c = r.curves[k];
         if (!is_rising_curve(c))
             fail_bad_data_file(kEnginesFile, "record %d: acceleration curve %d does not rise from standstill; "
                                "no race can run on it", e, k + 1);
-        if (c.speed[kCurvePoints - 1] > 1'000 || c.time[kCurvePoints - 1] > 100'000'000)
+        if (c.speed[kCurvePoints - 1] > kFastestCurveSpeed || c.time[kCurvePoints - 1] > 100'000'000)
             fail_bad_data_file(kEnginesFile, "record %d: acceleration curve %d reaches %d km/h after %d s; "
                                "no race can run on it", e, k + 1, c.speed[kCurvePoints - 1],
                                c.time[kCurvePoints - 1] / 100);
@@ -219,7 +224,11 @@ void check_sponsor_record(SponsorRecord& r, int s) {
     door.index(r.mood, 1, 5, 3, "attitude");
     door.index(r.base_mood, 1, 5, r.mood, "attitude copy");
     door.index(r.team_slot, 0, 4, 0, "contract slot");
+    door.file_rules(kSponsorFileRules, &r);
     door.rules(kSponsorRules, &r);
+    // A supplier's clause counts at most a race's points for every race it
+    // has counted: the races left to count add no more than a season's.
+    door.index(r.promise_points_counted, 0, kMostRacePoints * r.promise_races_counted, 0, "points counted");
 }
 
 // What a team's references may name: the records the other files hold.
@@ -258,6 +267,22 @@ void check_team_record(TeamRecord& rec, int team, const TableCounts& n, const Te
         warn_data_record(kTeamsFile, team, "building %d is one more of type %d than a team may have; it is taken down",
                          j, b.type);
         b = BuildingSlot{};
+    }
+    door.file_rules(kTeamFileRules, &rec);
+    // A section's staff work in its buildings: counted from grade 1 up, the
+    // staff past the most they hold are left out.
+    for (int j = 1; j <= 5; ++j) {
+        int32_t room = kMostSectionStaff;
+        bool cut = false;
+        for (StaffGrade& g : rec.sections[j - 1].grades) {
+            if (g.count > room) {
+                g.count = room;
+                cut = true;
+            }
+            room -= g.count;
+        }
+        if (cut) warn_data_record(kTeamsFile, team, "section %d has more than %d staff; %d are kept", j,
+                                  kMostSectionStaff, kMostSectionStaff);
     }
     door.rules(kTeamRules, &rec);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 #include "engine/timer.h"
+#include "engine/utilities.h"
 #include "platform/trace.h"
 #include "world/clock_steps.h"
 #include "world/computer_teams.h"
@@ -139,7 +140,8 @@ int32_t sum_section_salaries(int32_t team, int32_t section) {
     int64_t sum = 0;
     for (const StaffGrade& g : g_teams[team].sections[section - 1].grades)
         sum += static_cast<int64_t>(g.count) * g.wage;
-    return static_cast<int32_t>(sum);
+    // A large staff's bill stays a large bill: a wrapped one would pay the team.
+    return saturate_to_int32(sum);
 }
 
 void pay_monthly_salaries(int32_t) {
