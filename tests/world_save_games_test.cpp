@@ -32,6 +32,7 @@
 #include "world/hot_seat.h"
 #include "screens/location_loops.h"
 #include "world/contracts.h"
+#include "world/design_store.h"
 #include "world/hub_words.h"
 #include "world/locations.h"
 #include "world/ledger.h"
@@ -586,6 +587,53 @@ TEST_F(SaveGames, APlayerLeavesAndTheComputerTakesHisTeam) {
     EXPECT_EQ(g_turn_position, 1);
     EXPECT_NE(g_player_blocks[g_turn_order[1]], nullptr);
     EXPECT_EQ(g_current_team, g_player_team[g_turn_order[1]]);
+}
+
+// A player joins after the yearly rule changes have shrunk every limit they
+// can change to its class's smallest size (no change ever moves the fuel
+// tank, nor the length of the monocoque, side parts and rear bodywork): a
+// class so shrunk scores nothing however its first design grows, and the
+// design's ratings must still be the 0..100 the game rates by. The game
+// saves and loads, with the newcomer's designs within the rules.
+TEST_F(SaveGames, APlayerJoiningAfterTheRulesShrankGetsDesignsTheRulesAllowAndTheGameLoads) {
+    start_world(9);
+    constexpr bool kLengthChanges[kDesignClasses] = {true, true, false, false, true, true, false, false, true};
+    for (int32_t c = 0; c < kDesignClasses; ++c) {
+        if (c == 7) continue;
+        const DesignClassInfo& info = kDesignClassInfo[c];
+        if (kLengthChanges[c]) g_max_length[c] = info.min_length;
+        g_max_width[c] = info.min_width;
+        g_max_height[c] = info.min_height;
+    }
+    const int32_t id = join_running_game(2);
+    ASSERT_EQ(id, 2);
+    EXPECT_EQ(g_player_count, 2);
+    EXPECT_EQ(g_turn_order[2], 2);
+    EXPECT_EQ(g_current_team, 9) << "the active player stays active";
+    ASSERT_NE(g_player_blocks[2], nullptr);
+    int32_t designs = 0;
+    for (const DesignRecord& d : g_player_blocks[2]->designs) {
+        if (d.part_kind == 0) continue;
+        ++designs;
+        SCOPED_TRACE(d.name);
+        for (int32_t rating : {d.attribute_rating, d.attribute_limit, d.air_resistance, d.stabilizing, d.cost_rating,
+                               d.volume_rating}) {
+            EXPECT_GE(rating, 0);
+            EXPECT_LE(rating, 100);
+        }
+        const int32_t c = static_cast<int32_t>(std::find(std::begin(kDesignClassPartKind), std::end(kDesignClassPartKind),
+                                                         d.part_kind) - std::begin(kDesignClassPartKind));
+        ASSERT_LT(c, kDesignClasses);
+        if (c != 2) {
+            EXPECT_LE(d.length_mm, g_max_length[c]);   // a monocoque is as long as its driver
+        }
+        EXPECT_LE(d.width_mm, g_max_width[c]);
+        EXPECT_LE(d.height_mm, g_max_height[c]);
+    }
+    EXPECT_EQ(designs, 10);
+    ASSERT_EQ(save_game(4, "Joined"), 1);
+    EXPECT_EQ(load_game(4, 1), 1);
+    EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0) << platform.trace_text();
 }
 
 // The game's per-player names, from every folder that has some, and the
