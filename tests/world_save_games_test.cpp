@@ -636,6 +636,22 @@ TEST_F(SaveGames, APlayerJoiningAfterTheRulesShrankGetsDesignsTheRulesAllowAndTh
     EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0) << platform.trace_text();
 }
 
+// A sponsor offers a team grown stronger since the signing a tenth to three
+// tenths more each October: a contract already at the most a save holds is
+// offered that most, and the game saves a game that loads.
+TEST_F(SaveGames, ASponsorsRaiseStopsAtTheMostASaveHolds) {
+    start_world(9);
+    const int32_t s = sign_season_sponsor(kMostSavedAmount);
+    ASSERT_NE(s, 0);
+    g_sponsors[s].level_at_signing = 0;
+    g_teams[9].strength = 9;
+    generate_sponsor_offers(10);
+    EXPECT_EQ(g_sponsors[s].fax_offer_amount, kMostSavedAmount);
+    const std::vector<uint8_t> image = build_save_image();
+    const char* refusal = take_save_image(image.data(), image.size());
+    EXPECT_EQ(refusal, nullptr) << refusal;
+}
+
 // The game's per-player names, from every folder that has some, and the
 // members of the live record they must be.
 struct LiveName {
