@@ -31,6 +31,7 @@
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "screens/location_loops.h"
+#include "world/computer_teams.h"
 #include "world/contracts.h"
 #include "world/design_store.h"
 #include "world/hub_words.h"
@@ -426,6 +427,24 @@ TEST_F(SaveGames, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldSlot) {
     EXPECT_STREQ(g_save_slots.name[3], "Old");
 }
 
+// A game whose save the load would refuse (a career run past the last
+// year a save holds) is not saved over the slot's game: the message box
+// says why, the slot keeps its old game, and that one loads.
+TEST_F(SaveGames, AGameASaveCannotHoldIsNotSavedOverTheSlotsGame) {
+    start_world(9);
+    ASSERT_EQ(save_game(3, "Old"), 1);
+    const SlotSet old_set = slot_3_set();
+    g_date.year = kLastGameYear + 1;
+    EXPECT_EQ(save_game(3, "Past"), 0);
+    EXPECT_NE(platform.trace_text().find("save-game 3 refused: player date, the slot keeps its game"),
+              std::string::npos)
+        << platform.trace_text();
+    EXPECT_EQ(slot_3_set(), old_set);
+    EXPECT_STREQ(g_save_slots.name[3], "Old");
+    EXPECT_EQ(load_game(3, 1), 1);
+    EXPECT_EQ(g_date.year, kFirstGameYear);
+}
+
 TEST_F(SaveGames, TwoPlayersBlocksRoundTripAndIdsNeedNotBeContiguous) {
     start_world(9, 5);
     ASSERT_EQ(g_player_count, 2);
@@ -647,6 +666,24 @@ TEST_F(SaveGames, ASponsorsRaiseStopsAtTheMostASaveHolds) {
     g_teams[9].strength = 9;
     generate_sponsor_offers(10);
     EXPECT_EQ(g_sponsors[s].fax_offer_amount, kMostSavedAmount);
+    const std::vector<uint8_t> image = build_save_image();
+    const char* refusal = take_save_image(image.data(), image.size());
+    EXPECT_EQ(refusal, nullptr) << refusal;
+}
+
+// A century of seasons of the computer teams' monthly development and the
+// yearly rule changes: their model values drift far from where they began
+// (a team out of budget lets its drag grow), and the game saves a game
+// that loads.
+TEST_F(SaveGames, TheComputerTeamsModelValuesAfterACenturyOfSeasonsSave) {
+    start_world(9);
+    float drag = 0;
+    for (int32_t year = kFirstGameYear; year <= kLastGameYear; ++year) {
+        for (int32_t month = 1; month <= 12; ++month) develop_computer_teams();
+        apply_regulation_changes();
+    }
+    for (int32_t t = 1; t <= kTeamCount; ++t) drag = std::max(drag, g_team_aero_2[t]);
+    EXPECT_GT(drag, 1'000.0f);
     const std::vector<uint8_t> image = build_save_image();
     const char* refusal = take_save_image(image.data(), image.size());
     EXPECT_EQ(refusal, nullptr) << refusal;

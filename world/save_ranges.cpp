@@ -58,6 +58,7 @@ constexpr int32_t kLastResultCode = 3000 + kCarSlotCount;
 // month after month for a century.
 constexpr int32_t kStaffCount = kCount;
 constexpr int32_t kFuelPerTank = 200 * kFuelPerLitre;   // 1/10,000 litre
+constexpr int32_t kAeroValue = 1'000'000;
 
 #define KV_RULE(R, member, kind, lo, hi, group)                                                                   \
     FieldRule {                                                                                                   \
@@ -946,9 +947,13 @@ const FieldRule kSaveTablesFields[] = {
     KV_MISSION(0, 1), KV_MISSION(1, 10), KV_MISSION(2, 10), KV_MISSION(3, 24), KV_MISSION(4, 10),
     KV_MISSION(5, 24), KV_MISSION(6, kTrackCount * kTeamRacePoints), KV_MISSION(7, 24), KV_MISSION(8, kTrackCount),
     KV_DATES(SaveTables, session_dates, 0, "session dates"),
-    KV_FLOATS(SaveTables, team_aero_1, 0, 1'000, "aero factors"),
-    KV_FLOATS(SaveTables, team_aero_2, 0, 1'000, "aero factors"),
-    KV_FLOATS(SaveTables, team_aero_3, 0, 1'000, "aero factors"),
+    // A team out of its development budget lets its drag drift up by a
+    // few percent a month, and the budget buys the third value up: over a
+    // century of seasons they reach some tens of thousands, far below the
+    // 32-bit range their whole parts are taken in.
+    KV_FLOATS(SaveTables, team_aero_1, 0, kAeroValue, "aero factors"),
+    KV_FLOATS(SaveTables, team_aero_2, 0, kAeroValue, "aero factors"),
+    KV_FLOATS(SaveTables, team_aero_3, 0, kAeroValue, "aero factors"),
     KV_WORDS(SaveTables, team_aero_samples, 0, kCount, "aero factors"),
     KV_WORDS(SaveTables, max_length, 0, 10'000, "rule maxima"),
     KV_WORDS(SaveTables, max_width, 0, 10'000, "rule maxima"),
