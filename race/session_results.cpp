@@ -218,7 +218,9 @@ void book_race_money(int32_t team_index) {
                     car.position + 1, car.out, car.qualified, car.retire_kind, scores ? g_race_points[car.position] : 0);
     }
     earn_money(team_index, prize, ledger_entry(LedgerEntry::PrizeMoney, race));
-    int32_t premiums = 0;
+    // A bonus per point times the points passes the 32-bit range at the
+    // pay's highest: the products in 64 bits, the money paid saturating.
+    int64_t premiums = 0;
     for (int32_t e : team.race_entries) {
         if (!session_results_valid_entry(e)) continue;
         const CarSlot& car = g_car_slots[e];
@@ -226,7 +228,7 @@ void book_race_money(int32_t team_index) {
         const int32_t points = g_race_points[car.position];
         const int32_t d = car.driver;
         if (d >= 1 && d <= kDriverCount) {
-            const int32_t premium = g_drivers[d].point_bonus * points;
+            const int64_t premium = int64_t{g_drivers[d].point_bonus} * points;
             pay_money(team_index, premium, LedgerEntry::DriverPremiums);
             premiums += premium;
         }
@@ -236,12 +238,13 @@ void book_race_money(int32_t team_index) {
         for (int32_t s = 1; s <= kSections; ++s) {
             const int32_t engineer = find_team_engineer(team_index, s);
             if (engineer >= 1 && engineer <= kEngineerCount) {
-                const int32_t premium = g_engineers[engineer].point_bonus * race_points;
+                const int64_t premium = int64_t{g_engineers[engineer].point_bonus} * race_points;
                 pay_money(team_index, premium, ledger_entry(LedgerEntry::LeaderPremiums, s));
                 premiums += premium;
             }
-            const int32_t staff = ask_service("office", g_office_services.sum_section_bonuses, "sum_section_bonuses",
-                                              int32_t{0}, s) * race_points;
+            const int64_t staff = int64_t{ask_service("office", g_office_services.sum_section_bonuses,
+                                                      "sum_section_bonuses", int32_t{0}, s)} *
+                                  race_points;
             pay_money(team_index, staff, ledger_entry(LedgerEntry::StaffPremiums, s));
             premiums += staff;
         }
@@ -250,8 +253,8 @@ void book_race_money(int32_t team_index) {
     const int32_t share = compute_supplier_share(kSupplyFuel, cost);
     spend_supplier_budget(kSupplyFuel, cost);   // an unlimited budget stays unlimited
     pay_money(team_index, cost - share, LedgerEntry::Fuel);
-    plat::trace("results", "team %d prize %d premiums %d transport %d share %d", team_index, prize, premiums, cost,
-                share);
+    plat::trace("results", "team %d prize %d premiums %lld transport %d share %d", team_index, prize,
+                static_cast<long long>(premiums), cost, share);
 }
 
 void book_qualifying_money(int32_t team_index) {

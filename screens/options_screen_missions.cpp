@@ -16,12 +16,7 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "world/calendar.h"
-#include "world/game_clock.h"
-#include "world/game_dates.h"
 #include "world/game_state.h"
-#include "world/hot_seat.h"
-#include "world/new_game.h"
 #include "world/objectives.h"
 #include "screens/options_screen.h"
 #include "world/player_blocks.h"
@@ -166,52 +161,12 @@ int32_t add_player_in_game() {
     std::memcpy(kept, g_player_team, sizeof kept);
     const int32_t team = change_players_in_game(1);
     std::memcpy(g_player_team, kept, sizeof kept);
-    if (team < 1 || team > kTeamCount || g_player_count >= kMaxPlayers) {
+    if (join_running_game(team) == 0) {
         fade_in_palette(kScreenFadeStep);
         return 0;
     }
-    int32_t id = 1;
-    while (id <= kMaxPlayers && g_player_team[id] != 0) ++id;
-    if (id > kMaxPlayers) {
-        fade_in_palette(kScreenFadeStep);
-        return 0;
-    }
-    ++g_players_left;
-    ++g_player_count;
-    g_player_team[id] = team;
-    g_turn_order[g_player_count] = id;
-    for (int32_t car = 0; car < 2; ++car) {
-        const int32_t entry = g_teams[team].race_entries[car];
-        if (entry < 0 || entry >= kCarSlotCount) continue;
-        g_car_slots[entry].owner_team = team;
-        g_car_slots[entry].owner_code = 2 * (id - 1) + car;
-    }
-    pack_player_state(1, g_player_count);
-    pack_player_state(0, g_turn_position);
-    set_up_player_team(id);
-
-    // The newcomer's calendar: this race's weekend from today on. Events
-    // already past are dropped, not run for the newcomer (a missed start
-    // would fine a player who had not joined yet).
-    clear_calendar();
-    const int32_t race = g_race_number >= 1 && g_race_number <= kTrackCount ? g_race_number : 1;
-    const TrackRecord kept_track = g_tracks[race];
-    if (g_date.year != g_tracks[race].race_week.year) g_tracks[race].race_week.year += 1;
-    schedule_race_weekend();
-    g_tracks[race] = kept_track;
-    for (int32_t guard = 0; guard < kCalendarSlots; ++guard) {
-        const int32_t head = calendar_head();
-        if (head < 1 || g_calendar[head].due.year == 99999 || !is_later_date_time(g_date, g_calendar[head].due)) break;
-        remove_calendar_event(head);
-    }
-    add_calendar_event(GameDate{1, 1, 1, g_date.year + 1, 0}, 20, 1, 1, 0);
-
-    pack_player_state(0, g_player_count);
-    unpack_player_state(0, g_turn_position);
     g_turn_ticks = 0;
-    g_hot_seat = 1;
     draw_options_player_buttons();
     fade_in_palette(kScreenFadeStep);
-    plat::trace("options", "player %d joins with team %d", id, team);
     return 1;
 }

@@ -79,6 +79,7 @@ std::vector<CheckedBox> boxes_made_at_run_time() {
         {"a data file's bad values", {"Bad values in a data file:", "FAHRER.DAT", "Safe values are used."}},
         {"a disqualification", {driver + " has been", "disqualified from the VUD.", ""}},
         {"a damaged save", {"This save is damaged", "and cannot be loaded.", "(wind tunnel settings)"}},
+        {"a game a save cannot hold", {"The game was not saved:", "(merchandising products)", "The slot keeps its old game."}},
         {"the editors' refusals", {"FAHRER.ORG was not read:", "record 59 is out of range", "(driver career)"}},
         {"the editors' refusals", {"INGS.ORG was not read:", "record 76 is out of range", "(engineer demand)"}},
         {"the editors' refusals", {"Cannot read FAHRER.ORG.", "", ""}},

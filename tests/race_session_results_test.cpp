@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "editors_support.h"
 #include "engine/main_state.h"
@@ -31,6 +33,9 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/season.h"
+#include "world/team_engineer.h"
+#include "world/save_ranges.h"
+#include "world/save_games.h"
 #include "world/world_tables.h"
 #include "world_game_support.h"
 
@@ -149,6 +154,89 @@ TEST_F(ResultsBooking, RacePrizeLessPremiumsAndTransportOnce) {
     EXPECT_STREQ(g_result_rows[g_result_count - 1].text, "Dropped out");
     EXPECT_EQ(g_weekend_over, 1);
     EXPECT_EQ(g_weekend_session, 7);
+}
+
+// The race's money at the highest the game pays: a bonus per point at the
+// most a save holds, a whole market of staff on the highest premium, a team
+// whose money is near the top of its range. The products are paid in full,
+// the money and the ledger stop at the ends of their range, and the game
+// saves a game that loads.
+TEST_F(ResultsBooking, PremiumsAndPrizesAtTheirHighestStopAtTheRangesEndsAndTheGameSaves) {
+    constexpr int32_t kLeast = std::numeric_limits<int32_t>::min(), kMost = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* what;
+        void (*raise)(int32_t team, int32_t car);
+        LedgerEntry entry;     // the entry the highest payment is booked to
+        int32_t money, booked; // afterwards; 0: as the ledger's payments give it
+    };
+    const Case cases[] = {
+        {"the winner's bonus per point at a save's most",
+         [](int32_t, int32_t car) { g_drivers[g_car_slots[car].driver].point_bonus = kMostSavedAmount; },
+         LedgerEntry::DriverPremiums, kLeast, kMost},
+        {"a leader's bonus per point at a save's most",
+         [](int32_t team, int32_t) {
+             int32_t e = find_team_engineer(team, 3);
+             for (int32_t k = 1; e == 0 && k <= kEngineerCount; ++k)
+                 if (g_engineers[k].job == 3 && g_engineers[k].team == 0) e = k;
+             if (e == 0) return;
+             g_engineers[e].team = team;
+             g_engineers[e].point_bonus = kMostSavedAmount;
+         },
+         ledger_entry(LedgerEntry::LeaderPremiums, 3), kLeast, kMost},
+        {"a section's staff hired for a century on the highest premium",
+         [](int32_t team, int32_t) {
+             for (StaffGrade& g : g_teams[team].sections[1].grades) {
+                 g.count = 600'000;
+                 g.premium = kStaffWageLimit;
+             }
+         },
+         ledger_entry(LedgerEntry::StaffPremiums, 2), kLeast, kMost},
+        {"a team near the top of its money's range", [](int32_t team, int32_t) { g_teams[team].money = kMost - 1'000; },
+         ledger_entry(LedgerEntry::PrizeMoney, 1), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_one_player_world(9);
+        g_results_booked = 0;
+        g_turn_order[1] = 1;
+        g_turn_position = 1;
+        g_race_number = 1;
+        // The team's cars first and second, both scoring.
+        std::vector<int32_t> order = {e1, e2};
+        for (int32_t i = 0; i < g_car_slot_count; ++i)
+            if (i != e1 && i != e2) order.push_back(i);
+        std::copy(order.begin(), order.end(), g_result_order);
+        g_result_count = static_cast<int32_t>(order.size());
+        for (int32_t i = 0; i < g_car_slot_count; ++i) {
+            g_car_slots[i].lap = 52;
+            g_car_slots[i].race_time = 600000 + i;
+            g_car_slots[i].out = g_car_slots[i].disqualified = 0;
+        }
+        g_session_time_left = 100;
+        c.raise(team, e1);
+        int32_t before[kLedgerEntries];
+        std::copy(g_ledger, g_ledger + kLedgerEntries, before);
+        const int32_t money = g_teams[team].money;
+        ASSERT_EQ(book_session_results(6), 1);
+        if (c.money != 0) {
+            EXPECT_EQ(g_teams[team].money, c.money);
+            EXPECT_EQ(g_ledger[number_of(c.entry)], c.booked);
+        } else {
+            int64_t spent = int64_t{g_ledger[number_of(LedgerEntry::DriverPremiums)]} -
+                            before[number_of(LedgerEntry::DriverPremiums)] + g_ledger[number_of(LedgerEntry::Fuel)] -
+                            before[number_of(LedgerEntry::Fuel)];
+            for (int32_t s = 1; s <= 5; ++s)
+                for (LedgerEntry k : {ledger_entry(LedgerEntry::LeaderPremiums, s), ledger_entry(LedgerEntry::StaffPremiums, s)})
+                    spent += int64_t{g_ledger[number_of(k)]} - before[number_of(k)];
+            EXPECT_GT(money, kMostSavedAmount);
+            EXPECT_EQ(g_teams[team].money, kMost - spent) << "the prize tops the money up to its range's end";
+        }
+        const std::vector<uint8_t> image = build_save_image();
+        const char* refusal = take_save_image(image.data(), image.size());
+        EXPECT_EQ(refusal, nullptr) << refusal;
+        g_weekend_over = 0;
+        g_weekend_session = 1;
+    }
 }
 
 // When every other car was lapped the race took the winner's lap back

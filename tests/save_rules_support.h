@@ -48,8 +48,15 @@ inline void mark_rules(const RecordRules& rules, size_t base, std::vector<int>& 
     }
 }
 
+// A rule that takes every value its field can hold: nothing lies outside it.
+inline bool takes_every_value(const FieldRule& f) {
+    return f.kind == FieldKind::unread ||
+           (f.kind == FieldKind::words && f.lo == std::numeric_limits<int32_t>::min() &&
+            f.hi == std::numeric_limits<int32_t>::max());
+}
+
 // Every group a record's rules can name, with the first place (from the
-// record's start) of a field of that group.
+// record's start) of a field of that group that a value can lie outside.
 inline void first_place_of_groups(const RecordRules& rules, size_t base, std::map<std::string, std::pair<size_t, FieldRule>>& out) {
     for (size_t r = 0; r < rules.count; ++r) {
         const FieldRule& f = rules.rules[r];
@@ -57,7 +64,7 @@ inline void first_place_of_groups(const RecordRules& rules, size_t base, std::ma
             first_place_of_groups(*f.nested, base + f.offset, out);
             continue;
         }
-        if (f.kind == FieldKind::unread || out.count(f.group) != 0) continue;
+        if (takes_every_value(f) || out.count(f.group) != 0) continue;
         out[f.group] = {base + f.offset, f};
     }
 }

@@ -453,6 +453,36 @@ TEST_F(DataDoor, AGameOnWhatTheStartTookSavesAGameThatLoadsAsItIsPlayed) {
     }
 }
 
+// Race weeks of a season a century on: the first season's calendar holds
+// them, at the safe weeks two weeks apart from the first Monday of March.
+// The season runs its races in its year, and the game saves a game that
+// loads after each and into the next season.
+TEST_F(DataDoor, RaceWeeksOfAnotherYearAreTheFirstSeasonsAndItsRacesRunInIt) {
+    std::vector<uint8_t> bytes = read("STRINFO.DAT");
+    for (size_t at = 0; at + sizeof(TrackRecord) <= bytes.size(); at += sizeof(TrackRecord))
+        plat::put_le32(bytes.data() + at + offsetof(TrackRecord, race_week) + offsetof(GameDate, year), 2097);
+    write("STRINFO.DAT", bytes);
+    const std::string said = start_game();
+    EXPECT_NE(said.find("STRINFO.DAT: record 1: race week 3.3.2097 is no day of the game's first season; 3.3.1997 is "
+                        "used"),
+              std::string::npos)
+        << said;
+    for (int32_t r = 1; r <= kTrackCount; ++r) {
+        SCOPED_TRACE(r);
+        GameDate expect{0, 3, 3, 1997, 0};
+        add_hours_to_date(24 * 14 * (r - 1), expect);
+        ASSERT_EQ(is_same_day(g_tracks[r].race_week, expect), 1);
+    }
+    EXPECT_EQ(saved_game_refusal(), nullptr);
+    sign_season_sponsor();
+    play_weekends(kTrackCount);
+    EXPECT_EQ(g_date.year, 1997) << "every race of the season in its year";
+    EXPECT_EQ(g_season_ended, 1);
+    play_days(120);
+    EXPECT_EQ(g_date.year, 1998);
+    for (int32_t r = 1; r <= kTrackCount; ++r) EXPECT_EQ(g_tracks[r].race_week.year, 1998) << r;
+}
+
 // A car of little drag lifts its engine's curve by up to 15 %, and a race
 // entry's curve holds speeds up to 1,000 km/h: a curve that a car so lifts
 // past them ends the start, naming the record.

@@ -441,8 +441,12 @@ TEST_F(WorldDatabase, RaceWeeksOutsideTheCalendarOrOutOfOrderAreReplaced) {
     // The calendar counts days up to a race week one by one: a far year
     // would keep it counting for ages, a month 0 or 13 places the race
     // nowhere, and a week that begins before the weekend before it has ended
-    // would make a trip due at once. Such a week becomes the one two weeks
-    // after the track before it; the first track's, the first Monday of March.
+    // would make a trip due at once. A week of another year than the first
+    // season's holds a season without its race, and one that leaves the
+    // races after it no week before the season's end a season without
+    // theirs. Such a week becomes the one two weeks after the track before
+    // it (the first track's, the first Monday of March), or the latest that
+    // leaves the races after it a week each (the last one's 25 December).
     struct Case {
         int track;
         GameDate week;
@@ -459,7 +463,9 @@ TEST_F(WorldDatabase, RaceWeeksOutsideTheCalendarOrOutOfOrderAreReplaced) {
         {8, {0, 1, 3, 1997, 0}, false, "record 8: race week 1.3.1997"},       // before the one before it
         {9, {0, 0, 0, 0, 0}, false, "record 9: race week 0.0.0"},
         {10, {5, 1, 9, 1997, 99}, true, nullptr},                              // its hour does not count
-        {17, {0, 31, 12, 2001, 0}, true, nullptr},                             // a later season stays
+        {15, {0, 11, 12, 1997, 0}, true, nullptr},                             // the last that leaves two weeks
+        {16, {0, 6, 5, 2050, 0}, false, "record 16: race week 6.5.2050 is no day of the game's first season"},
+        {17, {0, 26, 12, 1997, 0}, false, "record 17: race week 26.12.1997 is too late for the season"},
     };
     FixtureWorld w = make_world();
     for (const Case& c : cases) w.tracks[c.track - 1].race_week = c.week;
@@ -478,6 +484,9 @@ TEST_F(WorldDatabase, RaceWeeksOutsideTheCalendarOrOutOfOrderAreReplaced) {
                 expect = g_tracks[c.track - 1].race_week;
                 add_hours_to_date(24 * 14, expect);
             }
+            GameDate latest{0, 25, 12, 1997, 0};
+            add_hours_to_date(-24 * 7 * (kTrackCount - c.track), latest);
+            if (is_later_day(expect, latest)) expect = latest;
         }
         const GameDate& d = g_tracks[c.track].race_week;
         EXPECT_EQ(d.day, expect.day);
@@ -487,7 +496,11 @@ TEST_F(WorldDatabase, RaceWeeksOutsideTheCalendarOrOutOfOrderAreReplaced) {
         if (c.said) { EXPECT_NE(said.find(std::string("STRINFO.DAT: ") + c.said), std::string::npos) << said; }
     }
     EXPECT_EQ(said.find("record 10:"), std::string::npos) << said;
-    EXPECT_EQ(said.find("record 17:"), std::string::npos) << said;
+    EXPECT_EQ(said.find("record 15:"), std::string::npos) << said;
+    // Track 16 takes 18 December, not two weeks after 11 December, and the
+    // last race the season's last week.
+    EXPECT_EQ(g_tracks[16].race_week.day, 18);
+    EXPECT_EQ(g_tracks[17].race_week.day, 25);
 }
 
 TEST_F(WorldDatabase, CarWeightsThatDevelopmentCannotRaiseAreReplaced) {

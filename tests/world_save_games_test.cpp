@@ -31,7 +31,9 @@
 #include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "screens/location_loops.h"
+#include "world/computer_teams.h"
 #include "world/contracts.h"
+#include "world/design_store.h"
 #include "world/hub_words.h"
 #include "world/locations.h"
 #include "world/ledger.h"
@@ -425,6 +427,24 @@ TEST_F(SaveGames, ASaveThatCannotBeWrittenSaysSoAndKeepsTheOldSlot) {
     EXPECT_STREQ(g_save_slots.name[3], "Old");
 }
 
+// A game whose save the load would refuse (a career run past the last
+// year a save holds) is not saved over the slot's game: the message box
+// says why, the slot keeps its old game, and that one loads.
+TEST_F(SaveGames, AGameASaveCannotHoldIsNotSavedOverTheSlotsGame) {
+    start_world(9);
+    ASSERT_EQ(save_game(3, "Old"), 1);
+    const SlotSet old_set = slot_3_set();
+    g_date.year = kLastGameYear + 1;
+    EXPECT_EQ(save_game(3, "Past"), 0);
+    EXPECT_NE(platform.trace_text().find("save-game 3 refused: player date, the slot keeps its game"),
+              std::string::npos)
+        << platform.trace_text();
+    EXPECT_EQ(slot_3_set(), old_set);
+    EXPECT_STREQ(g_save_slots.name[3], "Old");
+    EXPECT_EQ(load_game(3, 1), 1);
+    EXPECT_EQ(g_date.year, kFirstGameYear);
+}
+
 TEST_F(SaveGames, TwoPlayersBlocksRoundTripAndIdsNeedNotBeContiguous) {
     start_world(9, 5);
     ASSERT_EQ(g_player_count, 2);
@@ -586,6 +606,87 @@ TEST_F(SaveGames, APlayerLeavesAndTheComputerTakesHisTeam) {
     EXPECT_EQ(g_turn_position, 1);
     EXPECT_NE(g_player_blocks[g_turn_order[1]], nullptr);
     EXPECT_EQ(g_current_team, g_player_team[g_turn_order[1]]);
+}
+
+// A player joins after the yearly rule changes have shrunk every limit they
+// can change to its class's smallest size (no change ever moves the fuel
+// tank, nor the length of the monocoque, side parts and rear bodywork): a
+// class so shrunk scores nothing however its first design grows, and the
+// design's ratings must still be the 0..100 the game rates by. The game
+// saves and loads, with the newcomer's designs within the rules.
+TEST_F(SaveGames, APlayerJoiningAfterTheRulesShrankGetsDesignsTheRulesAllowAndTheGameLoads) {
+    start_world(9);
+    constexpr bool kLengthChanges[kDesignClasses] = {true, true, false, false, true, true, false, false, true};
+    for (int32_t c = 0; c < kDesignClasses; ++c) {
+        if (c == 7) continue;
+        const DesignClassInfo& info = kDesignClassInfo[c];
+        if (kLengthChanges[c]) g_max_length[c] = info.min_length;
+        g_max_width[c] = info.min_width;
+        g_max_height[c] = info.min_height;
+    }
+    const int32_t id = join_running_game(2);
+    ASSERT_EQ(id, 2);
+    EXPECT_EQ(g_player_count, 2);
+    EXPECT_EQ(g_turn_order[2], 2);
+    EXPECT_EQ(g_current_team, 9) << "the active player stays active";
+    ASSERT_NE(g_player_blocks[2], nullptr);
+    int32_t designs = 0;
+    for (const DesignRecord& d : g_player_blocks[2]->designs) {
+        if (d.part_kind == 0) continue;
+        ++designs;
+        SCOPED_TRACE(d.name);
+        for (int32_t rating : {d.attribute_rating, d.attribute_limit, d.air_resistance, d.stabilizing, d.cost_rating,
+                               d.volume_rating}) {
+            EXPECT_GE(rating, 0);
+            EXPECT_LE(rating, 100);
+        }
+        const int32_t c = static_cast<int32_t>(std::find(std::begin(kDesignClassPartKind), std::end(kDesignClassPartKind),
+                                                         d.part_kind) - std::begin(kDesignClassPartKind));
+        ASSERT_LT(c, kDesignClasses);
+        if (c != 2) {
+            EXPECT_LE(d.length_mm, g_max_length[c]);   // a monocoque is as long as its driver
+        }
+        EXPECT_LE(d.width_mm, g_max_width[c]);
+        EXPECT_LE(d.height_mm, g_max_height[c]);
+    }
+    EXPECT_EQ(designs, 10);
+    ASSERT_EQ(save_game(4, "Joined"), 1);
+    EXPECT_EQ(load_game(4, 1), 1);
+    EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0) << platform.trace_text();
+}
+
+// A sponsor offers a team grown stronger since the signing a tenth to three
+// tenths more each October: a contract already at the most a save holds is
+// offered that most, and the game saves a game that loads.
+TEST_F(SaveGames, ASponsorsRaiseStopsAtTheMostASaveHolds) {
+    start_world(9);
+    const int32_t s = sign_season_sponsor(kMostSavedAmount);
+    ASSERT_NE(s, 0);
+    g_sponsors[s].level_at_signing = 0;
+    g_teams[9].strength = 9;
+    generate_sponsor_offers(10);
+    EXPECT_EQ(g_sponsors[s].fax_offer_amount, kMostSavedAmount);
+    const std::vector<uint8_t> image = build_save_image();
+    const char* refusal = take_save_image(image.data(), image.size());
+    EXPECT_EQ(refusal, nullptr) << refusal;
+}
+
+// A century of seasons of the computer teams' monthly development and the
+// yearly rule changes: their model values drift far from where they began
+// (a team out of budget lets its drag grow), and the game saves a game
+// that loads.
+TEST_F(SaveGames, TheComputerTeamsModelValuesAfterACenturyOfSeasonsSave) {
+    start_world(9);
+    float drag = 0;
+    for (int32_t year = kFirstGameYear; year <= kLastGameYear; ++year) {
+        for (int32_t month = 1; month <= 12; ++month) develop_computer_teams();
+        apply_regulation_changes();
+    }
+    for (int32_t t = 1; t <= kTeamCount; ++t) drag = std::max(drag, g_team_aero_2[t]);
+    EXPECT_GT(drag, 1'000.0f);
+    const std::vector<uint8_t> image = build_save_image();
+    const char* refusal = take_save_image(image.data(), image.size());
+    EXPECT_EQ(refusal, nullptr) << refusal;
 }
 
 // The game's per-player names, from every folder that has some, and the

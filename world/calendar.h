@@ -10,6 +10,8 @@
 constexpr int kCalendarSlots = 400;          // slot 0 is never used
 constexpr int32_t kFreeCalendarYear = 99999;  // due year of a free slot
 constexpr int kWeekendSessions = 6;
+// The event of 1:00 on 1 January that closes the old year.
+constexpr int32_t kNewYearEvent = 20;
 
 extern CalendarEvent (&g_calendar)[kCalendarSlots];
 // Slot numbers ordered by due date; element 0 falls due next. Free slots

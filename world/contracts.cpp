@@ -18,6 +18,7 @@
 #include "world/new_game_services.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
+#include "world/save_ranges.h"
 #include "world/service_calls.h"
 #include "world/team_money.h"
 #include "world/world_tables.h"
@@ -214,8 +215,10 @@ void offer_better_terms() {
         if (s.broke_off == 3) chance += 20;
         chance = std::clamp(chance, 0, 100);
         if (random_range(0, 100) <= chance) {
+            // Each rise of the team's strength raises the amount again: a
+            // long career's raises stop at the most a save holds.
             const double amount = s.annual_amount * (1.0 + random_range(10, 30) * 0.01);
-            make_offer(s, i, static_cast<int32_t>(amount), 3);
+            make_offer(s, i, static_cast<int32_t>(std::min(amount, double{kMostSavedAmount})), 3);
             return;
         }
         s.fax_offer_amount = -1;

@@ -34,7 +34,7 @@ constexpr int32_t kMostPledgedMillions = 15;
             fallback, field, group                                                                                \
     }
 
-constexpr DataFileRule kDriverRules[] = {
+constexpr DataFileRule kDriverFileFields[] = {
     KV_FIELD(DriverRecord, photo, 1, kDriverPhotoSeries, kOwnRecordNumber, "photo", "driver photo"),
     KV_FIELD(DriverRecord, height, kShortestDriver, kTallestDriver, kSafeDriverHeight, "height", "driver person"),
     KV_FIELD(DriverRecord, age, 0, kFileAge, 0, "age", "driver person"),
@@ -60,7 +60,7 @@ constexpr DataFileRule kDriverRules[] = {
     KV_FIELD(DriverRecord, pledged_money, 0, kMostPledgedMillions, 0, "pledged millions", "driver money"),
 };
 
-constexpr DataFileRule kEngineerRules[] = {
+constexpr DataFileRule kEngineerFileFields[] = {
     KV_FIELD(EngineerRecord, age, 0, kFileAge, 0, "age", "engineers"),
     KV_FIELD(EngineerRecord, experience_years, 0, kFileCount, 0, "years of experience", "engineers"),
     KV_FIELD(EngineerRecord, championship_years, 0, kFileCount, 0, "years in the championship", "engineers"),
@@ -80,11 +80,11 @@ constexpr DataFileRule kEngineerRules[] = {
     KV_STAFF(section, count, kMostSectionStaff, "staff"), KV_STAFF(section, wage, kMostStaffWage, "staff wage"),    \
         KV_STAFF(section, premium, kMostStaffPremium, "staff premium")
 
-constexpr DataFileRule kTeamRules[] = {KV_SECTION(0), KV_SECTION(1), KV_SECTION(2), KV_SECTION(3), KV_SECTION(4)};
+constexpr DataFileRule kTeamFileFields[] = {KV_SECTION(0), KV_SECTION(1), KV_SECTION(2), KV_SECTION(3), KV_SECTION(4)};
 
 // A campaign adds its days to the campaigns' total, a contract counts its
 // days down to a new year and pays its amounts into the team's money.
-constexpr DataFileRule kSponsorRules[] = {
+constexpr DataFileRule kSponsorFileFields[] = {
     KV_FIELD(SponsorRecord, contract_days, -kFileCount, kFileCount, 0, "contract days", "sponsor amounts"),
     KV_FIELD(SponsorRecord, recruiting_days_total, 0, kFileCount, 0, "campaign days", "sponsor amounts"),
     KV_FIELD(SponsorRecord, days_left, -kFileCount, kFileCount, 0, "days left", "sponsor amounts"),
@@ -107,10 +107,10 @@ int32_t read_field(const void* record, size_t offset) {
 
 } // namespace
 
-const std::span<const DataFileRule> kDriverFileRules = kDriverRules;
-const std::span<const DataFileRule> kEngineerFileRules = kEngineerRules;
-const std::span<const DataFileRule> kTeamFileRules = kTeamRules;
-const std::span<const DataFileRule> kSponsorFileRules = kSponsorRules;
+const std::span<const DataFileRule> kDriverFileRules = kDriverFileFields;
+const std::span<const DataFileRule> kEngineerFileRules = kEngineerFileFields;
+const std::span<const DataFileRule> kTeamFileRules = kTeamFileFields;
+const std::span<const DataFileRule> kSponsorFileRules = kSponsorFileFields;
 
 const DataFileRule* find_data_file_fault(std::span<const DataFileRule> rules, const void* record) {
     for (const DataFileRule& r : rules)

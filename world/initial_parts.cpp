@@ -1,5 +1,6 @@
 #include "world/initial_parts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -141,16 +142,22 @@ void create_initial_design(int32_t variant, int32_t c, int32_t count, int32_t le
         }
     }
 
+    // The ratings are shares of 0..100. A class the rule changes have shrunk
+    // to its smallest sizes scores 0 however far it grows, so the target and
+    // A drop until the target is below 0; nor do the team's model values
+    // stay within 0..100 through a long career. A rating takes the nearer end.
+    a = std::clamp(a, 0, 100);
     const int32_t volume = volume_score(dim[0], dim[1], dim[2], info);
     const int32_t aero_2 = static_cast<int32_t>(g_team_aero_2[team]);
     const int32_t aero_3 = static_cast<int32_t>(g_team_aero_3[team]);
     const int32_t rl = dimension_ratio(dim[0], info.min_length, info.max_length);
     const int32_t rw = dimension_ratio(dim[1], info.min_width, info.max_width);
     const int32_t rh = dimension_ratio(dim[2], info.min_height, info.max_height);
-    const int32_t b = random_range(aero_2 - 2, aero_2 + 2);
+    const int32_t b = std::clamp(random_range(aero_2 - 2, aero_2 + 2), 0, 100);
     int32_t k = random_range(aero_3 - 5, aero_3 + 5);
     const int32_t k_limit = (40 * rl + 35 * rw + 25 * rh) / 100000;
     if (k > k_limit) k = k_limit;
+    k = std::clamp(k, 0, 100);
     const int32_t e = (4 * rl + 3 * rw + 3 * rh) / 10;
 
     // The weight against the weight at A = K = 100.

@@ -46,7 +46,6 @@ NewGameServices g_new_game_services = {};
 
 namespace {
 
-constexpr int32_t kNewYearEvent = 20;
 constexpr int32_t kEngineSupplierSlot = 1;   // TeamRecord contract slot of the engines
 constexpr int32_t kRubberBandStart = 50;
 constexpr int32_t kTyreSetsAtStart = 18;

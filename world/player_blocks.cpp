@@ -23,6 +23,7 @@
 #include "world/location_words.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
+#include "world/new_game.h"
 #include "world/objectives.h"
 #include "world/part_tables.h"
 #include "world/people.h"
@@ -234,6 +235,49 @@ void remove_current_player() {
     g_screen_done = 1;
     if (g_active_leave_flag) *g_active_leave_flag = 1;
     g_skip_monthly_finance = 0;
+}
+
+int32_t join_running_game(int32_t team) {
+    if (team < 1 || team > kTeamCount || g_player_count >= kMaxPlayers) return 0;
+    int32_t id = 1;
+    while (id <= kMaxPlayers && g_player_team[id] != 0) ++id;
+    if (id > kMaxPlayers) return 0;
+    ++g_players_left;
+    ++g_player_count;
+    g_player_team[id] = team;
+    g_turn_order[g_player_count] = id;
+    for (int32_t car = 0; car < 2; ++car) {
+        const int32_t entry = g_teams[team].race_entries[car];
+        if (entry < 0 || entry >= kCarSlotCount) continue;
+        g_car_slots[entry].owner_team = team;
+        g_car_slots[entry].owner_code = 2 * (id - 1) + car;
+    }
+    pack_player_state(1, g_player_count);
+    pack_player_state(0, g_turn_position);
+    set_up_player_team(id);
+
+    // The newcomer's calendar: this race's weekend from today on. Events
+    // already past are dropped, not run for the newcomer (a missed start
+    // would fine a player who had not joined yet).
+    clear_calendar();
+    const int32_t race = g_race_number >= 1 && g_race_number <= kTrackCount ? g_race_number : 1;
+    const TrackRecord kept_track = g_tracks[race];
+    if (g_date.year != g_tracks[race].race_week.year) g_tracks[race].race_week.year += 1;
+    schedule_race_weekend();
+    g_tracks[race] = kept_track;
+    for (int32_t guard = 0; guard < kCalendarSlots; ++guard) {
+        const int32_t head = calendar_head();
+        if (head < 1 || g_calendar[head].due.year == kFreeCalendarYear || !is_later_date_time(g_date, g_calendar[head].due))
+            break;
+        remove_calendar_event(head);
+    }
+    add_calendar_event(GameDate{1, 1, 1, g_date.year + 1, 0}, kNewYearEvent, 1, 1, 0);
+
+    pack_player_state(0, g_player_count);
+    unpack_player_state(0, g_turn_position);
+    g_hot_seat = 1;
+    plat::trace("options", "player %d joins with team %d", id, team);
+    return id;
 }
 
 void reset_player_block_words() { g_player_block_words = PlayerBlocks{}; }

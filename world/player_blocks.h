@@ -40,6 +40,12 @@ void switch_player_tables(int32_t id);
 void free_player_block(int32_t id);
 // The active player leaves the game; the others play on.
 void remove_current_player();
+// A player joins the running game with the team (1..kTeamCount, no
+// player's): the first free player id takes the last turn position, the
+// team is set up for him and his calendar holds this race's weekend from
+// today on; the active player stays active. Returns the new id, 0 when no
+// player can join.
+int32_t join_running_game(int32_t team);
 // The current team is run by the computer from now on: its race entries,
 // its empty race seats filled from the free drivers, contracts running out
 // extended, an engine when it has none.

@@ -437,6 +437,16 @@ int32_t save_game(int32_t slot, const char* name) {
         report_failed_save(slot);
         return 0;
     }
+    // A save the load would refuse must not take the place of the slot's
+    // game: the game is not saved, and says why.
+    std::unique_ptr<PlayerState> staged[kMaxPlayers + 1];
+    if (const char* why = check_image(image.data(), image.size(), staged)) {
+        plat::trace("save-game", "%d refused: %s, the slot keeps its game", slot, why);
+        char line[64];
+        std::snprintf(line, sizeof line, "(%s)", why);
+        show_message_box("The game was not saved:", line, "The slot keeps its old game.");
+        return 0;
+    }
     show_busy_cursor();
 
     // The whole set of the slot is staged and committed at once.

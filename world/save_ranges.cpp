@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 
 #include "world/calendar.h"
@@ -31,7 +32,12 @@ namespace {
 
 // Money, prices and amounts: far beyond any game, far below an overflow
 // when the tables add them up.
-constexpr int32_t kAmount = 1'000'000'000;
+constexpr int32_t kAmount = kMostSavedAmount;
+// What the game adds up and pays saturating at the 32-bit range's ends (a
+// team's money, the ledger, a year's merchandising, the letters that quote
+// them): the range's every value.
+constexpr int32_t kLeast32 = std::numeric_limits<int32_t>::min();
+constexpr int32_t kMost32 = std::numeric_limits<int32_t>::max();
 // Counters that grow through a career or a game of a hundred seasons.
 constexpr int32_t kCount = 1'000'000;
 // Times in hundredths of a second; distances in metres.
@@ -48,8 +54,11 @@ constexpr int32_t kDriverRacePoints = 10;
 // A result code: kind x 1,000 (1 classified, 2 technical, 3 accident) plus
 // the place; 0 no result.
 constexpr int32_t kLastResultCode = 3000 + kCarSlotCount;
-constexpr int32_t kStaffCount = 100'000;
+// A grade's staff: the market's whole supply (500 a month at most) hired
+// month after month for a century.
+constexpr int32_t kStaffCount = kCount;
 constexpr int32_t kFuelPerTank = 200 * kFuelPerLitre;   // 1/10,000 litre
+constexpr int32_t kAeroValue = 1'000'000;
 
 #define KV_RULE(R, member, kind, lo, hi, group)                                                                   \
     FieldRule {                                                                                                   \
@@ -197,8 +206,8 @@ const FieldRule kMerchProductFields[] = {
     KV_WORDS(MerchProduct, unit_price, 0, kAmount, "merchandising products"),
     KV_WORDS(MerchProduct, batch_size, 0, 1'000, "merchandising products"),
     KV_WORDS(MerchProduct, price_class, 0, 5, "merchandising products"),
-    KV_WORDS(MerchProduct, year_cost, 0, kAmount, "merchandising products"),
-    KV_WORDS(MerchProduct, year_turnover, 0, kAmount, "merchandising products"),
+    KV_WORDS(MerchProduct, year_cost, 0, kMost32, "merchandising products"),
+    KV_WORDS(MerchProduct, year_turnover, 0, kMost32, "merchandising products"),
 };
 
 // An order as kept after the bad ones were dropped (a placed product, or an
@@ -211,7 +220,7 @@ const FieldRule kMerchOrderFields[] = {
     KV_WORDS(MerchOrder, quantity, 0, kAmount, "merchandising orders"),
     KV_WORDS(MerchOrder, sold, 0, kAmount, "merchandising orders"),
     KV_WORDS(MerchOrder, cost, 0, kAmount, "merchandising orders"),
-    KV_WORDS(MerchOrder, turnover, 0, kAmount, "merchandising orders"),
+    KV_WORDS(MerchOrder, turnover, 0, kMost32, "merchandising orders"),
 };
 
 const FieldRule kCreditFields[] = {
@@ -244,7 +253,7 @@ const FieldRule kFaxFields[] = {
     KV_DATES(FaxRecord, date, 0, "fax date"),
     KV_TEXT(FaxRecord, sender, kFaxSenderBytes, "fax texts"),
     // Money (negative too), indices, counts, logo offsets, or "not set".
-    KV_WORDS(FaxRecord, value, -kAmount, kFaxValueNotSet, "fax values"),
+    KV_WORDS(FaxRecord, value, kLeast32, kMost32, "fax values"),
     KV_TEXT(FaxRecord, text, kFaxTextBytes, "fax texts"),
 };
 
@@ -387,7 +396,7 @@ const FieldRule kPlayerStateFields[] = {
     KV_DATES(PlayerState, date, 1, "player date"),
     KV_WORDS(PlayerState, tyre_stock, 0, kCount, "tyre stock"),
     KV_WORDS(PlayerState, advertising_areas, 0, kSponsorCount, "advertising areas"),
-    KV_WORDS(PlayerState, ledger, -kAmount, kAmount, "ledger"),
+    KV_WORDS(PlayerState, ledger, kLeast32, kMost32, "ledger"),
     KV_RECORDS(PlayerState, merch_products, MerchProduct, kMerchProductRules, "merchandising products"),
     KV_RECORDS(PlayerState, merch_orders, MerchOrder, kMerchOrderRules, "merchandising orders"),
     KV_RECORDS(PlayerState, credits, CreditRecord, kCreditRules, "credit values"),
@@ -668,7 +677,7 @@ const FieldRule kTeamFields[] = {
     KV_WORDS(TeamRecord, home_test_track, 0, kTrackCount, "team values"),
     // A colour scheme's pair, checked whole with the team.
     KV_WORDS(TeamRecord, palettes, 0, kResourceOffset, "team palettes"),
-    KV_WORDS(TeamRecord, money, -kAmount, kAmount, "team money"),
+    KV_WORDS(TeamRecord, money, kLeast32, kMost32, "team money"),
     KV_WORDS(TeamRecord, points, 0, kTrackCount * kTeamRacePoints, "team points"),
     KV_WORDS(TeamRecord, race_points, 0, kTeamRacePoints, "team points"),
     KV_WORDS(TeamRecord, country, 0, 23, "team values"),
@@ -938,9 +947,13 @@ const FieldRule kSaveTablesFields[] = {
     KV_MISSION(0, 1), KV_MISSION(1, 10), KV_MISSION(2, 10), KV_MISSION(3, 24), KV_MISSION(4, 10),
     KV_MISSION(5, 24), KV_MISSION(6, kTrackCount * kTeamRacePoints), KV_MISSION(7, 24), KV_MISSION(8, kTrackCount),
     KV_DATES(SaveTables, session_dates, 0, "session dates"),
-    KV_FLOATS(SaveTables, team_aero_1, 0, 1'000, "aero factors"),
-    KV_FLOATS(SaveTables, team_aero_2, 0, 1'000, "aero factors"),
-    KV_FLOATS(SaveTables, team_aero_3, 0, 1'000, "aero factors"),
+    // A team out of its development budget lets its drag drift up by a
+    // few percent a month, and the budget buys the third value up: over a
+    // century of seasons they reach some tens of thousands, far below the
+    // 32-bit range their whole parts are taken in.
+    KV_FLOATS(SaveTables, team_aero_1, 0, kAeroValue, "aero factors"),
+    KV_FLOATS(SaveTables, team_aero_2, 0, kAeroValue, "aero factors"),
+    KV_FLOATS(SaveTables, team_aero_3, 0, kAeroValue, "aero factors"),
     KV_WORDS(SaveTables, team_aero_samples, 0, kCount, "aero factors"),
     KV_WORDS(SaveTables, max_length, 0, 10'000, "rule maxima"),
     KV_WORDS(SaveTables, max_width, 0, 10'000, "rule maxima"),

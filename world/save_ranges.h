@@ -86,6 +86,10 @@ struct GameDate;
 // calendar slot's) passes unless the date is required.
 bool is_sound_game_date(const GameDate& d, bool required);
 
+// The most a saved price, pay or contract amount may be: what the game
+// builds from one must not pass it either.
+constexpr int32_t kMostSavedAmount = 1'000'000'000;
+
 // Game years a stored date may name: the first season to a century after it.
 constexpr int32_t kFirstGameYear = 1997;
 constexpr int32_t kLastGameYear = kFirstGameYear + 102;

@@ -42,16 +42,19 @@ int g_engines_read = 0;
 // are read.
 int32_t g_next_race_entry = 0;
 
-// Years a track's race week may name: the first season and a century of
-// seasons after it.
-constexpr int32_t kFirstSeason = 1997;
-constexpr int32_t kLastSeason = kFirstSeason + 100;
+// A track's race week is the week of the game's first season: a new game
+// starts on 1 January of it, the season's end moves every week on a year
+// and a load puts them into the current season. A week of another year
+// would hold a season without its races.
+constexpr int32_t kFirstSeason = kFirstGameYear;
 // The first race week when the file's cannot be used: the first Monday of
 // March of the first season; each later one two weeks after the one before.
 constexpr GameDate kFirstRaceWeek = {0, 3, 3, kFirstSeason, 0};
 constexpr int32_t kDaysBetweenRaceWeeks = 14;
 // A weekend's events run from its first day to the race on the seventh.
 constexpr int32_t kWeekendDays = 7;
+// The last week whose weekend ends within the season, before its new year.
+constexpr GameDate kLastRaceWeek = {0, 25, 12, kFirstSeason, 0};
 // A track's lap and race when the file's cannot be used: a lap of 5 km, a
 // race of some 300 km and a reference lap of 1:30.
 constexpr int32_t kSafeLapLength = 5'000;
@@ -127,20 +130,26 @@ GameDate days_after(GameDate d, int32_t days) {
     return d;
 }
 
-// The calendar runs the weekends one after another: a race week that is no
-// real date, or that begins before the weekend of the track before it has
-// ended, becomes the week two weeks after that one.
+// The calendar runs the weekends one after another within the season: a
+// race week that is no day of the first season, that begins before the
+// weekend of the track before it has ended, or that leaves the races after
+// it no week of their own in the season, becomes the week two weeks after
+// the one before (the latest that leaves them theirs, where that is later).
 void check_race_week(TrackRecord& t, int r, const TrackRecord* previous) {
     // Only the day counts: the week's events run from its first hour.
     t.race_week.hour = 0;
     t.race_week.time_of_day = 0;
-    const GameDate safe = previous ? days_after(previous->race_week, kDaysBetweenRaceWeeks) : kFirstRaceWeek;
+    const GameDate latest = days_after(kLastRaceWeek, -kWeekendDays * (kTrackCount - r));
+    GameDate safe = previous ? days_after(previous->race_week, kDaysBetweenRaceWeeks) : kFirstRaceWeek;
+    if (is_later_day(safe, latest)) safe = latest;
     const GameDate& w = t.race_week;
     const char* why = nullptr;
-    if (!is_sound_game_date(w, true) || w.year < kFirstSeason || w.year > kLastSeason)
-        why = "is no day of the game's calendar";
+    if (!is_sound_game_date(w, true) || w.year != kFirstSeason)
+        why = "is no day of the game's first season";
     else if (previous && !is_later_day(w, days_after(previous->race_week, kWeekendDays - 1)))
         why = "begins before the weekend of the track before it ends";
+    else if (is_later_day(w, latest))
+        why = "is too late for the season to hold its race and those after it";
     if (why == nullptr) return;
     warn_data_record(kTracksFile, r, "race week %d.%d.%d %s; %d.%d.%d is used", w.day, w.month, w.year, why, safe.day,
                      safe.month, safe.year);
