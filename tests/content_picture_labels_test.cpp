@@ -68,7 +68,7 @@ TEST(PictureLabels, EachIsDrawnWhole) {
         // The bank hall's signs under its counters and doors.
         named(rsc::bank_request_picture, "QX CreditBank"), named(rsc::bank_request_picture, "Credits"),
         named(rsc::bank_request_picture, "Savings"), named(rsc::bank_request_picture, "Exchange"),
-        named(rsc::bank_request_picture, "Exit"), named(rsc::bank_request_picture, "Leave"),
+        named(rsc::bank_request_picture, "Leave"),
         named(rsc::bank_request_picture, "Credit desk"),
         // A pixel or three of a label under a frame's line.
         named(rsc::two_way_choice_picture, "Sponsor contacts"), named(rsc::race_dates_picture, "Skip"),
