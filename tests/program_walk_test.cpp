@@ -236,10 +236,7 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
 } // namespace
 
 TEST(WalkHeadquarters, EveryScreenAndEveryPair) {
-    walk_place(walk::headquarters_place(),
-               {// The small supplier logos print their names wider than the logos.
-                {"a supplier's small logo cuts its name at its edges", "text cut \"Corsavia\"", {"VERTRAG.HLP/42"}},
-                {"a supplier's small logo cuts its name at its edges", "text cut \"Carbostrand\"", {"VERTRAG.HLP/42"}}});
+    walk_place(walk::headquarters_place(), {});
 }
 
 TEST(WalkSite, EveryScreenAndEveryPair) {
