@@ -248,14 +248,7 @@ TEST(WalkWeekend, EveryScreenAndEveryPair) {
                {// The race's date line is as wide as its panel: its first
                 // figure stands on the panel's left edge.
                 {"the race's date line runs onto its panel's edge", "text across \"09.03 at 1400 hours.\"",
-                 {"LAPTOP.HLP/40"}},
-                // The garage and the race's 3D view show each car's panel:
-                // the start number's box covers the "B" of the best lap's
-                // caption, and the load slider's knob the "d" of "Load"
-                // (both drawn after the caption).
-                {"the start number's box covers the best lap's caption", "text covered \"Best\"",
-                 {"GARAGE.HLP/31", "RACE3D.HLP/68"}},
-                {"the load slider's knob covers its caption", "text covered \"Load\"", {"GARAGE.HLP/31", "RACE3D.HLP/68"}}});
+                 {"LAPTOP.HLP/40"}}});
 }
 
 namespace {
