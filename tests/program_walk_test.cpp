@@ -244,11 +244,7 @@ TEST(WalkSite, EveryScreenAndEveryPair) {
 }
 
 TEST(WalkWeekend, EveryScreenAndEveryPair) {
-    walk_place(walk::weekend_place(),
-               {// The race's date line is as wide as its panel: its first
-                // figure stands on the panel's left edge.
-                {"the race's date line runs onto its panel's edge", "text across \"09.03 at 1400 hours.\"",
-                 {"LAPTOP.HLP/40"}}});
+    walk_place(walk::weekend_place(), {});
 }
 
 namespace {
