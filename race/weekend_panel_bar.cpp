@@ -253,8 +253,8 @@ void build_one_player_bar() {
     set_location_hotspot_rect(kBarStopEarlier2Zone, "stop earlier", 546, 437, 560, 451, !test_run);
     for (int32_t car = 0; car < 2; ++car) {
         const int32_t x = PBL::kLoadLeft + car * kCar2Shift + (car == 0 ? load1 : load2);
-        set_location_hotspot_rect(car == 0 ? kBarLoad1Zone : kBarLoad2Zone, "load", x, PBL::kLoadY, x + PBL::kLoadKnobW - 1,
-                                  PBL::kLoadY + PBL::kLoadKnobH - 1, 1);
+        set_location_hotspot_rect(car == 0 ? kBarLoad1Zone : kBarLoad2Zone, "load", x, PBL::kLoadY,
+                                  x + PBL::kLoadKnobW - 1, PBL::kLoadY + PBL::kLoadKnobH - 1, 1);
     }
     set_location_hotspot_rect(kBarPitScreenZone, "pit screen", 287, 438, 353, 457, g_session_started != 0);
     set_location_hotspots_active(0, kBarPitScreenZone + 1, kPanelBarHotspots);

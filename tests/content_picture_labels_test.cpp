@@ -119,7 +119,8 @@ TEST(PictureLabels, SponsorLogosHoldTheirNamesWholeAndReadable) {
             EXPECT_EQ(l.cut, 0) << where << " cut at the tile's edge";
             EXPECT_EQ(l.hidden, 0) << where << " drawn over";
             EXPECT_TRUE(l.x1 >= lo && l.y1 >= lo && l.x2 + shadow <= w - 1 - lo && l.y2 + shadow <= h - 1 - lo)
-                << where << " at " << l.x1 << "," << l.y1 << ".." << l.x2 << "," << l.y2 << " on the frame of " << w << " x " << h;
+                << where << " at " << l.x1 << "," << l.y1 << ".." << l.x2 << "," << l.y2 << " on the frame of " << w
+                << " x " << h;
             EXPECT_GE(l.y2 - l.y1 + 1, 7) << where << " in letters too small to read";
         }
         EXPECT_GE(lines, 1) << e.name << " shows no name";
