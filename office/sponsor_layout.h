@@ -154,7 +154,11 @@ constexpr Rect kSupplierNext = {212, 79, 228, 95};
 constexpr Rect kSupplierScroll = {121, 81, 210, 93};
 constexpr Rect kSupplierPeriodUp = {173, 298, 189, 314};
 constexpr Rect kSupplierPeriodDown = {193, 298, 209, 314};
-constexpr int32_t kSupplierTabX = 238, kSupplierTabY[4] = {70, 137, 204, 271}, kSupplierTabW = 40, kSupplierTabH = 60;
+// The kind tabs end where the promise panel does, and keep their captions
+// in their top rows, above the panel's: the panel open hides the lower tabs'
+// parts whole.
+constexpr int32_t kSupplierTabX = 238, kSupplierTabY[4] = {70, 137, 204, 271}, kSupplierTabW = 32, kSupplierTabH = 60;
+constexpr int32_t kSupplierTabCaptionH = 26;
 constexpr Rect kPromiseCancel = {61, 348, 151, 366};
 constexpr Rect kPromiseConfirm = {164, 348, 254, 366};
 constexpr Rect kPromiseRacesUp = {32, 310, 48, 326};
@@ -162,6 +166,8 @@ constexpr Rect kPromiseRacesDown = {52, 310, 68, 326};
 constexpr Rect kPromisePointsUp = {121, 310, 137, 326};
 constexpr Rect kPromisePointsDown = {141, 310, 157, 326};
 constexpr Box kPromisePanel = {20, 230, 250, 150};
+static_assert(kSupplierTabX + kSupplierTabW == kPromisePanel.x + kPromisePanel.w &&
+              kSupplierTabY[2] + kSupplierTabCaptionH <= kPromisePanel.y && kSupplierTabY[3] >= kPromisePanel.y);
 constexpr int32_t kDescriptionX = 286, kDescriptionY = 124;
 constexpr Rect kDescriptionPanel = {280, 50, 619, 389};
 

@@ -30,7 +30,12 @@ constexpr Box kWearBar = {118, 326, 100, 7};
 constexpr Box kSwitch[2] = {{304, 246, 14, 42}, {304, 288, 14, 45}};
 // The track and the race's texts.
 constexpr Box kTrackPicture = {328, 66, 154, 92};
-constexpr int32_t kTrackTextX = 482, kTrackTextW = 100;   // right of the picture to the window's frame
+// The right column's panels, from the track picture's well to two pixels
+// inside the display; the texts right of the picture's well (its bevel two
+// pixels out) to the track panel's frame: the race's date line, the
+// longest, fits with a pixel clear of both.
+constexpr int32_t kRightPanelW = 260;
+constexpr int32_t kTrackTextX = 484, kTrackTextW = 100;
 // The recording controls.
 constexpr Box kRecordButton = {422, 313, 62, 24};
 constexpr Box kLapsMore = {518, 316, 18, 19};

@@ -18,6 +18,7 @@
 #include "race/car_motion.h"
 #include "race/digit_glyphs.h"
 #include "race/driver_strip.h"
+#include "race/panel_bar_layout.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weekend_words.h"
@@ -36,8 +37,9 @@ int32_t g_panel_bar_built = 0;
 namespace {
 
 constexpr int32_t kPanelBarRepeatDelay = 30, kPanelBarRepeatPeriod = 3;
-constexpr int32_t kLoadMax = 43;
-constexpr int32_t kCar2Shift = 353;   // car 2's block repeats car 1's this far right
+namespace PBL = panel_bar_layout;
+using PBL::kCar2Shift;
+using PBL::kLoadMax;
 constexpr int32_t kBlockX[4] = {35, 195, 355, 515};
 constexpr int32_t kSliderRange = 26;
 constexpr int32_t kCoverHeight = 66;
@@ -210,15 +212,18 @@ void build_one_player_bar() {
                      car == 0 ? kBarParticipants1Zone : kBarParticipants2Zone, true);
         ScreenElement& load = gl(car == 0 ? kBarLoad1 : kBarLoad2);
         load_sprite_set(load, rsc::panel_load_slider, 0);
-        make_horizontal_slider(load, car == 0 ? kBarLoad1Zone : kBarLoad2Zone, 112 + dx, 155 + dx);
-        place_element(load, 112 + dx + (car == 0 ? load1 : load2), 461, 1, 1);
+        make_horizontal_slider(load, car == 0 ? kBarLoad1Zone : kBarLoad2Zone, PBL::kLoadLeft + dx,
+                               PBL::kLoadLeft + kLoadMax + dx);
+        place_element(load, PBL::kLoadLeft + dx + (car == 0 ? load1 : load2), PBL::kLoadY, 1, 1);
         place_display(car == 0 ? kBarLap1 : kBarLap2, 100 + dx, 434, 18, 12, false);
         place_display(car == 0 ? kBarStop1 : kBarStop2, 166 + dx, 434, 18, 12, false);
         place_display(car == 0 ? kBarSpeed1 : kBarSpeed2, 248 + dx, 463, 19, 13, false);
         // Wide enough for a glyph: the gear's own 6 pixels would clip it.
         place_display(car == 0 ? kBarGear1 : kBarGear2, 267 + dx, 449, 8, 12, false);
-        place_display(car == 0 ? kBarLapTime1 : kBarLapTime2, 39 + dx, 433, 47, 13, true);
-        place_display(car == 0 ? kBarBest1 : kBarBest2, 39 + dx, 462, 47, 13, true);
+        place_display(car == 0 ? kBarLapTime1 : kBarLapTime2, PBL::kTimeWindowX + dx, PBL::kLapTimeY, PBL::kTimeWindowW,
+                      PBL::kTimeWindowH, true);
+        place_display(car == 0 ? kBarBest1 : kBarBest2, PBL::kTimeWindowX + dx, PBL::kBestY, PBL::kTimeWindowW,
+                      PBL::kTimeWindowH, true);
         ScreenElement& fuel = gl(car == 0 ? kBarFuelBar1 : kBarFuelBar2);
         load_sprite_set(fuel, rsc::panel_fuel_bar, 0);
         make_bar_display(fuel, 1, 0, 0);
@@ -246,8 +251,11 @@ void build_one_player_bar() {
     set_location_hotspot_rect(kBarPitLamp2Zone, "", 332, 462, 346, 476, 0);
     set_location_hotspot_rect(kBarStopLater2Zone, "stop later", 546, 421, 560, 435, !test_run);
     set_location_hotspot_rect(kBarStopEarlier2Zone, "stop earlier", 546, 437, 560, 451, !test_run);
-    set_location_hotspot_rect(kBarLoad1Zone, "load", 112 + load1, 461, 129 + load1, 474, 1);
-    set_location_hotspot_rect(kBarLoad2Zone, "load", 465 + load2, 461, 482 + load2, 474, 1);
+    for (int32_t car = 0; car < 2; ++car) {
+        const int32_t x = PBL::kLoadLeft + car * kCar2Shift + (car == 0 ? load1 : load2);
+        set_location_hotspot_rect(car == 0 ? kBarLoad1Zone : kBarLoad2Zone, "load", x, PBL::kLoadY,
+                                  x + PBL::kLoadKnobW - 1, PBL::kLoadY + PBL::kLoadKnobH - 1, 1);
+    }
     set_location_hotspot_rect(kBarPitScreenZone, "pit screen", 287, 438, 353, 457, g_session_started != 0);
     set_location_hotspots_active(0, kBarPitScreenZone + 1, kPanelBarHotspots);
     draw_player_car_panels();
@@ -417,12 +425,12 @@ void draw_player_car_panels() {
     if (g_player_count > 1) return;
     ScreenElement numbers{};
     load_sprite_set(numbers, rsc::start_numbers_29, 0);
-    const int32_t x[2] = {1, 354};
     for (int32_t car = 0; car < 2; ++car) {
         const CarSlot* c = car_of(car);
         if (c == nullptr || c->start_number < 1 || c->start_number > numbers.frame_count) continue;
-        stamp_sprite(g_background_buffer, numbers, x[car], 451, c->start_number);
-        stamp_sprite(g_work_buffer, numbers, x[car], 451, c->start_number);
+        const int32_t x = PBL::kStartNumberX + car * kCar2Shift;
+        stamp_sprite(g_background_buffer, numbers, x, PBL::kStartNumberY, c->start_number);
+        stamp_sprite(g_work_buffer, numbers, x, PBL::kStartNumberY, c->start_number);
     }
     free_element_frames(numbers, numbers.frame_count);
 }
@@ -525,7 +533,8 @@ void on_panel_bar_click(ScreenElement* element, int32_t id) {
     case kBarLoad2Zone: {
         const CarSlot* c = car_of(id - kBarLoad1Zone);
         if (element == nullptr || c == nullptr || c->owner_code < 0 || c->owner_code >= kOwnerCodes) break;
-        g_car_load[c->owner_code] = std::clamp(element->x - (id == kBarLoad1Zone ? 112 : 465), 0, kLoadMax);
+        const int32_t left = PBL::kLoadLeft + (id == kBarLoad1Zone ? 0 : kCar2Shift);
+        g_car_load[c->owner_code] = std::clamp(element->x - left, 0, kLoadMax);
         break;
     }
     case kBarPitScreenZone:

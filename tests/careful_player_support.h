@@ -46,6 +46,7 @@
 #include "office/supplier_contracts.h"
 #include "ordinary_player_support.h"
 #include "platform/files.h"
+#include "race/panel_bar_layout.h"
 #include "race/setup_screen_layout.h"
 #include "race/tyre_screens_layout.h"
 #include "season_script_support.h"
@@ -302,12 +303,13 @@ inline std::string careful_leaders_script(const CarefulPlan& plan) {
 // One drag of a load slider of the weekend panel bar (car 0 or 1) from the
 // load it shows to another, in steps the knob follows.
 inline std::string careful_load_script(int32_t car, int32_t from, int32_t to) {
-    const int32_t left = 112 + 353 * car;
+    namespace PBL = panel_bar_layout;
+    const int32_t left = PBL::kLoadLeft + PBL::kCar2Shift * car, y = PBL::kLoadY + PBL::kLoadKnobH / 2;
     int32_t x = left + from + 6;
-    std::string s = "move " + std::to_string(x) + " 467\nwait 2\ndown\nwait 4\n";
+    std::string s = "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 2\ndown\nwait 4\n";
     while (x != left + to + 6) {
         x += std::clamp(left + to + 6 - x, -6, 6);
-        s += "move " + std::to_string(x) + " 467\nwait 3\n";
+        s += "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 3\n";
     }
     return s + "up\nwait 6\n";
 }

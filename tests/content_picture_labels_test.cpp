@@ -2,7 +2,8 @@
 // list beside the game folder, which the screens' text check reads): each
 // drawn whole, not half under what the art drew after it, and the
 // newspaper's page a printed page with nothing on it that looks like a
-// button; and the captions of the markets' filter buttons within them.
+// button; the captions of the markets' filter buttons within them; and the
+// sponsors' logos their names whole, clear of their frames, in type that reads.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,7 +18,9 @@
 
 #include "content/resources.h"
 #include "office/market_layout.h"
+#include "test_paths.h"
 #include "test_support.h"
+#include "tools/writers/catalogue.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ TEST(PictureLabels, EachIsDrawnWhole) {
         // The bank hall's signs under its counters and doors.
         named(rsc::bank_request_picture, "QX CreditBank"), named(rsc::bank_request_picture, "Credits"),
         named(rsc::bank_request_picture, "Savings"), named(rsc::bank_request_picture, "Exchange"),
-        named(rsc::bank_request_picture, "Exit"), named(rsc::bank_request_picture, "Leave"),
+        named(rsc::bank_request_picture, "Leave"),
         named(rsc::bank_request_picture, "Credit desk"),
         // A pixel or three of a label under a frame's line.
         named(rsc::two_way_choice_picture, "Sponsor contacts"), named(rsc::race_dates_picture, "Skip"),
@@ -84,6 +87,45 @@ TEST(PictureLabels, EachIsDrawnWhole) {
         EXPECT_NE(std::find(known.begin(), known.end(), f), known.end()) << "a label drawn over by the art: " << f;
     for (const std::string& k : known)
         EXPECT_NE(std::find(found.begin(), found.end(), k), found.end()) << "whole now, take it off the list: " << k;
+}
+
+// Every logo of a sponsor or supplier, from the car's smallest advertising
+// tags (24 x 10) to the offer screens' (56 x 56), holds its name, or the
+// short form that fits, whole and in letters that read: no ink off the tile
+// (the small supplier logos cut "Corsavia" and "Carbostrand" at their edges),
+// none on its frame and bevel nor, from 20 rows, touching them ("Arkwell"
+// stood on the frame), the shadow one pixel right and below included, and
+// each line at least as tall as capitals of 9 pixels (7 rows; smaller type
+// blurs: the tags read "Norvek" as "Norrek"). A tile of 12 rows and more is
+// framed, one of 16 bevelled inside its frame.
+TEST(PictureLabels, SponsorLogosHoldTheirNamesWholeAndReadable) {
+    std::vector<CatalogueEntry> entries;
+    std::string error;
+    ASSERT_TRUE(load_catalogue(std::string(KORVANTA_SOURCE_DIR) + "/content/resources.tsv", entries, &error)) << error;
+    const std::vector<Label> labels = read_labels(true);
+    int logos = 0;
+    for (const CatalogueEntry& e : entries) {
+        if (e.file != "QX_E" || e.name.rfind("sponsor_", 0) != 0 || e.notes.find(", sponsor ") == std::string::npos)
+            continue;
+        ++logos;
+        const int w = e.width, h = e.height;
+        const int border = h >= 16 ? 2 : h >= 12 ? 1 : 0, clear = h >= 20 ? 1 : 0, shadow = border > 0 ? 1 : 0;
+        const int lo = border + clear;
+        int lines = 0;
+        for (const Label& l : labels) {
+            if (l.picture != e.offset) continue;
+            ++lines;
+            const std::string where = e.name + " \"" + l.text + "\"";
+            EXPECT_EQ(l.cut, 0) << where << " cut at the tile's edge";
+            EXPECT_EQ(l.hidden, 0) << where << " drawn over";
+            EXPECT_TRUE(l.x1 >= lo && l.y1 >= lo && l.x2 + shadow <= w - 1 - lo && l.y2 + shadow <= h - 1 - lo)
+                << where << " at " << l.x1 << "," << l.y1 << ".." << l.x2 << "," << l.y2 << " on the frame of " << w
+                << " x " << h;
+            EXPECT_GE(l.y2 - l.y1 + 1, 7) << where << " in letters too small to read";
+        }
+        EXPECT_GE(lines, 1) << e.name << " shows no name";
+    }
+    EXPECT_EQ(logos, 85 * 9);
 }
 
 // The supplier offer's heading, the number of engines or tyres at (115, 28)

@@ -56,9 +56,26 @@ std::string lines_of(const std::vector<std::string>& v) {
 
 } // namespace
 
+// The texts of the screen under a pop-up panel that it covers in part:
+// those over the panel's columns that reach under its top (the panel lies
+// over the rows it opens on).
+std::vector<std::string> not_under(const std::vector<std::string>& findings, const sponsor_layout::Box& b) {
+    std::vector<std::string> out;
+    for (const std::string& f : findings) {
+        char kind[16] = {};
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        const bool under = std::sscanf(f.c_str(), "%15s %d %d %d %d", kind, &x1, &y1, &x2, &y2) == 5 &&
+                           std::string(kind) == "covered" && x1 >= b.x && x2 < b.x + b.w && y2 >= b.y;
+        if (!under) out.push_back(f);
+    }
+    return out;
+}
+
 // The promise a supplier is offered: the panel's heading, its captions and
 // its figures within it. Its heading ran past the panel's right edge, which
-// cut it after "next" ("races:" lost).
+// cut it after "next" ("races:" lost). Beside it the screen shows its texts
+// whole too: the last column of the "Fuel" tab's caption, half under the
+// panel, showed right of it.
 TEST(TextCheckScreens, ThePromisePanelShowsItsTextsWhole) {
     namespace SP = sponsor_layout;
     Program program;
@@ -79,8 +96,11 @@ TEST(TextCheckScreens, ThePromisePanelShowsItsTextsWhole) {
     const std::vector<std::string> selected = trace_lines_after(r.trace, "suppliers shown ");
     ASSERT_FALSE(selected.empty());
     EXPECT_EQ(selected.back().find("selected 0,"), std::string::npos) << selected.back();
-    const std::vector<std::string> found = findings_within(findings_of_probes(r.trace).at(0), SP::kPromisePanel);
+    const std::vector<std::string> findings = findings_of_probes(r.trace).at(0);
+    const std::vector<std::string> found = findings_within(findings, SP::kPromisePanel);
     EXPECT_TRUE(found.empty()) << "on the promise panel:" << lines_of(found);
+    const std::vector<std::string> beside = not_under(findings, SP::kPromisePanel);
+    EXPECT_TRUE(beside.empty()) << "on the screen beside the panel:" << lines_of(beside);
 }
 
 // A design named with as many letters as the design view's entry takes (its

@@ -235,41 +235,16 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
 
 } // namespace
 
-namespace {
-
-// The faults not mended yet that the walks of every place find: the bank
-// hall's art draws its door over part of the sign "Exit" above it.
-const KnownFaults kExitSignUnderDoor{"the bank hall's exit sign is partly under its door", "text covered \"Exit\"",
-                                     {"BANKREQ.HLP/75"}};
-
-} // namespace
-
 TEST(WalkHeadquarters, EveryScreenAndEveryPair) {
-    walk_place(walk::headquarters_place(),
-               {kExitSignUnderDoor,
-                // The small supplier logos print their names wider than the logos.
-                {"a supplier's small logo cuts its name at its edges", "text cut \"Corsavia\"", {"VERTRAG.HLP/42"}},
-                {"a supplier's small logo cuts its name at its edges", "text cut \"Carbostrand\"", {"VERTRAG.HLP/42"}}});
+    walk_place(walk::headquarters_place(), {});
 }
 
 TEST(WalkSite, EveryScreenAndEveryPair) {
-    walk_place(walk::site_place(), {kExitSignUnderDoor});
+    walk_place(walk::site_place(), {});
 }
 
 TEST(WalkWeekend, EveryScreenAndEveryPair) {
-    walk_place(walk::weekend_place(),
-               {kExitSignUnderDoor,
-                // The race's date line is as wide as its panel: its first
-                // figure stands on the panel's left edge.
-                {"the race's date line runs onto its panel's edge", "text across \"09.03 at 1400 hours.\"",
-                 {"LAPTOP.HLP/40"}},
-                // The garage and the race's 3D view show each car's panel:
-                // the start number's box covers the "B" of the best lap's
-                // caption, and the load slider's knob the "d" of "Load"
-                // (both drawn after the caption).
-                {"the start number's box covers the best lap's caption", "text covered \"Best\"",
-                 {"GARAGE.HLP/31", "RACE3D.HLP/68"}},
-                {"the load slider's knob covers its caption", "text covered \"Load\"", {"GARAGE.HLP/31", "RACE3D.HLP/68"}}});
+    walk_place(walk::weekend_place(), {});
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "engine/element_lists.h"
 #include "engine/hotspots.h"
 #include "engine/random.h"
+#include "race/panel_bar_layout.h"
 #include "race/race_harness.h"
 #include "race/race_session_screen.h"
 #include "race/sim_words.h"
@@ -111,12 +112,13 @@ TEST_F(PanelBarFixture, TheNextStopMovesOnlyWithinItsLimits) {
 // The load sliders: one pixel a unit with one player, 26 pixels for the 43
 // units with several; the knob's ends give 0 and 43.
 TEST_F(PanelBarFixture, LoadSlidersGiveZeroToFortyThree) {
+    constexpr int32_t kLeft = panel_bar_layout::kLoadLeft, kLeft2 = kLeft + panel_bar_layout::kCar2Shift;
     start_one_player_world(9);
     start_race(g_current_team);
     build_weekend_panel_bar();
     const struct {
         int32_t id, x, want;
-    } one[] = {{10, 112, 0}, {10, 133, 21}, {10, 155, 43}, {11, 465, 0}, {11, 508, 43}};
+    } one[] = {{10, kLeft, 0}, {10, kLeft + 21, 21}, {10, kLeft + 43, 43}, {11, kLeft2, 0}, {11, kLeft2 + 43, 43}};
     for (const auto& r : one) {
         ScreenElement knob = g_global_elements[r.id];
         knob.x = r.x;

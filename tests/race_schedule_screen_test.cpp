@@ -282,12 +282,14 @@ TEST_F(ScheduleScreen, EachGraphIsTitledClearOfItsCurve) {
         while (std::getline(in, line)) {
             unsigned picture = 0;
             int frame = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, cut = 0, used = 0;
-            if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &picture, &frame, &x1, &y1, &x2, &y2, &colour,
-                            &hidden, &cut, &used) != 9 ||
-                picture != rsc::weather_picture || frame != 0 || line.substr(static_cast<size_t>(used)) != SL::kGraphTitles[k])
+            if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &picture, &frame, &x1, &y1, &x2, &y2,
+                            &colour, &hidden, &cut, &used) != 9 ||
+                picture != rsc::weather_picture || frame != 0 ||
+                line.substr(static_cast<size_t>(used)) != SL::kGraphTitles[k])
                 continue;
             // The read-outs' legend names the same; the title is the one in the band.
-            if (x1 > g.x && x2 < g.x + g.w - 1 && y1 > g.y && y2 < g.y + SL::kGraphTitleH) found = hidden == 0 && cut == 0;
+            if (x1 > g.x && x2 < g.x + g.w - 1 && y1 > g.y && y2 < g.y + SL::kGraphTitleH)
+                found = hidden == 0 && cut == 0;
         }
         EXPECT_TRUE(found) << "no title " << SL::kGraphTitles[k] << " whole in graph " << k << "'s band";
     }

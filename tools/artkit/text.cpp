@@ -95,17 +95,35 @@ int text_line_height(int pixel_size, bool bold) {
     return static_cast<int>((face_at(pixel_size, bold)->size->metrics.height + 63) >> 6);
 }
 
-int measure_text(const std::string& utf8, int pixel_size, bool bold) {
+int measure_text(const std::string& utf8, int pixel_size, bool bold, double x_scale) {
     using namespace text_local;
     int w = 0;
-    for (char32_t cp : decode_utf8(utf8)) w += render_glyph(cp, pixel_size, bold).advance;
+    for (char32_t cp : decode_utf8(utf8)) w += render_glyph(cp, pixel_size, bold, x_scale).advance;
     return w;
 }
 
-void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, int pixel_size, bool bold,
-               uint8_t colour, Align align, int shadow_colour) {
+InkBox measure_ink(const std::string& utf8, int pixel_size, bool bold, double x_scale) {
     using namespace text_local;
-    const int width = measure_text(utf8, pixel_size, bold);
+    InkBox box{1 << 20, 1 << 20, -(1 << 20), -(1 << 20)};
+    const int baseline = text_ascent(pixel_size, bold);
+    int pen = 0;
+    for (char32_t cp : decode_utf8(utf8)) {
+        const GlyphBitmap g = render_glyph(cp, pixel_size, bold, x_scale);
+        for (int gy = 0; gy < g.height; ++gy)
+            for (int gx = 0; gx < g.width; ++gx)
+                if (g.bits[static_cast<size_t>(gy) * g.width + gx]) {
+                    box.x1 = std::min(box.x1, pen + g.left + gx), box.x2 = std::max(box.x2, pen + g.left + gx);
+                    box.y1 = std::min(box.y1, baseline - g.top + gy), box.y2 = std::max(box.y2, baseline - g.top + gy);
+                }
+        pen += g.advance;
+    }
+    return box.x2 < box.x1 ? InkBox{} : box;
+}
+
+void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, int pixel_size, bool bold,
+               uint8_t colour, Align align, int shadow_colour, double x_scale) {
+    using namespace text_local;
+    const int width = measure_text(utf8, pixel_size, bold, x_scale);
     int pen = x;
     if (align == Align::Centre) pen = x + (box_width - width) / 2;
     if (align == Align::Right) pen = x + box_width - width;
@@ -117,7 +135,7 @@ void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, 
         const uint8_t ink = pass == 0 ? static_cast<uint8_t>(shadow_colour) : colour;
         int px = pen;
         for (char32_t cp : decode_utf8(utf8)) {
-            const GlyphBitmap g = render_glyph(cp, pixel_size, bold);
+            const GlyphBitmap g = render_glyph(cp, pixel_size, bold, x_scale);
             for (int gy = 0; gy < g.height; ++gy)
                 for (int gx = 0; gx < g.width; ++gx)
                     if (g.bits[static_cast<size_t>(gy) * g.width + gx]) {

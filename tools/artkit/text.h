@@ -30,13 +30,19 @@ int text_line_height(int pixel_size, bool bold);
 
 enum class Align { Left, Centre, Right };
 
-// Width of a UTF-8 text.
-int measure_text(const std::string& utf8, int pixel_size, bool bold);
+// Width of a UTF-8 text (x_scale < 1: condensed, as render_glyph).
+int measure_text(const std::string& utf8, int pixel_size, bool bold, double x_scale = 1.0);
+// The rectangle a text inks when drawn with its pen and line top at (0, 0);
+// x2 < x1 when it inks nothing.
+struct InkBox {
+    int x1 = 0, y1 = 0, x2 = -1, y2 = -1;
+};
+InkBox measure_ink(const std::string& utf8, int pixel_size, bool bold, double x_scale = 1.0);
 // Draws a UTF-8 text with its line top at y: left from x, centred in
 // [x, x + box_width) or right-aligned to end at x + box_width. A shadow
 // colour >= 0 draws the text once more one pixel down and right, below it.
 void draw_text(Canvas& c, int x, int y, int box_width, const std::string& utf8, int pixel_size, bool bold,
-               uint8_t colour, Align align = Align::Left, int shadow_colour = -1);
+               uint8_t colour, Align align = Align::Left, int shadow_colour = -1, double x_scale = 1.0);
 // The largest size <= max_size at which the text fits the width (at least 6).
 int fit_text_size(const std::string& utf8, int max_width, int max_size, bool bold);
 

@@ -218,6 +218,9 @@ writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget);
 bool is_notebook_art(const std::string& name);
 writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget);
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget);
+// A sponsor's or supplier's logo of any size: its name (or the short form
+// that fits) on a tile of the face given, in letters that read.
+art::Canvas make_sponsor_logo(int w, int h, const std::string& name, uint8_t face);
 // The sponsor and supplier rooms, the offer screens' car with its areas and their sprites.
 bool is_sponsor_art(const std::string& name);
 writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget);

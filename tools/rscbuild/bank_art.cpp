@@ -93,7 +93,8 @@ void draw_plant(Canvas& c, int x, int y) {
     }
 }
 
-Canvas make_hall_picture() {
+// The hall; behind the credit desk `shaded`, in shade but for its lit exit sign.
+Canvas make_hall_picture(bool shaded = false) {
     Canvas c = make_canvas(640, 480);
     // Ceiling beams and the back wall's green marble.
     fill_gradient_v(c, 0, 0, 640, 30, theme_b(4), theme_b(10));
@@ -133,6 +134,8 @@ Canvas make_hall_picture() {
     // The way out on the right.
     draw_panel(c, 540, 150, 80, 190, theme_b(10), theme_b(18), theme_b(4), grey(1));
     fill_rect(c, 550, 160, 60, 170, steel(8));
+    if (shaded)
+        for (int y = 1; y < 480; y += 2) fill_rect(c, 0, y, 640, 1, grey(1));
     label(c, 540, 126, 80, 20, "Exit", gold(15), 12);
     // The buttons at the bottom.
     fill_rect(c, 420, 426, 220, 32, grey(4));
@@ -272,9 +275,7 @@ Canvas make_dropped(int kind) {
 // --- the credit desk -------------------------------------------------------------------------
 
 Canvas make_desk_picture() {
-    Canvas c = make_hall_picture();
-    // The hall behind the desk lies in shade.
-    for (int y = 1; y < 480; y += 2) fill_rect(c, 0, y, 640, 1, grey(1));
+    Canvas c = make_hall_picture(true);
     fill_rect(c, 420, 426, 220, 32, grey(1));   // the hall's buttons are out of reach
     const L::Rect& p = L::kPanel;
     draw_panel(c, p.x1, p.y1, width_of(p), height_of(p), theme_b(16), theme_b(28), theme_b(6), grey(1));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "race/panel_bar_layout.h"
 #include "tools/artkit/text.h"
 #include "tools/artkit/ui_palette.h"
 #include "tools/rscbuild/art.h"
@@ -15,6 +16,8 @@
 using namespace art;
 
 namespace panel_bar_art_local {
+
+namespace PBL = panel_bar_layout;
 
 constexpr int kTop = 414;   // the bar's first screen row
 
@@ -34,22 +37,25 @@ void car_block(Canvas& c, int dx, const char* name) {
     fill_rect(c, dx + 1, 420 - kTop, 30, 30, grey(1));
     frame_rect(c, dx, 419 - kTop, 32, 32, steel(9));
     fill_rect(c, dx + 1, 451 - kTop, 30, 27, grey(2));
-    // Lap and best times.
-    label(c, dx + 39, 421, 47, "Lap time", gold(13));
-    window(c, dx + 39, 433, 47, 13);
-    label(c, dx + 39, 449, 47, "Best", gold(13));
-    window(c, dx + 39, 462, 47, 13);
+    // Lap and best times, right of the start number's plate.
+    const int tx = dx + PBL::kTimeWindowX, tw = PBL::kTimeWindowW, th = PBL::kTimeWindowH;
+    label(c, tx, 421, tw, "Lap time", gold(13));
+    window(c, tx, PBL::kLapTimeY, tw, th);
+    label(c, tx, 449, tw, "Best", gold(13));
+    window(c, tx, PBL::kBestY, tw, th);
     // Lap, progress to the next stop, the stop's lap.
     label(c, dx + 98, 421, 24, "Lap", gold(13));
     window(c, dx + 100, 434, 18, 12);
     window(c, dx + 127, 436, 29, 7);
     label(c, dx + 161, 421, 30, "Stop", gold(13));
     window(c, dx + 166, 434, 18, 12);
-    // The driving load: a groove the knob runs in, light to hard.
-    label(c, dx + 92, 463, 20, "Load", steel(13));
-    fill_rect(c, dx + 112, 466 - kTop, 61, 4, grey(1));
-    frame_rect(c, dx + 111, 465 - kTop, 63, 6, steel(7));
-    for (int k = 0; k <= 4; ++k) draw_line(c, dx + 120 + 11 * k, 473 - kTop, dx + 120 + 11 * k, 476 - kTop, steel(10));
+    // The driving load: its caption left of the groove the knob runs in
+    // (light to hard), clear of the knob at its left end.
+    label(c, dx + PBL::kLoadCaptionX, PBL::kLoadCaptionY, 20, "Load", steel(13));
+    const int left = dx + PBL::kLoadLeft, groove = PBL::kLoadMax + PBL::kLoadKnobW, y = PBL::kLoadY - kTop;
+    fill_rect(c, left, y + 5, groove, 4, grey(1));
+    frame_rect(c, left - 1, y + 4, groove + 2, 6, steel(7));
+    for (int k = 0; k <= 4; ++k) draw_line(c, left + 8 + 11 * k, y + 12, left + 8 + 11 * k, y + 15, steel(10));
     // Fuel: the gauge's well and the litres under it.
     label(c, dx + 211, 418, 30, "Fuel", gold(13), Align::Centre);
     fill_rect(c, dx + 212, 428 - kTop, 28, 31, grey(1));

@@ -117,12 +117,12 @@ Canvas make_laptop_picture() {
     write(c, kClockX - 2, 362, 60, "time", 8, steel(11));
     write(c, kElapsedX - 2, 362, 70, "session", 8, steel(11));
     write(c, kDriverX[0], 362, 200, "drivers and car weights", 8, steel(11));
-    // The track panel.
-    window(c, 326, 36, 258, 128, "Track");
+    // The track panel, its texts between the picture's well and its frame.
+    window(c, 326, 36, kRightPanelW, 128, "Track");
     well(c, kTrackPicture, steel(1));
     for (int y : {70, 95, 118, 138}) draw_line(c, kTrackTextX, y + 13, kTrackTextX + kTrackTextW - 2, y + 13, steel(6));
     // The speed trace.
-    window(c, 326, 166, 258, 132, "Speed this lap (km/h)");
+    window(c, 326, 166, kRightPanelW, 132, "Speed this lap (km/h)");
     well(c, kSpeedTrace, grey(1));
     for (int v = 100; v < 360; v += 100) {
         const int y = kSpeedTrace.y + kSpeedTrace.h - 1 - v * 109 / 360;
@@ -130,7 +130,7 @@ Canvas make_laptop_picture() {
         write(c, 328, y - 5, 20, std::to_string(v), 8, steel(12));
     }
     // The recording controls: the record button, the lap count and its keys.
-    window(c, 326, 300, 258, 40, "Telemetry");
+    window(c, 326, 300, kRightPanelW, 40, "Telemetry");
     draw_panel(c, kRecordButton.x, kRecordButton.y, kRecordButton.w, kRecordButton.h, grey(18), grey(27), grey(8),
                grey(2));
     write(c, kRecordButton.x + 16, kRecordButton.y + 5, 44, "Record", 10, grey(2));

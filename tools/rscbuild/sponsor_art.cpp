@@ -479,7 +479,7 @@ Canvas make_supplier_contract_picture() {
         const int y = L::kSupplierTabY[k];
         static const char* names[4] = {"Eng.", "Tyres", "Fuel", "Mat."};
         draw_panel(c, L::kSupplierTabX, y, L::kSupplierTabW, L::kSupplierTabH, gold(9), gold(14), gold(4), grey(2));
-        label(c, L::kSupplierTabX, y, L::kSupplierTabW, L::kSupplierTabH, names[k], grey(2), 12);
+        label(c, L::kSupplierTabX, y, L::kSupplierTabW, L::kSupplierTabCaptionH, names[k], grey(2), 12);
     }
     text_at(c, 30, 132, "Offered by", 9, grey(5), false);
     well(c, 112, 97, 52, 60, theme_a(24));

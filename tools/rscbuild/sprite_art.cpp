@@ -256,20 +256,23 @@ void draw_label(Canvas& c, const std::string& label) {
     }
 }
 
-// A bevelled tile in one of the palette's ramps (chosen by the name), one
-// shade a frame, with its label.
+// A tile's face in one of the palette's ramps (chosen by the name), one
+// shade a frame.
+uint8_t face_of(int frame, int frames, uint32_t hue) {
+    const int shade = frames > 1 ? 3 + (frame - 1) * 8 / std::max(1, frames - 1) : 6;
+    switch (hue % 5) {
+        case 0: return steel(shade + 1);
+        case 1: return red(shade);
+        case 2: return green(shade);
+        case 3: return gold(shade);
+        default: return theme_b(12 + shade * 3);
+    }
+}
+
+// A bevelled tile with its label.
 Canvas make_labelled_frame(int w, int h, const std::string& label, int frame, int frames, uint32_t hue) {
     Canvas c = make_canvas(w, h);
-    const int shade = frames > 1 ? 3 + (frame - 1) * 8 / std::max(1, frames - 1) : 6;
-    uint8_t face = 0;
-    switch (hue % 5) {
-        case 0: face = steel(shade + 1); break;
-        case 1: face = red(shade); break;
-        case 2: face = green(shade); break;
-        case 3: face = gold(shade); break;
-        default: face = theme_b(12 + shade * 3); break;
-    }
-    fill_rect(c, 0, 0, w, h, face);
+    fill_rect(c, 0, 0, w, h, face_of(frame, frames, hue));
     if (w >= 4 && h >= 4) {
         frame_rect(c, 0, 0, w, h, grey(2));
         draw_bevel(c, 1, 1, w - 2, h - 2, grey(24), grey(6), 1);
@@ -359,6 +362,7 @@ writers::Bytes make_catalogue_set(const CatalogueEntry& e, size_t budget) {
     const int number = record_number(e.name);
     const bool photo = contains(e.name, "photo");
     const bool emblem = e.file != "QX_E" && !photo;
+    const bool sponsor_logo = e.name.rfind("sponsor_", 0) == 0 && !sponsor_name_in(e.notes).empty();
     if (contains(e.name, "hover") && n == 1) {
         writers::Bytes ring = coded_set({make_ring(w, h, label)});
         if (ring.size() <= budget) return ring;
@@ -380,6 +384,7 @@ writers::Bytes make_catalogue_set(const CatalogueEntry& e, size_t budget) {
         else if (contains(e.name, "car_pictures_")) frames.push_back(make_car_picture(w, h, first_team_of(e.name) + i - 1));
         else if (emblem) frames.push_back(make_emblem(w, h, number ? number + 1 : (n == 2 || n == 40 ? (i + 1) / 2 : i),
                                                       (n == 2 || n == 40) && i % 2 == 0));
+        else if (sponsor_logo) frames.push_back(make_sponsor_logo(w, h, label, face_of(i, n, hash_name(e.name))));
         else frames.push_back(make_labelled_frame(w, h, n > 1 && w < 60 ? std::to_string(i) : label, i, n, hash_name(e.name)));
     }
     return raw_set(frames);
