@@ -34,7 +34,6 @@
 #include "world/team_engineer.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
-#include "engine/text.h"
 #include "development/development_state_reset.h"
 
 namespace {

@@ -37,7 +37,6 @@
 #include "world/hub_words.h"
 #include "world/locations.h"
 #include "world/ledger.h"
-#include "world/locations.h"
 #include "world/race_evaluation.h"
 #include "world/new_game.h"
 #include "world/part_tables.h"
