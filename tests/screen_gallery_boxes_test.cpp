@@ -271,6 +271,8 @@ std::vector<RunTimeBox> run_time_boxes() {
          {{"The season history of the game", "loaded are damaged: their", "readable seasons are kept."},
           {"The team statistics of the game", "loaded are damaged: their", "readable seasons are kept."},
           {"The history and statistics", "loaded are damaged: their", "readable seasons are kept."}}},
+        {"world/save_games.cpp", "\"The game was not saved:\", line, \"The slot keeps its old game.\"",
+         {{"The game was not saved:", "(merchandising products)", "The slot keeps its old game."}}},
         {"world/setup_presets.cpp", "\"Do you wish the current preset for\", name, \"to be loaded ?\"",
          {{"Do you wish the current preset for", "Kurrawong", "to be loaded ?"}}},
     };
