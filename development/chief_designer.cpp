@@ -46,9 +46,6 @@ bool aims_at(int32_t region, int32_t aim) {
     return kAims[region >= 1 && region <= 7 ? region : 4][aim - 1];
 }
 
-// The knob that a value cap in 1/100,000 allows.
-int32_t cap_knob(int32_t cap) { return truncate_to_int(cap * 1.6 * 0.001) + kSliderLeft; }
-
 // One further development of the candidate within the redesign budget.
 void redesign(int32_t base, int32_t quality, int32_t restore_class) {
     DesignDraft& w = g_design_draft;
@@ -57,8 +54,8 @@ void redesign(int32_t base, int32_t quality, int32_t restore_class) {
     make_design_name(1, kDraftDevelopment, k);
     set_draft_sliders(kDraftDevelopment);
     compute_draft_scores(kDraftDevelopment);
-    const int32_t cap1 = cap_knob(w.attribute_cap);
-    const int32_t cap2 = cap_knob(w.stabilizing_cap);
+    const int32_t cap1 = knob_of_cap(w.attribute_cap);
+    const int32_t cap2 = knob_of_cap(w.stabilizing_cap);
 
     const LeaderSettings& s = g_leader_settings;
     const int32_t t = leader_design_entry(k);

@@ -1,5 +1,6 @@
 #include "development/design_draft.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -203,6 +204,29 @@ int32_t clamp_slider_to_experience(int32_t slider, int32_t direction) {
         moved += back;
     }
     return moved;
+}
+
+int32_t knob_of_cap(int32_t cap) { return kSliderLeft + std::clamp(cap, 0, 100000) * kSliderSteps / 100000; }
+
+int32_t draft_knob_limit(int32_t slider) {
+    const DesignDraft& w = g_design_draft;
+    if (slider < 1 || slider > 4) return kSliderLeft;
+    if (slider > 2) return w.mode == kDraftDevelopment ? kSliderLeft + kSliderSteps : kSliderLeft;
+    const int32_t cap = knob_of_cap(slider == 1 ? w.attribute_cap : w.stabilizing_cap);
+    if (w.mode != kDraftDevelopment) return cap;
+    return std::max(cap, std::min(kSliderLeft + w.slider_ref[slider - 1], kSliderLeft + kSliderSteps));
+}
+
+int32_t move_draft_knob(int32_t slider, int32_t x) {
+    DesignDraft& w = g_design_draft;
+    if (slider < 1 || slider > 4) return kSliderLeft;
+    int32_t& knob = w.slider[slider - 1];
+    x = std::clamp(x, kSliderLeft, draft_knob_limit(slider));
+    if (x == knob) return knob;
+    const int32_t direction = x > knob ? 1 : -1;
+    knob = x;
+    clamp_slider_to_experience(slider, direction);
+    return knob;
 }
 
 void compute_draft_price_and_time(int32_t mode) {

@@ -58,6 +58,18 @@ int32_t compute_development_points(int32_t level);
 // unspent points, stopping at its start position. Returns the pixels moved
 // (signed) so the caller can move the knob's hotspot with it.
 int32_t clamp_slider_to_experience(int32_t slider, int32_t direction);
+// The knob position a cap in 1/100,000 (a shape's score) allows.
+int32_t knob_of_cap(int32_t cap);
+// The right end of knob 1..4 in the draft's mode. A new design: the first
+// two reach the caps of its shape, the last two stay at the left end (the
+// shape gives the air resistance and the weight). A development: the first
+// two keep the caps of the base design's shape (a base already beyond them
+// keeps its own position), the last two take the whole track.
+int32_t draft_knob_limit(int32_t slider);
+// Knob 1..4 moved toward x: held within its limit and, in a development,
+// by the base's unspent points (clamp_slider_to_experience). Returns where
+// it stands.
+int32_t move_draft_knob(int32_t slider, int32_t x);
 // The days and price of the order (mode 2 also its points and quality).
 void compute_draft_price_and_time(int32_t mode);
 // The chief designer's factor by his quality: 3.0, 2.5, 2.0, 1.5, 1.0 for

@@ -393,8 +393,8 @@ void show_finished_design(int32_t row) {
     set_hotspots_active(g_finished_count > 1 ? 1 : 0, kDesignOfficeDesignPrevZone, kDesignOfficeDesignNextZone);
     set_scrollbar_position(screen_el(kDesignOfficeScroll), g_finished_count, g_finished_row);
     set_hotspots_active(g_finished_count > 1 ? 1 : 0, kDesignOfficeScrollZone, kDesignOfficeScrollZone);
-    plat::trace("design-office", "class %d key %d row %d design %d model %d", c, sort_key(), g_finished_row, d,
-                g_preview_model);
+    plat::trace("design-office", "class %d key %d row %d design %d model %d name \"%s\"", c, sort_key(), g_finished_row, d,
+                g_preview_model, g_office_name_text);
 }
 
 void draw_design_office_screen() {
@@ -495,12 +495,13 @@ void on_design_office_click(ScreenElement* /*element*/, int32_t id) {
         break;
     }
     case kDesignOfficeDesignPrevZone:
-    case kDesignOfficeDesignNextZone:
-        if (g_finished_count == 0) break;
-        show_finished_design((g_finished_row + (id == kDesignOfficeDesignNextZone ? 1 : g_finished_count - 1)) %
-                             g_finished_count);
+    case kDesignOfficeDesignNextZone: {
+        // The previous or next finished design when there is one.
+        const int32_t row = g_finished_row + (id == kDesignOfficeDesignNextZone ? 1 : -1);
+        show_finished_design(row >= 0 && row < g_finished_count ? row : g_finished_row);
         if (g_preview_model != old_model) g_preview_refresh = 1;
         break;
+    }
     case kDesignOfficeSortFirstZone:
     case kDesignOfficeSortFirstZone + 1:
     case kDesignOfficeSortFirstZone + 2:

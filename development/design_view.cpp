@@ -71,6 +71,12 @@ constexpr int32_t kDesignViewGroundPlateClass = 5;
 constexpr int32_t kNameMark = 62;
 constexpr int32_t kNameChars = 23;        // a design name holds 24 bytes
 constexpr int32_t kDragPeriod = 5;
+// The sliders' readings in their grooves: a new design's air resistance and
+// weight as its shape gives them, a development's start marks.
+constexpr uint8_t kReadingColour = 89;      // the green ramp, as the volume's bar
+constexpr uint8_t kReadingEndColour = 95;
+constexpr uint8_t kStartMarkColour = 63;    // the gold ramp's lightest
+constexpr int32_t kReadingTop = -3, kReadingRows = 14;   // the strip of a knob's row (from its top) the readings use
 
 // Hotspot ids; the design office's own are 1..20.
 enum DesignZone : int32_t {
@@ -184,7 +190,7 @@ struct PanelLabel {
     int32_t x, y;
 };
 const PanelLabel kPanelLabels[] = {
-    {"Design", 136, 340},         {"Length", 55, 71},          {"Width", 55, 103},   {"Volume", 55, 166},
+    {"Design", 136, 340},         {"Length", V::kLeftLabelX, 71}, {"Width", V::kLeftLabelX, 103}, {"Volume", V::kLeftLabelX, 166},
     {"Maximum by", 172, 68},      {"Rules", 172, 78},          {"Stabilizing", 238, 96}, {"Weight", 238, 166},
     {"Total orders", 412, 222},   {"Production time", 412, 235}, {"Total cost", 412, 248}, {"Days", 564, 235},
     {"Cost up to", 345, 368},     {"Completion", 345, 378},    {"Days", 450, 372},   {"Length", 170, 92},
@@ -200,6 +206,7 @@ int32_t g_drag_start_y = 0;
 int32_t g_drag_frames = 0;
 std::vector<uint8_t> g_under_work, g_under_background;
 std::vector<uint8_t> g_under_bar_work, g_under_bar_background;   // the navigation bar's rows, kept while it is hidden
+std::vector<uint8_t> g_bare_tracks;   // the four tracks' strips as the panel draws them, under their readings
 
 char g_rule_texts[3][16], g_dim_texts[3][16];
 char g_price_text[24], g_design_view_days_text[16], g_design_view_name_text[40];
@@ -263,10 +270,12 @@ void design_view_text(int32_t element, int32_t x, int32_t y, int32_t width, cons
     place_office_text(element, x, y, width, t, colour);
 }
 
-// The knob of slider k (0..3) at a position.
+// The knob of slider k (0..3) at a position; a drag takes it no further
+// than the draft allows.
 void place_knob(int32_t k, int32_t x) {
     x = std::clamp(x, V::kSliderX, V::kSliderX + V::kSliderSteps);
     ScreenElement& e = screen_el(kSliderElements[k]);
+    param_of(e, 2) = std::max(x, draft_knob_limit(k + 1));
     // A knob the drag already moved this frame keeps the rectangle that
     // covers where it was: moving it to the same place again would forget
     // that, and its old picture would stay on the track.
@@ -292,20 +301,21 @@ void show_draft_header() {
         design_view_text(kDesignRuleText + i, 172, 102 + 24 * i, 56, g_rule_texts[i]);
     }
     design_view_text(kDesignSecondLabel, 238, 62, 120, kDesignViewSecondLabels[c], kLabelColour);
+    // The cover hides the air-resistance track of the fuel tank; the other
+    // classes' tracks show their readings.
     set_element_frame(screen_el(kDesignTankCover), tank ? 2 : 1);
-    screen_el(kDesignTankCover).dirty = 1;
+    show_or_erase(kDesignTankCover, tank);
     design_view_text(kDesignAirLabel, 238, 132, 120, tank ? "" : "Air resistance", kLabelColour);
     show(kDesignSlider3, !tank);
     set_hotspots_active(tank ? 0 : 1, kDesignSlider3Zone, kDesignSlider3Zone);
     const char* height = c == kDesignViewGroundPlateClass ? "Step height" : "Height";
-    design_view_text(kDesignHeightLabel, 55, 135, 46, height, kLabelColour);
+    design_view_text(kDesignHeightLabel, V::kLeftLabelX, 135, V::kPlusX - V::kLeftLabelX, height, kLabelColour);
     design_view_text(kDesignHeightLabel + 1, 170, 140, 60, height, kLabelColour);
     const DesignDraft& w = g_design_draft;
-    // A development is named as its family's next version.
-    const bool developing = g_mode == kDraftDevelopment && w.base_design >= 1 && w.base_design < kDesignSlots &&
-                            g_designs[w.base_design].version >= 0;
+    // A development shows the design it starts from, with its version.
+    const bool developing = g_mode == kDraftDevelopment && w.base_design >= 1 && w.base_design < kDesignSlots;
     format_design_name(g_design_view_name_text, sizeof g_design_view_name_text, w.name,
-                       developing ? g_designs[w.base_design].latest_version + 1 : 0);
+                       developing ? g_designs[w.base_design].version : 0);
     fit_numbered_name(g_design_view_name_text, V::kNameBox.w - 6, g_font_d_widths);
     design_view_text(kDesignName, V::kNameTextX, V::kNameTextY, V::kNameBox.w - 6, g_design_view_name_text);
     if (g_mode == kDraftDevelopment) {
@@ -320,6 +330,58 @@ void show_draft_header() {
     screen_el(kDesignPartOfClass).dirty = 1;
 }
 
+constexpr int32_t kTrackStripWidth = V::kGrooveX2 - V::kGrooveX1 + 1;
+
+// Copies the four tracks' strips between the background and a store.
+void copy_track_strips(bool keep) {
+    const size_t strip = static_cast<size_t>(kTrackStripWidth) * kReadingRows;
+    if (keep) g_bare_tracks.resize(4 * strip);
+    if (g_bare_tracks.size() != 4 * strip) return;
+    for (int32_t k = 0; k < 4; ++k)
+        for (int32_t r = 0; r < kReadingRows; ++r) {
+            uint8_t* screen = g_background_buffer + static_cast<size_t>(V::kSliderY[k] + kReadingTop + r) * kScreenWidth +
+                              V::kGrooveX1;
+            uint8_t* kept = g_bare_tracks.data() + k * strip + static_cast<size_t>(r) * kTrackStripWidth;
+            if (keep) std::memcpy(kept, screen, kTrackStripWidth);
+            else std::memcpy(screen, kept, kTrackStripWidth);
+        }
+}
+
+// The middle of the knob that stands for a value in 1/100,000, within the groove.
+int32_t reading_x(int32_t value) { return std::min(knob_of_cap(value) + V::kKnobWidth / 2, V::kGrooveX2); }
+
+// The tracks' readings, drawn into the background under the knobs: in a
+// new design the air resistance and the weight its shape gives (those
+// knobs stay at the left end), in a development the start marks where the
+// base design's class attribute and stabilizing stand.
+void show_slider_readings() {
+    if (g_bare_tracks.empty()) return;   // the view is closed
+    const DesignDraft& w = g_design_draft;
+    const bool tank = design_view_design_class() == kDesignViewFuelTankClass;
+    copy_track_strips(false);
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t y = V::kSliderY[k];
+        const bool shape = g_mode == kDraftNewDesign && (k == 3 || (k == 2 && !tank));
+        if (shape) {
+            const int32_t x = reading_x(k == 2 ? w.air_resistance : w.weight);
+            fill_area(g_background_buffer, {V::kGrooveX1, y + V::kGrooveTop, x - V::kGrooveX1, V::kGrooveRows}, kReadingColour);
+            fill_area(g_background_buffer, {x, y + V::kGrooveTop - 1, 1, V::kGrooveRows + 2}, kReadingEndColour);
+        }
+        if (g_mode == kDraftDevelopment && k < 2) {
+            // A notch over the knob's row, seen while the knob stands on it,
+            // and a line across the groove.
+            const int32_t x = std::min(kSliderLeft + w.slider_ref[k] + V::kKnobWidth / 2, V::kGrooveX2);
+            for (int32_t r = 0; r < 3; ++r)
+                fill_area(g_background_buffer, {x - 2 + r, y + kReadingTop + r, 5 - 2 * r, 1}, kStartMarkColour);
+            fill_area(g_background_buffer, {x, y + V::kGrooveTop - 1, 1, V::kGrooveRows + 2}, kStartMarkColour);
+        }
+        restore_screen_area(V::kGrooveX1, y + kReadingTop, kTrackStripWidth, kReadingRows);
+        present_screen_area(V::kGrooveX1, y + kReadingTop, kTrackStripWidth, kReadingRows);
+        screen_el(kSliderElements[k]).dirty = 1;
+    }
+    screen_el(kDesignTankCover).dirty = 1;
+}
+
 // The dimensions, the volume and the knobs as the draft has them.
 void show_draft_figures() {
     const DesignDraft& w = g_design_draft;
@@ -328,12 +390,14 @@ void show_draft_figures() {
     const int32_t maxima[3] = {g_max_length[c], g_max_width[c], g_max_height[c]};
     for (int32_t i = 0; i < 3; ++i) {
         std::snprintf(g_dim_texts[i], sizeof g_dim_texts[i], "%d mm", mm[i]);
-        design_view_text(kDesignDimText + i, 58, 87 + 32 * i, 44, g_dim_texts[i],
+        const V::Box& b = V::kDimensionBox;
+        design_view_text(kDesignDimText + i, b.x + 2, b.y + 2 + V::kDimensionRowStep * i, b.w - 3, g_dim_texts[i],
              mm[i] > maxima[i] ? kDesignViewAboveRuleColour : kDesignViewTextColour);
     }
     set_element_value(screen_el(kDesignVolume), std::clamp(w.volume, 0, 100000));
     screen_el(kDesignVolume).dirty = 1;
     for (int32_t k = 0; k < 4; ++k) place_knob(k, w.slider[k]);
+    show_slider_readings();
     // The base design's scroll bar follows the finished list.
     set_scrollbar_position(screen_el(kDesignBaseScroll), g_finished_count, g_finished_row);
 }
@@ -374,8 +438,10 @@ void reload_draft() {
     show_draft_figures();
     show_price_and_time();
     const DesignDraft& w = g_design_draft;
-    plat::trace("design-view", "draft mode %d base %d knobs %d %d %d %d points %d of %d", g_mode, w.base_design, w.slider[0],
-                w.slider[1], w.slider[2], w.slider[3], w.points, w.base_experience - w.base_experience_used);
+    plat::trace("design-view", "draft mode %d base %d knobs %d %d %d %d points %d of %d limits %d %d %d %d name \"%s\"", g_mode,
+                w.base_design, w.slider[0], w.slider[1], w.slider[2], w.slider[3], w.points,
+                w.base_experience - w.base_experience_used, draft_knob_limit(1), draft_knob_limit(2), draft_knob_limit(3),
+                draft_knob_limit(4), g_design_view_name_text);
 }
 
 // The pending list's selected design with the queue totals.
@@ -466,9 +532,11 @@ void set_mode_controls(int32_t mode) {
     set_element_frame(screen_el(kDesignModeLabels), mode);
     set_element_frame(screen_el(kDesignModePanel), mode);
     // Both lie under texts and buttons that erase to the background: they
-    // belong to it.
+    // belong to it. Drawn again, they cover what lies on them (the order
+    // and erase buttons among it): all of it is drawn again too.
     draw_element_guarded(g_background_buffer, screen_el(kDesignModeLabels));
     draw_element_guarded(g_background_buffer, screen_el(kDesignModePanel));
+    redraw_view();
     set_hotspots_active(one ? 0 : 1, kDesignEraseZone, kDesignEraseZone);
     set_hotspots_active(one ? 1 : 0, kDesignPlusFirstZone, kDesignMinusFirstZone + 2);
     set_hotspots_active(one ? 0 : 1, kDesignBaseNextZone, kDesignBaseScrollZone);
@@ -631,22 +699,12 @@ void cancel_selected_order() {
     show_design_queue();
 }
 
-// Slider k (0..3) moved: its knob's place is the value.
+// Slider k (0..3) moved: its knob's place is the value, within what the
+// shape and the points allow.
 void move_slider(int32_t k) {
     DesignDraft& w = g_design_draft;
-    const int32_t x = std::clamp(g_screen_hotspots[kSliderIds[k]].x1, V::kSliderX, V::kSliderX + V::kSliderSteps);
-    const int32_t direction = x > w.slider[k] ? 1 : -1;
-    if (x == w.slider[k]) return;
-    w.slider[k] = x;
-    clamp_slider_to_experience(k + 1, direction);
-    if (g_mode == kDraftNewDesign) {
-        // The first two knobs cannot pass what the shape allows.
-        if (k == 0) w.slider[0] = std::min(w.slider[0], V::kSliderX + w.attribute_cap * V::kSliderSteps / 100000);
-        if (k == 1) w.slider[1] = std::min(w.slider[1], V::kSliderX + w.stabilizing_cap * V::kSliderSteps / 100000);
-        // A new design's air resistance and weight come from its shape.
-        if (k >= 2) w.slider[k] = V::kSliderX;
-    }
-    if (w.slider[k] != x) place_knob(k, w.slider[k]);
+    const int32_t x = g_screen_hotspots[kSliderIds[k]].x1;
+    if (x != w.slider[k] && move_draft_knob(k + 1, x) != x) place_knob(k, w.slider[k]);
     plat::trace("design-view", "knob %d at %d", k + 1, w.slider[k]);
     compute_draft_price_and_time(g_mode);
     show_price_and_time();
@@ -663,8 +721,8 @@ void step_dimension(int32_t which, int32_t step) {
     *value[which] = std::clamp(*value[which] + step, lo[which], hi[which]);
     compute_draft_scores(g_mode);
     // A smaller shape lowers what the first two knobs may reach.
-    w.slider[0] = std::min(w.slider[0], V::kSliderX + w.attribute_cap * V::kSliderSteps / 100000);
-    w.slider[1] = std::min(w.slider[1], V::kSliderX + w.stabilizing_cap * V::kSliderSteps / 100000);
+    w.slider[0] = std::min(w.slider[0], draft_knob_limit(1));
+    w.slider[1] = std::min(w.slider[1], draft_knob_limit(2));
     compute_draft_price_and_time(g_mode);
     show_draft_figures();
     show_price_and_time();
@@ -931,6 +989,7 @@ void open_design_view(int32_t mode) {
     capture_under_panel(g_under_work, g_work_buffer);
     capture_under_panel(g_under_background, g_background_buffer);
     draw_panel();
+    copy_track_strips(true);
     restore_screen_area(V::kPanel.x, V::kPanel.y, V::kPanel.w, V::kPanel.h);
     wipe_site_nav_bar();
     present_screen();
@@ -960,6 +1019,7 @@ void close_design_view() {
         g_typing = 0;
     }
     g_design_view_open = 0;
+    g_bare_tracks.clear();
     bring_back_site_nav_bar();
     for (int32_t c = 0; c < V::kClasses; ++c) light_class(c, false);
     for (int32_t i = 40; i < kDesignOfficeElements; ++i)
@@ -973,11 +1033,15 @@ void close_design_view() {
         if (is_overview_element(i)) show(i, true);
     set_hotspots_active(1, 1, kDesignFirstZone - 1);
     if (design_view_design_class() == kDesignViewFuelTankClass && g_design_office_choices[0] == 5) g_design_office_choices[0] = 4;
+    // The overview shows the design last chosen in the view, in its own order.
+    const int32_t chosen = g_finished_row < g_finished_count ? g_finished_designs[g_finished_row] : 0;
     rebuild_design_lists(design_sort_key());
     g_finished_row = 0;
+    for (int32_t i = 0; i < g_finished_count; ++i)
+        if (g_finished_designs[i] == chosen) g_finished_row = i;
     prepare_design_draft(kDraftDevelopment);
     lay_out_rating_panel();
-    show_finished_design(0);
+    show_finished_design(g_finished_row);
     load_palette(g_current_palette, kMainResourceFile, rsc::design_office_palette);
     write_dac_palette(g_current_palette);
     g_preview_refresh = 1;
@@ -993,7 +1057,6 @@ void set_design_mode(int32_t mode) {
     set_mode_controls(g_mode);
     prepare_design_draft(g_mode);
     reload_draft();
-    redraw_view();
 }
 
 void follow_date_in_design_view() {
@@ -1070,12 +1133,13 @@ void on_design_view_click(ScreenElement* /*element*/, int32_t id) {
     case kDesignSlider3Zone: move_slider(2); break;
     case kDesignSlider4Zone: move_slider(3); break;
     case kDesignPendingPrevZone:
-    case kDesignPendingNextZone:
-        if (g_pending_count > 0)
-            g_pending_row =
-                (g_pending_row + (id == kDesignPendingNextZone ? 1 : g_pending_count - 1)) % g_pending_count;
+    case kDesignPendingNextZone: {
+        // The previous or next pending design when there is one.
+        const int32_t row = g_pending_row + (id == kDesignPendingNextZone ? 1 : -1);
+        if (row >= 0 && row < g_pending_count) g_pending_row = row;
         show_design_queue();
         break;
+    }
     case kDesignCancelZone: cancel_selected_order(); break;
     case kDesignDateDayZone:
     case kDesignDateMonthZone: follow_date_in_design_view(); break;
@@ -1114,6 +1178,7 @@ void free_design_view() {
     g_datasheet_title = ScreenElement{};
     g_under_work.clear();
     g_under_background.clear();
+    g_bare_tracks.clear();
     (void)kCodedFontGlyphs;
 }
 
@@ -1139,4 +1204,5 @@ void reset_design_view_words() {
     reset_to_zero(g_under_work);
     reset_to_zero(g_under_bar_background);
     reset_to_zero(g_under_bar_work);
+    reset_to_zero(g_bare_tracks);
 }

@@ -32,10 +32,20 @@ constexpr int32_t kDimensionRowY[3] = {80, 113, 145};
 constexpr int32_t kDragX1 = 125, kDragX2 = 141;
 constexpr int32_t kDragY1[3] = {82, 115, 147};
 constexpr int32_t kDragY2[3] = {98, 131, 163};
-constexpr Box kVolumeBar{58, 179, 44, 8};
+// The left column: the dimensions' labels, their boxes (32 pixels apart)
+// and the volume, wide enough for a ground plate's "2975 mm" and its
+// "Step height" in the interface font.
+constexpr int32_t kLeftLabelX = 46;
+constexpr Box kDimensionBox{47, 85, 55, 12};
+constexpr int32_t kDimensionRowStep = 32;
+constexpr Box kVolumeBar{49, 179, 44, 8};
 constexpr int32_t kKnobWidth = 10, kKnobHeight = 14;
 constexpr int32_t kSliderX = 239, kSliderSteps = 160;
 constexpr int32_t kSliderY[4] = {75, 109, 145, 179};
+// A slider's groove inside its dark frame: x kGrooveX1..kGrooveX2 (it ends
+// before the result's plate, whose frame is at x 404), rows kGrooveTop..
+// kGrooveTop + kGrooveRows - 1 below the top of its knob's row.
+constexpr int32_t kGrooveX1 = kSliderX - 1, kGrooveX2 = 400, kGrooveTop = 5, kGrooveRows = 4;
 constexpr Box kTankCover{235, 140, 180, 22};
 // The name box spans the result panel; a typed name takes at most
 // kNameEntryWidth pixels of the interface font (an automatic name,

@@ -142,6 +142,22 @@ TEST(PictureLabels, TheSupplierOffersCaptionsKeepClearOfItsHeading) {
     EXPECT_GT(captions, 5);
 }
 
+// The design view's result labels stand in one height of type: "Development
+// time" as tall as "Design name" beside it, in both modes (at 8 pixels,
+// squeezed into its place, its letters blurred: "Jevelopment").
+TEST(PictureLabels, TheDesignViewsResultLabelsShareOneHeight) {
+    for (int frame : {1, 2}) {
+        int development = 0, name = 0;
+        for (const Label& l : read_labels(true)) {
+            if (l.picture != rsc::dv_mode_labels || l.frame != frame) continue;
+            if (l.text == "Development time") development = l.y2 - l.y1 + 1;
+            if (l.text == "Design name") name = l.y2 - l.y1 + 1;
+        }
+        ASSERT_GT(name, 0) << "frame " << frame;
+        EXPECT_EQ(development, name) << "frame " << frame;
+    }
+}
+
 // The page prints its masthead, its kicker and the
 // stories; the date, the headline, the picture and the leave button are the
 // screen's.

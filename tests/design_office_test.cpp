@@ -315,6 +315,183 @@ TEST(DesignOffice, ANewDesignTakesItsTwoKnobsAndADevelopmentAllFourAsItsPointsAl
     EXPECT_NE(queue.back().find("-96-"), std::string::npos) << "the version is shown: " << queue.back();
 }
 
+// The last draft line's fields: the base, the knobs, the points to spend
+// and the knobs' right ends.
+struct DraftLine {
+    int base = 0, knob[4] = {}, points = 0, unspent = 0, limit[4] = {};
+    std::string name;
+};
+DraftLine parse_draft(const std::string& s) {
+    DraftLine d;
+    const int n = std::sscanf(s.c_str(), "base %d knobs %d %d %d %d points %d of %d limits %d %d %d %d", &d.base, &d.knob[0],
+                              &d.knob[1], &d.knob[2], &d.knob[3], &d.points, &d.unspent, &d.limit[0], &d.limit[1],
+                              &d.limit[2], &d.limit[3]);
+    if (n != 11) d.base = -1;
+    const size_t quote = s.find(" name \"");
+    if (quote != std::string::npos) d.name = s.substr(quote + 7, s.size() - quote - 8);
+    return d;
+}
+
+// The class's part on the car drawing (0 nose .. 8 rear wing) clicked.
+std::string pick_class(int c) {
+    const design_view_layout::Box& b = design_view_layout::kCarClass[c].spot[0];
+    return "click " + std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2) + "\nwait 30\n";
+}
+
+constexpr const char* kOpenNewDesign = "click 577 394\nwait 30\n";
+constexpr const char* kDevelopmentTab = "click 330 54\nwait 30\n";
+constexpr const char* kDayClick = "click 510 26\nwait 30\n";
+constexpr const char* kMonthClick = "click 530 26\nwait 30\n";
+constexpr int kFuelTank = 7;
+
+// A development goes no further than its base's shape allows, however many
+// points it has: the top team's fuel tank, its tank capacity dragged far
+// to the right, stops at the cap its dimensions give, short of where its
+// points would take it, and is ordered there.
+TEST(DesignOffice, ADevelopmentStopsWhereItsShapeEndsAndIsOrderedThere) {
+    Program p;
+    const std::string tank = std::string(kOpenNewDesign) + kDevelopmentTab + pick_class(kFuelTank);
+    const ProgramRun look = run_office_script(tank);
+    ASSERT_EQ(look.code, 0) << look.trace;
+    const auto drafts = trace_lines_after(look.trace, "design-view draft mode 2 ");
+    ASSERT_FALSE(drafts.empty()) << look.trace;
+    const DraftLine d = parse_draft(drafts.back());
+    ASSERT_GT(d.base, 0) << drafts.back();
+    // The points would pay for more than the shape allows.
+    ASSERT_GT(d.knob[0] + d.unspent / 3, d.limit[0]) << drafts.back();
+    ASSERT_GT(d.limit[0], d.knob[0]) << drafts.back();
+
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" + tank +
+                                   drag_knob(d.knob[0], kKnobRowY[0], 60) + "shot limit.png\nclick 540 166\nwait 20\n" +
+                                   "click 296 344\nwait 20\nshot ordered.png\n",
+                               "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "limit");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    EXPECT_EQ(last_knob(r.trace, 1), d.limit[0]) << "the tank capacity stops where the shape ends";
+    const auto orders = trace_lines_after(r.trace, "design-view order ");
+    ASSERT_EQ(orders.size(), 1u) << r.trace;
+    EXPECT_NE(orders.front().find(" class 7 mode 2 "), std::string::npos) << orders.front();
+    const std::vector<int> ratings = last_sheet_ratings(r.trace);
+    ASSERT_EQ(ratings.size(), 5u) << r.trace;
+    EXPECT_EQ(ratings[2], (d.limit[0] - 239) * 100000 / 160 / 1000) << "the tank capacity ordered";
+    // The order button stands where it was after the class was picked.
+    EXPECT_EQ(shot_area(p.dir / "limit.png", 499, 155, 82, 22), shot_area(p.dir / "ordered.png", 499, 155, 82, 22));
+}
+
+// The order button lies on the labels of the mode, which are drawn again
+// with each change: it is drawn again with them, after a class is picked
+// on the car and after a click on the date, in both modes.
+TEST(DesignOffice, TheOrderButtonStaysAfterAClassPickAndADateClick) {
+    Program p;
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" +
+                                   kOpenNewDesign + "shot opened.png\n" + pick_class(2) + "shot class.png\n" + kDayClick +
+                                   "shot day.png\n" + kDevelopmentTab + pick_class(kFuelTank) + "shot developed.png\n" +
+                                   kMonthClick + "shot month.png\n",
+                               "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "order");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    EXPECT_EQ(trace_lines_after(r.trace, "design-view class ").size(), 2u) << r.trace;
+    const design_view_layout::Box& b = design_view_layout::kOrder;
+    const std::vector<uint8_t> button = shot_area(p.dir / "opened.png", b.x, b.y, b.w, b.h);
+    ASSERT_FALSE(button.empty());
+    for (const char* shot : {"class.png", "day.png", "developed.png", "month.png"})
+        EXPECT_EQ(shot_area(p.dir / shot, b.x, b.y, b.w, b.h), button) << shot;
+}
+
+// What the sliders show besides their knobs: in a new design the air
+// resistance and the weight its shape gives, along the grooves of their
+// knobs (which stay at the left end), the other two grooves bare; in a
+// development the start marks of the class attribute and stabilizing, a
+// notch over each knob's row where the base design stands.
+TEST(DesignOffice, TheSlidersShowWhatTheShapeGivesAndWhereADevelopmentStarts) {
+    namespace V = design_view_layout;
+    Program p;
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" +
+                                   kOpenNewDesign + "shot new.png\n" + kDevelopmentTab + "shot developed.png\n",
+                               "--shots '" + p.dir.string() + "' " + kQuickStartTopTeam, "readings");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    const fs::path fresh = p.dir / "new.png";
+    // The grooves right of the knobs, which all stand at 239..248.
+    const int from = V::kSliderX + V::kKnobWidth + 1, width = V::kGrooveX2 - from + 1;
+    auto groove = [&](const fs::path& shot, int k) { return shot_area(shot, from, V::kSliderY[k] + V::kGrooveTop + 1, width, 1); };
+    const std::vector<uint8_t> bare = groove(fresh, 0);
+    ASSERT_EQ(bare.size(), static_cast<size_t>(3 * width));
+    EXPECT_EQ(groove(fresh, 1), bare) << "stabilizing shows nothing more than its knob";
+    for (int k : {2, 3}) {
+        const std::vector<uint8_t> reading = groove(fresh, k);
+        ASSERT_EQ(reading.size(), bare.size());
+        int filled = 0;
+        while (filled < width && !std::equal(bare.begin() + 3 * filled, bare.begin() + 3 * filled + 3, reading.begin() + 3 * filled))
+            ++filled;
+        EXPECT_GT(filled, 4) << "slider " << k + 1 << " shows its reading";
+        EXPECT_TRUE(std::equal(bare.begin() + 3 * (filled + 1), bare.end(), reading.begin() + 3 * (filled + 1)))
+            << "slider " << k + 1 << " from " << from + filled;
+    }
+    const auto drafts = trace_lines_after(r.trace, "design-view draft mode 2 ");
+    ASSERT_FALSE(drafts.empty()) << r.trace;
+    const DraftLine d = parse_draft(drafts.back());
+    for (int k : {0, 1}) {
+        const int x = d.knob[k] + V::kKnobWidth / 2, y = V::kSliderY[k] - 3;
+        EXPECT_NE(shot_area(p.dir / "developed.png", x, y, 1, 3), shot_area(fresh, x, y, 1, 3)) << "the start mark of " << k + 1;
+    }
+}
+
+// The view's texts fit their places for every class in both modes (the
+// ground plate's "2975 mm" and "Step height" lost their last letters), and
+// a development shows the name of the design it starts from, as the
+// overview does, not the version it will become.
+TEST(DesignOffice, TheViewsTextsFitEveryClassAndADevelopmentShowsItsBase) {
+    std::string body = std::string("click 529 415\nwait 30\n");
+    for (int c = 0; c < 9; ++c) body += pick_class(c) + "probe\n";
+    body += "click 250 54\nwait 30\n";
+    for (int c = 0; c < 9; ++c) body += pick_class(c) + "probe\n";
+    Program p;
+    p.env = text_check_env();
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) + "click 170 60\nwait_picture 0x10C2E08\nwait 60\n" + body,
+                               kQuickStartTopTeam, "texts");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    EXPECT_EQ(count_of(r.trace, "probe screen "), 18);
+    EXPECT_EQ(text_findings(r.trace), "");
+    const auto shown = trace_lines_after(r.trace, "design-office class 0 ");
+    ASSERT_FALSE(shown.empty());
+    const std::string base = shown.front().substr(shown.front().find(" name \"") + 7);
+    const auto drafts = trace_lines_after(r.trace, "design-view draft mode 2 ");
+    ASSERT_FALSE(drafts.empty()) << r.trace;
+    const DraftLine d = parse_draft(drafts.front());
+    EXPECT_EQ(d.name, base.substr(0, base.size() - 1)) << drafts.front();
+}
+
+// The design pagers stop at their lists' ends, the overview's and the
+// pending list's; closing the view shows the design chosen there. A month
+// on the view's date finishes the pending nose: two finished noses.
+TEST(DesignOffice, PagersStopAtTheEndsAndClosingShowsTheDesignChosen) {
+    const std::string back = "click 530 420\nwait 40\n";
+    const ProgramRun r = run_office_script(std::string(kOpenNewDesign) + kMonthClick + "click 540 166\nwait 20\n" +
+                                           "click 540 166\nwait 20\nclick 58 387\nwait 10\nclick 58 336\nwait 10\n"
+                                           "click 58 336\nwait 10\n" + back +
+                                           "click 614 97\nwait 30\nclick 614 97\nwait 30\nclick 614 185\nwait 30\n"
+                                           "click 614 185\nwait 30\n"
+                                           "click 540 420\nwait 30\n" + back);
+    ASSERT_EQ(r.code, 0) << r.trace;
+    // The two orders, the newest selected: next stays on it, previous
+    // goes back once and then stays.
+    std::vector<std::string> rows;
+    for (const std::string& q : trace_lines_after(r.trace, "design-view queue "))
+        if (q.find(" pending 2 ") != std::string::npos) rows.push_back(q.substr(q.find(" row ") + 5, 1));
+    ASSERT_GE(rows.size(), 4u) << r.trace;
+    rows.resize(4);
+    EXPECT_EQ(rows, (std::vector<std::string>{"1", "1", "0", "0"})) << r.trace;
+    // The overview, twice back and twice on: the first row, then the second.
+    std::vector<std::string> shown;
+    for (const std::string& s : trace_lines_after(r.trace, "design-office class 0 key 1 ")) shown.push_back(s.substr(0, s.find(" model")));
+    ASSERT_GE(shown.size(), 5u) << r.trace;
+    const std::string first = shown[shown.size() - 5], second = shown[shown.size() - 3];
+    EXPECT_NE(first.find("row 0 "), std::string::npos) << first;
+    EXPECT_EQ(shown[shown.size() - 4], first) << "previous at the first row";
+    EXPECT_NE(second.find("row 1 "), std::string::npos) << second;
+    EXPECT_EQ(shown[shown.size() - 2], second) << "next at the last row";
+    // Developed from the second design and closed: the overview shows it.
+    EXPECT_EQ(shown.back(), second) << "the design chosen in the view";
+}
+
 TEST(DesignOffice, ACancelledLastPendingDesignLeavesAnEmptyRow) {
     Program p;
     const ProgramRun r = p.run(std::string(kHeadquartersToSite) +

@@ -226,6 +226,53 @@ TEST_F(Designs, KnobMovesCostPointsByDirectionAndTheClampStopsAtTheStart) {
     EXPECT_EQ(g_design_draft.slider[3], g_design_draft.slider_ref[3] + kSliderLeft);
 }
 
+// A knob goes as far as the shape and the points allow. A new design's
+// first two reach the caps its dimensions give and its last two stay at the
+// left end; a development's first two keep the caps of its base's
+// dimensions (a base beyond them keeps its place and may come down), its
+// last two take the whole track, all four held by the base's points. A
+// front wing at its widest, shortest and lowest: caps 50 (attribute, knob
+// 319) and 35 (stabilizing, 295), whatever the ratings of the base.
+TEST_F(Designs, KnobsGoNoFurtherThanTheShapeAndThePointsAllow) {
+    const int32_t d = add_design(1, "FF001-97");
+    DesignRecord& base = g_designs[d];
+    base.width_mm = kDesignClassInfo[1].max_width;
+    base.stabilizing = 10;          // knob 255
+    base.air_resistance = 50;       // 319
+    base.weight_rating = 50'000;    // 319
+    base.experience = 160;
+    struct Case {
+        const char* what;
+        int32_t mode, attribute, slider, to, stops;
+    };
+    for (const Case& c : {
+             Case{"a new design's attribute", kDraftNewDesign, 40, 1, 399, 319},
+             Case{"a new design's stabilizing", kDraftNewDesign, 40, 2, 399, 295},
+             Case{"a new design's air resistance", kDraftNewDesign, 40, 3, 399, 239},
+             Case{"a new design's weight", kDraftNewDesign, 40, 4, 399, 239},
+             Case{"the attribute from 303", kDraftDevelopment, 40, 1, 399, 319},
+             Case{"the stabilizing from 255", kDraftDevelopment, 40, 2, 399, 295},
+             Case{"the air resistance down from 319, 5 points a step", kDraftDevelopment, 40, 3, 239, 287},
+             Case{"the weight up from 319", kDraftDevelopment, 40, 4, 399, 399},
+             Case{"the attribute of a base beyond its cap, up", kDraftDevelopment, 70, 1, 399, 351},
+             Case{"the attribute of a base beyond its cap, down", kDraftDevelopment, 70, 1, 239, 239},
+         }) {
+        base.attribute_rating = c.attribute;
+        g_design_draft.base_design = d;
+        make_design_name(0, c.mode, 1);
+        g_design_draft.length = base.length_mm;
+        g_design_draft.width = base.width_mm;
+        g_design_draft.height = base.height_mm;
+        set_draft_sliders(c.mode);
+        compute_draft_scores(c.mode);
+        EXPECT_EQ(move_draft_knob(c.slider, c.to), c.stops) << c.what;
+        EXPECT_EQ(g_design_draft.slider[c.slider - 1], c.stops) << c.what;
+        if (c.mode == kDraftDevelopment) {
+            EXPECT_LE(compute_development_points(5), 160) << c.what;
+        }
+    }
+}
+
 TEST_F(Designs, FamiliesShareTheirLatestVersionAndAReleaseNeverGoesBelowZero) {
     const int32_t a = add_design(1, "FF004-97", 1, 0);
     const int32_t b = add_design(1, "ff004-97", 1, 1);   // one family, whatever the case

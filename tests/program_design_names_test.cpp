@@ -51,7 +51,7 @@ std::string click_middle(const TL::Rect& r, int wait = 20) {
 
 // From a save at the headquarters through the five screens that show a
 // design's name, a shot and a probe of each: the design office's overview
-// and its design view (the next version of the design and the pending
+// and its design view (the base design with its version and the pending
 // design), the production orders' first page, the car's exterior and
 // interior views, and the loading requester on the monocoques with one of
 // them loaded (a row in each column). `shot` is "shot" or "window_shot".

@@ -279,11 +279,13 @@ Canvas make_thumb(int w, int h) {
 void plate(Canvas& c, int x, int y, int w, int h) { draw_panel(c, x, y, w, h, theme_b(3), grey(2), theme_b(14), grey(1)); }
 
 // A slider's track ends before the result's plate (its frame at x 404): the
-// knob's last steps pass over the plate's edge, the track does not.
+// knob's last steps pass over the plate's edge, the track does not. The
+// screen draws the draft's readings into its groove.
 void slider_track(Canvas& c, int y) {
-    const int end = kResultPlateX - 2;
-    fill_rect(c, V::kSliderX - 2, y + 4, end - V::kSliderX + 2, 6, grey(1));
-    fill_rect(c, V::kSliderX - 1, y + 5, end - V::kSliderX, 4, steel(4));
+    const int end = V::kGrooveX2 + 2;
+    static_assert(V::kGrooveX2 + 2 < kResultPlateX);
+    fill_rect(c, V::kGrooveX1 - 1, y + V::kGrooveTop - 1, V::kGrooveX2 - V::kGrooveX1 + 3, V::kGrooveRows + 2, grey(1));
+    fill_rect(c, V::kGrooveX1, y + V::kGrooveTop, V::kGrooveX2 - V::kGrooveX1 + 1, V::kGrooveRows, steel(4));
     for (int i = 0; i <= 10; ++i) {
         const int x = V::kSliderX + V::kKnobWidth / 2 + i * 16;
         if (x < end) fill_rect(c, x, y + 11, 1, i % 5 == 0 ? 3 : 2, steel(9));
@@ -312,7 +314,9 @@ Canvas make_panel_screen() {
         draw_text(c, t.x, t.y + 1, t.w, k == 0 ? "New design" : "Development", fit_text_size("Development", t.w - 12, 10, true),
                   true, grey(30), Align::Centre);
     }
-    for (int i = 0; i < 3; ++i) fill_rect(c, 56, 85 + 32 * i, 46, 12, grey(1));
+    for (int i = 0; i < 3; ++i)
+        fill_rect(c, V::kDimensionBox.x, V::kDimensionBox.y + V::kDimensionRowStep * i, V::kDimensionBox.w, V::kDimensionBox.h,
+                  grey(1));
     fill_rect(c, 168, 64, 62, 98, theme_b(5));
     for (int i = 0; i < 3; ++i) fill_rect(c, 170, 100 + 24 * i, 58, 12, grey(1));
     fill_rect(c, V::kVolumeBar.x - 1, V::kVolumeBar.y - 1, V::kVolumeBar.w + 2, V::kVolumeBar.h + 2, grey(1));
@@ -375,6 +379,14 @@ Canvas make_tank_cover(bool tank) {
     return c;
 }
 
+// "Development time" before its days' box (x 493 in a development): at 8
+// pixels the face's hinting mangles its letters (the "D" read as a "J"), so
+// it stands at 9, a little condensed.
+void development_time(Canvas& c, int y) {
+    const Box& b = V::kModeLabels;
+    draw_text(c, 412 - b.x, y - b.y, 80, "Development time", 9, false, gold(13), Align::Left, -1, 0.9);
+}
+
 // The labels of the draft's result (frame 1 new design, 2 development).
 Canvas make_mode_labels(int mode) {
     const Box& b = V::kModeLabels;
@@ -388,7 +400,7 @@ Canvas make_mode_labels(int mode) {
         at(412, 90, "Quality");
         at(412, 117, "Cost");
         box(496, 115, 74, 12);
-        draw_text(c, 412 - b.x, 136 - b.y, 80, "Development time", 8, false, gold(13));
+        development_time(c, 136);
         box(496, 134, 40, 12);
         at(540, 136, "Days");
     } else {
@@ -396,7 +408,7 @@ Canvas make_mode_labels(int mode) {
         at(412, 64, "Base design", 9);
         at(412, 95, "Cost");
         box(493, 93, 74, 12);
-        draw_text(c, 412 - b.x, 109 - b.y, 80, "Development time", 8, false, gold(13));
+        development_time(c, 109);
         box(493, 107, 40, 12);
         at(540, 109, "Days");
         at(412, 132, "Experience");
