@@ -128,7 +128,7 @@ Canvas make_graph_picture() {
     for (int r = 0; r < 2; ++r) {
         const G::Rect p = G::panel(r);
         draw_panel(c, p.x1, p.y1, p.x2 - p.x1 + 1, p.y2 - p.y1 + 1, steel(5), steel(9), steel(2), grey(1));
-        fill_rect(c, 72, G::date_y(r) - 3, 96, 25, grey(1));
+        fill_rect(c, G::kDateWellX, G::date_y(r) - 3, G::kDateWellWidth, 25, grey(1));
         fill_rect(c, G::kNamesX - 3, G::name_y(r, 0) - 3, G::kWeightRight - G::kNamesX + 6, 25, grey(1));
         draw_text(c, 70, G::erase_button(r).y1 - 1, 16, r == 0 ? "A" : "B", 16, true, gold(13), Align::Centre, grey(1));
         const char* laps[2] = {"Single lap", "Sequence"};
@@ -143,7 +143,7 @@ Canvas make_graph_picture() {
     draw_scope(c, G::kForceGraph, G::kForceGraph.y2, 66 * 200, 800, 4, 200, "Downforce  kg", 137);
     draw_scope(c, G::kSpeedGraph, G::kSpeedGraph.y2, 109 * 60, 360, 6, 60, "Speed  km/h", 289);
     // The readouts and the position.
-    draw_monitor(c, 362, 312, 528, 368);
+    draw_monitor(c, G::kReadoutMonitor.x1, G::kReadoutMonitor.y1, G::kReadoutMonitor.x2, G::kReadoutMonitor.y2);
     draw_panel(c, 534, 306, 70, 68, steel(5), steel(9), steel(2), grey(1));
     draw_text(c, 534, 309, 70, "Position", 9, true, grey(28), Align::Centre);
     fill_rect(c, G::kPositionReadout.x1, G::kPositionReadout.y1, G::kPositionReadout.x2 - G::kPositionReadout.x1 + 1,
