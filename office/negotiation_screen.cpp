@@ -241,14 +241,17 @@ void send_plaque_home(int32_t field) {
 }
 
 void draw_person_file() {
+    constexpr int32_t kCardTextWidth = NG::kFileCard.x2 - NG::kFileCard.x1 - 8;
     char line[64];
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 14, NG::kFileCard.x2 - NG::kFileCard.x1 - 8,
-                       negotiation_person_name(), kStyleCentred, 0, 0);
+    // The name as the markets' cards fit theirs, to the card's width.
+    std::snprintf(line, sizeof line, "%s", negotiation_person_name());
+    fit_person_name(line, kCardTextWidth, g_font_d_widths);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 14, kCardTextWidth, line, kStyleCentred, 0, 0);
     const int32_t team = person_team();
     std::snprintf(line, sizeof line, "%s", team >= 1 && team <= kTeamCount ? g_teams[team].name : "no team");
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 30, NG::kFileCard.x2 - NG::kFileCard.x1 - 8, line,
-                       kStyleCentred, 0, 0);
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 48, NG::kFileCard.x2 - NG::kFileCard.x1 - 8,
+    fit_words(line, kCardTextWidth, g_font_d_widths);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 30, kCardTextWidth, line, kStyleCentred, 0, 0);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 48, kCardTextWidth,
                        driver_talks() ? "Driver" : "Engineer", kStyleCentred, 0, 0);
 }
 

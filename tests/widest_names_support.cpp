@@ -54,8 +54,14 @@ void write_widest_names_data(const fs::path& dir, const fs::path& root) {
     for (int32_t k = 0; k < editor_table_info(kEditorEngineers).saved; ++k)
         name_person(g_engineers[k].name, g_engineers[k].short_name);
     for (int32_t k = 0; k < editor_table_info(kEditorTeams).saved; ++k) name_team(g_teams[k]);
-    const EditorSaveResult saved = save_editor_tables();
-    EXPECT_EQ(saved.ok, 1) << "the data set is written by the editors' save";
+    // The records as the editors hold them, nothing else changed (their save
+    // would draw the teams' staff wages afresh).
+    for (EditorTable t : {kEditorDrivers, kEditorEngineers, kEditorTeams}) {
+        const EditorTableInfo& info = editor_table_info(t);
+        const fs::path file = root / "DATA97_E" / info.working;
+        fs::remove(file);
+        write_binary_file(file, editor_table_records(t), info.record_size * static_cast<size_t>(info.saved));
+    }
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
 }

@@ -20,7 +20,7 @@ inline constexpr const char* kWidestTeamShortName = "WWW";
 void give_widest_names();
 
 // The data set: the game folder's DATA97_E made a copy of the generated one
-// (not a link) and its three data files written by the editors' own save
-// with every record so named. Runs in the test's process on a platform of
-// its own over the folder.
+// (not a link) and its three data files read by the editors' loader and
+// written again with every record so named, nothing else changed. Runs in
+// the test's process on a platform of its own over the folder.
 void write_widest_names_data(const std::filesystem::path& dir, const std::filesystem::path& root);
