@@ -18,6 +18,7 @@
 
 #include "content/resources.h"
 #include "office/market_layout.h"
+#include "office/sponsor_layout.h"
 #include "test_paths.h"
 #include "test_support.h"
 #include "tools/writers/catalogue.h"
@@ -140,6 +141,44 @@ TEST(PictureLabels, TheSupplierOffersCaptionsKeepClearOfItsHeading) {
         EXPECT_FALSE(in_heading_row) << l.text << " at " << l.x1 << ", " << l.y1;
     }
     EXPECT_GT(captions, 5);
+}
+
+// The offer screens' heading ("Sponsor offer", "Supplier offer") stands
+// clear above the sponsor's name the screen writes under it: its
+// descenders touched the name's capitals.
+TEST(PictureLabels, TheOfferHeadingsStandClearAboveTheSponsorsName) {
+    const struct {
+        uint32_t picture;
+        const char* heading;
+    } offers[] = {{rsc::sponsor_offer_picture, "Sponsor offer"}, {rsc::supplier_offers_picture, "Supplier offer"}};
+    for (const auto& o : offers) {
+        int found = 0;
+        for (const Label& l : read_labels()) {
+            if (l.picture != o.picture || l.text != o.heading) continue;
+            ++found;
+            EXPECT_LT(l.y2, sponsor_layout::kOfferNameY - 2) << o.heading << ": two rows of paper above the name";
+            EXPECT_GE(l.x1, sponsor_layout::kOfferNameX) << o.heading;
+        }
+        EXPECT_EQ(found, 1) << o.heading;
+    }
+}
+
+// The test drive's choices of who goes and where to switch read as one set,
+// each caption in the same size: "Technical director" stood in a much
+// smaller one than "Whole team" beside it. Their letters stand as high, a
+// descender's pixel aside.
+TEST(PictureLabels, TheTestDrivesChoicesReadInOneSize) {
+    int lowest = 99, highest = 0, found = 0;
+    for (const char* choice : {"Technical director", "Whole team", "Assembly hall", "Transporter"})
+        for (const Label& l : read_labels())
+            if (l.picture == rsc::test_drive_picture && l.text == choice) {
+                ++found;
+                EXPECT_EQ(l.hidden + l.cut, 0) << choice;
+                lowest = std::min(lowest, l.y2 - l.y1 + 1);
+                highest = std::max(highest, l.y2 - l.y1 + 1);
+            }
+    EXPECT_EQ(found, 4);
+    EXPECT_LE(highest - lowest, 1) << "captions from " << lowest << " to " << highest << " pixels high";
 }
 
 // The page prints its masthead, its kicker and the
