@@ -165,20 +165,25 @@ TEST(PictureLabels, TheOfferHeadingsStandClearAboveTheSponsorsName) {
 
 // The test drive's choices of who goes and where to switch read as one set,
 // each caption in the same size: "Technical director" stood in a much
-// smaller one than "Whole team" beside it. Their letters stand as high, a
-// descender's pixel aside.
+// smaller one than "Whole team" beside it. Their capitals and ascenders
+// stand as high; a caption with descenders reaches their depth further.
 TEST(PictureLabels, TheTestDrivesChoicesReadInOneSize) {
-    int lowest = 99, highest = 0, found = 0;
-    for (const char* choice : {"Technical director", "Whole team", "Assembly hall", "Transporter"})
+    const auto height = [](const char* text) {
         for (const Label& l : read_labels())
-            if (l.picture == rsc::test_drive_picture && l.text == choice) {
-                ++found;
-                EXPECT_EQ(l.hidden + l.cut, 0) << choice;
-                lowest = std::min(lowest, l.y2 - l.y1 + 1);
-                highest = std::max(highest, l.y2 - l.y1 + 1);
+            if (l.picture == rsc::test_drive_picture && l.text == text) {
+                EXPECT_EQ(l.hidden + l.cut, 0) << text;
+                return l.y2 - l.y1 + 1;
             }
-    EXPECT_EQ(found, 4);
-    EXPECT_LE(highest - lowest, 1) << "captions from " << lowest << " to " << highest << " pixels high";
+        ADD_FAILURE() << "no caption " << text;
+        return 0;
+    };
+    const int plain = height("Technical director");
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(height("Whole team"), plain);
+    for (const char* descending : {"Assembly hall", "Transporter"}) {
+        EXPECT_GE(height(descending), plain) << descending;
+        EXPECT_LE(height(descending), plain + 2) << descending;
+    }
 }
 
 // The page prints its masthead, its kicker and the
