@@ -257,6 +257,9 @@ namespace {
 // the screens' own geometry makes (the walk's list; pairs are not walked,
 // so a listed case that does not show here is no failure).
 void walk_place_with_widest_names(const walk::Place& place) {
+    // The sanitizer build walks every screen already (above); the names
+    // change no code path it would check.
+    if (kSanitizerBuild) GTEST_SKIP() << "the looks of the names are the plain build's";
     walk::Walker w;
     write_widest_names_data(w.program.dir, w.program.root);
     walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
