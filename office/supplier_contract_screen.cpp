@@ -85,6 +85,7 @@ constexpr int32_t kDescriptionWidth = 320;
 
 bool g_supplier_panel_open = false;
 uint32_t g_supplier_picture = 0;
+bool g_supplier_desk_open = false;   // built and not closed: a build now is the desk built again
 
 const SponsorRecord* supplier_sponsor_record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
 
@@ -272,7 +273,8 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
     // notebook, the test drive) is the one the screen starts from; entered
     // from the headquarters' desk it starts from none, and a selection an
     // earlier visit left goes as the leave buttons let it go.
-    if (g_office_selection != g_supplier.selected) clear_supplier_selection();
+    if (!g_supplier_desk_open && g_office_selection != g_supplier.selected) clear_supplier_selection();
+    g_supplier_desk_open = true;
     if (!g_supplier.offer_accepted) g_offer.period = 1;
     build_supplier_list(std::clamp(g_supplier.kind, 1, 4));
     refresh_answer();
@@ -285,6 +287,7 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
 
 void close_supplier_contract(uint32_t /*picture*/) {
     g_office_selection = g_supplier.selected;
+    g_supplier_desk_open = false;
     free_sponsor_kit();
     free_all_screen_element_frames();
 }
@@ -426,4 +429,5 @@ void install_supplier_contract_screen() {
 void reset_supplier_contract_screen_words() {
     reset_to_zero(g_supplier_panel_open);
     reset_to_zero(g_supplier_picture);
+    reset_to_zero(g_supplier_desk_open);
 }
