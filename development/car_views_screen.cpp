@@ -127,7 +127,8 @@ void paint_mechanic() {
     }
     const EngineerRecord& e = g_engineers[who];
     char line[48];
-    cut_to_characters(line, sizeof line, e.name, 22);
+    std::snprintf(line, sizeof line, "%s", e.name);
+    fit_person_name(line, CVL::kPanelTextWidth, g_font_d_widths);
     write_text_centred(kInkGold, {b.x, b.y + 4, b.w, 16}, kJobTitles[kChiefMechanic]);
     write_text_centred(kInkWhite, {b.x, b.y + 104, b.w, 12}, line);
     std::snprintf(line, sizeof line, "%.*s", std::clamp(e.quality, 0, 5), "*****");

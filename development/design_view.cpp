@@ -560,7 +560,10 @@ void load_chief_designer() {
     const int32_t e = g_chief_designer;
     const bool known = e >= 1 && e <= kEngineerCount;
     g_chief_name[0] = 0;
-    if (known) std::snprintf(g_chief_name, sizeof g_chief_name, "%.39s", g_engineers[e].name);
+    if (known) {
+        std::snprintf(g_chief_name, sizeof g_chief_name, "%.39s", g_engineers[e].name);
+        fit_person_name_or_short(g_chief_name, sizeof g_chief_name, g_engineers[e].short_name, 124, g_font_d_widths);
+    }
     design_view_text(kDesignChiefJob, 474, 274, 124, known ? "Chief designer" : "No chief designer", kLabelColour);
     design_view_text(kDesignChiefName, 474, 311, 124, g_chief_name);
     show(kDesignChiefQuality, known);

@@ -30,6 +30,7 @@
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
 #include "engine/text_log.h"
+#include "engine/text.h"
 #include "engine/video.h"
 #include "platform/trace.h"
 #include "screens/development_hub.h"
@@ -296,9 +297,18 @@ void show_leader_panel(int32_t job) {
     const LL::Box& p = LL::kPanels[job];
     const int32_t e = leader(job);
     ScreenElement& name = screen_el(kLeadersName + job - 1);
-    std::snprintf(g_names[job], sizeof g_names[job], "%s%s", e != 0 ? "Leader: " : "",
-                  e != 0 ? g_engineers[e].name : "");
-    leaders_place_text(kLeadersName + job - 1, p.x + LL::kNameDx, p.y + LL::kNameDy, LL::kStarsDx - LL::kNameDx - 4, g_names[job]);
+    const int32_t width = LL::kStarsDx - LL::kNameDx - 4;
+    g_names[job][0] = '\0';
+    if (e != 0) {
+        // The name fitted to what the caption leaves of the line.
+        constexpr const char* kCaption = "Leader: ";
+        char name[48];
+        std::snprintf(name, sizeof name, "%s", g_engineers[e].name);
+        fit_person_name_or_short(name, sizeof name, g_engineers[e].short_name,
+                                 width - measure_text_width(kCaption, g_font_d_widths), g_font_d_widths);
+        std::snprintf(g_names[job], sizeof g_names[job], "%s%s", kCaption, name);
+    }
+    leaders_place_text(kLeadersName + job - 1, p.x + LL::kNameDx, p.y + LL::kNameDy, width, g_names[job]);
     name.dirty = 1;
     ScreenElement& stars = screen_el(kLeadersStars + job - 1);
     load_sprite_set(stars, rsc::leaders_stars, 0);

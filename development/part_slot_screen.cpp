@@ -242,7 +242,8 @@ void paint_cars() {
         char name[48];
         std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_drivers[0].name),
                       driver >= 1 && driver <= kDriverCount ? g_drivers[driver].name : "");
-        fit_person_name(name, b.w - 6, g_font_d_widths);
+        fit_person_name_or_short(name, sizeof name, driver >= 1 && driver <= kDriverCount ? g_drivers[driver].short_name : "",
+                                 b.w - 6, g_font_d_widths);
         write_text_centred(usable ? kInkWhite : kInkGrey, {b.x, b.y + 18, b.w, 16}, usable ? name : "not here");
     }
 }

@@ -254,6 +254,8 @@ void show_totals() {
     plat::trace("production", "totals %d orders %d days %lld cost", e.count, e.days, static_cast<long long>(e.cost));
 }
 
+constexpr int32_t kEngineerNameWidth = 94;
+
 void show_engineer() {
     set_text(kProductionEngineerTitle, PL::kEngineerX, PL::kEngineerY, 150, "Development Engineer", kProductionTitleColour);
     ScreenElement& photo = screen_el(kProductionPhoto);
@@ -268,11 +270,14 @@ void show_engineer() {
     }
     if (g_engineer != 0) {
         std::snprintf(g_engineer_text, sizeof g_engineer_text, "%.39s", g_engineers[g_engineer].name);
+        fit_person_name_or_short(g_engineer_text, sizeof g_engineer_text, g_engineers[g_engineer].short_name,
+                                 kEngineerNameWidth, g_font_d_widths);
         paint_stars(PL::kEngineerX + 56, PL::kEngineerY + 44, g_engineers[g_engineer].quality);
     } else {
         std::snprintf(g_engineer_text, sizeof g_engineer_text, "None");
     }
-    set_text(kProductionEngineer, PL::kEngineerX + 56, PL::kEngineerY + 22, 94, g_engineer_text, kProductionTextColour);
+    set_text(kProductionEngineer, PL::kEngineerX + 56, PL::kEngineerY + 22, kEngineerNameWidth, g_engineer_text,
+             kProductionTextColour);
 }
 
 void hide_text(int32_t element) {

@@ -429,7 +429,12 @@ void draw_tyre_texts() {
         const int32_t x = TL::kCarColumnX[car - 1];
         const int32_t seat_entry = has_current_team() ? g_teams[g_current_team].race_entries[car - 1] : -1;
         const int32_t driver = seat_entry >= 0 && seat_entry < kCarSlotCount ? g_teams[g_current_team].driver_slots[car - 1] : 0;
-        if (driver >= 1 && driver <= kDriverCount) text_centred(kTransporterWhite, {x, 92, x + 133, 102}, g_drivers[driver].name);
+        if (driver >= 1 && driver <= kDriverCount) {
+            const TL::Rect name_box = {x, 92, x + 133, 102};   // the car's column
+            std::snprintf(line, sizeof line, "%s", g_drivers[driver].name);
+            fit_person_name(line, name_box.x2 - name_box.x1 + 1, g_font_d_widths);
+            text_centred(kTransporterWhite, name_box, line);
+        }
         std::snprintf(line, sizeof line, "Slicks %d of 9", count_slick_sets(car));
         text_centred(count_slick_sets(car) >= kMaxSlickSetsPerCar ? kTransporterGreen : kTransporterGold,
                      {x, TL::kCarStatusY, x + 133, TL::kCarStatusY + 10}, line);

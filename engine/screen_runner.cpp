@@ -123,7 +123,7 @@ void run_frame(RunningScreen& self) {
     ++g_frame_counter;
     ++g_frames_this_second;
     if (!s.holds_calendar) call_service("game-callback", g_game_callbacks.on_calendar_event, "on_calendar_event");
-    call_service("game-callback", g_game_callbacks.on_frame_end, "on_frame_end");
+    if (!s.holds_global_checks) call_service("game-callback", g_game_callbacks.on_frame_end, "on_frame_end");
     if (s.after_frame && !screen_ends(self.leave)) {
         s.after_frame();
         rebuild_when_due(self);

@@ -86,6 +86,10 @@ struct ScreenRun {
     // 1: calendar events wait until the screen ends (the offer screens,
     // which only their own buttons end).
     int32_t holds_calendar = 0;
+    // 1: the global checks (a rule notice, the turn's end, a change of
+    // player) wait until the screen ends too (the negotiation room at the
+    // development site, which only its own buttons end).
+    int32_t holds_global_checks = 0;
     // The dispatcher of the screen's clicks while it runs (null: the one
     // the location installed).
     void (*on_click)(ScreenElement* element, int32_t action) = nullptr;

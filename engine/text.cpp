@@ -159,13 +159,22 @@ void fit_words(char* text, int32_t width, const uint8_t* widths) {
 }
 
 void fit_person_name(char* text, int32_t width, const uint8_t* widths) {
-    if (fits_width(text, width, widths)) return;
+    fit_person_name_or_short(text, std::strlen(text) + 1, nullptr, width, widths);
+}
+
+void fit_person_name_or_short(char* text, size_t size, const char* short_name, int32_t width, const uint8_t* widths) {
+    if (size == 0 || fits_width(text, width, widths)) return;
     // The first name to its initial: "D. Merriweather".
     const char* space = std::strchr(text, ' ');
     if (space != nullptr && space - text > 1 && space[1] != '\0') {
         char initial[96];
         std::snprintf(initial, sizeof initial, "%c. %s", text[0], space + 1);
         if (std::strlen(initial) < std::strlen(text)) std::memcpy(text, initial, std::strlen(initial) + 1);
+    }
+    if (!fits_width(text, width, widths) && short_name != nullptr && short_name[0] != '\0' &&
+        std::strlen(short_name) < size && fits_width(short_name, width, widths)) {
+        std::memcpy(text, short_name, std::strlen(short_name) + 1);
+        return;
     }
     cut_to_width(text, width, widths);
 }

@@ -24,6 +24,11 @@ int32_t measure_text_width_by_char(const char* text, const uint8_t* widths);
 // fits. A text that fits stays as it is.
 void fit_person_name(char* text, int32_t width, const uint8_t* widths);
 void fit_words(char* text, int32_t width, const uint8_t* widths);
+// A person's name in a narrow place: as fit_person_name, but where even the
+// initial leaves it too wide, the person's short name (the surname in
+// capitals, made to fit the narrowest places) stands for it when it fits
+// (text holds size bytes).
+void fit_person_name_or_short(char* text, size_t size, const char* short_name, int32_t width, const uint8_t* widths);
 // A name with a number behind its last "-" (a design's version, "WING-12")
 // keeps that ending whole: the letters before it are cut.
 void fit_numbered_name(char* text, int32_t width, const uint8_t* widths);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "content/resources.h"
 #include "engine/screen_codes.h"
@@ -11,6 +12,7 @@
 #include "engine/element_paint.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
+#include "engine/fonts.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/hotspots.h"
@@ -276,15 +278,18 @@ void render_fax(ScreenElement& e) {
     }
     const int32_t first = param_of(e, 1);
     const FaxText text = compose_fax(g_faxes[letter]);
-    for (const FaxLine& l : text.lines) {
+    // A line too long for the sheet goes on below: the letter loses no word.
+    const std::vector<FaxLine> shown = break_fax_lines(text.lines, width, g_font_d_widths);
+    int32_t rule_line = 1;   // the blank line under the header, however many lines that took
+    for (const FaxLine& l : shown) {
+        if (l.composed == 0) rule_line = l.line + 1;
         const int32_t at = fax_line_y(l.line, first, g_more_above, g_more_below);
         const int32_t y = e.y + at - FX::kSheet.y1;
         if (at < 0 || !fits(y, 9)) continue;
         std::snprintf(s, sizeof s, "%s", l.text.c_str());
-        cut_office_text(s, width);
         draw_office_text(kFaxInboxInk, x, y, s);
     }
-    const int32_t rule = fax_line_y(1, first, g_more_above, g_more_below);
+    const int32_t rule = fax_line_y(rule_line, first, g_more_above, g_more_below);
     const int32_t rule_width = std::min(e.width, kRuleRight + 1) - kTextLeft;
     if (rule >= 0 && rule_width > 0 && fits(e.y + rule - FX::kSheet.y1 + 3, 2)) {
         fill_area(g_work_buffer, {x, e.y + rule - FX::kSheet.y1 + 3, rule_width, 1}, 0);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/text.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
@@ -419,6 +420,38 @@ FaxText compose_fax(const FaxRecord& f) {
     const bool has_logo = (f.kind >= 3 && f.kind <= 5) || (f.kind >= 8 && f.kind <= 10);
     if (has_logo && f.value[1] >= 1 && f.value[1] <= kSponsorCount) p.out.logo_sponsor = f.value[1];
     return p.out;
+}
+
+std::vector<FaxLine> break_fax_lines(const std::vector<FaxLine>& lines, int32_t width, const uint8_t* widths) {
+    std::vector<FaxLine> out;
+    int32_t moved = 0;   // lines the breaks before have added
+    for (const FaxLine& l : lines) {
+        std::string rest = l.text;
+        int32_t at = l.line + moved;
+        for (;;) {
+            if (measure_text_width(rest.c_str(), widths) <= width || rest.size() <= 1) {
+                out.push_back({at, rest, l.line});
+                break;
+            }
+            // The longest start that fits, ended at a space where one is.
+            size_t fits = 1;
+            while (fits < rest.size() && measure_text_width(rest.substr(0, fits + 1).c_str(), widths) <= width) ++fits;
+            size_t end = fits, next = fits;
+            const size_t space = rest.rfind(' ', fits);
+            if (space != std::string::npos && space > 0) {
+                end = space;
+                next = space + 1;
+            }
+            while (end > 0 && rest[end - 1] == ' ') --end;
+            while (next < rest.size() && rest[next] == ' ') ++next;
+            out.push_back({at, rest.substr(0, end), l.line});
+            rest = rest.substr(next);
+            if (rest.empty()) break;
+            ++at;
+            ++moved;
+        }
+    }
+    return out;
 }
 
 int32_t fax_line_y(int32_t line, int32_t first, int32_t& more_above, int32_t& more_below) {

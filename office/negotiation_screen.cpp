@@ -35,6 +35,7 @@
 #include "platform/trace.h"
 #include "screens/hub_runner.h"
 #include "screens/location_loops.h"
+#include "world/locations.h"
 #include "world/people.h"
 #include "world/players.h"
 #include "screens/screen_runners.h"
@@ -94,6 +95,10 @@ enum NegotiationElement : int32_t {
 constexpr int32_t kUnits[5] = {10'000'000, 1'000'000, 100'000, 10'000, 1'000};
 
 int32_t g_deal_open = 0;
+// The room runs at the development site: only its own buttons end it, and
+// an agreement or a break-off is let sink in before the last word.
+int32_t g_room_at_site = 0;
+constexpr int32_t kLastWordPauseMs = 2000;
 
 bool driver_talks() { return g_negotiation_kind == 1; }
 
@@ -236,14 +241,17 @@ void send_plaque_home(int32_t field) {
 }
 
 void draw_person_file() {
+    constexpr int32_t kCardTextWidth = NG::kFileCard.x2 - NG::kFileCard.x1 - 8;
     char line[64];
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 14, NG::kFileCard.x2 - NG::kFileCard.x1 - 8,
-                       negotiation_person_name(), kStyleCentred, 0, 0);
+    // The name as the markets' cards fit theirs, to the card's width.
+    std::snprintf(line, sizeof line, "%s", negotiation_person_name());
+    fit_person_name(line, kCardTextWidth, g_font_d_widths);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 14, kCardTextWidth, line, kStyleCentred, 0, 0);
     const int32_t team = person_team();
     std::snprintf(line, sizeof line, "%s", team >= 1 && team <= kTeamCount ? g_teams[team].name : "no team");
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 30, NG::kFileCard.x2 - NG::kFileCard.x1 - 8, line,
-                       kStyleCentred, 0, 0);
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 48, NG::kFileCard.x2 - NG::kFileCard.x1 - 8,
+    fit_words(line, kCardTextWidth, g_font_d_widths);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 30, kCardTextWidth, line, kStyleCentred, 0, 0);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 48, kCardTextWidth,
                        driver_talks() ? "Driver" : "Engineer", kStyleCentred, 0, 0);
 }
 
@@ -524,6 +532,10 @@ void on_negotiation_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void close_negotiation_screen(uint32_t) {
+    if (g_room_at_site && (g_negotiation_outcome == 1 || g_negotiation_outcome == 5)) {
+        plat::trace("negotiation", "pause %d ms", kLastWordPauseMs);
+        plat::delay_ms(kLastWordPauseMs);
+    }
     conclude_negotiation();
     // The next screen or the hub fades its own palette in.
     fade_out_palette(kScreenFadeStep);
@@ -531,8 +543,15 @@ void close_negotiation_screen(uint32_t) {
 }
 
 int32_t run_negotiation_screen(uint32_t picture, int32_t code) {
-    const HubScreenPlan plan = make_hub_screen_plan(HubScreen::negotiation, draw_negotiation_screen,
-                                                    close_negotiation_screen, step_negotiation_screen);
+    HubScreenPlan plan = make_hub_screen_plan(HubScreen::negotiation, draw_negotiation_screen, close_negotiation_screen,
+                                              step_negotiation_screen);
+    g_room_at_site = g_location_mode == kAtDevelopmentSite ? 1 : 0;
+    if (g_room_at_site) {
+        // No right-button way out, no calendar events or global checks
+        // while the talks run: they wait for the hub.
+        plan.right_button = keep_right_button;
+        plan.holds_events = 1;
+    }
     plat::trace("screen", "%d negotiation 0x%X", code, picture);
     int32_t next = 0;
     do {
@@ -551,4 +570,5 @@ void reset_negotiation_screen() {
     g_negotiation_paused = 0;
     g_next_season_warned = 0;
     g_deal_open = 0;
+    g_room_at_site = 0;
 }

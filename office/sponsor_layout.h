@@ -99,6 +99,10 @@ constexpr Box kOfferValueBox = {130, 340, 117, 22};
 constexpr Box kOfferValueBar = {164, 404, 150, 10};
 constexpr Box kOfferRounds = {161, 433, 90, 8};
 constexpr Box kOfferPanel = {300, 20, 330, 180};   // the paper with the amount, period and areas
+// On the paper: the heading ("Sponsor offer", "Supplier offer"), then the
+// sponsor's name in the interface font below it, clear of its descenders.
+constexpr int32_t kOfferTitleX = 330, kOfferTitleY = 22;
+constexpr int32_t kOfferNameX = 330, kOfferNameY = 48;
 
 // --- the sponsor rooms (contacts and contracts) ----------------------------------------------------
 

@@ -104,7 +104,7 @@ void paint_offer_texts() {
         if (k == 1) text_number(115, 28, t.engines);
         if (k == 2) text_number(115, 28, 1000);
     }
-    if (s != nullptr) draw_sponsor_text(kSponsorTextColour, 330, 48, s->name);
+    if (s != nullptr) draw_sponsor_text(kSponsorTextColour, SO::kOfferNameX, SO::kOfferNameY, s->name);
     draw_sponsor_money_right(kSponsorTextColour, 610, 64, amount);
     draw_sponsor_money_right(kSponsorTextColour, 610, 92, g_offer.selection_value);
     text_number(400, 120, g_offer.period);

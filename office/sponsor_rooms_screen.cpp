@@ -78,6 +78,10 @@ constexpr uint8_t kRoomsMarkColour = 61;
 
 bool g_contracts = false;
 uint32_t g_rooms_picture = 0;
+// The list starts at its first row unless the room comes back from an
+// offer it opened: the contacts from the sponsor's offer, the contracts
+// from the offer or the advertising areas. Taken by the room's first build.
+bool g_rooms_from_top = false;
 
 const SponsorRecord* rooms_sponsor_record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
 
@@ -276,7 +280,8 @@ void build_room(uint32_t picture, int32_t element_count, bool contracts) {
     place_element(date, SR::kRoomDate.x, SR::kRoomDate.y, 1, 1);
     make_date_advance_text(date, SR::kRoomDate.w, 8, 6, contracts ? kSponsorContractsDayZone : kSponsorContactsDayZone,
                            contracts ? kSponsorContractsMonthZone : kSponsorContactsMonthZone);
-    g_sponsor_first_row = 0;
+    if (g_rooms_from_top) g_sponsor_first_row = 0;
+    g_rooms_from_top = false;
     find_courted_sponsor();
     relist_rooms();
     g_goto_screen = 0;
@@ -414,12 +419,15 @@ void on_sponsor_contracts_click(ScreenElement* /*element*/, int32_t id) {
 
 int32_t run_sponsor_contacts_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d sponsor contacts 0x%X", code, picture);
+    // g_screen_action still names the screen this one follows.
+    g_rooms_from_top = g_screen_action != kSponsorOfferScreen;
     return run_hub_screen(make_hub_screen_plan(HubScreen::sponsor_contacts, build_contacts, close_room, nullptr), picture,
                           code);
 }
 
 int32_t run_sponsor_contracts_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d sponsor contracts 0x%X", code, picture);
+    g_rooms_from_top = g_screen_action != kSponsorOfferScreen && g_screen_action != kAdvertisingAreasScreen;
     return run_hub_screen(make_hub_screen_plan(HubScreen::sponsor_contracts, build_contracts, close_room, nullptr),
                           picture, code);
 }
@@ -434,4 +442,5 @@ void install_sponsor_rooms() {
 void reset_sponsor_rooms_screen_words() {
     reset_to_zero(g_contracts);
     reset_to_zero(g_rooms_picture);
+    reset_to_zero(g_rooms_from_top);
 }

@@ -34,6 +34,7 @@
 #include "platform/trace.h"
 #include "world/contracts.h"
 #include "world/game_clock.h"
+#include "world/hub_words.h"
 #include "screens/hub_runner.h"
 #include "screens/location_loops.h"
 #include "world/locations.h"
@@ -84,6 +85,7 @@ constexpr int32_t kDescriptionWidth = 320;
 
 bool g_supplier_panel_open = false;
 uint32_t g_supplier_picture = 0;
+bool g_supplier_desk_open = false;   // built and not closed: a build now is the desk built again
 
 const SponsorRecord* supplier_sponsor_record(int32_t i) { return i >= 1 && i <= kSponsorCount ? &g_sponsors[i] : nullptr; }
 
@@ -267,6 +269,12 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
     make_date_advance_text(date, SC::kRoomDate.w, 8, 6, kSupplierDayZone, kSupplierMonthZone);
     make_supplier_text(screen_el(kSupplierDescription), SC::kDescriptionX, SC::kDescriptionY, kDescriptionWidth + 6,
                        SC::kDescriptionPanel.y2 - SC::kDescriptionY);
+    // The selection a way out kept (to the supplier's offer and back, the
+    // notebook, the test drive) is the one the screen starts from; entered
+    // from the headquarters' desk it starts from none, and a selection an
+    // earlier visit left goes as the leave buttons let it go.
+    if (!g_supplier_desk_open && g_office_selection != g_supplier.selected) clear_supplier_selection();
+    g_supplier_desk_open = true;
     if (!g_supplier.offer_accepted) g_offer.period = 1;
     build_supplier_list(std::clamp(g_supplier.kind, 1, 4));
     refresh_answer();
@@ -278,6 +286,8 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
 }
 
 void close_supplier_contract(uint32_t /*picture*/) {
+    g_office_selection = g_supplier.selected;
+    g_supplier_desk_open = false;
     free_sponsor_kit();
     free_all_screen_element_frames();
 }
@@ -285,6 +295,13 @@ void close_supplier_contract(uint32_t /*picture*/) {
 void supplier_done(int32_t next) {
     g_next_screen = next;
     g_screen_done = 1;
+}
+
+// The right button leaves as the leave buttons do: an answer, an accepted
+// offer and the areas chosen for it do not outlive the screen.
+void leave_supplier_contract_by_right_button() {
+    clear_supplier_selection();
+    supplier_done(0);
 }
 
 } // namespace
@@ -397,9 +414,10 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
 
 int32_t run_supplier_contract_screen(uint32_t picture, int32_t code) {
     plat::trace("screen", "%d supplier contract 0x%X", code, picture);
-    return run_hub_screen(
-        make_hub_screen_plan(HubScreen::supplier_contract, build_supplier_contract, close_supplier_contract, nullptr),
-        picture, code);
+    HubScreenPlan plan =
+        make_hub_screen_plan(HubScreen::supplier_contract, build_supplier_contract, close_supplier_contract, nullptr);
+    plan.right_button = leave_supplier_contract_by_right_button;
+    return run_hub_screen(plan, picture, code);
 }
 
 void install_supplier_contract_screen() {
@@ -411,4 +429,5 @@ void install_supplier_contract_screen() {
 void reset_supplier_contract_screen_words() {
     reset_to_zero(g_supplier_panel_open);
     reset_to_zero(g_supplier_picture);
+    reset_to_zero(g_supplier_desk_open);
 }

@@ -97,6 +97,8 @@ int32_t run_over_hub(const HubScreenPlan& s, uint32_t picture, int32_t code, boo
     run.rebuild = rebuild_hub_screen;
     run.after_input = step_hub_screen;
     run.close = close_hub_screen;
+    if (s.right_button) run.right_button = s.right_button;
+    if (s.holds_events) run.holds_calendar = run.holds_global_checks = 1;
     if (offer) {
         // Only the screens' own buttons end them.
         run.right_button = keep_right_button;

@@ -46,6 +46,10 @@ struct HubScreenPlan {
     uint32_t palette;
     // The screen's name in the runner's trace.
     const char* name = "hub_screen";
+    // What the right button does (null: it leaves the screen).
+    void (*right_button)() = nullptr;
+    // 1: calendar events and the global checks wait until the screen ends.
+    int32_t holds_events = 0;
 };
 
 // The runner's words of the planned screen (name, code, counts, wait, the

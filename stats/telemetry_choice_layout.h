@@ -16,6 +16,10 @@ inline Rect erase(int32_t i) { return {423, 52 + 33 * i, 499, 73 + 33 * i}; }
 inline Rect choose_a(int32_t i) { return {506, 54 + 33 * i, 544, 70 + 33 * i}; }
 inline Rect choose_b(int32_t i) { return {553, 54 + 33 * i, 591, 70 + 33 * i}; }
 constexpr Rect kPageUp = {40, 44, 54, 58}, kPageDown = {40, 265, 54, 279};
+// The list's scroll bar between the two page keys: its thumb's place is the
+// first row shown, a pixel a recording.
+constexpr Rect kSlider = {40, 61, 54, 263};
+constexpr int32_t kSliderWidth = kSlider.x2 - kSlider.x1 + 1, kSliderHeight = kSlider.y2 - kSlider.y1 + 1;
 
 // Track buttons 1..17: five columns, four rows, 89 x 12.
 constexpr int32_t kTrackColumns[5] = {49, 161, 274, 387, 500};

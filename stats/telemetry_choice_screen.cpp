@@ -9,6 +9,8 @@
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/fonts.h"
 #include "engine/format.h"
 #include "engine/frame_cycle.h"
@@ -48,6 +50,7 @@ enum TelemetryChoiceZone : int32_t {
     kTelemetryChoiceTrackFirstZone = 6,   // 6..22: tracks 1..17
     kTelemetryChoicePageUpZone = 23,
     kTelemetryChoicePageDownZone = 24,
+    kTelemetryChoiceSliderZone = 25,     // its element is its zone's
     kTelemetryChoiceRowFirstZone = 26,   // 26 + 3i erase, 27 + 3i A, 28 + 3i B
     kChoiceHotspots = 46,
 };
@@ -149,6 +152,7 @@ void draw_choice() {
     }
     draw_telemetry_arrow_key(TCL::kPageUp, true, g_viewer.list_first > 0);
     draw_telemetry_arrow_key(TCL::kPageDown, false, g_viewer.list_first < g_list_count - TCL::kRows);
+    set_scrollbar_position(screen_el(kTelemetryChoiceSliderZone), g_list_count, g_viewer.list_first);
     for (int32_t t = 1; t <= kTrackCount; ++t)
         button(TCL::track_button(t), g_tracks[t].name, t == g_list_track && g_track_has[t] > 0, g_track_has[t] > 0);
     if (g_viewer.track >= 1 && g_viewer.track <= kTrackCount) button(TCL::kViewerTrack, g_tracks[g_viewer.track].name, true);
@@ -162,6 +166,8 @@ void draw_choice() {
         choice_set_hotspot(kTelemetryChoiceTrackFirstZone + t - 1, TCL::track_button(t), g_track_has[t] > 0);
     choice_set_hotspot(kTelemetryChoicePageUpZone, TCL::kPageUp, 1);
     choice_set_hotspot(kTelemetryChoicePageDownZone, TCL::kPageDown, 1);
+    // The slider's zone lies on its thumb, where its renderer puts it.
+    choice_set_hotspot(kTelemetryChoiceSliderZone, TCL::kSlider, 1);
     for (int32_t i = 0; i < TCL::kRows; ++i) {
         const bool on = g_rows[i].present != 0, sound = on && g_rows[i].check == RecordingCheck::sound;
         choice_set_hotspot(kTelemetryChoiceRowFirstZone + 3 * i, TCL::erase(i), on);
@@ -233,6 +239,11 @@ void draw_telemetry_files_screen(uint32_t /*picture*/, int32_t element_count) {
     g_saved_track = g_viewer.track;
     g_viewer.lap_a = g_viewer.lap_b = 0;
     g_decided = 0;
+    // Made once: made anew in a repaint it would forget a drag in progress.
+    ScreenElement& slider = screen_el(kTelemetryChoiceSliderZone);
+    load_sprite_set(slider, rsc::telemetry_choice_scroll_thumb, 0);
+    place_element(slider, TCL::kSlider.x1, TCL::kSlider.y1, 1, 1);
+    make_vertical_scrollbar(slider, kTelemetryChoiceSliderZone, TCL::kRows);
     read_page();
     reset_mouse_state();
     draw_choice();
@@ -251,6 +262,15 @@ void on_telemetry_files_click(ScreenElement* /*element*/, int32_t id) {
         if (g_viewer.list_first < g_list_count - TCL::kRows) ++g_viewer.list_first;
         read_page();
         break;
+    case kTelemetryChoiceSliderZone: {
+        // The thumb dragged (or let go): its place is the first row shown.
+        const int32_t first = std::clamp(param_of(screen_el(kTelemetryChoiceSliderZone), 4), 0,
+                                         std::max(0, g_list_count - TCL::kRows));
+        if (first == g_viewer.list_first) return;
+        g_viewer.list_first = first;
+        read_page();
+        break;
+    }
     default:
         if (id >= kTelemetryChoiceTrackFirstZone && id < kTelemetryChoiceTrackFirstZone + kTrackCount) {
             g_viewer.file_a = g_viewer.file_b = -1;

@@ -24,7 +24,10 @@ inline Rect lap_slider(int32_t r) { return {106, 253 + 100 * r, 314, 266 + 100 *
 inline Rect panel(int32_t r) { return {40, 190 + 98 * r, 340, 272 + 100 * r}; }
 inline int32_t date_y(int32_t r) { return 200 + 100 * r; }
 constexpr int32_t kDateX = 74;
-constexpr int32_t kNamesX = 176, kWeightRight = 262;
+constexpr int32_t kDateWellX = 72, kDateWellWidth = 62;   // the date and the time of day
+// The drivers' short names and their cars' weights, a name left of its
+// weight with a gap between them.
+constexpr int32_t kNamesX = 141, kWeightRight = 262, kNameGap = 5;
 inline int32_t name_y(int32_t r, int32_t slot) { return 196 + 100 * r + 11 * slot; }
 constexpr int32_t kLapMarkX = 178, kKindMarkX = 270;
 inline int32_t lap_mark_y(int32_t r, int32_t k) { return 222 + 100 * r + 11 * k; }     // single lap, sequence
@@ -39,9 +42,12 @@ constexpr Rect kSpeedGraph = {365, 174, 590, 284}, kForceGraph = {365, 65, 590, 
 constexpr Rect kSpeedMarker = {363, 174, 372, 289}, kForceMarker = {363, 65, 372, 136};
 constexpr Rect kMap = {87, 64, 241, 156};
 constexpr int32_t kMapX = 87, kMapY = 64;
-// The curves' readout rows: colour key, name, speed and downforce.
+// The curves' readout rows in their monitor: colour key, name, speed and
+// downforce; a short name as wide as the editors make one fits before the
+// speed.
+constexpr Rect kReadoutMonitor = {350, 312, 528, 368};
 inline int32_t readout_y(int32_t k) { return 316 + 14 * k; }
-constexpr int32_t kReadoutKeyX = 366, kReadoutNameX = 382, kReadoutSpeedX = 436, kReadoutForceX = 486;
+constexpr int32_t kReadoutKeyX = 354, kReadoutNameX = 370, kReadoutSpeedX = 438, kReadoutForceX = 486;
 // The track's name, length and race date above the graphs.
 constexpr int32_t kTrackInfoX = 40, kTrackInfoY = 14;
 constexpr Rect kTrackLabel = {46, 380, 134, 391};

@@ -10,6 +10,7 @@
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
+#include "engine/fonts.h"
 #include "engine/format.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
@@ -21,6 +22,7 @@
 #include "engine/resources.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
+#include "engine/text.h"
 #include "engine/video.h"
 #include "platform/trace.h"
 #include "stats/telemetry_drawing.h"
@@ -195,10 +197,14 @@ void draw_recording_panel(int32_t r) {
     for (int32_t slot = 0; slot < 2; ++slot) {
         const int32_t c = 2 * r + slot;
         if (!graph_slot_present(c)) continue;
+        char weight[16];
+        std::snprintf(weight, sizeof weight, "%d kg", std::clamp(graph_weight(c), -9999, 9999));
+        draw_telemetry_text_right(TGL::kWeightRight, TGL::name_y(r, slot), weight, kPanelInk);
+        // The name up to its weight.
         std::snprintf(s, sizeof s, "%.31s", graph_driver(c));
+        fit_words(s, TGL::kWeightRight - measure_text_width(weight, g_font_d_widths) - TGL::kNameGap - TGL::kNamesX,
+                  g_font_d_widths);
         draw_telemetry_text(TGL::kNamesX, TGL::name_y(r, slot), s, kPanelInk);
-        std::snprintf(s, sizeof s, "%d kg", std::clamp(graph_weight(c), -9999, 9999));
-        draw_telemetry_text_right(TGL::kWeightRight, TGL::name_y(r, slot), s, kPanelInk);
     }
     const bool single = lap_count(r) < 2;
     draw_mark(TGL::kLapMarkX, TGL::lap_mark_y(r, 0), single);
@@ -229,7 +235,8 @@ void draw_readouts() {
         if (!g_viewer.curves[c] || !graph_slot_present(c)) continue;
         const int32_t y = TGL::readout_y(c);
         fill_telemetry_rect({TGL::kReadoutKeyX, y + 1, TGL::kReadoutKeyX + 12, y + 6}, kCurveColours[c]);
-        std::snprintf(s, sizeof s, "%.9s", graph_driver(c));
+        std::snprintf(s, sizeof s, "%.31s", graph_driver(c));
+        fit_words(s, TGL::kReadoutSpeedX - 4 - TGL::kReadoutNameX, g_font_d_widths);
         draw_telemetry_text(TGL::kReadoutNameX, y, s, kGraphScreenInk);
         std::snprintf(s, sizeof s, "%03d KM/H", curve_speed(c, g_viewer.position));
         draw_telemetry_text(TGL::kReadoutSpeedX, y, s, kGraphScreenInk);

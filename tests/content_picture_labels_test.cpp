@@ -18,6 +18,7 @@
 
 #include "content/resources.h"
 #include "office/market_layout.h"
+#include "office/sponsor_layout.h"
 #include "test_paths.h"
 #include "test_support.h"
 #include "tools/writers/catalogue.h"
@@ -155,6 +156,49 @@ TEST(PictureLabels, TheDesignViewsResultLabelsShareOneHeight) {
         }
         ASSERT_GT(name, 0) << "frame " << frame;
         EXPECT_EQ(development, name) << "frame " << frame;
+    }
+}
+
+// The offer screens' heading ("Sponsor offer", "Supplier offer") stands
+// clear above the sponsor's name the screen writes under it: its
+// descenders touched the name's capitals.
+TEST(PictureLabels, TheOfferHeadingsStandClearAboveTheSponsorsName) {
+    const struct {
+        uint32_t picture;
+        const char* heading;
+    } offers[] = {{rsc::sponsor_offer_picture, "Sponsor offer"}, {rsc::supplier_offers_picture, "Supplier offer"}};
+    for (const auto& o : offers) {
+        int found = 0;
+        for (const Label& l : read_labels()) {
+            if (l.picture != o.picture || l.text != o.heading) continue;
+            ++found;
+            EXPECT_LT(l.y2, sponsor_layout::kOfferNameY - 2) << o.heading << ": two rows of paper above the name";
+            EXPECT_GE(l.x1, sponsor_layout::kOfferNameX) << o.heading;
+        }
+        EXPECT_EQ(found, 1) << o.heading;
+    }
+}
+
+// The test drive's choices of who goes and where to switch read as one set,
+// each caption in the same size: "Technical director" stood in a much
+// smaller one than "Whole team" beside it. Their capitals and ascenders
+// stand as high; a caption with descenders reaches their depth further.
+TEST(PictureLabels, TheTestDrivesChoicesReadInOneSize) {
+    const auto height = [](const char* text) {
+        for (const Label& l : read_labels())
+            if (l.picture == rsc::test_drive_picture && l.text == text) {
+                EXPECT_EQ(l.hidden + l.cut, 0) << text;
+                return l.y2 - l.y1 + 1;
+            }
+        ADD_FAILURE() << "no caption " << text;
+        return 0;
+    };
+    const int plain = height("Technical director");
+    EXPECT_GT(plain, 0);
+    EXPECT_EQ(height("Whole team"), plain);
+    for (const char* descending : {"Assembly hall", "Transporter"}) {
+        EXPECT_GE(height(descending), plain) << descending;
+        EXPECT_LE(height(descending), plain + 2) << descending;
     }
 }
 

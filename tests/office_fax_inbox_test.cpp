@@ -4,9 +4,12 @@
 // way to it from the headquarters' fax machine in the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/resources.h"
 #include "editors_support.h"
@@ -18,6 +21,13 @@
 #include "office/fax_inbox_layout.h"
 #include "office/fax_inbox_screen.h"
 #include "office/fax_queue.h"
+#include "office/fax_texts.h"
+#include "office/office_text.h"
+#include "engine/element_constructors.h"
+#include "engine/element_setters.h"
+#include "engine/text_log.h"
+#include "widest_names_support.h"
+#include "world/world_tables.h"
 #include "office/screens.h"
 #include "platform/script.h"
 #include "program_run_support.h"
@@ -142,6 +152,59 @@ TEST(FaxInbox, TheAppointmentStepsCutToTheMonthAndNeverGoBeforeToday) {
     clear_calendar();
     EXPECT_EQ(r.run(click(fax_inbox_layout::kAppointment) + click(fax_inbox_layout::kExit)), 0);
     EXPECT_NE(r.trace().find("inbox appointment 31.01.1998"), std::string::npos) << r.trace();
+}
+
+// The words of a text, in order.
+std::vector<std::string> words_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+
+// The welcome letter of a team whose every name is as wide as the editors
+// take (its drivers, the champion among them, its leaders, the team
+// itself): the sheet shows every word of it, in order, every line within
+// the sheet. Lines too long for it went on below; they lost their ends
+// ("... with nu", "... is in charge of ou") when they were cut to it. The
+// letter is drawn page by page of the sheet's 37 lines, the texts as the
+// text check logs them.
+TEST(FaxInbox, AWelcomeOfTheWidestNamesKeepsEveryWordOnTheSheet) {
+    namespace FX = fax_inbox_layout;
+    InboxRun r;
+    load_office_fonts();
+    give_widest_names();
+    const TeamRecord& team = g_teams[g_current_team];
+    g_drivers_champion = team.driver_slots[0];
+    clear_faxes();
+    post_fax(kFaxWelcome, 0);
+    ASSERT_EQ(count_faxes(), 1);
+    std::vector<std::string> composed;
+    for (const FaxLine& l : compose_fax(g_faxes[0]).lines)
+        for (const std::string& w : words_of(l.text)) composed.push_back(w);
+    ScreenElement sheet{};
+    make_fax_text(sheet, FX::kSheet.x1, FX::kSheet.y1, FX::kTextUp.x2 - FX::kSheet.x1 + 1, FX::kSheet.y2 - FX::kSheet.y1 + 1);
+    sheet.value = 0;
+    std::vector<std::string> shown;
+    text_log::set_text_log_on(true);
+    for (int32_t first = 0; first < 37 * 4; first += 37) {
+        text_log::clear_text_log();
+        param_of(sheet, 1) = first;
+        render_fax(sheet);
+        for (int32_t i = 0; i < text_log::run_count(); ++i) {
+            const text_log::Run& run = text_log::run_at(i);
+            EXPECT_LE(run.ink.x2, FX::kSheet.x2 - 4) << "\"" << run.text << "\" runs past the sheet";
+            for (const std::string& w : words_of(run.text)) shown.push_back(w);
+        }
+    }
+    text_log::reset_text_log();
+    free_office_fonts();
+    const auto lost = std::mismatch(composed.begin(), composed.end(), shown.begin(), shown.end());
+    EXPECT_TRUE(lost.first == composed.end() && lost.second == shown.end())
+        << "word " << lost.first - composed.begin() << " of " << composed.size() << ": composed \""
+        << (lost.first != composed.end() ? *lost.first : "") << "\", shown \""
+        << (lost.second != shown.end() ? *lost.second : "") << "\"";
+    EXPECT_NE(std::find(shown.begin(), shown.end(), kWidestTeamName), shown.end());
 }
 
 TEST(FaxInboxProgram, TheFaxMachineOpensTheInboxWithTheWelcomeLetter) {

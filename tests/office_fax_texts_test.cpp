@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/char_map.h"
 #include "engine/random.h"
 #include "office/fax_queue.h"
 #include "office/fax_texts.h"
@@ -183,6 +184,26 @@ TEST(FaxTexts, ADamagedRecordReadsAsBlanksNotBeyondItsFields) {
     EXPECT_TRUE(compose_fax(empty).lines.empty());
     empty.kind = 14;
     EXPECT_TRUE(compose_fax(empty).lines.empty());
+}
+
+// The sheet's lines, each character 5 pixels wide here, 10 characters to
+// the width: a long line goes on below at its last space that fits, the
+// lines after it move down with it and keep the blank lines between them; a
+// word longer than the width goes on over the next line; spaces at a break
+// are not carried over.
+TEST(FaxTexts, LinesTooLongForTheSheetGoOnBelowAndMoveTheRestDown) {
+    init_char_map();
+    uint8_t widths[256];
+    std::memset(widths, 5, sizeof widths);
+    const std::vector<FaxLine> composed = {{0, "Fax from us"}, {2, "one two three four"}, {3, "five"},
+                                           {5, "abcdefghijklmnop"}, {6, "end  "}};
+    std::vector<std::pair<int32_t, std::string>> shown;
+    for (const FaxLine& l : break_fax_lines(composed, 50, widths)) shown.emplace_back(l.line, l.text);
+    const std::vector<std::pair<int32_t, std::string>> expected = {
+        {0, "Fax from"}, {1, "us"},      {3, "one two"},    {4, "three four"}, {5, "five"},
+        {7, "abcdefghij"}, {8, "klmnop"}, {9, "end  "},
+    };
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace

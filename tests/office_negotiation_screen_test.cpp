@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -26,6 +27,7 @@
 #include "office/negotiation_screen.h"
 #include "platform/script.h"
 #include "screens/location_loops.h"
+#include "world/hub_words.h"
 #include "world/locations.h"
 #include "screens/screen_runners.h"
 #include "world_game_support.h"
@@ -154,6 +156,45 @@ TEST(NegotiationRoom, WaysOutBookOnlyWhatWasAgreed) {
             EXPECT_NE(room.trace().find("negotiation box  / Negotiations have broken down. / "), std::string::npos);
         }
     }
+}
+
+// The tick of the first trace line after `from` that starts with `line`
+// (after its tick), -1 when there is none.
+long long tick_of(const std::string& trace, const std::string& line, size_t from = 0) {
+    const size_t at = trace.find(" " + line, from);
+    if (at == std::string::npos) return -1;
+    const size_t start = trace.rfind('\n', at);
+    return std::atoll(trace.c_str() + (start == std::string::npos ? 0 : start + 1));
+}
+
+// At the development site only the room's own buttons end it: the right
+// button does nothing there, and the global checks (the new season's rule
+// notice here) wait for the hub. A break-off is given two seconds before
+// the room's last word. At the headquarters neither holds: the right button
+// leaves without a word.
+TEST(NegotiationRoom, AtTheSiteOnlyItsButtonsEndItAndItsLastWordWaits) {
+    RoomRun room;
+    ASSERT_GE(room.driver, 1);
+    g_location_mode = kAtDevelopmentSite;
+    g_game_link.on_click = dispatch_site_command;
+    g_rule_notice = 1;
+    const int32_t next = room.run(std::string("wait 40\nclick 320 100 right\nwait 20\n") + kSubmit + kSubmit +
+                                  "wait 300\n" + kAcceptBox);
+    const int32_t notice = g_rule_notice;
+    g_rule_notice = 0;
+    const std::string t = room.trace();
+    EXPECT_EQ(next, 16) << t;
+    EXPECT_EQ(room.last_answer(), std::make_pair(5, 5)) << t;
+    EXPECT_EQ(notice, 1) << "the rule notice waits for the hub";
+    const long long pause = tick_of(t, "negotiation pause 2000 ms");
+    const long long word = tick_of(t, "negotiation box  / Negotiations have broken down. / ");
+    ASSERT_GE(pause, 0) << t;
+    ASSERT_GE(word, 0) << t;
+    EXPECT_GE(word - pause, 200) << t;
+
+    RoomRun headquarters;
+    EXPECT_EQ(headquarters.run("wait 40\nclick 320 100 right\nwait 20\n" + std::string(kSubmit) + kSubmit), 0);
+    EXPECT_EQ(headquarters.trace().find("negotiation pause"), std::string::npos);
 }
 
 // Three plaques clicked one after another before the first has slid out:

@@ -19,6 +19,7 @@
 #include "editors_support.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
+#include "engine/screen_codes.h"
 #include "engine/mouse.h"
 #include "engine/random.h"
 #include "engine/timer.h"
@@ -36,6 +37,7 @@
 #include "world/contracts.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
+#include "screens/headquarters_hub.h"
 #include "screens/hub_runner.h"
 #include "world/ledger.h"
 #include "screens/location_loops.h"
@@ -442,6 +444,62 @@ TEST(SupplierContractScreen, ATyreSupplierIsNegotiatedOnTheCarAndLeftAfterARound
     EXPECT_EQ(g_courted_sponsor, 0);
 }
 
+// The supplier desk's words as its last build showed them: the supplier
+// selected and whether "Sign" was live.
+struct SupplierDeskOpened {
+    int32_t shown = -1, selected = -1;
+};
+SupplierDeskOpened supplier_desk_opened(const std::string& t) {
+    SupplierDeskOpened o;
+    const size_t open = t.rfind("suppliers open kind ");
+    const size_t shown = open == std::string::npos ? open : t.rfind("suppliers shown ", open);
+    if (shown != std::string::npos) std::sscanf(t.c_str() + shown, "suppliers shown %d, selected %d", &o.shown, &o.selected);
+    return o;
+}
+
+// A supplier's answer does not outlive its screen. An offer accepted on the
+// car, then the right button: the desk is left as its leave buttons leave
+// it (the areas chosen for the offer free again, no supplier selected, the
+// acceptance withdrawn), so no "Sign" stays live for a later visit. A way
+// out that keeps the selection (the notebook) finds it again when the desk
+// is opened from elsewhere (a letter's answer); from the headquarters'
+// desk (its zone sets the office's selection to none) it starts afresh.
+TEST(SupplierContractScreen, TheRightButtonLeavesAsTheLeaveButtonsAndTheDeskStartsFromItsSelection) {
+    SponsorScreens s;
+    free_tyre_suppliers(s);
+    ASSERT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                    tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierOffer)),
+              203);
+    const int32_t supplier = g_courted_sponsor;
+    ASSERT_NE(supplier, 0);
+    g_screen_action = 11;
+    ASSERT_EQ(s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
+                    area(7) + click(SP::kOfferNegotiate) + click(SP::kOfferAccept)),
+              11)
+        << s.trace();
+    ASSERT_EQ(g_supplier.offer_accepted, 1) << s.trace();
+    ASSERT_EQ(advert_area_state(7), kAreaSelected);
+    g_screen_action = 203;
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11, "click 8 470 right\nwait 100\n"), 0);
+    EXPECT_EQ(supplier_desk_opened(s.trace()).selected, supplier) << "back from the offer, the selection stands";
+    EXPECT_EQ(advert_area_state(7), kAreaFree);
+    EXPECT_EQ(g_supplier.selected, 0);
+    EXPECT_EQ(g_supplier.offer_accepted, 0);
+
+    // Selected, then off to the notebook: kept for a letter's way back.
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                    click(SP::kSupplierSelect) + click(SP::kSupplierNotebook)),
+              kHqNotebookScreen);
+    const int32_t selected = g_supplier.selected;
+    ASSERT_NE(selected, 0);
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11, click(SP::kSupplierNotebook)),
+              kHqNotebookScreen);
+    EXPECT_EQ(supplier_desk_opened(s.trace()).selected, selected) << s.trace();
+    translate_headquarters_hub_zone(11);
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11, click(SP::kRoomLeave)), 0);
+    EXPECT_EQ(supplier_desk_opened(s.trace()).selected, 0) << s.trace();
+}
+
 // A courted record of the highest level shows its five stars within its
 // level box on both offer screens, clear of the face's frame (drawn further
 // right, the fifth ran into it): the columns just left of the frame and the
@@ -522,6 +580,37 @@ TEST(SponsorRooms, TheContactsScrollBarIsDragged) {
               std::to_string(y + 3) + "\nwait 4\nmove " + std::to_string(x) + " " + std::to_string(y + 6) +
               "\nwait 4\nup\nwait 8\n" + click(SP::kRoomLeave));
     EXPECT_TRUE(s.traced("contacts rows from 6 of ")) << s.trace();
+}
+
+// The contacts keep their first row when the player comes back from the
+// sponsor's offer, the contracts overview when he comes back from the offer
+// or the advertising areas; from anywhere else each starts at its top.
+TEST(SponsorRooms, TheListsKeepTheirFirstRowOnlyComingBackFromTheOffers) {
+    const struct {
+        HubScreen screen;
+        uint32_t picture;
+        int32_t code, from, first_row;
+    } cases[] = {
+        {HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, kSponsorOfferScreen, 2},
+        {HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, kAdvertisingAreasScreen, 0},
+        {HubScreen::sponsor_contacts, rsc::sponsor_contacts_picture, 13, kTwoWayChoiceScreen, 0},
+        {HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture, 200, kSponsorOfferScreen, 2},
+        {HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture, 200, kAdvertisingAreasScreen, 2},
+        {HubScreen::sponsor_contracts, rsc::sponsor_contracts_picture, 200, 13, 0},
+    };
+    for (const auto& c : cases) {
+        SponsorScreens s;
+        // Rows enough in both lists.
+        for (int32_t i = 1, n = 0; i <= kSponsorCount && n < 6; ++i)
+            if (get_supplier_slot(g_sponsors[i].kind) == 0 && g_sponsors[i].contract_state == 0) {
+                g_sponsors[i].contract_state = 1;
+                ++n;
+            }
+        g_sponsor_first_row = 2;
+        g_screen_action = c.from;
+        s.run(c.screen, c.picture, c.code, click(SP::kRoomLeave));
+        EXPECT_EQ(g_sponsor_first_row, c.first_row) << c.code << " from " << c.from << s.trace();
+    }
 }
 
 // Browsing a kind's suppliers describes none; the one selected describes

@@ -108,7 +108,9 @@ inline std::string ordinary_click(int32_t x, int32_t y, int32_t wait = 10) {
 
 // From the headquarters' hub to the sponsors' contacts (sorted by class when
 // asked); each sponsor courted in its row, its areas offered, one round of
-// talks and the contract signed; back to the hub.
+// talks and the contract signed; back to the hub. Back from an offer the
+// contacts keep the first row they showed: the arrows go from there to the
+// next sponsor's row.
 inline std::string court_sponsors_script(const std::vector<OrdinarySponsor>& sponsors, bool sort_by_class) {
     namespace L = sponsor_layout;
     const auto mid = [](const L::Rect& r, int32_t wait = 10) {
@@ -118,8 +120,10 @@ inline std::string court_sponsors_script(const std::vector<OrdinarySponsor>& spo
                     "wait_picture 0x137CD1F\nwait 30\n";
     if (sort_by_class)
         s += ordinary_click(L::kContactsSortX[kSortByClass - 1] + L::kSortW / 2, L::kContactsSortY + L::kSortH / 2);
+    int32_t first = 0;   // the list's first row shown
     for (const OrdinarySponsor& sp : sponsors) {
-        for (int32_t i = 0; i < sp.scroll; ++i) s += mid(L::kContactsDown);
+        for (; first < sp.scroll; ++first) s += mid(L::kContactsDown);
+        for (; first > sp.scroll; --first) s += mid(L::kContactsUp);
         s += ordinary_click(159, L::kContactRowY[sp.row] + 25, 30) + mid(L::kContactsOffer, 0) +
              "wait_picture 0x13CE504\nwait 40\n";
         for (int32_t a : sp.areas) {

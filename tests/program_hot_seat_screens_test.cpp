@@ -1,6 +1,8 @@
 // Screens of a hot-seat game as the program shows them: the multi-player
-// settings' class plate on the set-up screens' stage, and the section
-// leaders' boards clear of the turn bar along the screen's foot.
+// settings' class plate on the set-up screens' stage, the section leaders'
+// boards clear of the turn bar along the screen's foot, and the screens
+// that name people and teams with the widest names the editors take, for
+// the first player and for the next one after the first has departed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,10 +10,13 @@
 #include <vector>
 
 #include "engine/global_sprites.h"
+#include "office/fax_inbox_layout.h"
 #include "program_run_support.h"
 #include "program_walk_support.h"
 #include "screens/team_setup_layout.h"
 #include "test_support.h"
+#include "weekend_script_support.h"
+#include "widest_names_support.h"
 
 namespace {
 
@@ -85,4 +90,79 @@ TEST(HotSeatScreens, TheLeadersBoardsStandAboveTheTurnBar) {
         EXPECT_TRUE(h.x1 >= 0 && h.x2 < 640 && h.y1 >= 0 && h.y2 < kTurnBarY)
             << "help " << h.x1 << " " << h.y1 << " " << h.x2 << " " << h.y2;
     EXPECT_EQ(p.texts, std::vector<std::string>{});
+}
+
+namespace {
+
+// A look at the running screen: its texts checked, its picture kept.
+std::string look(const std::string& shot) { return "move 630 5\nwait 5\nprobe\nshot " + shot + ".png\n"; }
+
+// The fax machine's letter, read to its end, and back to the headquarters.
+std::string read_letter(const std::string& player) {
+    std::string s = "click 160 320\nwait_picture 0xFDD585\nwait 30\n" + look(player + "-letter");
+    const fax_inbox_layout::Rect& down = fax_inbox_layout::kTextDown;
+    for (int i = 0; i < 40; ++i) s += "click " + std::to_string((down.x1 + down.x2) / 2) + " " + std::to_string((down.y1 + down.y2) / 2) + "\nwait 4\n";
+    return s + look(player + "-letter-end") + "click 480 412\nwait_picture 0x4ED5DB\nwait 40\n";
+}
+
+} // namespace
+
+// A hot-seat game whose data files hold the editors' widest names
+// (tests/widest_names_support.h), every team and person named so. The first
+// player reads the welcome letter and departs from the ramp through the
+// tyre view; then the next player, the turn passed to him, reads his
+// letter, looks at a driver in the negotiation room, a sponsor's offer, the
+// section leaders, the assembly hall's car and its interior view, and the
+// test drive's booking. Every screen shows its names within their places:
+// the text check finds nothing there but the letter lines' own closeness.
+TEST(HotSeatScreens, TheWidestNamesKeepToTheirPlacesForEveryPlayer) {
+    Program program;
+    write_widest_names_data(program.dir, program.root);
+    program.env = text_check_env();
+    const std::string ramp_to_tyres = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n"
+                                      "click 470 27\nwait 20\nclick 470 27\nwait 20\nclick 412 267\nwait_picture 0x14EBC03\nwait 30\n";
+    std::string depart = "click 386 124\nwait 4\nclick 546 158\nwait 4\nclick 386 260\nwait 4\nclick 546 260\nwait 4\n" +
+                         look("p1-tyres") + "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
+    for (int d = 0; d < 25; ++d) depart += "click 548 418\nwait 8\n";
+    depart += "wait 60\nclick 372 417\nwait 30\n";
+    const std::string second =
+        // The next player's turn card, confirmed, and his headquarters.
+        std::string("wait_picture 0xA76D4D 20000\nwait 100\n") + kStartMenuConfirm + "wait_picture 0x4ED5DB 20000\nwait 100\n" +
+        look("p2-headquarters") + read_letter("p2") +
+        // The agency, its drivers' market, a driver's negotiation; left.
+        "click 500 160\nwait_picture 0x413F30\nwait 60\nclick 584 422\nwait_picture 0x15E73F7\nwait 60\n" +
+        look("p2-market") + "click 387 400\nwait 90\n" + look("p2-negotiation") +
+        "click 470 387\nwait 60\nclick 20 470 right\nwait 60\nclick 50 440 right\nwait_picture 0x4ED5DB\nwait 40\n" +
+        // The sponsors: the choice, the contacts, the first sponsor courted, its offer; left.
+        "click 180 380\nwait_picture 0x356405\nwait 30\nclick 390 249\nwait 10\nclick 438 282\nwait_picture 0x137CD1F\n"
+        "wait 30\nclick 159 225\nwait 30\nclick 400 110\nwait_picture 0x13CE504\nwait 40\n" +
+        look("p2-sponsor-offer") + "click 470 454\nwait_picture 0x137CD1F\nwait 30\nclick 480 410\nwait_picture 0x4ED5DB\nwait 40\n" +
+        // The site: the section leaders, the assembly hall's car 1 and its
+        // interior view, the test drive.
+        "click 400 458\nwait_picture 0x2E6694\nwait 50\nclick 400 200\nwait_picture 0x1215F1A\nwait 30\n" + look("p2-leaders") +
+        "click 20 470 right\nwait_picture 0x2E6694\nwait 50\nclick 90 250\nwait_picture 0x4B522B\nwait 60\n"
+        "click 300 320\nwait_picture 0x48BA6E\nwait 60\n" + look("p2-part-slot") +
+        "click 240 445\nwait_picture 0x5AA765\nwait 60\n" + look("p2-interior") +
+        "click 20 470 right\nwait_picture 0x4B522B\nwait 60\nclick 15 455\nwait_picture 0x2E6694\nwait 50\n"
+        "click 270 420\nwait_picture 0xD59E67\nwait 60\n" + look("p2-test-drive") +
+        "click 137 63\nwait 40\n" + look("p2-test-drive-booking") + "quit\n";
+    const ProgramRun r = program.run(hot_seat_game_script() + look("p1-headquarters") + read_letter("p1") + ramp_to_tyres +
+                                         depart + second,
+                                     "NOVIDEO --max-ticks 400000", "widest-hot-seat");
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::vector<walk::Probe> probes = walk::read_probes(r.trace);
+    const std::vector<std::string> screens = {"ORGBUERO.HLP", "MELDUNG.HLP", "MELDUNG.HLP", "E27.HLP",      "ORGBUERO.HLP",
+                                              "MELDUNG.HLP",  "MELDUNG.HLP", "VFAHRER.HLP", "LOCA1V.HLP",   "SPONSOR3.HLP",
+                                              "AUTO.HLP",     "MHREQ.HLP",   "E55B.HLP",    "M12B.HLP",
+                                              "M12B.HLP"};
+    std::vector<std::string> seen;
+    for (const walk::Probe& p : probes) seen.push_back(p.name);
+    EXPECT_EQ(seen, screens) << r.trace.substr(r.trace.size() > 6000 ? r.trace.size() - 6000 : 0);
+    for (const walk::Probe& p : probes)
+        for (const std::string& t : p.texts) {
+            // A letter's lines stand 8 pixels apart in a font of 9-pixel cells
+            // (the walk's list holds it too).
+            if (p.name == "MELDUNG.HLP" && t.rfind("overlap ", 0) == 0) continue;
+            ADD_FAILURE() << p.name << ": " << t;
+        }
 }

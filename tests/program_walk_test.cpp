@@ -42,6 +42,7 @@
 
 #include "program_walk_support.h"
 #include "test_support.h"
+#include "widest_names_support.h"
 
 namespace {
 
@@ -245,6 +246,42 @@ TEST(WalkSite, EveryScreenAndEveryPair) {
 
 TEST(WalkWeekend, EveryScreenAndEveryPair) {
     walk_place(walk::weekend_place(), {});
+}
+
+namespace {
+
+// Every screen of the place once more, the game's data files holding the
+// widest names the editors take (tests/widest_names_support.h): each
+// person, team and home town as wide as its field lets a player type. The
+// names show within their places, so the text check finds no more than
+// the screens' own geometry makes (the walk's list; pairs are not walked,
+// so a listed case that does not show here is no failure).
+void walk_place_with_widest_names(const walk::Place& place) {
+    // The sanitizer build walks every screen already (above); the names
+    // change no code path it would check.
+    if (kSanitizerBuild) GTEST_SKIP() << "the looks of the names are the plain build's";
+    walk::Walker w;
+    write_widest_names_data(w.program.dir, w.program.root);
+    walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
+    const std::vector<std::string> listed = expand_listed(listed_lines(place, text_faults(place)), c.failures);
+    std::printf("%s with the widest names: %zu screens, %d runs\n", place.key, c.screens.size() - 1, c.runs);
+    for (size_t i = 0; i < c.failures.size(); ++i)
+        if (std::find(listed.begin(), listed.end(), c.failures[i]) == listed.end())
+            ADD_FAILURE() << place.key << " with the widest names: " << c.failures[i] << "\n    " << c.reasons[i];
+}
+
+} // namespace
+
+TEST(WalkWidestNames, Headquarters) {
+    walk_place_with_widest_names(walk::headquarters_place());
+}
+
+TEST(WalkWidestNames, Site) {
+    walk_place_with_widest_names(walk::site_place());
+}
+
+TEST(WalkWidestNames, Weekend) {
+    walk_place_with_widest_names(walk::weekend_place());
 }
 
 namespace {

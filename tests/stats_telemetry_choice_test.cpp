@@ -116,4 +116,32 @@ TEST(TelemetryChoiceScreen, CancelAndTheRightButtonPutTheChoiceBackAndDamagedRow
     EXPECT_EQ(g_viewer.file_a, 0);
 }
 
+// The list's scroll bar between the page keys: with twelve recordings its
+// thumb leaves five pixels of way, one a recording past the seventh.
+// Dragged three pixels down the list shows from the fourth, dragged past
+// the bar's end from the sixth, the last seven; a page key moves the thumb
+// with the list.
+TEST(TelemetryChoiceScreen, TheListsSliderIsDraggedThroughTheRecordings) {
+    ChoiceRun r;
+    for (int32_t n = 0; n < 12; ++n) r.put(n, 1, 5);
+    g_viewer.track = 5;
+    g_viewer.list_first = 0;
+    const int32_t x = (TC::kSlider.x1 + TC::kSlider.x2) / 2, y = TC::kSlider.y1 + 20;
+    const auto drag = [&](int32_t from, int32_t to) {
+        std::string s = "move " + std::to_string(x) + " " + std::to_string(from) + "\nwait 2\ndown\nwait 4\n";
+        for (int32_t at = from + 1; at <= to; ++at) s += "move " + std::to_string(x) + " " + std::to_string(at) + "\nwait 2\n";
+        return s + "up\nwait 8\n";
+    };
+    EXPECT_EQ(r.run(drag(y, y + 3) + "shot telemetry_choice_slider.png\n" + drag(y + 3, y + 40) + tc_click(TC::kPageUp) +
+                    tc_click(TC::kOk)),
+              2463);
+    const std::string t = r.trace();
+    const size_t third = t.find("choice: track 5, 12 recording(s) from 3,");
+    ASSERT_NE(third, std::string::npos) << t;
+    const size_t last = t.find("choice: track 5, 12 recording(s) from 5,", third);
+    ASSERT_NE(last, std::string::npos) << t;
+    EXPECT_NE(t.find("choice: track 5, 12 recording(s) from 4,", last), std::string::npos) << "the page key after the drag";
+    EXPECT_EQ(g_viewer.list_first, 4);
+}
+
 } // namespace

@@ -9,12 +9,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "content/resources.h"
+#include "editors/editor_rules.h"
 #include "editors_support.h"
+#include "engine/char_map.h"
+#include "engine/fonts.h"
+#include "engine/screen_probe.h"
+#include "engine/text_log.h"
+#include "program_run_support.h"
+#include "widest_names_support.h"
 #include "engine/game_link.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -388,6 +397,55 @@ TEST(TelemetryComparisonScreen, TheMapClickLapStepsAndPositionWrapMoveTheViewer)
     EXPECT_EQ(g_viewer.file_a, -1);
     EXPECT_EQ(g_viewer.file_b, -1);
     EXPECT_EQ(g_viewer.track, 0);
+}
+
+// The recordings' drivers by their short names: ours of ten capitals
+// (VERCELLONE, LEHTOVAARA) and the widest the editors make, W as long as
+// the editors' sample name allows. In the panels of A and B each stands
+// clear of its car's weight, in the readouts clear of "KM/H": the whole
+// screen's text check finds nothing, at the readouts' position 0 and after
+// the position has moved.
+TEST(TelemetryComparisonScreen, TheDriversShortNamesKeepClearOfTheWeightsAndTheSpeeds) {
+    char widest[20] = {};
+    {
+        HeadlessPlatform fonts{true};
+        init_char_map();
+        load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+        unpack_font_glyphs();
+        ASSERT_EQ(make_short_name(kWidestPersonName, widest, sizeof widest, g_font_d_widths), 1);
+        free_element_frames(g_font_d, kCodedFontGlyphs);
+        free_element_frames(g_font_d_source, kCodedFontGlyphs);
+    }
+    const struct {
+        const char *a, *b;
+    } cases[] = {{"VERCELLONE", "LEHTOVAARA"}, {widest, widest}};
+    for (const auto& c : cases) {
+        TelemetryScreenRun r;
+        for (int32_t n = 0; n < 2; ++n) {
+            std::vector<uint8_t> bytes = tg_make_recording(2, 5, g_tracks[5].lap_length);
+            TelemetryHeader h;
+            std::memcpy(&h, bytes.data(), sizeof h);
+            std::snprintf(h.driver_a, sizeof h.driver_a, "%s", c.a);
+            std::snprintf(h.driver_b, sizeof h.driver_b, "%s", c.b);
+            h.weight_a = 1234;
+            h.weight_b = 1234;
+            std::memcpy(bytes.data(), &h, sizeof h);
+            r.put(n, bytes);
+        }
+        g_viewer.track = 5;
+        g_viewer.file_a = 0;
+        g_viewer.file_b = 1;
+        for (int32_t& curve : g_viewer.curves) curve = 1;
+        text_log::start_text_check(
+            (std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt").string().c_str());
+        plat::set_script_probe(trace_screen_probe);
+        r.run("probe\nshot telemetry_graph_names.png\n" + tg_click(G::kPositionOn) + "probe\n" + tg_click(G::kRecordings));
+        plat::set_script_probe(nullptr);
+        text_log::reset_text_log();
+        const std::string t = r.trace();
+        EXPECT_EQ(count_of(t, "probe screen "), 2) << t;
+        EXPECT_EQ(text_findings(t), "") << c.a;
+    }
 }
 
 TEST(TelemetryComparisonScreen, ErasingAWhenBIsTheSameFileRemovesOneFileAndClearsBoth) {

@@ -867,7 +867,7 @@ std::vector<HelpScreen> make_stats_screens() {
                       around("erase", at("", L::erase(0)), at("", L::erase(L::kRows - 1))),
                       around("choose-a", at("", L::choose_a(0)), at("", L::choose_a(L::kRows - 1))),
                       around("choose-b", at("", L::choose_b(0)), at("", L::choose_b(L::kRows - 1))),
-                      at("page-up", L::kPageUp), at("page-down", L::kPageDown),
+                      at("page-up", L::kPageUp), at("page-down", L::kPageDown), at("slider", L::kSlider),
                       around("tracks", at("", L::track_button(1)), at("", L::track_button(kTestTracks))),
                       at("cancel", L::kCancel), at("ok", L::kOk)}});
     }

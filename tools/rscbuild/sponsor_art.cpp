@@ -184,7 +184,7 @@ void draw_offer_header(Canvas& c, bool supplier) {
     text_at(c, supplier ? 96 : 89, supplier ? 60 : 48, "Class", 9, grey(3));
     // The offer's paper.
     draw_panel(c, 318, 20, 312, 186, grey(29), grey(31), grey(20), grey(8));
-    text_at(c, 330, 30, supplier ? "Supplier offer" : "Sponsor offer", 16, grey(3));
+    text_at(c, L::kOfferTitleX, L::kOfferTitleY, supplier ? "Supplier offer" : "Sponsor offer", 16, grey(3));
     text_at(c, 330, 62, "Offer:", 12, grey(5));
     text_at(c, 330, 90, "Value of offer", 12, grey(5));
     text_at(c, 330, 118, "Period", 12, grey(5));

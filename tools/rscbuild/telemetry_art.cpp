@@ -128,7 +128,7 @@ Canvas make_graph_picture() {
     for (int r = 0; r < 2; ++r) {
         const G::Rect p = G::panel(r);
         draw_panel(c, p.x1, p.y1, p.x2 - p.x1 + 1, p.y2 - p.y1 + 1, steel(5), steel(9), steel(2), grey(1));
-        fill_rect(c, 72, G::date_y(r) - 3, 96, 25, grey(1));
+        fill_rect(c, G::kDateWellX, G::date_y(r) - 3, G::kDateWellWidth, 25, grey(1));
         fill_rect(c, G::kNamesX - 3, G::name_y(r, 0) - 3, G::kWeightRight - G::kNamesX + 6, 25, grey(1));
         draw_text(c, 70, G::erase_button(r).y1 - 1, 16, r == 0 ? "A" : "B", 16, true, gold(13), Align::Centre, grey(1));
         const char* laps[2] = {"Single lap", "Sequence"};
@@ -143,7 +143,7 @@ Canvas make_graph_picture() {
     draw_scope(c, G::kForceGraph, G::kForceGraph.y2, 66 * 200, 800, 4, 200, "Downforce  kg", 137);
     draw_scope(c, G::kSpeedGraph, G::kSpeedGraph.y2, 109 * 60, 360, 6, 60, "Speed  km/h", 289);
     // The readouts and the position.
-    draw_monitor(c, 362, 312, 528, 368);
+    draw_monitor(c, G::kReadoutMonitor.x1, G::kReadoutMonitor.y1, G::kReadoutMonitor.x2, G::kReadoutMonitor.y2);
     draw_panel(c, 534, 306, 70, 68, steel(5), steel(9), steel(2), grey(1));
     draw_text(c, 534, 309, 70, "Position", 9, true, grey(28), Align::Centre);
     fill_rect(c, G::kPositionReadout.x1, G::kPositionReadout.y1, G::kPositionReadout.x2 - G::kPositionReadout.x1 + 1,
@@ -173,6 +173,10 @@ Canvas make_choice_picture() {
         const L::Rect r = L::row(i);
         frame_rect(c, r.x1 - 2, r.y1 - 2, r.x2 - r.x1 + 5, r.y2 - r.y1 + 5, green(4));
     }
+    // The list's scroll bar: a groove between the page keys, its thumb the
+    // screen's.
+    fill_rect(c, L::kSlider.x1, L::kSlider.y1, L::kSliderWidth, L::kSliderHeight, grey(2));
+    frame_rect(c, L::kSlider.x1, L::kSlider.y1, L::kSliderWidth, L::kSliderHeight, green(4));
     // The track keyboard and the keys at the foot.
     draw_panel(c, 40, 296, 560, 74, steel(5), steel(9), steel(2), grey(1));
     // Under the track label the screen shows at (46, 380), as on the other two.
@@ -182,6 +186,15 @@ Canvas make_choice_picture() {
     // the screen's corner, beyond the headings.
     draw_console_base(c, G::kFoot);
     fill_rect(c, 603, 13, 8, 8, green(12));
+    return c;
+}
+
+// The list's scroll bar thumb, as long as the bar (the screen shows its
+// top part): a raised steel key with a grip of three lines at its top.
+Canvas make_choice_scroll_thumb() {
+    Canvas c = make_canvas(L::kSliderWidth, L::kSliderHeight);
+    draw_panel(c, 0, 0, c.width, c.height, steel(6), steel(10), steel(2), grey(1));
+    for (int k = 0; k < 3; ++k) fill_rect(c, 3, 6 + 3 * k, c.width - 6, 1, steel(2));
     return c;
 }
 
@@ -323,11 +336,19 @@ Canvas make_details_picture() {
 } // namespace telemetry_art_local
 
 bool is_telemetry_art(const std::string& n) {
-    return n == "telemetry_choice_picture" || n == "telemetry_graph_picture" || n == "telemetry_details_picture";
+    return n == "telemetry_choice_picture" || n == "telemetry_graph_picture" || n == "telemetry_details_picture" ||
+           n == "telemetry_choice_scroll_thumb";
 }
 
 writers::Bytes make_telemetry_art(const CatalogueEntry& e, size_t budget) {
     using namespace telemetry_art_local;
+    if (e.name == "telemetry_choice_scroll_thumb") {
+        writers::Bytes b = raw_set({make_choice_scroll_thumb()});
+        if (b.size() > budget)
+            throw std::runtime_error("the telemetry thumb needs " + std::to_string(b.size()) + " bytes of " +
+                                     std::to_string(budget));
+        return b;
+    }
     Canvas picture;
     if (e.name == "telemetry_choice_picture") picture = make_choice_picture();
     else if (e.name == "telemetry_graph_picture") picture = make_graph_picture();

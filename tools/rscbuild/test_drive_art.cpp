@@ -2,9 +2,11 @@
 // tracks (the circuit drawn small and its number), the two view captions,
 // the panel of days, cost and money, the crew and "switch to" choices and
 // the buttons, drawn to development/test_drive_layout.h.
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "development/test_drive_layout.h"
 #include "tools/artkit/text.h"
@@ -17,12 +19,18 @@ namespace test_drive_art_local {
 
 namespace T = test_drive_layout;
 
-void button(Canvas& c, const T::Zone& z, const char* label, uint8_t face) {
+// The size a label takes on its button: the largest up to 13 that fits.
+int label_size(const T::Zone& z, const char* label, bool bold = true) {
+    return fit_text_size(label, z.x2 - z.x1 + 1 - 4, 13, bold);
+}
+
+// A button; its label in the size given (0: the largest its own button takes).
+void button(Canvas& c, const T::Zone& z, const char* label, uint8_t face, int size = 0, bool bold = true) {
     const int w = z.x2 - z.x1 + 1, h = z.y2 - z.y1 + 1;
     draw_panel(c, z.x1, z.y1, w, h, face, theme_a(40), theme_a(8), grey(1));
     if (label[0] == 0) return;
-    const int size = fit_text_size(label, w - 4, 13, true);
-    draw_text(c, z.x1, z.y1 + (h - text_line_height(size, true)) / 2, w, label, size, true, grey(31), Align::Centre);
+    if (size == 0) size = label_size(z, label, bold);
+    draw_text(c, z.x1, z.y1 + (h - text_line_height(size, bold)) / 2, w, label, size, bold, grey(31), Align::Centre);
 }
 
 // A small closed circuit of its own for each track: a wobbling loop.
@@ -68,12 +76,16 @@ Canvas test_drive_picture() {
     button(c, T::kZones[26], "+", theme_a(22));
     button(c, T::kZones[27], "-", theme_a(22));
     button(c, T::kZones[30], "", theme_a(30));
+    // The four choices read as one set: each in the size the longest allows,
+    // in the plain face, which leaves "Technical director" a size more.
+    const std::pair<int, const char*> choices[4] = {
+        {3, "Technical director"}, {4, "Whole team"}, {5, "Assembly hall"}, {6, "Transporter"}};
+    int choice_size = 13;
+    for (const auto& [zone, label] : choices)
+        choice_size = std::min(choice_size, label_size(T::kZones[zone], label, false));
     draw_text(c, 489, 302, 140, "Who goes", 10, true, grey(28), Align::Left);
-    button(c, T::kZones[3], "Technical director", theme_a(18));
-    button(c, T::kZones[4], "Whole team", theme_a(18));
     draw_text(c, 489, 349, 140, "switch to", 10, true, grey(28), Align::Left);
-    button(c, T::kZones[5], "Assembly hall", theme_a(18));
-    button(c, T::kZones[6], "Transporter", theme_a(18));
+    for (const auto& [zone, label] : choices) button(c, T::kZones[zone], label, theme_a(18), choice_size, false);
     button(c, T::kZones[1], "Close", theme_a(26));
     button(c, T::kZones[2], "Back", theme_a(26));
     const T::Zone& r = T::kZones[32];
