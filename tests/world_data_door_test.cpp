@@ -547,7 +547,9 @@ TEST_F(DataDoor, AGameOnWhatTheStartTookSavesAGameThatLoadsAsItIsPlayed) {
         write(c.file, bytes);
         const std::string said = start_game();
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
-        if (c.holds != nullptr) EXPECT_TRUE(c.holds());
+        if (c.holds != nullptr) {
+            EXPECT_TRUE(c.holds());
+        }
         EXPECT_EQ(saved_game_refusal(), nullptr);
         play_weekends(c.weekends, c.live);
         if (c.then != nullptr) c.then();
