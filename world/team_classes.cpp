@@ -39,6 +39,25 @@ void set_team_performance_values() {
     }
 }
 
+void rerate_joining_team(int32_t t) {
+    if (t < 1 || t > kTeamCount || g_team_class[t] == g_team_class_defaults[t]) return;
+    // The strength first, then the row. A class other than 1, 4 and 7
+    // keeps the team as it is.
+    int32_t strength = 0, row = 0;
+    switch (g_team_class[t]) {
+    case 1: strength = random_range(7, 9); row = random_range(1, 4); break;
+    case 4: strength = random_range(5, 6); row = random_range(5, 7); break;
+    case 7: strength = random_range(2, 4); row = random_range(8, 10); break;
+    default: return;
+    }
+    g_teams[t].strength = strength;
+    g_teams[t].strength_float = static_cast<float>(strength);
+    g_team_aero_1[t] = static_cast<float>(kAeroRows[0][t]);
+    g_team_aero_2[t] = static_cast<float>(kAeroRows[1][t]);
+    g_team_aero_3[t] = static_cast<float>(kAeroRows[2][row]);
+    g_team_aero_samples[t] = random_range(40, 70);
+}
+
 namespace {
 
 constexpr BuildingType kBuildingTypes[kBuildingTypeCount + 1] = {
