@@ -248,13 +248,7 @@ TEST(HotSeatTurns, APlayerJoiningAfterTheSeasonsLastRaceSavesAndLoads) {
     MenuRun run(join_script("after17", ""));
     random_seed(4711);
     start_new_world({9});
-    for (int32_t r = 0; r <= kTrackCount; ++r) g_tracks[r].race_week.year += 1;
-    g_race_number = 1;
-    g_season_ended = 1;
-    g_date = {10, 20, 11, 1997, 10 * 360'000};
-    clear_calendar();
-    ASSERT_NE(schedule_race_weekend(), 0);
-    add_calendar_event(GameDate{1, 1, 1, 1998, 0}, kNewYearEvent, 1, 1, 0);
+    ASSERT_EQ(end_season_after_its_last_race(), 1);
     join_at(g_date);
     const std::string trace = run.trace();
     EXPECT_EQ(count_of(trace, "player 2 joins with team"), 1) << trace;

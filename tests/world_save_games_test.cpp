@@ -768,14 +768,7 @@ TEST_F(SaveGames, APlayerJoiningInARaceWeekIsMarkedAsItsPastEventsMarkHim) {
 // not a year after theirs.
 TEST_F(SaveGames, APlayerJoiningAfterTheSeasonsLastRaceHasTheOthersRaceOne) {
     start_world(9);
-    // The season as the evaluation of race 17 leaves it.
-    for (int32_t r = 0; r <= kTrackCount; ++r) g_tracks[r].race_week.year += 1;
-    g_race_number = 1;
-    g_season_ended = 1;
-    g_date = {10, 20, 11, 1997, 10 * 360'000};
-    clear_calendar();
-    ASSERT_NE(schedule_race_weekend(), 0);
-    add_calendar_event(GameDate{1, 1, 1, 1998, 0}, kNewYearEvent, 1, 1, 0);
+    ASSERT_EQ(end_season_after_its_last_race(), 1);
     const int32_t id = join_running_game(2);
     ASSERT_EQ(id, 2);
     for (int32_t kind : {9, 6}) {
