@@ -19,9 +19,8 @@ constexpr int32_t kFileAmount = 500'000'000;
 constexpr int32_t kFileAge = 99;
 // A team's first monocoque is as long as its driver needs: 10 mm for each
 // cm above 160, from the class's smallest length of 2 m, and no longer than
-// the rules allow. A driver below
-// some 1.30 m turns its ratings negative; the shortest the editors enter
-// leaves a margin.
+// the rules allow. A driver below some 1.30 m turns its ratings negative;
+// the shortest the editors enter leaves a margin.
 constexpr int32_t kShortestDriver = 150;
 constexpr int32_t kTallestDriver = 999;
 constexpr int32_t kSafeDriverHeight = 178;

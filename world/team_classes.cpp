@@ -12,10 +12,6 @@ constexpr int32_t kAeroRows[3][kTeamCount + 1] = {
     {0, 50, 50, 45, 50, 30, 55, 50, 50, 40, 60, 60, 55, 55, 55, 50, 45, 30, 55, 45},
 };
 
-} // namespace
-
-namespace {
-
 // What a class draws: a row of the model values and a strength.
 struct ClassDraw {
     int32_t team_class, first_row, last_row, weakest, strongest;
