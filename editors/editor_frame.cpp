@@ -134,6 +134,11 @@ void report_refused_reload(int32_t reference, const EditorReloadResult& r) {
         const char* file = reference ? info.reference : info.working;
         if (r.faults[t].record != 0) {
             report_refused_value(file, r.faults[t]);
+        } else if (r.copy_records[t] >= 0) {
+            char cut[48], held[48];
+            std::snprintf(cut, sizeof cut, "%s is cut short:", file);
+            std::snprintf(held, sizeof held, "it holds %d of %d records.", r.copy_records[t], info.saved);
+            report(cut, held, "");
         } else {
             char line1[48];
             std::snprintf(line1, sizeof line1, "Cannot read %s.", file);

@@ -20,6 +20,7 @@ struct EditorTablesWords {
     uint8_t editor_data_changed = 0;
     int32_t editor_table_loaded[kEditorTableCount] = {1, 1, 1};
     int32_t editor_file_damaged[kEditorTableCount] = {0, 0, 0};
+    int32_t editor_copy_records[kEditorTableCount] = {-1, -1, -1};
     EditorFileWriter editor_file_writer = plat::write_atomic;
 };
 EditorTablesWords g_editor_tables_record;
@@ -29,6 +30,7 @@ EditorTablesWords g_editor_tables_record;
 uint8_t& g_editor_data_changed = g_editor_tables_record.editor_data_changed;
 int32_t (&g_editor_table_loaded)[kEditorTableCount] = g_editor_tables_record.editor_table_loaded;
 int32_t (&g_editor_file_damaged)[kEditorTableCount] = g_editor_tables_record.editor_file_damaged;
+int32_t (&g_editor_copy_records)[kEditorTableCount] = g_editor_tables_record.editor_copy_records;
 EditorFileWriter& g_editor_file_writer = g_editor_tables_record.editor_file_writer;
 EditorValueFault g_editor_value_fault[kEditorTableCount] = {};
 void (*g_editor_save_step_hook)(int32_t step) = nullptr;
@@ -129,9 +131,18 @@ int32_t load_editor_table(EditorTable t, int32_t reference) {
     clear_table(t);
     g_editor_table_loaded[t] = 0;
     g_editor_value_fault[t] = {0, nullptr};
+    g_editor_copy_records[t] = -1;
     const int64_t size = plat::file_size(dos);
     if (!reference) g_editor_file_damaged[t] = size > 0 && size % static_cast<int64_t>(info.record_size) != 0;
     if (size < 0) return 0;
+    // The reference copy is what a reload puts back whole: one that lacks
+    // records would have a save write zeros over them.
+    const int64_t whole = size / static_cast<int64_t>(info.record_size);
+    if (reference && whole < info.saved) {
+        g_editor_copy_records[t] = static_cast<int32_t>(whole);
+        plat::trace("editors", "%s holds %d of %d records", info.reference, g_editor_copy_records[t], info.saved);
+        return 0;
+    }
     // Records beyond the table are never read.
     const size_t n = std::min(static_cast<size_t>(size), info.record_size * static_cast<size_t>(info.entries));
     std::vector<uint8_t> bytes(n);
@@ -157,19 +168,22 @@ EditorReloadResult reload_editor_tables(int32_t reference) {
         std::vector<uint8_t> records;
         int32_t loaded, damaged;
         EditorValueFault fault;
+        int32_t copy_records;
     };
     Kept kept[kEditorTableCount];
     for (int32_t t = 0; t < kEditorTableCount; ++t) {
         const uint8_t* records = editor_table_records(static_cast<EditorTable>(t));
         kept[t] = {std::vector<uint8_t>(records, records + kTables[t].record_size * static_cast<size_t>(kTables[t].entries)),
-                   g_editor_table_loaded[t], g_editor_file_damaged[t], g_editor_value_fault[t]};
+                   g_editor_table_loaded[t], g_editor_file_damaged[t], g_editor_value_fault[t],
+                   g_editor_copy_records[t]};
     }
-    EditorReloadResult r{1, {}, {}};
+    EditorReloadResult r{1, {}, {}, {-1, -1, -1}};
     for (EditorTable t : {kEditorTeams, kEditorEngineers, kEditorDrivers}) {
         if (load_editor_table(t, reference)) continue;
         r.taken = 0;
         r.refused[t] = 1;
         r.faults[t] = g_editor_value_fault[t];
+        r.copy_records[t] = g_editor_copy_records[t];
     }
     if (r.taken) return r;
     for (int32_t t = 0; t < kEditorTableCount; ++t) {
@@ -177,6 +191,7 @@ EditorReloadResult reload_editor_tables(int32_t reference) {
         g_editor_table_loaded[t] = kept[t].loaded;
         g_editor_file_damaged[t] = kept[t].damaged;
         g_editor_value_fault[t] = kept[t].fault;
+        g_editor_copy_records[t] = kept[t].copy_records;
     }
     return r;
 }

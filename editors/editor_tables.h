@@ -46,6 +46,11 @@ struct EditorValueFault {
     const char* group;
 };
 extern EditorValueFault g_editor_value_fault[kEditorTableCount];
+// Per table: the whole records of the reference copy its last load refused
+// because the copy holds fewer than a save writes (empty, or cut short:
+// taken, it would save zeros over the records it lacks); -1 when that
+// load refused no copy for it.
+extern int32_t (&g_editor_copy_records)[kEditorTableCount];
 
 // Clears every entry of the table, then copies the whole records the bytes
 // hold into entries 0, 1, ...: at most the table's entries, a trailing
@@ -59,8 +64,9 @@ EditorValueFault find_editor_value_fault(EditorTable t, int32_t records);
 
 // Loads a table from its working file (reference 0) or its reference copy
 // (reference 1). Returns 1 when the file was read; 0 when it is missing,
-// unreadable or holds a value out of range (g_editor_value_fault): the
-// table is then cleared and marked as not loaded.
+// unreadable, a reference copy cut short (g_editor_copy_records) or holds
+// a value out of range (g_editor_value_fault): the table is then cleared
+// and marked as not loaded.
 int32_t load_editor_table(EditorTable t, int32_t reference);
 int32_t load_editor_drivers(int32_t reference);
 int32_t load_editor_engineers(int32_t reference);
@@ -71,6 +77,7 @@ struct EditorReloadResult {
     int32_t taken;                               // 1: all three files were read
     int32_t refused[kEditorTableCount];          // 1: the table's file was not taken
     EditorValueFault faults[kEditorTableCount];  // why, when a value was out of range
+    int32_t copy_records[kEditorTableCount];     // why, when a reference copy was cut: its whole records, else -1
 };
 // Loads teams, engineers and drivers from the working files (reference 0)
 // or the reference copies (reference 1), as one: when a file is not taken,

@@ -3,8 +3,10 @@
 // first (the track file's only when the input changed it: it is large),
 // then the whole world is loaded and the computer teams' empty seats are
 // filled, as a new game does. A new game on what the start took must save
-// a game that loads, at once and after its first day (a save refused is a
-// finding: every save of such a game would be lost).
+// a game that loads, at once, after its first day and after its first race
+// weekend, whose race runs through the session's steps (the lap and
+// intermediate times the track's values make; a save refused is a finding:
+// every save of such a game would be lost).
 //
 // Input: changes one after another. [file number][u32 length][bytes]
 // replaces the file (a length past the end takes what is left); with the
@@ -23,9 +25,11 @@
 #include "fuzz/fuzz_support.h"
 #include "game/run_game.h"
 #include "platform/files.h"
+#include "race/race_weekend.h"
 #include "race/track_path.h"
 #include "tests/world_game_support.h"
 #include "world/game_clock.h"
+#include "world/game_state.h"
 #include "world/save_games.h"
 #include "world/world_database.h"
 
@@ -35,6 +39,8 @@ const char* const kDataFiles[] = {"STRINFO.DAT", "FAHRER.DAT", "INGS.DAT",    "M
                                   "SPONSOR.DAT", "TEAMS.DAT",  "STRECKEN.DAT"};
 constexpr size_t kDataFileCount = std::size(kDataFiles);
 constexpr size_t kTrackFile = 6;
+// More steps than a race of the generated tracks takes.
+constexpr int32_t kWorldDataRaceSteps = 200'000;
 
 void require_world_data_save_loads(const char* when) {
     const std::vector<uint8_t> image = build_save_image();
@@ -47,8 +53,10 @@ void require_world_data_save_loads(const char* when) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The editors' delivered copies give the damaged values of their files.
-    start_fuzz_game();
+    // The editors' delivered copies give the damaged values of their files;
+    // the race weekend sets its track up from the 3D archive and its
+    // resources.
+    start_fuzz_game({"3D.RSC", "QX_E.RSC"});
     static std::vector<uint8_t> generated[kDataFileCount];
     if (generated[0].empty()) {
         install_game_hooks();
@@ -99,7 +107,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         advance_clock_hours(24, g_date);
         g_discard_due_events = 0;
         require_world_data_save_loads("after its first day");
+        // The race through the session's steps, every lap and intermediate
+        // timed on the track's values.
+        g_live_race_step_cap = kWorldDataRaceSteps;
+        g_game_state = kStateRaceWeekend;
+        g_overdue_mode = kOverdueMode;   // the race's notices answer unseen
+        run_unseen_weekend(WeekendState::Hub);
+        g_overdue_mode = 0;
+        g_live_race_step_cap = 0;
+        require_world_data_save_loads("after its first race");
     });
     g_discard_due_events = 0;
+    g_overdue_mode = 0;
+    g_live_race_step_cap = 0;
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/global_sprites.h"
 #include "engine/main_state.h"
 #include "engine/fades.h"
 #include "engine/mouse.h"
@@ -166,6 +168,12 @@ int32_t add_player_in_game() {
         return 0;
     }
     g_turn_ticks = 0;
+    // Two players begin a round of turns: the active one's bar starts
+    // empty, not where his last turn, perhaps run out, left it.
+    if (g_players_left == 2) {
+        move_element(g_turn_bar_element, 0, kTurnBarY);
+        g_turn_bar_shown = 1;
+    }
     draw_options_player_buttons();
     fade_in_palette(kScreenFadeStep);
     return 1;

@@ -66,46 +66,66 @@ TEST(EditorsProgram, SaveThenReloadLeftUnsavedFromTheStartMenu) {
     EXPECT_FALSE(fs::exists(data / "EDITORS.CMT"));
 }
 
-// A reload whose reference copy holds a value out of range (driver 4 of
-// FAHRER.ORG without a photo) names that file and takes none of the three
-// copies: the tables stay as they were, here the working files' own names,
-// and a save then writes them, whole.
+// A reload whose reference copy is damaged (driver 4 of FAHRER.ORG without
+// a photo; FAHRER.ORG emptied, which taken would save nameless drivers)
+// names that file and takes none of the three copies: the tables stay as
+// they were, here the working files' own names, and a save then writes
+// them, whole.
 TEST(EditorsProgram, AReloadRefusedByADamagedReferenceCopyKeepsTheTablesAndSaveWritesThem) {
-    Program p;
-    // The editors write into DATA97_E: a copy of the folder, not its link.
-    const fs::path data = p.root / "DATA97_E";
-    fs::remove(data);
-    fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data, fs::copy_options::recursive);
-    std::vector<uint8_t> reference = read_binary_file(data / "FAHRER.ORG");
-    ASSERT_GT(reference.size(), 4 * sizeof(DriverRecord));
-    const int32_t no_photo = 0;
-    std::memcpy(reference.data() + 3 * sizeof(DriverRecord) + offsetof(DriverRecord, photo), &no_photo, sizeof no_photo);
-    write_binary_file(data / "FAHRER.ORG", reference);
-    // The working files differ from the reference copies by a name each.
-    std::vector<uint8_t> drivers = read_binary_file(data / "FAHRER.DAT");
-    std::vector<uint8_t> engineers = read_binary_file(data / "INGS.DAT");
-    std::memcpy(drivers.data(), "Edited Driver", 14);
-    std::memcpy(engineers.data(), "Edited Engineer", 16);
-    write_binary_file(data / "FAHRER.DAT", drivers);
-    write_binary_file(data / "INGS.DAT", engineers);
+    struct Case {
+        const char* what;
+        void (*damage)(std::vector<uint8_t>& reference);
+        const char* told;
+        const char* shot;   // the shots' names: the refusal, then after the save
+    };
+    const Case cases[] = {
+        {"a driver without a photo",
+         [](std::vector<uint8_t>& reference) {
+             const int32_t no_photo = 0;
+             std::memcpy(reference.data() + 3 * sizeof(DriverRecord) + offsetof(DriverRecord, photo), &no_photo,
+                         sizeof no_photo);
+         },
+         "told \"FAHRER.ORG was not read: record 4 is out of range (driver photo)\"", "refused"},
+        {"an empty copy", [](std::vector<uint8_t>& reference) { reference.clear(); },
+         "told \"FAHRER.ORG is cut short: it holds 0 of 59 records. \"", "empty_copy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Program p;
+        // The editors write into DATA97_E: a copy of the folder, not its link.
+        const fs::path data = p.root / "DATA97_E";
+        fs::remove(data);
+        fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data, fs::copy_options::recursive);
+        std::vector<uint8_t> reference = read_binary_file(data / "FAHRER.ORG");
+        ASSERT_GT(reference.size(), 4 * sizeof(DriverRecord));
+        c.damage(reference);
+        write_binary_file(data / "FAHRER.ORG", reference);
+        // The working files differ from the reference copies by a name each.
+        std::vector<uint8_t> drivers = read_binary_file(data / "FAHRER.DAT");
+        std::vector<uint8_t> engineers = read_binary_file(data / "INGS.DAT");
+        std::memcpy(drivers.data(), "Edited Driver", 14);
+        std::memcpy(engineers.data(), "Edited Engineer", 16);
+        write_binary_file(data / "FAHRER.DAT", drivers);
+        write_binary_file(data / "INGS.DAT", engineers);
 
-    // Every box is answered yes or closed: reload, save, leave.
-    const ProgramRun r = p.run(std::string(kStartMenuEditors) + kEditorStart + "on_picture 0x26F754 20 376 230\n" +
-                               kEditorReload + "wait 200\nshot refused.png\n" + kEditorSave + "wait 100\n" + kEditorLeave +
-                               "on_picture 0x26F754 off\n" + kStartMenuQuit + "wait 100\n",
-                               "NOVIDEO");
-    EXPECT_EQ(r.code, 0) << r.out;
-    EXPECT_EQ(count_of(r.trace, "asked \"Do you want to reload the original data ?\": yes"), 1);
-    EXPECT_EQ(count_of(r.trace, "told \"FAHRER.ORG was not read: record 4 is out of range (driver photo)\""), 1)
-        << r.trace;
-    EXPECT_EQ(count_of(r.trace, "told \"Nothing was reloaded: the data are as they were. \""), 1) << r.trace;
-    EXPECT_EQ(r.trace.find("nothing has been saved"), std::string::npos) << r.trace;
-    EXPECT_EQ(count_of(r.trace, "file DATA97_E\\FAHRER.DAT 33512"), 1);
-    EXPECT_EQ(count_of(r.trace, "file DATA97_E\\INGS.DAT 11248"), 1);
-    EXPECT_EQ(count_of(r.trace, "file DATA97_E\\TEAMS.DAT 23028"), 1);
-    EXPECT_EQ(read_binary_file(data / "FAHRER.DAT"), drivers) << "the working drivers, not the reference ones";
-    EXPECT_EQ(read_binary_file(data / "INGS.DAT"), engineers) << "the working engineers, not the reference ones";
-    EXPECT_EQ(read_binary_file(data / "FAHRER.ORG"), reference) << "a reference copy is only read";
-    // Leaving after the save asks nothing more.
-    EXPECT_EQ(count_of(r.trace, "asked \"Do you want to save the current settings ?\""), 1);
+        // Every box is answered yes or closed: reload, save, leave.
+        const ProgramRun r = p.run(std::string(kStartMenuEditors) + kEditorStart + "on_picture 0x26F754 20 376 230\n" +
+                                       kEditorReload + "wait 200\nshot " + c.shot + ".png\n" + kEditorSave +
+                                       "wait 100\nshot " + c.shot + "_saved.png\n" + kEditorLeave +
+                                       "on_picture 0x26F754 off\n" + kStartMenuQuit + "wait 100\n",
+                                   "NOVIDEO");
+        EXPECT_EQ(r.code, 0) << r.out;
+        EXPECT_EQ(count_of(r.trace, "asked \"Do you want to reload the original data ?\": yes"), 1);
+        EXPECT_EQ(count_of(r.trace, c.told), 1) << r.trace;
+        EXPECT_EQ(count_of(r.trace, "told \"Nothing was reloaded: the data are as they were. \""), 1) << r.trace;
+        EXPECT_EQ(r.trace.find("nothing has been saved"), std::string::npos) << r.trace;
+        EXPECT_EQ(count_of(r.trace, "file DATA97_E\\FAHRER.DAT 33512"), 1);
+        EXPECT_EQ(count_of(r.trace, "file DATA97_E\\INGS.DAT 11248"), 1);
+        EXPECT_EQ(count_of(r.trace, "file DATA97_E\\TEAMS.DAT 23028"), 1);
+        EXPECT_EQ(read_binary_file(data / "FAHRER.DAT"), drivers) << "the working drivers, not the reference ones";
+        EXPECT_EQ(read_binary_file(data / "INGS.DAT"), engineers) << "the working engineers, not the reference ones";
+        EXPECT_EQ(read_binary_file(data / "FAHRER.ORG"), reference) << "a reference copy is only read";
+        // Leaving after the save asks nothing more.
+        EXPECT_EQ(count_of(r.trace, "asked \"Do you want to save the current settings ?\""), 1);
+    }
 }

@@ -165,35 +165,53 @@ std::vector<uint8_t> editor_tables_bytes() {
 } // namespace
 
 // A reload (of the reference copies, or of the working files for a reset)
-// that cannot take one of its three files, missing or holding a value out
-// of range, takes none: the tables and their marks stay as they were, and
-// a save writes them.
+// that cannot take one of its three files, missing, holding a value out of
+// range or a reference copy empty or cut short (taken, its missing records
+// would be saved as zeros), takes none: the tables and their marks stay as
+// they were, and a save writes them.
 TEST(EditorTables, AReloadThatCannotTakeAFileKeepsAllThreeTablesAsTheyWere) {
+    enum class Damage { missing, no_photo, cut };
     struct Case {
         const char* file;
         int32_t reference;
         EditorTable table;
-        bool missing;   // else driver 4 has no photo
+        Damage damage;
+        size_t cut_to = 0;              // bytes left of a cut copy
+        int32_t records_held = -1;      // the whole records the refusal names
     };
     const Case cases[] = {
-        {"TEAMS.ORG", 1, kEditorTeams, true},
-        {"FAHRER.ORG", 1, kEditorDrivers, false},
-        {"INGS.DAT", 0, kEditorEngineers, true},
-        {"FAHRER.DAT", 0, kEditorDrivers, false},
+        {"TEAMS.ORG", 1, kEditorTeams, Damage::missing},
+        {"FAHRER.ORG", 1, kEditorDrivers, Damage::no_photo},
+        {"INGS.DAT", 0, kEditorEngineers, Damage::missing},
+        {"FAHRER.DAT", 0, kEditorDrivers, Damage::no_photo},
+        {"FAHRER.ORG", 1, kEditorDrivers, Damage::cut, 0, 0},
+        {"FAHRER.ORG", 1, kEditorDrivers, Damage::cut, kDriverCount * sizeof(DriverRecord) - 1, kDriverCount - 1},
+        {"TEAMS.ORG", 1, kEditorTeams, Damage::cut, kTeamCount * sizeof(TeamRecord) / 2, kTeamCount / 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + (c.missing ? " missing" : " out of range"));
+        SCOPED_TRACE(std::string(c.file) + (c.damage == Damage::missing    ? " missing"
+                                            : c.damage == Damage::no_photo ? " out of range"
+                                                                           : " cut to " + std::to_string(c.cut_to)));
         EditorFiles files;
         ASSERT_EQ(load_all_working(), 3);
         std::strcpy(g_engineers[0].name, "Edited Engineer");
         const std::vector<uint8_t> before = editor_tables_bytes();
 
-        if (c.missing) fs::remove(files.data(c.file));
-        else remove_driver_photo(files.data(c.file), 4);
+        if (c.damage == Damage::missing) {
+            fs::remove(files.data(c.file));
+        } else if (c.damage == Damage::no_photo) {
+            remove_driver_photo(files.data(c.file), 4);
+        } else {
+            std::vector<uint8_t> bytes = read_binary_file(files.data(c.file));
+            ASSERT_GT(bytes.size(), c.cut_to);
+            bytes.resize(c.cut_to);
+            write_binary_file(files.data(c.file), bytes);
+        }
         const EditorReloadResult r = reload_editor_tables(c.reference);
         EXPECT_EQ(r.taken, 0);
         for (int32_t t = 0; t < kEditorTableCount; ++t) EXPECT_EQ(r.refused[t], t == c.table ? 1 : 0) << t;
-        EXPECT_EQ(r.faults[c.table].record, c.missing ? 0 : 4);
+        EXPECT_EQ(r.faults[c.table].record, c.damage == Damage::no_photo ? 4 : 0);
+        EXPECT_EQ(r.copy_records[c.table], c.records_held);
         EXPECT_EQ(editor_tables_bytes(), before);
         for (int32_t t = 0; t < kEditorTableCount; ++t) {
             EXPECT_EQ(g_editor_table_loaded[t], 1) << t;

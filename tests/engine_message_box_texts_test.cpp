@@ -83,6 +83,7 @@ std::vector<CheckedBox> boxes_made_at_run_time() {
         {"the editors' refusals", {"FAHRER.ORG was not read:", "record 59 is out of range", "(driver career)"}},
         {"the editors' refusals", {"INGS.ORG was not read:", "record 76 is out of range", "(engineer demand)"}},
         {"the editors' refusals", {"Cannot read FAHRER.ORG.", "", ""}},
+        {"the editors' refusals", {"INGS.ORG is cut short:", "it holds 75 of 76 records.", ""}},
         {"the editors' refusals", {"FAHRER.DAT was not read:", "nothing has been saved.", ""}},
         {"a track's preset", {"Do you wish the current preset for", "Wwwwwwwwwwww", "to be loaded ?"}},
     };

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/element_placement.h"
 #include "engine/fades.h"
+#include "engine/global_sprites.h"
+#include "engine/turn_bar.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
 #include "game/state_loop.h"
@@ -24,6 +27,7 @@
 #include "world/ledger.h"
 #include "world/season.h"
 #include "world/world_tables.h"
+#include "world/calendar.h"
 #include "world/calendar_words.h"
 #include "world/hub_words.h"
 
@@ -172,6 +176,94 @@ TEST(HotSeatTurns, ARaceRunOffScreenAfterTheRoundTakesNoBlockPastTheLast) {
     EXPECT_EQ(trace.find("no block at position"), std::string::npos) << trace;
     EXPECT_EQ(g_turn_position, 1);
     g_overdue_mode = 0;
+}
+
+// "Add player" at the options, as a player works it: the player screen's
+// top group, its first team, the multi-player settings of two players;
+// then the options again.
+const std::string kAddPlayer = std::string("click 180 382\nwait 300\n") + kPlayerScreenTopGroup + kTeamChoiceConfirm +
+                               kStartMenuConfirm + "wait 400\n";
+constexpr const char* kHubToOptions = "wait_picture 0x4ED5DB\nwait 60\nclick 510 380\nwait_picture 0x15190F0\nwait 60\n";
+constexpr const char* kBoxYes = "wait 20\nclick 370 230\nwait 20\n";
+// Clicks on the headquarters' day, a day each, until race day's change of
+// player (a click the change leaves at the turn card is lost).
+const std::string kDaysOn = [] {
+    std::string s;
+    for (int i = 0; i < 4; ++i) s += "click 90 177\nwait 60\n";
+    return s;
+}();
+
+// A player joins the game of one at the headquarters, at a date of the
+// season, the player alone's turn bar left full (his last turn of a game of
+// two ran out before the other left), through the state loop: the joined
+// game begins with an empty bar, is saved into slot 2 and loaded again, its
+// first turn the player's who was alone, his card and his hub shown; then
+// the script's tail.
+void join_at(const GameDate& date) {
+    g_date = date;
+    g_date.time_of_day = date.hour * 360'000;
+    move_element(g_turn_bar_element, 540, kTurnBarY);
+    g_game_state = kStateHeadquarters;
+    g_location = kAtHeadquarters;
+    run_state_loop();
+    g_quit_requested = 0;
+}
+
+std::string join_script(const std::string& shots, const std::string& tail) {
+    return std::string(kHubToOptions) + kAddPlayer + "shot " + shots + "_joined.png\nclick 200 211\n" + kBoxYes +
+           "type Joined\nwait 10\nkey Enter\nwait 20\nshot " + shots + "_saved.png\nclick 200 130\nwait 10\n"
+           "click 140 212\n" + kBoxYes + "wait 300\nshot " + shots + "_card.png\n" + kStartMenuConfirm +
+           "wait_picture 0x4ED5DB\nwait 100\nshot " + shots + "_hub.png\n" + tail + "quit\n";
+}
+
+// Joined on Thursday of race 1's week after the start's deadline: the
+// newcomer missed the race as the player alone did, and when both have
+// reached race day the race runs off screen and a new round begins, with
+// no weekend nobody travelled to.
+TEST(HotSeatTurns, APlayerJoiningAfterTheStartsDeadlineMissedItAndTheRaceRunsOffScreen) {
+    MenuRun run(join_script("late", "on_picture 0x26F754 20 370 230\n" + kDaysOn + "wait 300\nshot late_card2.png\n" +
+                                        kStartMenuConfirm + "wait_picture 0x4ED5DB\nwait 100\nshot late_hub2.png\n" +
+                                        kDaysOn + "wait 300\nshot late_card3.png\n"));
+    random_seed(4711);
+    start_new_world({9});
+    GameDate thursday = g_tracks[1].race_week;
+    thursday.hour = 0;
+    add_hours_to_date(3 * 24 + 15, thursday);
+    join_at(thursday);
+    const std::string trace = run.trace();
+    EXPECT_EQ(count_of(trace, "player 2 joins with team"), 1) << trace;
+    EXPECT_EQ(count_of(trace, "newcomer's past event kind 10"), 1) << trace;
+    EXPECT_EQ(count_of(trace, "Playing time is up !"), 0) << "the joined game's bar starts empty";
+    EXPECT_EQ(count_of(trace, "options load slot 2: loaded"), 1) << trace;
+    EXPECT_EQ(lines_of(trace, "turn-card").size(), 3u) << trace;
+    EXPECT_EQ(count_of(trace, "race-evaluation race 1 mode 1"), 1) << trace;
+    EXPECT_EQ(count_of(trace, " state 2\n"), 0) << "no weekend nobody travelled to";
+    EXPECT_EQ(g_race_number, 2);
+}
+
+// Joined after the season's last race, the tracks already in the next
+// season: the newcomer's race 1 is the others', and the game saves and
+// loads with his calendar.
+TEST(HotSeatTurns, APlayerJoiningAfterTheSeasonsLastRaceSavesAndLoads) {
+    MenuRun run(join_script("after17", ""));
+    random_seed(4711);
+    start_new_world({9});
+    ASSERT_EQ(end_season_after_its_last_race(), 1);
+    join_at(g_date);
+    const std::string trace = run.trace();
+    EXPECT_EQ(count_of(trace, "player 2 joins with team"), 1) << trace;
+    EXPECT_EQ(count_of(trace, "newcomer's past event"), 0) << trace;
+    EXPECT_EQ(count_of(trace, "options load slot 2: loaded"), 1) << trace;
+    for (int32_t id = 1; id <= 2; ++id) {
+        ASSERT_NE(g_player_blocks[id], nullptr);
+        int32_t trips = 0;
+        for (const CalendarEvent& e : g_player_blocks[id]->calendar)
+            if (e.kind == 9 && e.due.year != kFreeCalendarYear) {
+                ++trips;
+                EXPECT_EQ(e.due.year, 1998) << "player " << id;
+            }
+        EXPECT_EQ(trips, 1) << "player " << id;
+    }
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 #include "season_script_support.h"
 #include "test_support.h"
 #include "weekend_script_support.h"
+#include "platform/files.h"
+#include "world/driver_record.h"
+#include "world/team_record.h"
 
 namespace fs = std::filesystem;
 
@@ -163,4 +166,56 @@ TEST(ProgramDataFiles, RandomBytesAreRefusedNamingTheFileOrPlayAWeekendThatSaves
         for (std::thread& t : threads) t.join();
     }
     for (const CaseRun& c : runs) check_case(c);
+}
+
+// Race drivers as tall as the editors let them be (200 cm) in a top team's
+// seats: its first monocoques are sized by them and held to the rules'
+// length, so both cars pass every inspection of their first weekend, played
+// through its screens, start the race and are not disqualified (a
+// disqualified car's result is "retired 2"); the game saves and loads.
+TEST(ProgramDataFiles, TheTallestDriversCarsPassTheirFirstRacesInspection) {
+    Program p;
+    const fs::path data = p.root / "DATA97_E";
+    fs::remove(data);
+    fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+    const std::string teams = read_text_file(data / "TEAMS.DAT");
+    std::string drivers = read_text_file(data / "FAHRER.DAT");
+    constexpr int32_t kTeam = 3, kTallest = 200;
+    for (int seat = 0; seat < 2; ++seat) {
+        const int32_t d = plat::get_le32(reinterpret_cast<const uint8_t*>(teams.data()) + (kTeam - 1) * sizeof(TeamRecord) +
+                                         offsetof(TeamRecord, driver_slots) + 4 * static_cast<size_t>(seat));
+        ASSERT_GE(d, 1);
+        plat::put_le32(reinterpret_cast<uint8_t*>(drivers.data()) + (d - 1) * sizeof(DriverRecord) +
+                           offsetof(DriverRecord, height),
+                       kTallest);
+    }
+    fs::remove(data / "FAHRER.DAT");
+    write_text_file(data / "FAHRER.DAT", drivers);
+
+    const ProgramRun r = p.run("wait_picture 0x4ED5DB\nwait 100\n" + std::string(kHeadquartersToSite) +
+                                   depart_script(1, 2, 2) + weekend_to_race_script() + "wait 300\nshot tall_race.png\n" +
+                                   "on_picture 0x3900000 400 320 240\n" + kRaceAtFastest +
+                                   "wait_picture 0x761B3B 2000000\nwait 60\nshot tall_results.png\n"
+                                   "on_picture 0x3900000 off\non_picture 0x26F754 off\n" + kRaceFastestAgainOff +
+                                   "wait 40\nclick 160 2 right\n" + kCloseRaceNotices + "wait 100\n" +
+                                   save_game_script(true, 1, "Tall") + "quit\n",
+                               kQuickStartTopTeam, "play");
+    ASSERT_EQ(r.code, 0) << last_lines(r.out, 3) << last_lines(r.trace, 20);
+    EXPECT_EQ(r.trace.find("box 0x26F754 Bad values in a data file:"), std::string::npos) << "200 cm is a height the start takes";
+    EXPECT_NE(r.trace.find("race-evaluation race 1 mode 0"), std::string::npos) << "the race was run";
+    const std::vector<std::string> inspections = trace_events(r.trace, "inspection");
+    ASSERT_FALSE(inspections.empty()) << last_lines(r.trace, 40);
+    for (const std::string& line : inspections) EXPECT_NE(line.find("all passed 1"), std::string::npos) << line;
+    EXPECT_EQ(r.trace.find("disqualified from the VUD"), std::string::npos);
+    EXPECT_NE(r.trace.find("race starts 24 cars, 2 of the players'"), std::string::npos) << "both cars raced";
+    for (const std::string& line : trace_events(r.trace, "results"))
+        if (line.rfind("team 3 car", 0) == 0) {
+            EXPECT_EQ(line.find("retired 2"), std::string::npos) << line;
+        }
+    EXPECT_NE(r.trace.find("save-game 1\n"), std::string::npos) << "the game was saved";
+    const ProgramRun load = p.run(std::string("wait_picture 0xA76D4D\nwait 200\n") +
+                                      load_from_start_menu_script(1, "0x2E6694") + "wait 100\nquit\n",
+                                  "NOVIDEO", "load");
+    EXPECT_EQ(load.code, 0) << last_lines(load.out, 3);
+    EXPECT_NE(load.trace.find("load-game 1\n"), std::string::npos) << last_lines(load.trace, 20);
 }

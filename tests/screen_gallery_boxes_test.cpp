@@ -187,6 +187,7 @@ std::vector<RunTimeBox> run_time_boxes() {
          {{"FAHRER.DAT was not read:", "record 37 is out of range", "(driver photo)"},
           {"INGS.ORG was not read:", "record 76 is out of range", "(engineer demand)"}}},
         {"editors/editor_frame.cpp", "line1, \"\", \"\"", {{"Cannot read TEAMS.ORG.", "", ""}}},
+        {"editors/editor_frame.cpp", "cut, held, \"\"", {{"FAHRER.ORG is cut short:", "it holds 0 of 59 records.", ""}}},
         {"editors/editor_frame.cpp", "line1, \"only its whole records are\", \"shown. Save asks first.\"",
          {{"INGS.DAT is damaged:", "only its whole records are", "shown. Save asks first."}}},
         {"editors/editor_frame.cpp", "line1, \"nothing has been saved.\", \"\"",

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@
 #include "race/race_weekend.h"
 #include "save_rules_support.h"
 #include "test_support.h"
+#include "office/sponsor_contacts.h"
+#include "race/technical_inspection.h"
+#include "world/inspection_services.h"
+#include "world/part_tables.h"
+#include "world/regulations.h"
+#include "world/data_file_rules.h"
 #include "world/data_files.h"
 #include "world/game_clock.h"
 #include "world/game_dates.h"
@@ -78,12 +85,14 @@ struct DataDoor : ::testing::Test {
         return image.empty() ? "no image" : take_save_image(image.data(), image.size());
     }
     // Weekends of the season run unseen, every car finishing in the order of
-    // the team list; the game saved after each must load.
-    static void play_weekends(int weekends) {
+    // the team list, or racing through the session's steps (live); the game
+    // saved after each must load.
+    static void play_weekends(int weekends, bool live = false) {
         g_scripted_result_count = 0;
-        for (int i = 1; i < g_team_count && i <= kChampionshipTeams; ++i)
+        for (int i = 1; !live && i < g_team_count && i <= kChampionshipTeams; ++i)
             for (int seat = 0; seat < 2; ++seat)
                 g_scripted_result[g_scripted_result_count++] = {g_teams[g_team_list[i]].race_entries[seat], 0};
+        g_live_race_step_cap = live ? kLiveRaceSteps : 0;
         for (int race = 1; race <= weekends; ++race) {
             g_location = kAtDevelopmentSite;
             g_game_state = kStateRaceWeekend;
@@ -92,7 +101,10 @@ struct DataDoor : ::testing::Test {
             EXPECT_EQ(refusal, nullptr) << "after race " << race << ": " << refusal;
         }
         g_scripted_result_count = 0;
+        g_live_race_step_cap = 0;
     }
+    // More steps than any race of the generated tracks takes.
+    static constexpr int32_t kLiveRaceSteps = 200'000;
     // Days of the world's clock (the month's wages, a year's end), the
     // calendar's events taken off unhandled; then the game saved must load.
     static void play_days(int days) {
@@ -121,6 +133,41 @@ void put_played_leaders(std::vector<uint8_t>& engineers, size_t offset, int32_t 
     for (size_t at = 0; at + sizeof(EngineerRecord) <= engineers.size(); at += sizeof(EngineerRecord))
         if (plat::get_le32(engineers.data() + at + offsetof(EngineerRecord, team)) == kPlayedTeam)
             plat::put_le32(engineers.data() + at + offset, value);
+}
+
+// Race 1's intermediates in order within its lap, the first a step's run
+// after the line.
+bool intermediates_a_step_apart() {
+    const TrackRecord& t = g_tracks[1];
+    return t.lap_length >= kShortestTrackLap && t.split_1 >= kLongestStepRun && t.split_2 > t.split_1 &&
+           t.split_2 < t.lap_length;
+}
+
+// The played team's two race cars as the technical inspection measures them.
+bool cars_pass_the_inspection() {
+    const TeamRecord& team = g_teams[kPlayedTeam];
+    reset_inspection_flags(0, team.race_entries[0], team.race_entries[1]);
+    check_part_dimensions(0, team.race_entries[0], team.race_entries[1]);
+    int32_t monocoques = 0;
+    for (const DesignRecord& d : g_designs)
+        if (d.part_kind == kPartMonocoque) {
+            ++monocoques;
+            EXPECT_LE(d.length_mm, g_max_length[2]) << d.name;   // the monocoque's class
+        }
+    EXPECT_EQ(monocoques, 2);
+    return g_all_passed == 1;
+}
+
+// A free sponsor whose campaign the file may hold, and a year's campaign
+// the player books with it once the file's has ended.
+constexpr int32_t kCampaignSponsor = 1;
+void book_a_years_campaign() {
+    g_discard_due_events = 1;
+    advance_clock_hours(24, g_date);
+    g_discard_due_events = 0;
+    ASSERT_EQ(g_sponsors[kCampaignSponsor].contract_state, 0);
+    ASSERT_TRUE(set_campaign_stake(kCampaignSponsor, kStakeRange));
+    EXPECT_EQ(g_sponsors[kCampaignSponsor].contract_days, 365);
 }
 
 struct DoorFile {
@@ -366,6 +413,9 @@ TEST_F(DataDoor, AGameOnWhatTheStartTookSavesAGameThatLoadsAsItIsPlayed) {
         void (*damage)(std::vector<uint8_t>& bytes, const std::vector<uint8_t>& teams);
         const char* said;
         int weekends, days;
+        bool live = false;             // the weekends race through the session's steps
+        bool (*holds)() = nullptr;     // after the start
+        void (*then)() = nullptr;      // after the weekends, before the days
     };
     constexpr int32_t kSaveCount = 1'000'000, kSaveAmount = 1'000'000'000;
     const Case cases[] = {
@@ -388,7 +438,7 @@ TEST_F(DataDoor, AGameOnWhatTheStartTookSavesAGameThatLoadsAsItIsPlayed) {
              put_word(b, sizeof(SponsorRecord), 1, offsetof(SponsorRecord, contract_days), 448'000);
              put_word(b, sizeof(SponsorRecord), 1, offsetof(SponsorRecord, recruiting_days_total), 896'000);
          },
-         "SPONSOR.DAT: record 1: campaign days 896000 lies outside 0..500000; 0 is used", 1, 0},
+         "SPONSOR.DAT: record 1: campaign days 896000 lies outside 0..250000; 0 is used", 1, 0},
         {"two contracts paying a save's most at the year's end", "SPONSOR.DAT",
          [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
              for (int32_t s : {1, 2}) {
@@ -437,6 +487,56 @@ TEST_F(DataDoor, AGameOnWhatTheStartTookSavesAGameThatLoadsAsItIsPlayed) {
                               1'000);
          },
          "TEAMS.DAT: record 9: staff 1000 lies outside 0..100; ", 0, 150},
+        // The intermediates are timed back from where a step leaves the car:
+        // within a step's run of the line the first is passed in the step
+        // that begins the lap, before its time began.
+        {"race 1's first intermediate 1 m after the line", "STRINFO.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
+             put_word(b, sizeof(TrackRecord), 1, offsetof(TrackRecord, split_1), 1);
+         },
+         "STRINFO.DAT: record 1: intermediates at 1 and ", 1, 0, true, intermediates_a_step_apart},
+        {"race 1's first intermediate 5 m after the line", "STRINFO.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
+             put_word(b, sizeof(TrackRecord), 1, offsetof(TrackRecord, split_1), 5);
+         },
+         "STRINFO.DAT: record 1: intermediates at 5 and ", 1, 0, true, intermediates_a_step_apart},
+        {"race 1's lap of 1 m", "STRINFO.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
+             put_word(b, sizeof(TrackRecord), 1, offsetof(TrackRecord, lap_length), 1);
+         },
+         "STRINFO.DAT: record 1: lap length 1 lies outside 84..7000; ", 1, 0, true, intermediates_a_step_apart},
+        {"race 1's lap of 3 m", "STRINFO.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
+             put_word(b, sizeof(TrackRecord), 1, offsetof(TrackRecord, lap_length), 3);
+         },
+         "STRINFO.DAT: record 1: lap length 3 lies outside 84..7000; ", 1, 0, true, intermediates_a_step_apart},
+        // A team's first monocoques are sized by its race drivers' heights,
+        // and held to the rules' length: a longer car fails its inspection.
+        {"race drivers of 192 cm", "FAHRER.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>& t) {
+             put_played_drivers(b, t, offsetof(DriverRecord, height), 192);
+         },
+         "", 1, 0, true, cars_pass_the_inspection},
+        {"race drivers of 200 cm, the editors' tallest", "FAHRER.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>& t) {
+             put_played_drivers(b, t, offsetof(DriverRecord, height), 200);
+         },
+         "", 1, 0, true, cars_pass_the_inspection},
+        {"race drivers of 999 cm, the start's tallest", "FAHRER.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>& t) {
+             put_played_drivers(b, t, offsetof(DriverRecord, height), 999);
+         },
+         "", 1, 0, true, cars_pass_the_inspection},
+        // A campaign of the file starts at the first midnight and adds its
+        // days to the campaigns' total; one the player books then adds his.
+        {"a campaign and a total of the file's most, then a campaign booked", "SPONSOR.DAT",
+         [](std::vector<uint8_t>& b, const std::vector<uint8_t>&) {
+             put_word(b, sizeof(SponsorRecord), kCampaignSponsor, offsetof(SponsorRecord, contract_days), 500'000);
+             put_word(b, sizeof(SponsorRecord), kCampaignSponsor, offsetof(SponsorRecord, recruiting_days_total), 500'000);
+             put_word(b, sizeof(SponsorRecord), kCampaignSponsor, offsetof(SponsorRecord, days_left), 0);
+         },
+         "SPONSOR.DAT: record 1: contract days 500000 lies outside -500000..250000; 0 is used", 1, 2, true, nullptr,
+         book_a_years_campaign},
     };
     const std::vector<uint8_t> teams = read("TEAMS.DAT");
     for (const Case& c : cases) {
@@ -447,9 +547,64 @@ TEST_F(DataDoor, AGameOnWhatTheStartTookSavesAGameThatLoadsAsItIsPlayed) {
         write(c.file, bytes);
         const std::string said = start_game();
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        if (c.holds != nullptr) {
+            EXPECT_TRUE(c.holds());
+        }
         EXPECT_EQ(saved_game_refusal(), nullptr);
-        play_weekends(c.weekends);
+        play_weekends(c.weekends, c.live);
+        if (c.then != nullptr) c.then();
         play_days(c.days);
+    }
+}
+
+// Every data-file rule at the lowest and at the highest value the start
+// takes, in every record of its file at once, and the lap and intermediates
+// of every track at the shortest and longest the start takes: the game on
+// what the start took races a weekend through the session's steps (an
+// intermediate's time, a lap's, a car's fuel and wear on those values) and
+// saves a game that loads, after the race and a day after it.
+TEST_F(DataDoor, EveryDataFileRuleAtItsEndsRacesAWeekendAndSaves) {
+    struct RuleFile {
+        const char* name;
+        size_t record_size;
+        std::span<const DataFileRule> rules;
+    };
+    const RuleFile files[] = {
+        {"FAHRER.DAT", sizeof(DriverRecord), kDriverFileRules},
+        {"INGS.DAT", sizeof(EngineerRecord), kEngineerFileRules},
+        {"TEAMS.DAT", sizeof(TeamRecord), kTeamFileRules},
+        {"SPONSOR.DAT", sizeof(SponsorRecord), kSponsorFileRules},
+    };
+    auto race_and_save = [&](const std::string& what, const char* file, const std::vector<uint8_t>& bytes) {
+        SCOPED_TRACE(what);
+        fresh_data_folder();
+        write(file, bytes);
+        start_game();
+        EXPECT_TRUE(cars_pass_the_inspection());
+        EXPECT_EQ(saved_game_refusal(), nullptr);
+        play_weekends(1, true);
+        play_days(1);
+    };
+    for (const RuleFile& f : files)
+        for (bool highest : {false, true}) {
+            std::vector<uint8_t> bytes = read(f.name);
+            for (size_t at = 0; at + f.record_size <= bytes.size(); at += f.record_size)
+                for (const DataFileRule& r : f.rules)
+                    for (uint32_t i = 0; i < r.count; ++i)
+                        plat::put_le32(bytes.data() + at + r.offset + size_t{i} * r.stride, highest ? r.hi : r.lo);
+            race_and_save(std::string(f.name) + (highest ? " at its highest" : " at its lowest"), f.name, bytes);
+        }
+    for (bool longest : {false, true}) {
+        std::vector<uint8_t> bytes = read("STRINFO.DAT");
+        const int32_t lap = longest ? kLongestTrackLap : kShortestTrackLap;
+        for (size_t at = 0; at + sizeof(TrackRecord) <= bytes.size(); at += sizeof(TrackRecord)) {
+            plat::put_le32(bytes.data() + at + offsetof(TrackRecord, lap_length), lap);
+            plat::put_le32(bytes.data() + at + offsetof(TrackRecord, split_1), longest ? lap - 2 : kLongestStepRun);
+            plat::put_le32(bytes.data() + at + offsetof(TrackRecord, split_2), longest ? lap - 1 : kLongestStepRun + 1);
+        }
+        race_and_save(longest ? "the longest laps, their intermediates at their ends" :
+                                "the shortest laps, their intermediates next to the line",
+                      "STRINFO.DAT", bytes);
     }
 }
 

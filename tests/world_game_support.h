@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "world/calendar.h"
 #include "world/game_clock.h"
+#include "world/season.h"
 #include "world/new_game.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
@@ -50,4 +52,19 @@ inline int32_t sign_season_sponsor(int32_t amount = 60'000'000) {
         return i;
     }
     return 0;
+}
+
+// The season as the evaluation of its last race leaves it: the tracks in
+// next season's year, race 1 ahead, the season ended; the player's clock on
+// a November day and his calendar next season's first weekend and the new
+// year. Returns 0 when the weekend could not be posted.
+inline int32_t end_season_after_its_last_race() {
+    for (int32_t r = 0; r <= kTrackCount; ++r) g_tracks[r].race_week.year += 1;
+    g_race_number = 1;
+    g_season_ended = 1;
+    g_date = {10, 20, 11, 1997, 10 * 360'000};
+    clear_calendar();
+    if (schedule_race_weekend() == 0) return 0;
+    add_calendar_event(GameDate{1, 1, 1, 1998, 0}, kNewYearEvent, 1, 1, 0);
+    return 1;
 }

@@ -27,6 +27,11 @@
 #include "save_rules_support.h"
 #include "test_support.h"
 #include "world_game_support.h"
+#include "world/calendar.h"
+#include "world/calendar_events.h"
+#include "world/calendar_words.h"
+#include "engine/fades.h"
+#include "world/game_dates.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
@@ -652,6 +657,179 @@ TEST_F(SaveGames, APlayerJoiningAfterTheRulesShrankGetsDesignsTheRulesAllowAndTh
     ASSERT_EQ(save_game(4, "Joined"), 1);
     EXPECT_EQ(load_game(4, 1), 1);
     EXPECT_EQ(count_of(platform.trace_text(), "refused"), 0) << platform.trace_text();
+}
+
+// The first event of a kind in a player's block calendar, or nullptr.
+const CalendarEvent* block_event(const PlayerState& b, int32_t kind) {
+    const CalendarEvent* first = nullptr;
+    for (int32_t slot = 1; slot < kCalendarSlots; ++slot) {
+        const CalendarEvent& e = b.calendar[slot];
+        if (e.due.year == kFreeCalendarYear || e.kind != kind) continue;
+        if (first == nullptr || is_later_date_time(first->due, e.due)) first = &e;
+    }
+    return first;
+}
+
+// The active player's clock on to his race day's change of player: hour by
+// hour, each event the clock stops at handled as the hub's loop does, then
+// the frame's global check.
+void run_clock_to_race_day_change() {
+    for (int32_t hour = 0; hour < 60 * 24 && g_turn_signal != kTurnSignalRaceDay; ++hour) {
+        advance_clock_hours(1, g_date);
+        g_overdue_mode = kOverdueMode;
+        if (g_pending_event) handle_calendar_event(kAtHeadquarters);
+    }
+    ASSERT_EQ(g_turn_signal, kTurnSignalRaceDay);
+    g_screen_faded_out = 0;
+    g_location_mode = kAtHeadquarters;
+    check_global_events();
+    g_overdue_mode = kOverdueMode;
+}
+
+// A player joins a game of one in the week of race 1, at an hour of it
+// (hours after the week's Monday 0:00). The week's events that today has
+// passed run for him as overdue events do: before the week nothing is due;
+// from Monday his trip is; after the start's deadline (Thursday 13:00) he
+// has missed the race, as the player alone has, both marked and counted,
+// and he is fined as any team that missed a start. Then the race-day change
+// of player, the newcomer's turn after the other's, runs the race off
+// screen: the round enters no weekend nobody travelled to.
+TEST_F(SaveGames, APlayerJoiningInARaceWeekIsMarkedAsItsPastEventsMarkHim) {
+    struct Case {
+        const char* when;
+        int32_t hours;
+        int32_t trip_pending;
+        bool missed;
+    } const cases[] = {
+        {"a month before the week", -30 * 24 + 9, 0, false},
+        {"Monday 10:00", 10, 1, false},
+        {"Thursday 12:00, an hour before the deadline", 3 * 24 + 12, 1, false},
+        {"Thursday 14:00, an hour after it", 3 * 24 + 14, 0, true},
+        {"Saturday 10:00", 5 * 24 + 10, 0, true},
+        {"Sunday 13:00, an hour before the race", 6 * 24 + 13, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+        start_world(9);
+        g_location = kAtHeadquarters;
+        g_game_state = kStateHeadquarters;
+        GameDate now = g_tracks[1].race_week;
+        now.hour = 0;
+        if (c.hours >= 0) add_hours_to_date(c.hours, now);
+        else subtract_hours_from_date(-c.hours, now);
+        now.time_of_day = now.hour * 360'000;
+        g_date = now;
+        // The player alone lives his week's past hours: his own overdue events.
+        advance_clock_hours(0, g_date);
+        g_overdue_mode = kOverdueMode;
+        EXPECT_EQ(g_missed_race_count, c.missed ? 1 : 0);
+        g_screen_done = 0;   // he has come to the options screen since
+
+        const int32_t id = join_running_game(2);
+        ASSERT_EQ(id, 2);
+        ASSERT_NE(g_player_blocks[id], nullptr);
+        const PlayerState& newcomer = *g_player_blocks[id];
+        EXPECT_EQ(g_current_team, 9) << "the active player stays active";
+        EXPECT_EQ(newcomer.trip_pending, c.trip_pending);
+        EXPECT_EQ(g_teams[2].missed_race, c.missed ? 1 : 0);
+        EXPECT_EQ(g_teams[9].missed_race, c.missed ? 1 : 0);
+        EXPECT_EQ(g_missed_race_count, c.missed ? 2 : 0);
+        EXPECT_EQ(newcomer.ledger[static_cast<int>(LedgerEntry::Fines)], c.missed ? kMissedStartFine : 0);
+        EXPECT_EQ(newcomer.pending_event, 0);
+        EXPECT_EQ(g_ledger[static_cast<int>(LedgerEntry::Fines)], c.missed ? kMissedStartFine : 0)
+            << "the active player's own fine, once";
+        // His race day is the others'.
+        const CalendarEvent* race_day = block_event(newcomer, 6);
+        ASSERT_NE(race_day, nullptr);
+        GameDate expected = g_tracks[1].race_week;
+        expected.hour = 0;
+        add_hours_to_date(6 * 24 + 14, expected);
+        EXPECT_EQ(is_same_day_and_hour(race_day->due, expected), 1);
+        EXPECT_EQ(g_screen_done, 0) << "the options screen he joined from stays open";
+        if (!c.missed) continue;
+
+        run_clock_to_race_day_change();
+        EXPECT_EQ(g_current_team, 2) << "the newcomer's turn";
+        run_clock_to_race_day_change();
+        const std::string trace = platform.trace_text();
+        EXPECT_NE(trace.find("race-evaluation race 1"), std::string::npos) << trace;
+        EXPECT_NE(g_game_state, kStateRaceWeekend);
+        EXPECT_EQ(g_race_number, 2);
+        EXPECT_EQ(g_missed_race_count, 0);
+        EXPECT_EQ(g_teams[2].missed_race + g_teams[9].missed_race, 0);
+        ASSERT_EQ(save_game(4, "Late"), 1);
+        EXPECT_EQ(load_game(4, 1), 1);
+    }
+}
+
+// After the season's last race the tracks carry next season's race weeks:
+// a player who joins then has the others' race 1 ahead, in the next year,
+// not a year after theirs.
+TEST_F(SaveGames, APlayerJoiningAfterTheSeasonsLastRaceHasTheOthersRaceOne) {
+    start_world(9);
+    ASSERT_EQ(end_season_after_its_last_race(), 1);
+    const int32_t id = join_running_game(2);
+    ASSERT_EQ(id, 2);
+    for (int32_t kind : {9, 6}) {
+        SCOPED_TRACE(kind);
+        const CalendarEvent* theirs = block_event(*g_player_blocks[id], kind);
+        ASSERT_NE(theirs, nullptr);
+        int32_t ours = 0;
+        for (int32_t slot = 1; slot < kCalendarSlots; ++slot)
+            if (g_calendar[slot].kind == kind && g_calendar[slot].due.year != kFreeCalendarYear) ours = slot;
+        ASSERT_NE(ours, 0);
+        EXPECT_EQ(theirs->due.year, 1998);
+        EXPECT_EQ(is_same_day_and_hour(theirs->due, g_calendar[ours].due), 1);
+    }
+    EXPECT_EQ(g_tracks[1].race_week.year, 1998) << "the track's week stays the season's";
+    ASSERT_EQ(save_game(4, "After race 17"), 1);
+    EXPECT_EQ(load_game(4, 1), 1);
+}
+
+// A joining player's team in another class than its default (the screens
+// that set him up let him choose it) is rated by that class: its strength
+// and its third model value drawn in the class's ranges, its first two the
+// team's own. In its default class the team stays as it was.
+TEST_F(SaveGames, AJoiningPlayersClassRatesHisTeam) {
+    struct Case {
+        int32_t team, team_class;
+        int32_t lo, hi;                  // the strength's range
+        std::vector<float> third;        // the third model values the class draws from
+    };
+    const Case cases[] = {
+        {12, 1, 7, 9, {50, 50, 45, 50}},
+        {2, 7, 2, 4, {50, 40, 60}},
+        {5, 4, 0, 0, {}},                // its default: nothing drawn
+    };
+    constexpr float kAero1[kTeamCount + 1] = {0, 56, 60, 58, 61, 52, 56, 50, 47, 51, 50, 55, 52, 55, 35, 45, 47, 35, 50, 60};
+    constexpr float kAero2[kTeamCount + 1] = {0, 39, 37, 40, 42, 42, 49, 43, 51, 49, 52, 49, 51, 55, 45, 50, 53, 50, 50, 55};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.team);
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+        start_world(9);
+        const TeamRecord before = g_teams[c.team];
+        const float third_before = g_team_aero_3[c.team];
+        g_team_aero_1[c.team] = g_team_aero_2[c.team] = 0;   // as a season's development may leave them
+        g_team_class[c.team] = c.team_class;
+        ASSERT_EQ(join_running_game(c.team), 2);
+        const TeamRecord& t = g_teams[c.team];
+        if (c.third.empty()) {
+            EXPECT_EQ(t.strength, before.strength);
+            EXPECT_EQ(g_team_aero_3[c.team], third_before);
+            EXPECT_EQ(g_team_aero_1[c.team], 0.0f);
+            continue;
+        }
+        EXPECT_GE(t.strength, c.lo);
+        EXPECT_LE(t.strength, c.hi);
+        EXPECT_EQ(t.strength_float, static_cast<float>(t.strength));
+        EXPECT_EQ(g_team_aero_1[c.team], kAero1[c.team]);
+        EXPECT_EQ(g_team_aero_2[c.team], kAero2[c.team]);
+        EXPECT_NE(std::find(c.third.begin(), c.third.end(), g_team_aero_3[c.team]), c.third.end())
+            << g_team_aero_3[c.team];
+        EXPECT_GE(g_team_aero_samples[c.team], 40);
+        EXPECT_LE(g_team_aero_samples[c.team], 70);
+    }
 }
 
 // A sponsor offers a team grown stronger since the signing a tenth to three

@@ -18,9 +18,9 @@ constexpr int32_t kFileAmount = 500'000'000;
 // A save holds ages up to 199: a century of seasons on from the file's.
 constexpr int32_t kFileAge = 99;
 // A team's first monocoque is as long as its driver needs: 10 mm for each
-// cm above 160, from the class's smallest length of 2 m. A driver below
-// some 1.30 m turns its ratings negative; the shortest the editors enter
-// leaves a margin.
+// cm above 160, from the class's smallest length of 2 m, and no longer than
+// the rules allow. A driver below some 1.30 m turns its ratings negative;
+// the shortest the editors enter leaves a margin.
 constexpr int32_t kShortestDriver = 150;
 constexpr int32_t kTallestDriver = 999;
 constexpr int32_t kSafeDriverHeight = 178;
@@ -83,10 +83,14 @@ constexpr DataFileRule kEngineerFileFields[] = {
 constexpr DataFileRule kTeamFileFields[] = {KV_SECTION(0), KV_SECTION(1), KV_SECTION(2), KV_SECTION(3), KV_SECTION(4)};
 
 // A campaign adds its days to the campaigns' total, a contract counts its
-// days down to a new year and pays its amounts into the team's money.
+// days down to a new year and pays its amounts into the team's money. A
+// campaign in the file starts at the first midnight and adds its days to
+// the file's total: the two take half a data file's count each, so that
+// together they leave a save's other half to the campaigns a career books.
+constexpr int32_t kFileCampaignDays = kFileCount / 2;
 constexpr DataFileRule kSponsorFileFields[] = {
-    KV_FIELD(SponsorRecord, contract_days, -kFileCount, kFileCount, 0, "contract days", "sponsor amounts"),
-    KV_FIELD(SponsorRecord, recruiting_days_total, 0, kFileCount, 0, "campaign days", "sponsor amounts"),
+    KV_FIELD(SponsorRecord, contract_days, -kFileCount, kFileCampaignDays, 0, "contract days", "sponsor amounts"),
+    KV_FIELD(SponsorRecord, recruiting_days_total, 0, kFileCampaignDays, 0, "campaign days", "sponsor amounts"),
     KV_FIELD(SponsorRecord, days_left, -kFileCount, kFileCount, 0, "days left", "sponsor amounts"),
     KV_FIELD(SponsorRecord, recruiting_spent, 0, kFileAmount, 0, "campaign spending", "sponsor amounts"),
     KV_FIELD(SponsorRecord, annual_amount, 0, kFileAmount, 0, "yearly amount", "sponsor amounts"),

@@ -40,6 +40,17 @@ constexpr int32_t kMostSectionStaff = 100;
 constexpr int32_t kMostStaffWage = 450'000;
 constexpr int32_t kMostStaffPremium = 1'000;
 
+// A track's lap in STRINFO.DAT and its first intermediate. An intermediate
+// is taken in the step that passes it and timed back to the moment the car
+// passed it; a car runs at most 28 m in a step (the tenth of a second at the
+// 1,000 km/h a race entry's curve holds). A first intermediate nearer the
+// line could be passed in the step that began the lap, before the lap's
+// time began, and its time would fall below 0: it lies at least that run
+// after the line, and the shortest lap keeps its first third that far.
+constexpr int32_t kLongestStepRun = (1'000 * 10 + 359) / 360;
+constexpr int32_t kShortestTrackLap = 3 * kLongestStepRun;
+constexpr int32_t kLongestTrackLap = 7'000;
+
 // The drivers' file (FAHRER.DAT), the engineers' (INGS.DAT), the teams'
 // (TEAMS.DAT) and the sponsors' (SPONSOR.DAT, which no editor writes).
 extern const std::span<const DataFileRule> kDriverFileRules;

@@ -128,7 +128,9 @@ void create_initial_design(int32_t variant, int32_t c, int32_t count, int32_t le
     for (int d = 0;; d = (d + 1) % 3) {
         if (shape_score(dim[0], dim[1], dim[2], info) > target) break;
         if (d == 0 && sized_by_driver) {
-            dim[0] = (g_drivers[driver].height - 160) * 10 + 2000;
+            // A tall driver's seat is held to the rules' length: a longer
+            // car would fail its first inspection.
+            dim[0] = std::min((g_drivers[driver].height - 160) * 10 + 2000, max[0]);
             full[0] = true;
         } else if (dim[d] < max[d]) {
             ++dim[d];

@@ -289,7 +289,8 @@ void set_up_team(int32_t p) {
     g_run_to_race_day = 0;
     if (p == 0) return;
 
-    // A player joins a running game.
+    // A player joins a running game, his team in the class he chose for it.
+    rerate_joining_team(g_current_team);
     refill_parts_market();
     call_service("new-game", g_new_game_services.rate_sponsor_satisfaction, "rate_sponsor_satisfaction");
     clear_ledger();

@@ -237,11 +237,68 @@ void remove_current_player() {
     g_skip_monthly_finance = 0;
 }
 
+namespace {
+
+// The newcomer's race weekend is the others': after the season's last race
+// the tracks carry the next season already. Only a week that lies in a year
+// before today's is moved on a year.
+void schedule_newcomer_weekend() {
+    const int32_t race = g_race_number >= 1 && g_race_number <= kTrackCount ? g_race_number : 1;
+    const TrackRecord kept_track = g_tracks[race];
+    if (g_tracks[race].race_week.year < g_date.year) g_tracks[race].race_week.year += 1;
+    schedule_race_weekend();
+    g_tracks[race] = kept_track;
+}
+
+// The events of the newcomer's calendar that today has passed run for him
+// now, unseen and one after another, as overdue events do: he may be due
+// to travel, or have missed the start, marked and fined as any player who
+// missed it, so that the race-day change of player runs the race off screen
+// or hands on to those who travelled. What they set for his team and his
+// record is his; the active player's turn, screen and weekend day are not
+// his events' to change.
+void run_newcomer_past_events(int32_t team) {
+    const int32_t kept_team = g_current_team;
+    const int32_t kept_signal = g_turn_signal;
+    const int32_t kept_done = g_screen_done;
+    const int32_t kept_day = g_session_day_reached;
+    const int32_t kept_faded = g_screen_faded_out;
+    const int32_t kept_overdue = g_overdue_mode;
+    // He is at home, wherever the active player stands.
+    const int32_t location = g_location == kAtDevelopmentSite ? kAtDevelopmentSite : kAtHeadquarters;
+    g_current_team = team;
+    g_screen_faded_out = 0;
+    for (int32_t guard = 0; guard < kCalendarSlots; ++guard) {
+        const int32_t head = calendar_head();
+        if (head < 1 || g_calendar[head].due.year == kFreeCalendarYear || !is_later_date_time(g_date, g_calendar[head].due))
+            break;
+        g_overdue_mode = kOverdueMode;
+        g_pending_event = head;
+        plat::trace("options", "newcomer's past event kind %d", g_calendar[head].kind);
+        handle_calendar_event(location);
+        if (g_pending_event == head) remove_calendar_event(head);
+        g_pending_event = 0;
+    }
+    g_overdue_mode = kept_overdue;
+    g_screen_faded_out = kept_faded;
+    g_session_day_reached = kept_day;
+    g_screen_done = kept_done;
+    g_turn_signal = kept_signal;
+    g_current_team = kept_team;
+}
+
+} // namespace
+
 int32_t join_running_game(int32_t team) {
     if (team < 1 || team > kTeamCount || g_player_count >= kMaxPlayers) return 0;
     int32_t id = 1;
     while (id <= kMaxPlayers && g_player_team[id] != 0) ++id;
     if (id > kMaxPlayers) return 0;
+    // A player alone who let this race's start pass is counted but not
+    // marked (the mark is a hot-seat word): marked now, his turn's end runs
+    // him on to race day as any player's who missed it.
+    if (g_players_left == 1 && g_missed_race_count > 0 && has_current_team())
+        g_teams[g_current_team].missed_race = 1;
     ++g_players_left;
     ++g_player_count;
     g_player_team[id] = team;
@@ -256,22 +313,12 @@ int32_t join_running_game(int32_t team) {
     pack_player_state(0, g_turn_position);
     set_up_player_team(id);
 
-    // The newcomer's calendar: this race's weekend from today on. Events
-    // already past are dropped, not run for the newcomer (a missed start
-    // would fine a player who had not joined yet).
+    // The newcomer's calendar: this race's weekend, its past run for him,
+    // and the new year.
     clear_calendar();
-    const int32_t race = g_race_number >= 1 && g_race_number <= kTrackCount ? g_race_number : 1;
-    const TrackRecord kept_track = g_tracks[race];
-    if (g_date.year != g_tracks[race].race_week.year) g_tracks[race].race_week.year += 1;
-    schedule_race_weekend();
-    g_tracks[race] = kept_track;
-    for (int32_t guard = 0; guard < kCalendarSlots; ++guard) {
-        const int32_t head = calendar_head();
-        if (head < 1 || g_calendar[head].due.year == kFreeCalendarYear || !is_later_date_time(g_date, g_calendar[head].due))
-            break;
-        remove_calendar_event(head);
-    }
+    schedule_newcomer_weekend();
     add_calendar_event(GameDate{1, 1, 1, g_date.year + 1, 0}, kNewYearEvent, 1, 1, 0);
+    run_newcomer_past_events(team);
 
     pack_player_state(0, g_player_count);
     unpack_player_state(0, g_turn_position);

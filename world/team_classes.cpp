@@ -12,24 +12,35 @@ constexpr int32_t kAeroRows[3][kTeamCount + 1] = {
     {0, 50, 50, 45, 50, 30, 55, 50, 50, 40, 60, 60, 55, 55, 55, 50, 45, 30, 55, 45},
 };
 
+// What a class draws: a row of the model values and a strength.
+struct ClassDraw {
+    int32_t team_class, first_row, last_row, weakest, strongest;
+};
+constexpr ClassDraw kClassDraws[] = {{1, 1, 4, 7, 9}, {4, 5, 7, 5, 6}, {7, 8, 10, 2, 4}};
+
+// The class's draw; nullptr for a class other than 1, 4 and 7, which keeps
+// the team as it is.
+const ClassDraw* class_draw(int32_t team_class) {
+    for (const ClassDraw& d : kClassDraws)
+        if (d.team_class == team_class) return &d;
+    return nullptr;
+}
+
+void set_strength(int32_t t, int32_t strength) {
+    g_teams[t].strength = strength;
+    g_teams[t].strength_float = static_cast<float>(strength);
+}
+
 } // namespace
 
 void set_team_performance_values() {
     for (int t = 1; t <= kTeamCount; ++t) {
         int row = t;
         if (g_team_class[t] != g_team_class_defaults[t]) {
-            // The row first, then the strength. A class other than 1, 4 and 7
-            // keeps the team as it is.
-            int32_t strength = 0;
-            switch (g_team_class[t]) {
-            case 1: row = random_range(1, 4); strength = random_range(7, 9); break;
-            case 4: row = random_range(5, 7); strength = random_range(5, 6); break;
-            case 7: row = random_range(8, 10); strength = random_range(2, 4); break;
-            default: break;
-            }
-            if (strength != 0) {
-                g_teams[t].strength = strength;
-                g_teams[t].strength_float = static_cast<float>(strength);
+            // The row first, then the strength.
+            if (const ClassDraw* d = class_draw(g_team_class[t])) {
+                row = random_range(d->first_row, d->last_row);
+                set_strength(t, random_range(d->weakest, d->strongest));
             }
         }
         g_team_aero_1[t] = static_cast<float>(kAeroRows[0][row]);
@@ -37,6 +48,20 @@ void set_team_performance_values() {
         g_team_aero_3[t] = static_cast<float>(kAeroRows[2][row]);
         g_team_aero_samples[t] = random_range(40, 70);
     }
+}
+
+void rerate_joining_team(int32_t t) {
+    if (t < 1 || t > kTeamCount || g_team_class[t] == g_team_class_defaults[t]) return;
+    const ClassDraw* d = class_draw(g_team_class[t]);
+    if (d == nullptr) return;
+    // The strength first, then the row; the first two model values are the
+    // team's own.
+    set_strength(t, random_range(d->weakest, d->strongest));
+    const int32_t row = random_range(d->first_row, d->last_row);
+    g_team_aero_1[t] = static_cast<float>(kAeroRows[0][t]);
+    g_team_aero_2[t] = static_cast<float>(kAeroRows[1][t]);
+    g_team_aero_3[t] = static_cast<float>(kAeroRows[2][row]);
+    g_team_aero_samples[t] = random_range(40, 70);
 }
 
 namespace {

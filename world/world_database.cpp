@@ -162,13 +162,15 @@ void check_track_record(TrackRecord& t, int r, const TrackRecord* previous) {
     check_race_week(t, r, previous);
     door.index(t.picture, 1, kTrackCount, r, "picture");
     door.index(t.film, 1, kTrackCount, r, "film");
-    door.index(t.lap_length, 1, 7'000, kSafeLapLength, "lap length");
+    door.index(t.lap_length, kShortestTrackLap, kLongestTrackLap, kSafeLapLength, "lap length");
     door.index(t.laps, 1, 200, kSafeRaceLaps, "race laps");
     door.index(t.reference_lap, 60 * 1'000, 60 * 60'000, kSafeReferenceLap, "reference lap");
-    // The two intermediate times are taken in this order within the lap.
-    if (!(0 < t.split_1 && t.split_1 < t.split_2 && t.split_2 < t.lap_length)) {
-        warn_data_record(kTracksFile, r, "intermediates at %d and %d m do not lie in order within the lap of %d m; "
-                         "a third and two thirds of it are used", t.split_1, t.split_2, t.lap_length);
+    // The two intermediate times are taken in this order within the lap,
+    // the first a step's run past the line.
+    if (!(kLongestStepRun <= t.split_1 && t.split_1 < t.split_2 && t.split_2 < t.lap_length)) {
+        warn_data_record(kTracksFile, r, "intermediates at %d and %d m do not lie in order within the lap of %d m, "
+                         "the first %d m after the line or more; a third and two thirds of it are used", t.split_1,
+                         t.split_2, t.lap_length, kLongestStepRun);
         t.split_1 = t.lap_length / 3;
         t.split_2 = 2 * t.lap_length / 3;
     }

@@ -44,6 +44,10 @@ int32_t is_championship_team(int32_t team);
 // strength and its row of model values drawn again; every team gets a fresh
 // sample weight.
 void set_team_performance_values();
+// A player who joins a running game with his team in another class than
+// its default: the team's strength and its third model value are drawn in
+// the class's range, its first two model values are the team's own.
+void rerate_joining_team(int32_t team);
 void init_building_types();
 // The most buildings of the type (1..5) a team may have; 0 for no type.
 int32_t building_type_maximum(int32_t type);
