@@ -298,6 +298,39 @@ TEST_F(PitBox, TheScreenSendsACarOut) {
     EXPECT_NE(t.find("car 1 sent out for 3 laps"), std::string::npos) << t;
 }
 
+// Each build of the screen takes the refuel laps from the fuel each car
+// carries now and chooses car 1: the laps and the car set on an earlier
+// visit (or by refuelling since) do not stay. An empty tank counts 1 lap.
+TEST_F(PitBox, EveryBuildTakesTheRefuelLapsFromTheFuelAndChoosesCar1) {
+    start_training();
+    g_weekend_return_state = WeekendState::GarageSession;
+    const struct {
+        int32_t litres[2];
+    } visits[] = {{{7, 31}}, {{0, 12}}};
+    for (const auto& v : visits) {
+        for (int32_t k = 0; k < 2; ++k) {
+            setup(k).fuel = v.litres[k] * 10000 + 4321;
+            g_refuel_laps[k] = 77;
+        }
+        g_tactics_car = 1;
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 30\nclick 160 2 right\n", error)) << error;
+        run_pit_box_screen(kPitBoxElements);
+        EXPECT_EQ(g_tactics_car, 0);
+        for (int32_t k = 0; k < 2; ++k) {
+            const std::string car = "car " + std::to_string(k + 1) + " with " + std::to_string(v.litres[k]) + " l";
+            if (v.litres[k] == 0) {
+                EXPECT_EQ(g_refuel_laps[k], 1) << car;
+                continue;
+            }
+            EXPECT_TRUE(fuel_lasts_refuel_laps(k)) << car << ": " << g_refuel_laps[k] << " laps";
+            EXPECT_GE(g_refuel_laps[k], 1) << car;
+            EXPECT_LT(g_refuel_laps[k], 77) << car;
+        }
+        EXPECT_LT(g_refuel_laps[0], g_refuel_laps[1]);
+    }
+}
+
 // A car sent out on tyres that do not suit the weather: the driver asks
 // first, and the answer never keeps the car in. Yes fits the set the weather
 // wants on both cars of the team, no leaves them as they are.
