@@ -17,6 +17,7 @@
 #include "race/pit_planner.h"
 #include "race/race_harness.h"
 #include "race/race_weekend.h"
+#include "race/weekend_hub_requests.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
@@ -189,6 +190,35 @@ TEST_F(PitBox, SendOutChecksRunInTheirOrder) {
         for (int32_t n = 2; n <= 9; ++n) car(k).tyre_sets[n].compound = car(k).tyre_sets[1].compound;
     check_uniform_tyre_sets();
     EXPECT_EQ(g_tyres_specified[g_current_team], 1);
+}
+
+// The hub's race tactics on qualifying day ask for the qualifying and racing
+// tyres only while they are not specified: sets of one compound on both
+// cars count as specified, and no question comes (answered no here).
+TEST_F(PitBox, TheRaceTacticsAskForTheTyresOnlyWhileTheSetsAreMixed) {
+    start_training(SessionKind::Training, 3);
+    g_weekend_session = 4;
+    const CarSlot saved[2] = {car(0), car(1)};
+    const struct {
+        const char* name;
+        bool mixed;
+        int32_t questions, specified;
+    } rows[] = {{"one compound a car", false, 0, 1}, {"two compounds on car 2", true, 1, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        for (int32_t k = 0; k < 2; ++k) {
+            car(k) = saved[k];
+            for (int32_t n = 2; n <= 9; ++n) car(k).tyre_sets[n].compound = car(k).tyre_sets[1].compound;
+        }
+        if (r.mixed) car(1).tyre_sets[5].compound = car(1).tyre_sets[1].compound % 4 + 1;
+        g_tyres_specified[g_current_team] = 0;
+        const size_t before = count_of(screen.platform.trace_text(), "Would you like to specify");
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 20\nclick 264 230\nwait 10\n", error)) << error;
+        EXPECT_EQ(check_tyres_before_tactics(), 0);
+        EXPECT_EQ(count_of(screen.platform.trace_text(), "Would you like to specify") - before, r.questions);
+        EXPECT_EQ(g_tyres_specified[g_current_team], r.specified);
+    }
 }
 
 TEST_F(PitBox, RunAndRefuelLapsKeepToTheirLimits) {
