@@ -26,6 +26,7 @@
 #include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
+#include "engine/turn_bar.h"
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
@@ -129,7 +130,10 @@ void draw_results_screen(uint32_t picture, int32_t element_count) {
         screen_el(i).hidden = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, picture);
+    // No turn bar while the results show (it would be drawn into the board
+    // the table rolls over); it comes back with the next player's screens.
     g_hot_seat = 0;
+    g_turn_bar_shown = 0;
     // The bookkeeping runs once whatever builds the screen again.
     book_session_results(g_session_shown);
     // The track's plan at the left edge (a track without one shows none).
@@ -168,6 +172,7 @@ void close_results_screen() {
     if (g_player_count > 1) {
         g_palette_replaced = 0;
         g_hot_seat = 1;
+        g_turn_bar_shown = 1;
     }
 }
 
