@@ -68,6 +68,23 @@ struct HotSeatWeekend : ::testing::Test {
     }
 };
 
+// From the weekend's hub to the qualifying's results on show: every screen
+// answered as it comes (the rules, and a rule of the caller's), the
+// qualifying watched on the race session screen (at_race_screen run first),
+// each player's cars sent out from his block of the panel bar, player 1's
+// first (their pit buttons), the session at the fastest speed.
+std::string hot_seat_to_qualifying_results(const std::string& rule, const std::string& at_race_screen) {
+    const std::string right = "wait 40\nclick 160 2 right\n";
+    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
+                    "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
+                    "on_picture 0x8D8F8B 40 160 2 right\n" + rule + "on_picture 0x3900000 400 320 240\n";
+    s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\n" + at_race_screen;
+    for (const char* pit : {"click 56 430\n", "click 216 430\n"})
+        s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
+             "wait_picture 0xD81D26\nwait 20\n";
+    return s + "click 426 19\nwait_picture 0x761B3B 400000\n";
+}
+
 // Every screen answered as it comes: the turn cards confirmed, questions
 // answered yes (the overview's "Switch to ..." among them), the hub's
 // button to the overview, whose current session's button starts it; the
@@ -76,17 +93,7 @@ struct HotSeatWeekend : ::testing::Test {
 // qualifying: each player's cars sent out from his block of the panel bar;
 // the race at the fastest speed (again after rain slowed it).
 TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
-    const std::string right = "wait 40\nclick 160 2 right\n";
-    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
-                    "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
-                    "on_picture 0x8D8F8B 40 160 2 right\non_picture 0x761B3B 300 160 2 right\n"
-                    "on_picture 0x3900000 400 320 240\n";
-    // The qualifying: player 1's block, then player 2's (their pit buttons).
-    s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\nshot qualifying.png\n";
-    for (const char* pit : {"click 56 430\n", "click 216 430\n"})
-        s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
-             "wait_picture 0xD81D26\nwait 20\n";
-    s += "click 426 19\nwait_picture 0x761B3B 400000\n";
+    std::string s = hot_seat_to_qualifying_results("on_picture 0x761B3B 300 160 2 right\n", "shot qualifying.png\n");
     // The warm-ups, then the race.
     s += "wait 100\n" + start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 100\nshot race.png\n";
     for (int k = 0; k < 40; ++k) s += "wait 200\nclick 426 19\n";
@@ -143,15 +150,7 @@ TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
 // picture (the bar was drawn into the background the table rolls over, and
 // stayed), and the bar comes back when the results close.
 TEST_F(HotSeatWeekend, TheResultsShowWithoutTheTurnBar) {
-    const std::string right = "wait 40\nclick 160 2 right\n";
-    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
-                    "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
-                    "on_picture 0x8D8F8B 40 160 2 right\non_picture 0x3900000 400 320 240\n";
-    s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\n";
-    for (const char* pit : {"click 56 430\n", "click 216 430\n"})
-        s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
-             "wait_picture 0xD81D26\nwait 20\n";
-    s += "click 426 19\nwait_picture 0x761B3B 400000\nwait 300\nprobe\nclick 320 240\nwait 20\nquit\n";
+    const std::string s = hot_seat_to_qualifying_results("", "") + "wait 300\nprobe\nclick 320 240\nwait 20\nquit\n";
     static std::vector<uint8_t> shown;
     static int32_t bar_shown = -1;
     shown.clear();
