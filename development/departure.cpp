@@ -14,6 +14,7 @@
 #include "platform/trace.h"
 #include "world/calendar_words.h"
 #include "world/current_team.h"
+#include "world/engine_rule_services.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
 #include "world/ledger.h"
@@ -24,6 +25,7 @@
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/season.h"
+#include "world/service_calls.h"
 #include "world/setup_presets.h"
 #include "world/players.h"
 #include "world/hot_seat.h"
@@ -121,6 +123,11 @@ void prepare_cars_for_departure() {
     }
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) g_car_setups[player][car].tunnel_tested = 0;
     test_in_wind_tunnel_by_leader(2);
+    // The race cars' defects are rolled now, with this day's parts, staff and
+    // buildings.
+    if (const TeamRecord* t = current_team_record())
+        for (const int32_t e : t->race_entries)
+            call_service("engine-rule", g_engine_rule_services.compute_failure_risk, "compute_failure_risk", e);
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
         CarSetup& s = g_car_setups[player][car];
         for (int32_t kind = 1; kind <= kPartKinds; ++kind)

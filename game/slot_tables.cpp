@@ -99,6 +99,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(EngineRuleServices, compute_fuel_consumption),
         SLOT_NAME(EngineRuleServices, ignition_life_factor),
         SLOT_NAME(EngineRuleServices, scale_car_modifier),
+        SLOT_NAME(EngineRuleServices, compute_failure_risk),
     }));
     tables.push_back(describe_slot_table("inspection", g_inspection_services, {
         SLOT_NAME(InspectionServices, reset_inspection_flags),

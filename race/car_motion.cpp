@@ -19,6 +19,7 @@
 #include "race/sim_words.h"
 #include "race/timing_text.h"
 #include "race/track_path.h"
+#include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
@@ -252,8 +253,12 @@ void check_fuel_out(int32_t index) {
         fuel = 4500;
         return;
     }
-    plat::trace("race-retire", "car %d lap %d out of fuel", index, car.lap);
-    set_car_result(index, 2000);
+    // The retirement is booked in the race only: a training's or the warm-up's
+    // would take the race's result word and count in the career.
+    if (g_weekend_session == kRaceSession) {
+        plat::trace("race-retire", "car %d lap %d out of fuel", index, car.lap);
+        set_car_result(index, 2000);
+    }
     if (film_free()) request_film(pick_film(Film::OutOfFuelA, Film::OutOfFuelB), index, 0);
     stop_car(index);
     fuel = 3;

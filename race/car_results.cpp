@@ -24,10 +24,12 @@ void set_car_result(int32_t car, int32_t code) {
     if (race >= 1 && race <= kTrackCount && driver.results[race].result_code == 0)
         driver.results[race].result_code = code + c.position + 1;
     driver.career_laps += c.lap;
-    if (code == 2000) driver.career_retirements += 1;
+    // The retirement itself the after-race evaluation counts; here its kind.
+    if (code == 2000) driver.career_counters[kCareerTechnicalDefects] += 1;
     if (code == 3000) {
         driver.accidents += 1;
-        driver.career_counters[0] += 1;
+        driver.career_counters[kCareerCrashes] += 1;
+        driver.career_counters[kCareerDriverErrors] += 1;
     }
 }
 

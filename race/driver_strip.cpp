@@ -25,7 +25,7 @@ void stamp(ScreenElement& set, int32_t x, int32_t y, int32_t frame) {
 void stamp_photo(int32_t entry, int32_t x, int32_t y) {
     if (entry < 0 || entry >= g_car_slot_count) return;
     const int32_t d = g_car_slots[entry].driver;
-    if (d < 1 || d >= kDriverCount) return;
+    if (!is_driver_index(d)) return;
     const int32_t photo = g_drivers[d].photo;
     // Photo 0 would point before the series: nothing is shown.
     if (!has_driver_photo(photo)) return;

@@ -4,7 +4,6 @@
 
 #include "race/failure_risk.h"
 #include "race/sim_words.h"
-#include "race/track_path.h"
 #include "world/office_services.h"
 #include "world/part_tables.h"
 #include "world/players.h"
@@ -53,7 +52,9 @@ int32_t human_car_failure_risk(int32_t index) {
 
 void compute_failure_risk(int32_t index) {
     CarSlot& car = g_car_slots[index];
-    const int32_t laps = g_track_path.race_laps, length = session_track().lap_length;
+    // The race's laps and length from the track record: a human car's plan is
+    // made at the departure, before the track's path is loaded.
+    const int32_t laps = session_track().laps, length = session_track().lap_length;
     if (is_human_car(car)) {
         plan_defect(car, human_car_failure_risk(index), true, laps, length);
         return;

@@ -36,13 +36,13 @@ void book_retirement(DriverRecord& d, int32_t r) {
     d.career_laps += random_range(1, g_race_lap_counts[r] - 5);
     const int32_t code = random_range(0, 100) < 5 ? 1000 : random_range(0, 100) < 50 ? 2000 : 3000;
     if (code == 1000) {
-        ++d.career_counters[3];
+        ++d.career_counters[kCareerPenalties];
     } else if (code == 2000) {
-        ++d.career_counters[2];
-        if (random_range(0, 100) < 20) ++d.career_counters[0];
+        ++d.career_counters[kCareerTechnicalDefects];
+        if (random_range(0, 100) < 20) ++d.career_counters[kCareerCrashes];
     } else {
-        ++d.career_counters[1];
-        if (random_range(0, 100) < 50) ++d.career_counters[0];
+        ++d.career_counters[kCareerDriverErrors];
+        if (random_range(0, 100) < 50) ++d.career_counters[kCareerCrashes];
     }
     d.results[r].result_code = code + random_range(1, 24);
 }

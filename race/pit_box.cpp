@@ -199,6 +199,16 @@ RefuelResult refuel_for_laps(int32_t k) {
     return RefuelResult::filled;
 }
 
+void take_refuel_laps_from_fuel() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const CarSlot* car = seat_car(k);
+        const CarSetup* setup = car != nullptr ? car_setup_of(*car) : nullptr;
+        if (setup == nullptr) continue;
+        g_refuel_laps[k] = std::clamp(laps_of_litres(pit_box_entry(k), setup->fuel / 10000), 1, kMaxRefuelLaps);
+    }
+    g_tactics_car = 0;
+}
+
 bool fuel_lasts_refuel_laps(int32_t k) {
     const CarSlot* car = seat_car(k);
     const CarSetup* setup = car != nullptr ? car_setup_of(*car) : nullptr;

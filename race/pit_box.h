@@ -13,7 +13,8 @@
 // The laps a car may cross in the session: 12, 99 in a test run.
 extern int32_t& g_flying_laps_allowed;
 // The refuel laps of car 1 and car 2, and the car chosen for refuelling and
-// for automatic tactics (0 car 1, 1 car 2). Kept between openings.
+// for automatic tactics (0 car 1, 1 car 2). The pit box sets them anew each
+// time it is built.
 extern int32_t (&g_refuel_laps)[2];
 extern int32_t& g_tactics_car;
 // Clears the words above (a new game, tests).
@@ -56,6 +57,9 @@ int32_t fuel_short_for_run(const CarSetup& setup);
 // the most whole litres that last no more than the laps, at most the tank.
 enum class RefuelResult { filled, tank_full, not_usable };
 RefuelResult refuel_for_laps(int32_t k);
+// The screen's build: each car's refuel laps := the laps its whole litres on
+// board last (1..99), car 1 chosen.
+void take_refuel_laps_from_fuel();
 // Whether the present fuel of seat k lasts exactly its refuel laps.
 bool fuel_lasts_refuel_laps(int32_t k);
 

@@ -200,6 +200,7 @@ void draw_pit_box_screen(int32_t n) {
     g_pit_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     draw_pit_panel_header(kPitBoxHeaderTexts, kPitBoxLogo);
+    take_refuel_laps_from_fuel();
     g_pit_box_built = true;
     refresh_pit_box();
 }

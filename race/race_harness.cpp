@@ -1,5 +1,7 @@
 #include "race/race_harness.h"
 
+#include "race/failure_plans.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -127,7 +129,8 @@ void reset_car(int32_t index) {
 
 // Harness only: the human team's cars as a new game gives them (designs,
 // parts mounted on cars 1 and 2, set-ups), player 1's. In the game the
-// departure loads the tyres; here reset_car gives every car its sets.
+// departure loads the tyres; here reset_car gives every car its sets. The
+// departure also plans the cars' defects, and so does this.
 void give_player_cars(int32_t team) {
     g_player_team[1] = team;
     g_turn_order[1] = 1;
@@ -147,6 +150,8 @@ void give_player_cars(int32_t team) {
     std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
     std::fill(std::begin(g_designs), std::end(g_designs), DesignRecord{});
     start_player_team();
+    for (const int32_t e : g_teams[team].race_entries)
+        if (e >= 0 && e < g_car_slot_count) compute_failure_risk(e);
     g_current_team = kept;
 }
 

@@ -26,6 +26,7 @@
 #include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
+#include "engine/turn_bar.h"
 #include "engine/video.h"
 #include "engine/waits.h"
 #include "platform/platform.h"
@@ -54,8 +55,9 @@ namespace {
 
 constexpr int32_t kResultsLight = 31;
 constexpr int32_t kTextWidth = 155;
-// Elements: the session's title, the track's plan, three lines per place.
+// Elements: the session's title, the track's plan, five texts per place.
 enum ResultsElement : int32_t { kResultsTitle = 1, kResultsTrackPlan = 2, kResultsLines = 3 };
+constexpr int32_t kTextsPerPlace = 5;
 // The table's area and how it rolls in: a band of rows every tick, more
 // while the left button is held.
 constexpr int32_t kResultsReveal = kResultsElements;
@@ -63,30 +65,41 @@ constexpr struct {
     int32_t x, y, w, h;
 } kTableBox = {150, 6, 490, 440};
 constexpr int32_t kTableRevealPeriod = 1, kTableRevealRows = 4, kTableRevealFastRows = 16;
-static_assert(kResultsLines + 3 * kResultRows - 1 < kResultsElements);
+static_assert(kResultsLines + kTextsPerPlace * kResultRows - 1 < kResultsElements);
+// A place's frame on the board (tools/rscbuild draws them): its plate at the
+// left edge holds the place and the car's number, the lines beside it start
+// at the column's text x; the right column's frames run off the screen.
+constexpr int32_t kPlaceFrameX[2] = {156, 428}, kPlaceFrameWidth = 266, kPlateWidth = 30;
+constexpr int32_t kPlaceLinesX[2] = {194, 466};
+constexpr int32_t kNameRoom[2] = {kPlaceFrameX[0] + kPlaceFrameWidth - 3 - kPlaceLinesX[0],
+                                  kScreenWidth - 3 - kPlaceLinesX[1]};
 
 char g_results_texts[kResultsElements + 1][48];
 int32_t g_session_shown = 0;
 
-void results_place_text(int32_t i, int32_t x, int32_t y, const char* s) {
-    place_buffered_text(screen_el(i), g_results_texts[i], x, y, kTextWidth, kResultsLight, kStyleDLeft, s[0] ? s : " ");
+void results_place_text(int32_t i, int32_t x, int32_t y, int32_t w, int32_t style, const char* s) {
+    place_buffered_text(screen_el(i), g_results_texts[i], x, y, w, kResultsLight, style, s[0] ? s : " ");
 }
 
-// The place (1-based), the driver with his start number, the team with its
-// engine (a team that builds its own engine names it once), the result.
+// The place and the car's number in the place's plate; beside it the
+// driver's name (shortened only where the column has no room for it), the
+// team with its engine (a team that builds its own engine names it once)
+// and the result.
 void write_place(int32_t row) {
     const int32_t column = row % 2, line = row / 2;
-    const int32_t x = column == 0 ? 159 : 431, y = 36 * line + (column == 0 ? 11 : 17);
+    const int32_t x = kPlaceLinesX[column], y = 36 * line + (column == 0 ? 11 : 17);
+    const int32_t plate = kPlaceFrameX[column] + 1;
     const ResultRow& r = g_result_rows[row];
-    char first[48] = "", second[48] = "";
+    char place[8] = "", number[12] = "", name[48] = "", second[48] = "";
+    std::snprintf(place, sizeof place, "%d", row + 1);
     const int32_t e = r.entry;
     if (e >= 0 && e < kCarSlotCount && car_driver_has_team(e)) {
         const CarSlot& car = g_car_slots[e];
-        const int32_t d = car.driver;
-        const DriverRecord* driver = d >= 1 && d <= kDriverCount ? &g_drivers[d] : nullptr;
-        const int32_t team = driver ? driver->team : 0;
-        std::snprintf(first, sizeof first, "%2d  #%d %.20s", row + 1, driver ? driver->start_number : 0,
-                      driver ? driver->name : "");
+        const DriverRecord& driver = g_drivers[car.driver];
+        const int32_t team = driver.team;
+        std::snprintf(number, sizeof number, "#%d", driver.start_number);
+        std::snprintf(name, sizeof name, "%s", driver.name);
+        fit_person_name(name, kNameRoom[column], g_font_d_widths);
         const char* team_name = team >= 1 && team <= kTeamCount ? g_teams[team].name : "";
         const int32_t engine = car.engine_type;
         const char* engine_name = engine >= 1 && engine <= kEngineCount ? g_engines[engine].name : "";
@@ -96,12 +109,13 @@ void write_place(int32_t row) {
             cut_to_characters(engine_cut, sizeof engine_cut, engine_name, 20);
             std::snprintf(second, sizeof second, "%.20s %s", team_name, engine_cut);
         }
-    } else {
-        std::snprintf(first, sizeof first, "%2d", row + 1);
     }
-    results_place_text(kResultsLines + 3 * row, x, y, first);
-    results_place_text(kResultsLines + 3 * row + 1, x + 35, y + 10, second);
-    results_place_text(kResultsLines + 3 * row + 2, x + 35, y + 20, r.text);
+    const int32_t first = kResultsLines + kTextsPerPlace * row;
+    results_place_text(first, plate, y, kPlateWidth, kStyleDCentred, place);
+    results_place_text(first + 1, plate, y + 10, kPlateWidth, kStyleDCentred, number);
+    results_place_text(first + 2, x, y, kNameRoom[column], kStyleDLeft, name);
+    results_place_text(first + 3, x, y + 10, kTextWidth, kStyleDLeft, second);
+    results_place_text(first + 4, x, y + 20, kTextWidth, kStyleDLeft, r.text);
 }
 
 } // namespace
@@ -116,7 +130,10 @@ void draw_results_screen(uint32_t picture, int32_t element_count) {
         screen_el(i).hidden = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, picture);
+    // No turn bar while the results show (it would be drawn into the board
+    // the table rolls over); it comes back with the next player's screens.
     g_hot_seat = 0;
+    g_turn_bar_shown = 0;
     // The bookkeeping runs once whatever builds the screen again.
     book_session_results(g_session_shown);
     // The track's plan at the left edge (a track without one shows none).
@@ -126,7 +143,7 @@ void draw_results_screen(uint32_t picture, int32_t element_count) {
         place_element(p, 0, 150, 1, 1);
         make_static_image(p);
     }
-    results_place_text(kResultsTitle, 6, 340, g_session_shown == 6 ? "Race result" : "Qualifying");
+    results_place_text(kResultsTitle, 6, 340, kTextWidth, kStyleDLeft, g_session_shown == 6 ? "Race result" : "Qualifying");
     for (int32_t row = 0; row < kResultRows; ++row) write_place(row);
     save_screen_background();
 }
@@ -155,6 +172,7 @@ void close_results_screen() {
     if (g_player_count > 1) {
         g_palette_replaced = 0;
         g_hot_seat = 1;
+        g_turn_bar_shown = 1;
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/screen_element.h"
 
-constexpr int32_t kResultsElements = 76;
+constexpr int32_t kResultsElements = 124;
 
 // Runs the screen from the hub; returns the follow-on request (0).
 int32_t run_results_screen(uint32_t picture, int32_t action);

@@ -225,8 +225,9 @@ void prepare_weekend_cars() {
             for (int32_t n = 1; n <= kCarsPerPlayer; ++n) copy_parts_to_car_setup(p, n);
             attach_car_setup(i);
         }
-        // A human car's defect is planned here until the departure plans it.
-        compute_failure_risk(i);
+        // A human car's defect was planned at the departure, with the team of
+        // that day.
+        if (!is_human_car(car)) compute_failure_risk(i);
         car.speed_factor = car.accel_factor = car.pace = 1000;
         setup_car_from_world(i, is_human_car(car) ? 1 : 0);
         prepare_start_place(i);

@@ -125,6 +125,7 @@ void write_race_rows() {
         if (car.disqualified) {
             std::snprintf(text, sizeof text, "Disqualified");
             mark_not_started(e);
+            ++g_drivers[car.driver].career_counters[kCareerPenalties];
         }
         if (team_missed_race(e)) std::snprintf(text, sizeof text, "Did not take part");
         set_row(i, e, text);

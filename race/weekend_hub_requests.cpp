@@ -21,6 +21,7 @@
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "race/pit_box.h"
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
 #include "race/results_screen.h"
@@ -38,6 +39,8 @@
 #include "world/world_tables.h"
 
 int32_t check_tyres_before_tactics() {
+    // Sets of one compound per car count as specified: nothing to ask.
+    check_uniform_tyre_sets();
     const int32_t team = g_current_team;
     if (team < 1 || team > kTeamCount || g_tyres_specified[team] || g_weekend_session != kQualifyingSession) return 0;
     if (!show_message_box("Would you like to specify", "the qualifying and racing", "tyres now ?")) return 0;

@@ -392,10 +392,10 @@ void print_driver_totals() {
         format_at(col(2) + 130, y, "%04lld", r.career_finishes);
         const int64_t failures = r.career_starts > 0 ? 100 - int64_t{r.career_finishes} * 100 / r.career_starts : 0;
         format_at(col(2) + 175, y, "%03lld %%", failures);
-        format_at(col(2) + 215, y, "%04lld", r.accidents);
-        format_at(col(2) + 248, y, "%04lld", r.career_counters[0]);
-        format_at(col(2) + 281, y, "%04lld", r.career_retirements);
-        format_at(col(2) + 314, y, "%04lld", r.career_counters[1]);
+        format_at(col(2) + 215, y, "%04lld", r.career_counters[kCareerCrashes]);
+        format_at(col(2) + 248, y, "%04lld", r.career_counters[kCareerDriverErrors]);
+        format_at(col(2) + 281, y, "%04lld", r.career_counters[kCareerTechnicalDefects]);
+        format_at(col(2) + 314, y, "%04lld", r.career_counters[kCareerPenalties]);
     }
 }
 

@@ -15,6 +15,8 @@
 #include "development/transporter_layout.h"
 #include "development/transporter_loading.h"
 #include "development/transporter_unload.h"
+#include "race/session_lifecycle.h"
+#include "race/track_path.h"
 #include "world/car_weight.h"
 #include "world/calendar_words.h"
 #include "engine/frame_cycle.h"
@@ -430,6 +432,39 @@ TEST_F(TransporterDeparture, TheLeadersPrepareTheTripOnceItIsDue) {
     EXPECT_EQ(count_loaded_tyre_sets(), 28);
     EXPECT_EQ(check_departure(), kReadyToDepart);
     g_trip_pending = 0;
+}
+
+// The departure rolls each race car's technical defect with what the team
+// has that day (the parts mounted, the staff, the buildings): a car whose
+// engine is worn out always takes one into the race (its lap x 100 strikes
+// only there). The weekend's arrival plans the computer cars' defects and
+// leaves the human cars' as the departure made them.
+TEST_F(TransporterDeparture, TheDepartureRollsTheRaceCarsDefectsAndTheArrivalKeepsThem) {
+    start_one_player_world(9);
+    compute_transporter_capacity();
+    load_for_race();
+    const int32_t* entries = g_teams[9].race_entries;
+    const int32_t engine = find_part_record(kEntryOwn, kPartEngine, kOnCar1);
+    ASSERT_NE(engine, 0);
+    g_parts[engine].condition = 0;
+    for (int32_t k = 0; k < 2; ++k) g_car_slots[entries[k]].defect_lap = 7;
+    g_game_state = kStateDevelopmentSite;
+    ASSERT_EQ(depart_transporter(), 1);
+    const int32_t laps = g_tracks[g_race_number].laps;
+    int32_t planned[2];
+    for (int32_t k = 0; k < 2; ++k) {
+        planned[k] = g_car_slots[entries[k]].defect_lap;
+        EXPECT_NE(planned[k], 7) << "car " << k + 1 << " kept an old plan";
+        if (planned[k] == -1) continue;
+        EXPECT_EQ(planned[k] % 100, 0) << "car " << k + 1;
+        EXPECT_GE(planned[k] / 100, 3) << "car " << k + 1;
+        EXPECT_LE(planned[k] / 100, laps - 3) << "car " << k + 1;
+    }
+    EXPECT_NE(planned[0], -1) << "a worn-out engine takes its defect along";
+    g_parts[engine].condition = 100;
+    load_track_path(g_race_number);
+    prepare_weekend_cars();
+    for (int32_t k = 0; k < 2; ++k) EXPECT_EQ(g_car_slots[entries[k]].defect_lap, planned[k]) << "car " << k + 1;
 }
 
 TEST_F(TransporterDeparture, TheFirstOfTwoPlayersHandsTheTurnOn) {

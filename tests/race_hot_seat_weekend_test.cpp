@@ -13,6 +13,14 @@
 #include "engine/main_state.h"
 #include "engine/random.h"
 #include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine/global_sprites.h"
+#include "engine/element_placement.h"
+#include "engine/pictures.h"
+#include "engine/sprite_sets.h"
+#include "engine/resources.h"
+#include "engine/video.h"
+#include "content/resources.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
@@ -60,6 +68,23 @@ struct HotSeatWeekend : ::testing::Test {
     }
 };
 
+// From the weekend's hub to the qualifying's results on show: every screen
+// answered as it comes (the rules, and a rule of the caller's), the
+// qualifying watched on the race session screen (at_race_screen run first),
+// each player's cars sent out from his block of the panel bar, player 1's
+// first (their pit buttons), the session at the fastest speed.
+std::string hot_seat_to_qualifying_results(const std::string& rule, const std::string& at_race_screen) {
+    const std::string right = "wait 40\nclick 160 2 right\n";
+    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
+                    "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
+                    "on_picture 0x8D8F8B 40 160 2 right\n" + rule + "on_picture 0x3900000 400 320 240\n";
+    s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\n" + at_race_screen;
+    for (const char* pit : {"click 56 430\n", "click 216 430\n"})
+        s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
+             "wait_picture 0xD81D26\nwait 20\n";
+    return s + "click 426 19\nwait_picture 0x761B3B 400000\n";
+}
+
 // Every screen answered as it comes: the turn cards confirmed, questions
 // answered yes (the overview's "Switch to ..." among them), the hub's
 // button to the overview, whose current session's button starts it; the
@@ -68,17 +93,7 @@ struct HotSeatWeekend : ::testing::Test {
 // qualifying: each player's cars sent out from his block of the panel bar;
 // the race at the fastest speed (again after rain slowed it).
 TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
-    const std::string right = "wait 40\nclick 160 2 right\n";
-    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
-                    "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
-                    "on_picture 0x8D8F8B 40 160 2 right\non_picture 0x761B3B 300 160 2 right\n"
-                    "on_picture 0x3900000 400 320 240\n";
-    // The qualifying: player 1's block, then player 2's (their pit buttons).
-    s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\nshot qualifying.png\n";
-    for (const char* pit : {"click 56 430\n", "click 216 430\n"})
-        s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
-             "wait_picture 0xD81D26\nwait 20\n";
-    s += "click 426 19\nwait_picture 0x761B3B 400000\n";
+    std::string s = hot_seat_to_qualifying_results("on_picture 0x761B3B 300 160 2 right\n", "shot qualifying.png\n");
     // The warm-ups, then the race.
     s += "wait 100\n" + start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 100\nshot race.png\n";
     for (int k = 0; k < 40; ++k) s += "wait 200\nclick 426 19\n";
@@ -128,6 +143,39 @@ TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
     }
     EXPECT_EQ(g_weekend_active, 0);
     EXPECT_EQ(g_player_count, 2);
+}
+
+// The qualifying's results of a hot-seat weekend show without the turn bar:
+// the board's corner where the bar stands elsewhere is the board's own
+// picture (the bar was drawn into the background the table rolls over, and
+// stayed), and the bar comes back when the results close.
+TEST_F(HotSeatWeekend, TheResultsShowWithoutTheTurnBar) {
+    const std::string s = hot_seat_to_qualifying_results("", "") + "wait 300\nprobe\nclick 320 240\nwait 20\nquit\n";
+    static std::vector<uint8_t> shown;
+    static int32_t bar_shown = -1;
+    shown.clear();
+    plat::set_script_probe([] {
+        shown.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+        bar_shown = g_turn_bar_shown;
+    });
+    g_players_left = 2;
+    load_sprite_set(g_turn_bar_element, rsc::turn_bar, 0);
+    place_element(g_turn_bar_element, kTurnBarX, kTurnBarY, 1, 0);
+    play_scripted_weekend(s);
+    plat::set_script_probe(nullptr);
+    ASSERT_EQ(shown.size(), static_cast<size_t>(kScreenBytes)) << "the results were not shown";
+    EXPECT_EQ(bar_shown, 0);
+    std::vector<uint8_t> board(kScreenBytes);
+    load_picture(board.data(), kMainResourceFile, rsc::results_bg);
+    const ScreenElement& bar = g_turn_bar_element;
+    int32_t differ = 0;
+    ASSERT_GT(bar.width, 0);
+    for (int32_t y = kTurnBarY; y < kTurnBarY + bar.height && y < kScreenHeight; ++y)
+        for (int32_t x = kTurnBarX; x < kTurnBarX + bar.width; ++x)
+            differ += shown[y * kScreenWidth + x] != board[y * kScreenWidth + x];
+    EXPECT_EQ(differ, 0) << "the turn bar's place is not the board's picture";
+    EXPECT_NE(screen.platform.trace_text().find("screen close results"), std::string::npos);
+    EXPECT_EQ(g_hot_seat, 1);
 }
 
 // A player who leaves his first training's "GARAGE" screen for the hub

@@ -17,6 +17,7 @@
 #include "race/pit_planner.h"
 #include "race/race_harness.h"
 #include "race/race_weekend.h"
+#include "race/weekend_hub_requests.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
@@ -191,6 +192,35 @@ TEST_F(PitBox, SendOutChecksRunInTheirOrder) {
     EXPECT_EQ(g_tyres_specified[g_current_team], 1);
 }
 
+// The hub's race tactics on qualifying day ask for the qualifying and racing
+// tyres only while they are not specified: sets of one compound on both
+// cars count as specified, and no question comes (answered no here).
+TEST_F(PitBox, TheRaceTacticsAskForTheTyresOnlyWhileTheSetsAreMixed) {
+    start_training(SessionKind::Training, 3);
+    g_weekend_session = 4;
+    const CarSlot saved[2] = {car(0), car(1)};
+    const struct {
+        const char* name;
+        bool mixed;
+        int32_t questions, specified;
+    } rows[] = {{"one compound a car", false, 0, 1}, {"two compounds on car 2", true, 1, 0}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        for (int32_t k = 0; k < 2; ++k) {
+            car(k) = saved[k];
+            for (int32_t n = 2; n <= 9; ++n) car(k).tyre_sets[n].compound = car(k).tyre_sets[1].compound;
+        }
+        if (r.mixed) car(1).tyre_sets[5].compound = car(1).tyre_sets[1].compound % 4 + 1;
+        g_tyres_specified[g_current_team] = 0;
+        const size_t before = count_of(screen.platform.trace_text(), "Would you like to specify");
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 20\nclick 264 230\nwait 10\n", error)) << error;
+        EXPECT_EQ(check_tyres_before_tactics(), 0);
+        EXPECT_EQ(count_of(screen.platform.trace_text(), "Would you like to specify") - before, r.questions);
+        EXPECT_EQ(g_tyres_specified[g_current_team], r.specified);
+    }
+}
+
 TEST_F(PitBox, RunAndRefuelLapsKeepToTheirLimits) {
     start_training();
     const struct {
@@ -296,6 +326,39 @@ TEST_F(PitBox, TheScreenSendsACarOut) {
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("weekend-screen 192 pit box"), std::string::npos) << t;
     EXPECT_NE(t.find("car 1 sent out for 3 laps"), std::string::npos) << t;
+}
+
+// Each build of the screen takes the refuel laps from the fuel each car
+// carries now and chooses car 1: the laps and the car set on an earlier
+// visit (or by refuelling since) do not stay. An empty tank counts 1 lap.
+TEST_F(PitBox, EveryBuildTakesTheRefuelLapsFromTheFuelAndChoosesCar1) {
+    start_training();
+    g_weekend_return_state = WeekendState::GarageSession;
+    const struct {
+        int32_t litres[2];
+    } visits[] = {{{7, 31}}, {{0, 12}}};
+    for (const auto& v : visits) {
+        for (int32_t k = 0; k < 2; ++k) {
+            setup(k).fuel = v.litres[k] * 10000 + 4321;
+            g_refuel_laps[k] = 77;
+        }
+        g_tactics_car = 1;
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 30\nclick 160 2 right\n", error)) << error;
+        run_pit_box_screen(kPitBoxElements);
+        EXPECT_EQ(g_tactics_car, 0);
+        for (int32_t k = 0; k < 2; ++k) {
+            const std::string car = "car " + std::to_string(k + 1) + " with " + std::to_string(v.litres[k]) + " l";
+            if (v.litres[k] == 0) {
+                EXPECT_EQ(g_refuel_laps[k], 1) << car;
+                continue;
+            }
+            EXPECT_TRUE(fuel_lasts_refuel_laps(k)) << car << ": " << g_refuel_laps[k] << " laps";
+            EXPECT_GE(g_refuel_laps[k], 1) << car;
+            EXPECT_LT(g_refuel_laps[k], 77) << car;
+        }
+        EXPECT_LT(g_refuel_laps[0], g_refuel_laps[1]);
+    }
 }
 
 // A car sent out on tyres that do not suit the weather: the driver asks

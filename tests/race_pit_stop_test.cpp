@@ -67,8 +67,12 @@ struct PitStop : ::testing::Test {
         g_session_kind = SessionKind::Race;
         g_session_started = 1;
         g_session_time_left = 2000000;
-        e1 = g_teams[s.human_team].race_entries[0];
-        ASSERT_GE(e1, 0);
+        // The team's car whose first planned stop comes first (on one lap, car 1).
+        const int32_t* entries = g_teams[s.human_team].race_entries;
+        ASSERT_GE(entries[0], 0);
+        ASSERT_GE(entries[1], 0);
+        e1 = g_car_slots[entries[1]].pit_plan[0].stop_lap < g_car_slots[entries[0]].pit_plan[0].stop_lap ? entries[1]
+                                                                                                          : entries[0];
     }
     CarSlot& car() { return g_car_slots[e1]; }
     CarSetup& setup() { return *car_setup_of(car()); }

@@ -14,7 +14,13 @@
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "engine/video.h"
+#include "engine/screen_codes.h"
+#include "engine/text_check.h"
+#include "engine/text_log.h"
+#include "content/resources.h"
+#include "platform/script.h"
 #include "race/race_weekend.h"
+#include "race/results_screen.h"
 #include "race/row_reveal.h"
 #include "race/screen_words.h"
 #include "race/session_clock.h"
@@ -108,6 +114,54 @@ TEST_F(ResultsBooking, QualifyingPrizeIsBookedOnceAndThe107RuleHolds) {
     EXPECT_EQ(g_too_few_qualified, 0);
     EXPECT_EQ(g_weekend_session, 5);
     EXPECT_STREQ(g_result_rows[23].text, "Not qualified");
+}
+
+// The qualifying's board as it rolls in: each place and its car's number in
+// the place's plate, the driver's name whole beside it from the column's
+// text x, the widest the editor takes (both columns' first places) and our
+// own; nothing over a frame's edge, cut or shortened. The place and a
+// number of two digits ran over the plate's edge in one line with the name,
+// which was cut at the line's end.
+TEST_F(ResultsBooking, ThePlatesHoldPlaceAndNumberAndTheNamesShowWhole) {
+    constexpr const char* kWidest = "WWWWWWWWW WWWWWWWWWW";
+    g_car_slots[e1].best_lap = 8000;
+    g_car_slots[e2].best_lap = 8001;
+    for (const int32_t e : {e1, e2}) {
+        std::snprintf(g_drivers[g_car_slots[e].driver].name, sizeof g_drivers[0].name, "%s", kWidest);
+        g_drivers[g_car_slots[e].driver].start_number = 25;
+    }
+    g_weekend_session = 4;
+    g_session_time_left = 0;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 400\nprobe\nclick 320 240\nwait 20\n", error)) << error;
+    // The texts as the probe finds them, kept past the screen's close.
+    static std::vector<text_log::Run> runs;
+    runs.clear();
+    plat::set_script_probe([] {
+        trace_text_check();
+        for (int32_t i = 0; i < text_log::run_count(); ++i) runs.push_back(text_log::run_at(i));
+    });
+    text_log::set_text_log_on(true);
+    run_results_screen(rsc::results_bg, kQualifyingResultsScreen);
+    const std::string trace = screen.platform.trace_text();
+    ASSERT_NE(trace.find("probe texts "), std::string::npos) << trace;
+    std::string findings;
+    for (size_t at = trace.find("probe text "); at != std::string::npos; at = trace.find("probe text ", at + 1))
+        findings += trace.substr(at, trace.find('\n', at) - at) + "\n";
+    EXPECT_EQ(findings, "");
+    // Places 1 and 2 head the two columns; their plates lie at x 157 and 429.
+    struct Shown {
+        const char* text;
+        int32_t x1, x2;   // where its ink must lie
+        int32_t count;
+    } shown[] = {{"1", 157, 186, 0}, {"2", 429, 458, 0}, {"#25", 157, 186, 0}, {"#25", 429, 458, 0},
+                 {kWidest, 194, 420, 0}, {kWidest, 466, 636, 0}};
+    for (const text_log::Run& r : runs)
+        for (Shown& s : shown)
+            if (std::string(r.text) == s.text && r.ink.x1 >= s.x1 && r.ink.x2 <= s.x2 && r.ink.y1 < 40) ++s.count;
+    for (const Shown& s : shown) EXPECT_EQ(s.count, 1) << s.text << " within x " << s.x1 << ".." << s.x2;
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
 }
 
 // Fewer than fifteen inside 107 %: the first fifteen places start anyway.

@@ -16,6 +16,7 @@
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
+#include "race/driver_strip.h"
 #include "race/finish_strip.h"
 #include "race/garage_session_screen.h"
 #include "race/pit_planner.h"
@@ -37,6 +38,7 @@
 #include "world/ledger.h"
 #include "world/objectives.h"
 #include "world/part_tables.h"
+#include "world/people.h"
 #include "world/player_tables.h"
 #include "world/office_services.h"
 #include "world/players.h"
@@ -68,6 +70,23 @@ struct RaceSessionWeekend : ::testing::Test {
         stop_game_timer();
     }
 };
+
+// The strip shows the photo of every race driver, the first and the last of
+// the drivers' file alike (driver 59 was left out).
+TEST_F(RaceSessionWeekend, TheStripShowsEveryDriversPhoto) {
+    const int32_t e = g_teams[g_current_team].race_entries[0];
+    ASSERT_GE(e, 0);
+    for (const int32_t d : {1, kDriverCount}) {
+        g_car_slots[e].driver = d;
+        ASSERT_TRUE(has_driver_photo(g_drivers[d].photo)) << d;
+        std::fill(g_background_buffer, g_background_buffer + kScreenBytes, uint8_t{0});
+        build_driver_buttons(1);
+        int32_t lit = 0;
+        for (int32_t y = 422; y < 422 + 26; ++y)
+            for (int32_t x = 3; x < 3 + 26; ++x) lit += g_background_buffer[y * kScreenWidth + x] != 0;
+        EXPECT_GT(lit, 26 * 26 / 2) << "driver " << d;
+    }
+}
 
 // The slider's place gives the frame's steps: ten every frame at 413, one
 // every tenth frame at 159; a film asked for during a step ends the frame's

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "race/car_setup_rules.h"
 #include "race/developer_screen.h"
 #include "race/setup_presets_panel.h"
+#include "race/setup_presets_panel_layout.h"
 #include "race/setup_screen.h"
 #include "race/sim_words.h"
 #include "test_support.h"
@@ -320,6 +322,33 @@ TEST_F(SetupScreen, ThePresetsPanelStoresAndLoads) {
     EXPECT_EQ(car(1).ignition, 12);
     EXPECT_EQ(car(2).ignition, 12);
     EXPECT_NE(screen.platform.trace_text().find("presets named 2 loaded"), std::string::npos);
+}
+
+// The named set-ups panel as it opens: every name well empty and plain, the
+// left column's too (the right column's slot numbers 11..20 stood on their
+// ends), and each slot's number beside its column, the right column's right
+// of its wells.
+TEST_F(SetupScreen, TheNamedSetUpsNumbersStandClearOfTheNameWells) {
+    namespace P = presets_layout;
+    static std::vector<uint8_t> shown;
+    shown.clear();
+    plat::set_script_probe([] { shown.assign(g_work_buffer, g_work_buffer + kScreenBytes); });
+    script("wait 30\nclick 580 358\nwait 20\nprobe\nclick 480 390\nwait 10\nclick 580 440\nwait 10\n");
+    EXPECT_EQ(run_setup_screen(rsc::car_setup_picture, kCarSetupCode), 0);
+    plat::set_script_probe(nullptr);
+    ASSERT_EQ(shown.size(), static_cast<size_t>(kScreenBytes));
+    auto colours = [](int32_t x, int32_t y, int32_t w, int32_t h) {
+        std::set<uint8_t> c;
+        for (int32_t row = y; row < y + h; ++row)
+            for (int32_t col = x; col < x + w; ++col) c.insert(shown[row * kScreenWidth + col]);
+        return c.size();
+    };
+    for (int32_t slot = 1; slot <= 20; ++slot) {
+        const int32_t well_x = P::slot_x(slot) + P::kSlotTextDx - 2, well_y = P::slot_y(slot) + P::kSlotTextDy - 2;
+        EXPECT_EQ(colours(well_x, well_y, P::kSlotTextWidth + 2, 13), 1u) << "slot " << slot << "'s well";
+        const int32_t number_x = slot <= 10 ? P::slot_x(slot) - 18 : well_x + P::kSlotTextWidth + 5;
+        EXPECT_GT(colours(number_x, P::slot_y(slot) + 3, 16, 12), 1u) << "slot " << slot << "'s number";
+    }
 }
 
 // In the weekend's workshop the key sequence opens the developer screen;

@@ -16,6 +16,9 @@
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "world/hot_seat.h"
+#include "world/player_tables.h"
+#include "world/season.h"
+#include "world/world_tables.h"
 #include "world/weekend_state.h"
 
 namespace {
@@ -300,6 +303,52 @@ TEST_F(OneTrack, APlannedDefectStrikesOnItsLapAndSpot) {
             EXPECT_EQ(c.defect_lap, -1);
         }
     }
+}
+
+// A human car that runs dry stops in every session, but its retirement is
+// booked (the race's result word, the career's laps, the technical mark)
+// only in the race: a training's would take the race's word before the race
+// and never let the race's own be written.
+TEST_F(OneTrack, RunningDryIsBookedOnlyInTheRace) {
+    const struct {
+        SessionKind kind;
+        int32_t weekend_session;
+        bool booked;
+    } rows[] = {{SessionKind::Training, 1, false},
+                {SessionKind::Qualifying, 4, false},
+                {SessionKind::Training, 5, false},
+                {SessionKind::Race, 6, true}};
+    const int32_t kept_race = g_race_number;
+    g_race_number = 3;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.weekend_session);
+        CarSlot& c = g_car_slots[0];
+        c.out = 0;
+        c.retire_kind = 0;
+        c.owner_team = 1;
+        c.owner_code = 0;
+        c.setup_car = 1;
+        c.lap = 5;
+        c.speed = 200.0f;
+        c.position = 3;
+        g_car_setups[1][1].fuel = 0;
+        DriverRecord& d = g_drivers[c.driver];
+        d.results[3].result_code = 0;
+        d.career_laps = d.career_retirements = 0;
+        std::fill(std::begin(d.career_counters), std::end(d.career_counters), 0);
+        g_session_kind = r.kind;
+        g_weekend_session = r.weekend_session;
+        check_fuel_out(0);
+        EXPECT_EQ(c.out, 1);
+        EXPECT_EQ(d.results[3].result_code, r.booked ? 2004 : 0);
+        EXPECT_EQ(d.career_laps, r.booked ? 5 : 0);
+        EXPECT_EQ(c.retire_kind, r.booked ? 2 : 0);
+        EXPECT_EQ(d.career_counters[0] + d.career_counters[1] + d.career_counters[2] + d.career_counters[3] +
+                      d.career_retirements,
+                  r.booked ? 1 : 0);
+    }
+    g_car_slots[0].owner_team = 0;
+    g_race_number = kept_race;
 }
 
 TEST(PitStopTime, ByTyresAndLitres) {

@@ -20,6 +20,19 @@
 #include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine/video.h"
+#include "world/game_clock.h"
+#include "engine/message_box.h"
+#include "race/car_motion.h"
+#include "race/car_results.h"
+#include "race/incidents.h"
+#include "race/offscreen_race.h"
+#include "race/session_lifecycle.h"
+#include "race/session_results.h"
+#include "race/sim_words.h"
+#include "world/hot_seat.h"
+#include "world/player_tables.h"
+#include "world/race_evaluation.h"
+#include "world/weekend_state.h"
 #include "engine_input_support.h"
 #include "platform/files.h"
 #include "platform/script.h"
@@ -374,6 +387,140 @@ TEST_F(ChartDrawing, TheDriversCareerPageSurvivesNoLapsRunInTheGame) {
     v.first_row = 3;
     const StatsArrows b = draw_stats_page(v);
     EXPECT_EQ(b.up, 1);
+}
+
+// Page "Drivers": a driver's row as printed (crashes, driver errors,
+// technical defects, penalties), the row brought to the page's sixth line.
+std::vector<std::string> printed_counters(int32_t driver) {
+    StatsPage v;
+    v.page = 1002;
+    v.x = 105;
+    v.y = 56;
+    v.first_row = driver;
+    std::memset(g_work_buffer, 0, sizeof g_work_buffer);
+    text_log::set_text_log_on(true);
+    text_log::clear_text_log();
+    draw_stats_page(v);
+    const int32_t y = v.y + 3 + 5 * 9;
+    std::vector<std::pair<int32_t, std::string>> row;
+    for (int32_t i = 0; i < text_log::run_count(); ++i) {
+        const text_log::Run& r = text_log::run_at(i);
+        if (r.ink.y1 >= y && r.ink.y1 < y + 9) row.emplace_back(r.ink.x1, r.text);
+    }
+    text_log::reset_text_log();
+    std::sort(row.begin(), row.end());
+    std::vector<std::string> out;
+    for (size_t k = row.size() >= 4 ? row.size() - 4 : 0; k < row.size(); ++k) out.push_back(row[k].second);
+    return out;
+}
+
+std::vector<std::string> counters_of(int32_t crashes, int32_t errors, int32_t technical, int32_t penalties) {
+    std::vector<std::string> out;
+    for (int32_t n : {crashes, errors, technical, penalties}) {
+        char s[8];
+        std::snprintf(s, sizeof s, "%04d", n);
+        out.push_back(s);
+    }
+    return out;
+}
+
+void clear_career_counters() {
+    for (DriverRecord& d : g_drivers) {
+        d.accidents = d.career_retirements = 0;
+        std::fill(std::begin(d.career_counters), std::end(d.career_counters), 0);
+    }
+}
+
+// Each of the page's counters counts its kind of retirement once, in a race
+// run live or off screen, and nothing else: a technical retirement as one
+// technical defect (the race's booking and the evaluation counted it twice
+// in that column), a crash as a crash and a driver error (as the off-screen
+// race books an accident), a disqualification as a penalty, a car that ran
+// dry in a training and finished the race not at all; off screen each
+// retired computer driver's row shows the kind of his result code.
+TEST_F(ChartDrawing, TheDriversPageCountsEachRetirementOnceByItsKindLiveAndOffScreen) {
+    g_overdue_mode = kOverdueMode;   // the race's notices answer unseen
+    g_objectives_off = 1;
+    g_race_number = 1;
+    clear_career_counters();
+    const int32_t own = g_teams[g_current_team].race_entries[0];
+    const int32_t own2 = g_teams[g_current_team].race_entries[1];
+    std::vector<int32_t> others;
+    for (int32_t e = 0; e < g_car_slot_count; ++e)
+        if (car_driver_has_team(e) && !is_human_car(g_car_slots[e])) others.push_back(e);
+    ASSERT_GE(others.size(), 3u);
+    const int32_t technical = others[0], crash = others[1];
+    for (int32_t e = 0; e < g_car_slot_count; ++e) {
+        CarSlot& c = g_car_slots[e];
+        c.out = c.disqualified = c.finished = 0;
+        c.in_session = c.qualified = 1;
+        c.lap = 30;
+        c.speed = 200.0f;
+        c.defect_lap = -1;
+    }
+    for (const int32_t e : {own, own2}) attach_car_setup(e);
+    // A training: the player's car runs dry and stops.
+    g_weekend_session = 1;
+    g_session_kind = SessionKind::Training;
+    car_setup_of(g_car_slots[own])->fuel = 0;
+    check_fuel_out(own);
+    ASSERT_EQ(g_car_slots[own].out, 1);
+    g_car_slots[own].out = 0;
+    car_setup_of(g_car_slots[own])->fuel = 500000;
+    // The race: a planned defect strikes, a car crashes, the player's second
+    // car is disqualified at the inspection.
+    g_weekend_session = 6;
+    g_session_kind = SessionKind::Race;
+    g_car_slots[technical].defect_lap = 30;
+    g_car_slots[technical].defect_distance = 1000;
+    g_car_slots[technical].lap_distance = 2000.0f;
+    check_defect(technical);
+    ASSERT_EQ(g_car_slots[technical].out, 1);
+    set_car_result(crash, 3000);   // the accident's booking in the race step
+    g_car_slots[crash].out = 1;
+    g_car_slots[own2].disqualified = 1;
+    int32_t n = 0;
+    for (int32_t pass = 0; pass < 2; ++pass)
+        for (int32_t e = 0; e < g_car_slot_count; ++e)
+            if (car_driver_has_team(e) && (g_car_slots[e].out != 0) == (pass == 1)) g_result_order[n++] = e;
+    g_result_count = n;
+    book_session_results(6);
+    evaluate_race_result(0);
+    const struct {
+        const char* what;
+        int32_t entry;
+        std::vector<std::string> shown;
+    } live[] = {{"technical defect", technical, counters_of(0, 0, 1, 0)},
+                {"crash", crash, counters_of(1, 1, 0, 0)},
+                {"disqualified", own2, counters_of(0, 0, 0, 1)},
+                {"dry in a training, then finished", own, counters_of(0, 0, 0, 0)}};
+    for (const auto& r : live)
+        EXPECT_EQ(printed_counters(g_car_slots[r.entry].driver), r.shown) << r.what;
+    // Off screen: every retired computer car's driver shows his code's kind.
+    clear_career_counters();
+    g_race_number = 2;
+    random_seed(17);
+    simulate_race_offscreen();
+    int32_t retired = 0;
+    for (int32_t d = 1; d <= kDriverCount; ++d) {
+        const DriverRecord& rec = g_drivers[d];
+        const int32_t code = rec.results[2].result_code;
+        const std::vector<std::string> shown = printed_counters(d);
+        ASSERT_EQ(shown.size(), 4u) << d;
+        const int32_t crashes = std::stoi(shown[0]);
+        std::vector<std::string> kind = counters_of(crashes, 0, 0, 0);
+        if (code == 0 || code == 1024 || rec.results[2].place >= 1) {
+            EXPECT_EQ(shown, counters_of(0, 0, 0, 0)) << rec.name << " code " << code;
+            continue;
+        }
+        ++retired;
+        const int32_t k = code / 1000;
+        EXPECT_LE(crashes, k == 1 ? 0 : 1) << rec.name;
+        kind[k == 1 ? 3 : k == 2 ? 2 : 1] = "0001";
+        EXPECT_EQ(shown, kind) << rec.name << " code " << code;
+    }
+    EXPECT_GE(retired, 1);
+    g_overdue_mode = 0;
 }
 
 struct HistoryRun : InputScreen {

@@ -40,10 +40,14 @@ constexpr const char* kAnswerFieldWidened = "on_picture 0x26F754 10 376 230\nwai
 // button goes back to the garage. The cars need tyres to set their times.
 // What the pit box asks on the way (tyres changed for the qualifying, too
 // little fuel, a faulty engine) is answered yes.
-// In the pit box itself: both cars fuelled for ten laps, three flying
-// laps, sent out.
+// In the pit box itself: both cars fuelled for ten laps (the box comes up
+// with the laps the fuel on board lasts: held down to one, then up to ten),
+// three flying laps, sent out.
 inline std::string pit_box_runs_script() {
-    return "click 130 406\nwait 10\nclick 350 406\nwait 10\nclick 152 406\nwait 10\nclick 350 406\nwait 10\n"
+    std::string ten_laps = "click 287 406 left 300\nwait 10\n";
+    for (int i = 1; i < 10; ++i) ten_laps += "click 266 406\nwait 4\n";
+    return "click 130 406\nwait 10\n" + ten_laps + "click 350 406\nwait 10\nclick 152 406\nwait 10\n" + ten_laps +
+           "click 350 406\nwait 10\n"
            "click 372 155\nclick 372 155\nclick 372 277\nclick 372 277\nclick 470 156\nwait 100\nclick 470 278\n"
            "wait 100\n";
 }

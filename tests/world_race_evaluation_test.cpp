@@ -334,6 +334,33 @@ TEST_F(RaceEvaluation, WithTwoPlayersTheWorkForAllTeamsRunsOnce) {
     EXPECT_EQ(g_player_blocks[2]->merch_products[6].year_turnover, 500);
 }
 
+// The race's experience (+ 2, at most 100) goes to the drivers whose car
+// finished and was classified; a retired or an unclassified car's driver
+// gains none.
+TEST_F(RaceEvaluation, OnlyTheFinishersGainTheRacesExperience) {
+    const std::vector<int32_t> e = entries();
+    const struct {
+        const char* what;
+        int32_t out, qualified, experience_before, gain;
+    } rows[] = {{"finished", 0, 1, 40, 2}, {"finished at 99", 0, 1, 99, 1}, {"retired", 1, 1, 40, 0},
+                {"not classified", 0, 0, 40, 0}};
+    int32_t n = 0;
+    for (int32_t pass = 0; pass < 2; ++pass)
+        for (size_t k = 0; k < std::size(rows); ++k) {
+            if ((rows[k].out != 0) != (pass == 1)) continue;
+            CarSlot& car = g_car_slots[e[k]];
+            car.out = rows[k].out;
+            car.qualified = rows[k].qualified;
+            car.disqualified = 0;
+            g_drivers[driver_of(e[k])].experience = rows[k].experience_before;
+            g_result_order[n++] = e[k];
+        }
+    g_result_count = n;
+    evaluate_race_result(0);
+    for (size_t k = 0; k < std::size(rows); ++k)
+        EXPECT_EQ(g_drivers[driver_of(e[k])].experience, rows[k].experience_before + rows[k].gain) << rows[k].what;
+}
+
 TEST_F(RaceEvaluation, AnotherSeasonAppendsAndADamagedTailIsKeptAside) {
     std::vector<uint8_t> junk(13128 + 100, 7);
     ASSERT_TRUE(plat::write_atomic("save\\HISTORY.TMP", junk.data(), junk.size()));

@@ -12,6 +12,15 @@ struct DriverRaceResult {
 };
 static_assert(sizeof(DriverRaceResult) == 8);
 
+// The career counters the drivers' statistics page prints, each raised once
+// for each race retirement of its kind, in a race run live or off screen.
+enum CareerCounter : int32_t {
+    kCareerCrashes = 0,
+    kCareerDriverErrors = 1,
+    kCareerTechnicalDefects = 2,
+    kCareerPenalties = 3,   // disqualifications
+};
+
 struct DriverRecord {
     char name[40];                  // "Given Surname", at most 20 characters typed in the editor
     char short_name[20];            // the surname in capitals, at most 19 characters
@@ -69,7 +78,7 @@ struct DriverRecord {
     int32_t career_starts;
     int32_t career_finishes;
     int32_t career_retirements;
-    int32_t career_counters[4];     // further career counters of the race and the statistics
+    int32_t career_counters[4];     // by CareerCounter: crashes, driver errors, technical defects, penalties
     int32_t season_start_number;    // the start number kept for the season record
 };
 static_assert(sizeof(DriverRecord) == 568);

@@ -299,12 +299,13 @@ void book_drivers(int32_t r, int32_t mode) {
             d.form -= random_range(4, 6);
         }
         d.form = std::clamp(d.form, 0, 100);
+        // The race's experience goes to the drivers who finished it.
         if (counts_as_finished(car, mode)) {
             ++d.races_finished;
             ++d.career_finishes;
             d.career_laps += g_race_laps[r];
+            d.experience = std::min(100, d.experience + 2);
         }
-        d.experience = std::min(100, d.experience + 2);
         if (human) d.fitness = std::max(1, d.fitness - random_range(1, 2));
     }
 }

@@ -332,7 +332,11 @@ Canvas make_named_setups_panel() {
         const int x = P::slot_x(s), y = P::slot_y(s);
         fill_rect(c, x + P::kSlotTextDx - 3, y + P::kSlotTextDy - 3, P::kSlotTextWidth + 4, 15, theme_b(4));
         frame_rect(c, x + P::kSlotTextDx - 3, y + P::kSlotTextDy - 3, P::kSlotTextWidth + 4, 15, theme_b(14));
-        draw_text(c, x - 18, y + 4, 16, std::to_string(s), 9, true, grey(28), Align::Right);
+        // The slot's number on the column's outer side: left of the toggles
+        // on the left, right of the name wells on the right (the gap between
+        // the columns is narrower than a number).
+        if (s <= 10) draw_text(c, x - 18, y + 4, 16, std::to_string(s), 9, true, grey(28), Align::Right);
+        else draw_text(c, x + P::kSlotTextDx + P::kSlotTextWidth + 4, y + 4, 16, std::to_string(s), 9, true, grey(28));
     }
     button(c, P::kClose, "Close");
     return c;
