@@ -302,7 +302,7 @@ void show_leader_panel(int32_t job) {
     if (e != 0) {
         // The name fitted to what the caption leaves of the line.
         constexpr const char* kCaption = "Leader: ";
-        char name[48];
+        char name[sizeof g_names[0] - 8];  // what the caption leaves of the line
         std::snprintf(name, sizeof name, "%s", g_engineers[e].name);
         fit_person_name_or_short(name, sizeof name, g_engineers[e].short_name,
                                  width - measure_text_width(kCaption, g_font_d_widths), g_font_d_widths);
