@@ -16,6 +16,7 @@
 #include "content/resources.h"
 #include "editors_support.h"
 #include "engine/element_placement.h"
+#include "engine/screen_codes.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
 #include "engine/resources.h"
@@ -26,6 +27,7 @@
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "platform/script.h"
+#include "race/car_results.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
 #include "race/pit_stop_screen.h"
@@ -305,6 +307,73 @@ const SessionScreenRow kSessionScreenRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, SessionScreens, ::testing::ValuesIn(kSessionScreenRows),
+                         [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
+
+const SessionScreenRow kWatchingScreenRows[] = {
+    {"Monitor", WeekendState::TimingMonitor, false, 1, RowLeave::None},
+    {"Laptop", WeekendState::RaceInfo, false, 1, RowLeave::None},
+    {"Schedule", WeekendState::Schedule, false, 1, RowLeave::None},
+    {"GarageView", WeekendState::GarageView, false, 1, RowLeave::None},
+};
+
+struct WatchingScreens : SessionScreens {};
+
+// A test run's car stopped for repairs comes back when its hour is up,
+// under whichever screen the session runs: free again, in its box.
+TEST_P(WatchingScreens, ATestRunsRepairedCarComesBackBeneathThem) {
+    const SessionScreenRow& r = GetParam();
+    const int32_t car = open_weekend(r);
+    g_test_run = 1;
+    g_test_session_flag = 1;
+    CarSetup* setup = car_setup_of(g_car_slots[car]);
+    ASSERT_NE(setup, nullptr);
+    g_car_slots[car].out = 1;
+    setup->dropped_out = 1;
+    g_test_repair_slots[0] = {g_date.time_of_day + 50, car};
+    g_return_screen = WeekendState::GarageSession;
+    set_weekend_state(r.screen);
+    g_sim_speed = r.screen == WeekendState::GarageView ? 159 : 300;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 150\nclick 160 2 right\nwait 20\n", error)) << error;
+    run_session_screen(r.screen);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("garage car " + std::to_string(car) + " repaired"), std::string::npos) << t;
+    EXPECT_EQ(g_car_slots[car].out, 0);
+    EXPECT_EQ(setup->dropped_out, 0);
+    EXPECT_EQ(g_test_repair_slots[0].until, kNoRepairDeadline);
+    g_test_run = 0;
+    g_test_session_flag = 0;
+}
+
+// A session whose time runs out beneath a screen opened over its own
+// screen ends there: the watching screen goes back to it with the session
+// over, and the "GARAGE" ends it without being shown again (the race
+// session screen likewise ends the race), the weekend moving on to the
+// timing monitor.
+TEST_P(WatchingScreens, ASessionEndingBeneathThemEndsOnItsOwnScreen) {
+    const SessionScreenRow& r = GetParam();
+    open_weekend(r);
+    g_session_time_left = 300;
+    g_return_screen = WeekendState::GarageSession;
+    set_weekend_state(r.screen);
+    g_sim_speed = r.screen == WeekendState::GarageView ? 159 : 413;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 2000\nquit\n", error)) << error;
+    run_session_screen(r.screen);
+    EXPECT_EQ(g_session_over, 1);
+    EXPECT_EQ(g_weekend_state, WeekendState::GarageSession);
+    const size_t traced = screen.platform.trace_text().size();
+    run_garage_session_screen(kGarageElements);
+    const std::string t = screen.platform.trace_text().substr(traced);
+    EXPECT_NE(t.find("garage session 4 ends at session time"), std::string::npos) << t;
+    EXPECT_EQ(t.find("screen open garage_session"), std::string::npos) << t;
+    EXPECT_EQ(g_session_over, 0);
+    EXPECT_EQ(g_garage_session_live, 0);
+    EXPECT_EQ(g_weekend_state, WeekendState::Hub);
+    EXPECT_EQ(g_hub_auto_request, kQualifyingResultsScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(ForTheGarage, WatchingScreens, ::testing::ValuesIn(kWatchingScreenRows),
                          [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
 
 } // namespace
