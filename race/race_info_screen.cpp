@@ -41,7 +41,6 @@
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/session_step.h"
-#include "race/sim_step.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weekend_panel_bar.h"

@@ -81,18 +81,20 @@ struct GarageSessionWeekend : ::testing::Test {
     }
 };
 
-// The trainings skipped at the overview: their start runs each without the
-// player (the timing monitor follows, then the overview's question for the
-// next, answered yes), up to the qualifying's "GARAGE" screen.
-std::string skip_trainings_to_qualifying() {
+// The trainings before `session` skipped at the overview: their start runs
+// each without the player (the timing monitor follows, then the overview's
+// question for the next, answered yes), up to that session's "GARAGE" screen.
+std::string skip_trainings_to(int session) {
     const std::string right = "wait 40\nclick 160 2 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n" + std::string(kHubToOverview);
-    for (int y : {180, 214, 255}) s += "click 445 " + std::to_string(y) + "\nwait 20\n";
+    for (int skipped = 1; skipped < session; ++skipped) s += "click 445 " + std::to_string(overview_row_y(skipped)) + "\nwait 20\n";
     s += overview_start_line(1);
-    for (int session = 1; session <= 3; ++session)
+    for (int skipped = 1; skipped < session; ++skipped)
         s += "wait_picture 0x8D8F8B\n" + right + "wait_picture 0x8ECF95\n" + kAnswerYes;
     return s + "wait_picture 0xDB01C8\n";
 }
+
+std::string skip_trainings_to_qualifying() { return skip_trainings_to(4); }
 
 // The second day's first session: the first two trainings skipped at the
 // overview and run without the player, the third started by the switch
@@ -100,13 +102,7 @@ std::string skip_trainings_to_qualifying() {
 // the session's start: it shows that day's date and checks the weather of
 // that morning hour, not of the afternoon hour the day before ended at.
 TEST_F(GarageSessionWeekend, ANewDaysFirstGarageShowsItsDateAndWeatherHour) {
-    const std::string right = "wait 40\nclick 160 2 right\n";
-    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n" + std::string(kHubToOverview);
-    for (int y : {180, 214}) s += "click 445 " + std::to_string(y) + "\nwait 20\n";
-    s += overview_start_line(1);
-    for (int session = 1; session <= 2; ++session)
-        s += "wait_picture 0x8D8F8B\n" + right + "wait_picture 0x8ECF95\n" + kAnswerYes;
-    s += "wait_picture 0xDB01C8\nwait 40\nshot day2.png\nquit\n";
+    const std::string s = skip_trainings_to(3) + "wait 40\nshot day2.png\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
     g_game_state = kStateRaceWeekend;
