@@ -42,7 +42,6 @@
 #include "platform/trace.h"
 #include "race/car_results.h"
 #include "race/pit_lane.h"
-#include "race/pit_stop_screen.h"
 #include "race/race_output.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
@@ -53,11 +52,10 @@
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/session_renderers.h"
-#include "race/sim_step.h"
+#include "race/session_step.h"
 #include "race/sim_words.h"
 #include "race/speed_slider.h"
 #include "race/standings.h"
-#include "race/technical_inspection.h"
 #include "race/timing_text.h"
 #include "race/weather.h"
 #include "race/weather_change.h"
@@ -307,6 +305,8 @@ void build_garage_session_screen(int32_t n) {
     garage_session_set_clock_texts();
     set_timing_texts();
     refresh_garage_weather_panel();
+    plat::trace("garage", "session %d shows %s, weather at slot %d", g_weekend_session, line,
+                weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1));
     save_screen_background();
     // The track map: the outline traced into the background at its place,
     // the cars' dots drawn over it by the map display.
@@ -407,43 +407,18 @@ void on_garage_session_click(int32_t x, int32_t y) {
     if (kExitDoor.contains(x, y)) leave_garage();
 }
 
-// A car of the player in its box for a stop goes to the pit-stop screen, a
-// car called to the inspection to the inspection screen (with the screen
-// switched off in the settings it is checked at once and the session goes
-// on); both screens come back here. False when the screen is left.
-bool garage_session_answer_pit_check(int32_t result) {
-    if (result >= 1000 && g_config.controls_visible == 0) {
-        inspect_called_car(result - 1000);
-        return true;
-    }
-    g_return_screen = WeekendState::GarageSession;
-    g_pit_return_screen = WeekendState::GarageSession;
-    if (result >= 1000) {
-        g_inspection_car = result - 1000;
-        garage_session_leave_to(WeekendState::Inspection);
-        return false;
-    }
-    request_pit_stop_screen(result, WeekendState::GarageSession);
-    g_garage_leave = 1;
-    return false;
-}
-
-// One 0.1 s step of the session; false when the frame's steps must stop.
+// One 0.1 s step of the session; false when the frame's steps must stop. A
+// car of the player in its box for a stop, or one called to the
+// inspection, leaves for its screen, which comes back here.
 bool run_garage_session_step() {
-    g_session_clock += kGarageSessionStepTime;
-    g_session_elapsed += kGarageSessionStepTime;
-    g_clip_timer += kGarageSessionStepTime;
-    g_date.time_of_day += kGarageSessionStepTime;
     g_panel_counter += kGarageSessionStepTime;
-    release_repaired_cars();
-    g_session_time_left -= kGarageSessionStepTime;
-    if (g_session_time_left <= 0) g_session_over = 1;
-    race_sim_tick();
+    const int32_t r = step_running_session();
     // Films are the race session screen's; here nobody waits for one.
     g_clip_request = 0;
-    if (const int32_t r = check_human_pit_stop())
-        if (!garage_session_answer_pit_check(r)) return false;
-    if (!g_session_over) update_standings();
+    if (r != 0 && leave_for_pit_check(r, WeekendState::GarageSession)) {
+        g_garage_leave = 1;
+        return false;
+    }
     return !g_session_over;
 }
 
@@ -526,6 +501,16 @@ namespace {
 
 uint8_t g_garage_was_pressed = 0;
 
+// Whether this screen runs the session: a test run's, a training, the
+// warm-up or a qualifying of one player. A session the race session screen
+// runs (the race, a qualifying of several players) stays that screen's: the
+// garage only shows it.
+bool garage_runs_session() {
+    const bool shared_qualifying = g_weekend_session == 4 && g_human_player_count > 1;
+    return !race_session_live() &&
+           (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6 && !shared_qualifying));
+}
+
 void build_garage_session() {
     const int32_t element_count = g_screen_element_count;
     lift_turn_bar(true);
@@ -533,35 +518,22 @@ void build_garage_session() {
     g_player_count = 1;
     // The map marks the race's leader, no other session's.
     g_map_mode_toggle = g_session_kind == SessionKind::Race ? 1 : 0;
-    // A session the race session screen runs (a qualifying of several
-    // players) stays that screen's: the garage only shows it.
-    const bool shared_qualifying = g_weekend_session == 4 && g_human_player_count > 1;
-    g_runs_session = !race_session_live() &&
-                     (g_test_session_flag || (g_weekend_session >= 1 && g_weekend_session < 6 && !shared_qualifying));
-    // A session the overview started begins here; until then the screen is
-    // the idle garage. One begun already goes on (from the hub's start
-    // zone, or back from a screen opened over it).
-    const bool begins = g_runs_session && g_session_started && !g_garage_session_live;
+    g_runs_session = garage_runs_session() ? 1 : 0;
+    // A session the overview started begins here, before anything of the
+    // screen is built: its clock moved to the session's start, the screen
+    // shows the session's date and checks the weather of its hour. Until
+    // then the screen is the idle garage; one begun already goes on (from
+    // the hub's start zone, or back from a screen opened over it).
+    if (g_runs_session && g_session_started && !g_garage_session_live) {
+        begin_garage_session();
+        // The clock's run to the session's start handled its events, which
+        // end a screen not yet shown; this one stays.
+        g_screen_done = 0;
+    }
     open_weekend_screen(rsc::second_team_colours_palette_b);
     build_garage_session_screen(element_count);
     mark_showing_elements_dirty(element_count);
-    present_weekend_screen(element_count, !begins);
-    if (begins) {
-        begin_garage_session();
-        // The clock's run to the session's start handled its events, which
-        // end a screen still dark; this one stays.
-        g_screen_done = 0;
-        // The bar's pit button opens once the session has started.
-        free_weekend_panel_bar();
-        build_weekend_panel_bar();
-        garage_session_set_text(kGarageTitle, session_title());
-        garage_session_set_clock_texts();
-        set_timing_texts();
-        refresh_garage_weather_panel();
-        // The cars stand in their boxes now.
-        show_cars_in_boxes();
-        present_weekend_screen(element_count);
-    }
+    present_weekend_screen(element_count);
     g_weekend_screen_request = WeekendState::None;
     g_garage_was_pressed = 0;
     g_garage_knob_held = 0;
@@ -611,7 +583,11 @@ void run_garage_session_screen(int32_t element_count) {
                            .location_zones = 1,
                            .right_button = leave_garage_by_right_button,
                            .leave = &g_garage_leave};
-    run_screen(run);
+    // A session of this screen that ended beneath a screen opened over it
+    // ends here without the garage being shown again.
+    const bool ended_beneath = garage_runs_session() && g_garage_session_live && g_session_over;
+    if (ended_beneath) g_runs_session = 1;
+    else run_screen(run);
     const bool quitting = g_quit_requested || plat::quit_requested();
     const bool ended = g_runs_session && g_garage_session_live && g_session_over != 0;
     if (ended && !quitting) {

@@ -38,7 +38,6 @@
 #include "race/garage_session_screen.h"
 #include "race/garage_view_layout.h"
 #include "race/pit_lane.h"
-#include "race/pit_stop_screen.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/renderers.h"
@@ -46,7 +45,7 @@
 #include "race/screen_words.h"
 #include "race/session_clock.h"
 #include "race/session_renderers.h"
-#include "race/sim_step.h"
+#include "race/session_step.h"
 #include "race/session_car_sprites.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
@@ -191,12 +190,6 @@ void set_frame(int32_t i, int32_t frame) {
     if (screen_el(i).frame == frame) return;
     screen_el(i).frame = frame;
     screen_el(i).dirty = 1;
-}
-
-// The session the screen watches runs: begun by the race session screen or
-// the "GARAGE" screen and not over.
-bool session_runs() {
-    return (race_session_live() || g_garage_session_live) && g_session_started && !g_session_over;
 }
 
 // Where the right button and the session's end go: the screen the session
@@ -354,33 +347,22 @@ void uncover_panel_area() {
 
 // --- the frame ---------------------------------------------------------------
 
-// One 0.1 s step of the session, as every screen that runs it steps.
+// A human car in its box goes to the pit-stop screen, a car called to the
+// inspection to the inspection screen; both come back here.
+void answer_garage_pit_check(int32_t result) {
+    g_return_screen = WeekendState::GarageView;
+    if (result < 1000) plat::trace("garage", "pit stop car %d", result - 1);
+    if (leave_for_pit_check(result, WeekendState::GarageView)) g_garage_view_leave = 1;
+}
+
+// One 0.1 s step of the session, as every screen that runs it steps; a
+// car in its box or one called to the inspection leaves for its screen.
 void run_garage_view_step() {
-    g_clip_timer += kStepTime;
-    g_session_clock += kStepTime;
-    g_session_elapsed += kStepTime;
-    g_date.time_of_day += kStepTime;
-    g_session_time_left -= kStepTime;
-    if (g_session_time_left <= 0) g_session_over = 1;
-    race_sim_tick();
-    update_standings();
+    const int32_t r = step_running_session();
     // Films are the race session screen's; here nobody waits for one.
     g_clip_request = 0;
     ++g_garage_steps;
-}
-
-// A human car in its box goes to the pit-stop screen, a car called to the
-// inspection to the inspection screen; both come back here.
-void garage_view_answer_pit_check(int32_t result) {
-    g_return_screen = WeekendState::GarageView;
-    g_pit_return_screen = WeekendState::GarageView;
-    if (result >= 1000) {
-        garage_view_leave_to(WeekendState::Inspection);
-        return;
-    }
-    plat::trace("garage", "pit stop car %d", result - 1);
-    request_pit_stop_screen(result, WeekendState::GarageView);
-    g_garage_view_leave = 1;
+    if (r != 0) answer_garage_pit_check(r);
 }
 
 void remember_overlay() {
@@ -449,7 +431,7 @@ void run_garage_frame() {
         g_return_screen = WeekendState::GarageView;
         g_garage_view_leave = 1;
     }
-    if (session_runs() && !g_garage_view_leave) check_garage_pit_stop();
+    if (session_is_running() && !g_garage_view_leave) check_garage_pit_stop();
 
     handle_garage_view_keys();
     g_last_key = 0;
@@ -464,11 +446,11 @@ void run_garage_frame() {
     // The steps the timer's ticks add up to; the clock stands while the
     // cut-scene shows (it switches the clock off and on).
     ++g_garage_frames;
-    if (session_runs() && !g_garage_view_leave) {
+    if (session_is_running() && !g_garage_view_leave) {
         const int32_t steps = take_clock_steps(g_session_clock_ticks, kMaxStepsPerFrame);
         const int32_t order = g_result_order[0];
         begin_step_batch();
-        for (int32_t k = 0; k < steps && !g_session_over; ++k) run_garage_view_step();
+        for (int32_t k = 0; k < steps && !g_session_over && !g_garage_view_leave; ++k) run_garage_view_step();
         end_step_batch();
         if (order != g_result_order[0] || g_last_split == 11) refill_monitor_rows();
     } else {
@@ -624,7 +606,7 @@ void close_garage_screen() {
 
 int32_t check_garage_pit_stop() {
     const int32_t r = check_human_pit_stop();
-    if (r != 0) garage_view_answer_pit_check(r);
+    if (r != 0) answer_garage_pit_check(r);
     return r;
 }
 

@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/inspection_layout.h"
+#include "race/pit_stop_screen.h"
 #include "race/screen_texts.h"
 #include "race/sim_words.h"
 #include "race/technical_inspection.h"
@@ -295,7 +296,8 @@ void run_inspection_screen() {
         set_weekend_state(WeekendState::Hub);
         g_hub_auto_request = kRaceResultsScreen;
     } else {
-        set_weekend_state(g_return_screen == WeekendState::Hub ? WeekendState::GarageSession : g_return_screen);
+        // Back to the screen the call left: the pit check's return screen.
+        set_weekend_state(g_pit_return_screen);
     }
     g_inspection_car = 0;
     g_timer_paused = 1;

@@ -26,7 +26,8 @@ constexpr Box kSpeedTrace = {348, 180, 226, 110};
 constexpr int32_t kEngineLabelX = 66, kEngineValueX = 146, kEngineRowY = 246, kEngineRowStep = 11;
 constexpr Box kLevelGauge = {250, 257, 8, 60};
 constexpr Box kWearBar = {118, 326, 100, 7};
-// The car switch: upper half shows car 1's engine, lower half car 2's.
+// The car switch: its upper half lit while car 1's engine is shown, its
+// lower half while car 2's; the lit half takes the click and switches.
 constexpr Box kSwitch[2] = {{304, 246, 14, 42}, {304, 288, 14, 45}};
 // The track and the race's texts.
 constexpr Box kTrackPicture = {328, 66, 154, 92};

@@ -35,15 +35,15 @@
 #include "platform/trace.h"
 #include "race/garage_session_screen.h"
 #include "race/pit_lane.h"
-#include "race/race_harness.h"
 #include "race/race_info_layout.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
-#include "race/sim_step.h"
+#include "race/session_step.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
+#include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
@@ -131,6 +131,7 @@ int32_t g_race_info_leave = 0;
 int32_t g_e[2] = {-1, -1};
 int32_t g_repeat_frames = 0;
 int32_t g_slider_held = 0;   // 1 / 2 while a brake knob is dragged
+int32_t g_shown_recording = 0;   // the cars recording as the status line says
 std::vector<uint8_t> g_race_info_pristine;
 
 CarSlot* car_at(int32_t e) { return e >= 0 && e < kCarSlotCount ? &g_car_slots[e] : nullptr; }
@@ -214,6 +215,14 @@ void draw_switch() {
     race_info_set_text(kRaceInfoSwitchText, g_info_first_car ? "1" : "2");
 }
 
+// The player's cars whose laps are still being recorded.
+int32_t cars_recording() {
+    int32_t n = 0;
+    for (int32_t e : g_e)
+        if (const CarSlot* c = car_at(e)) n += c->record_laps > 0 ? 1 : 0;
+    return n;
+}
+
 void draw_record_lamp() {
     const RI::Box& b = RI::kRecordLamp;
     restore_box(b);
@@ -222,12 +231,17 @@ void draw_record_lamp() {
     fill_box(b.x + b.w - 2, b.y + 4, 1, b.h - 8, g_recording_allowed ? kRaceInfoLampOn : kRaceInfoLampOff);
     show_box(b);
     char line[48];
-    if (g_telemetry_laps_pending > 0)
-        std::snprintf(line, sizeof line, "Recording %d car%s", g_telemetry_laps_pending,
-                      g_telemetry_laps_pending == 1 ? "" : "s");
+    // The armed recording stays pending until its cars are back in the
+    // pit lane; its file closes as soon as their laps are recorded.
+    const int32_t recording = g_shown_recording = cars_recording();
+    if (g_telemetry_laps_pending > 0 && recording > 0)
+        std::snprintf(line, sizeof line, "Recording %d car%s", recording, recording == 1 ? "" : "s");
+    else if (g_telemetry_laps_pending > 0)
+        std::snprintf(line, sizeof line, "Recording done");
     else
         std::snprintf(line, sizeof line, "%s", g_recording_allowed ? "Ready to record" : "No car on a flying lap");
     race_info_set_text(kRaceInfoStatusText, line);
+    plat::trace("race-info", "recording status %s", line);
 }
 
 void set_lap_count_text() {
@@ -408,69 +422,29 @@ void close_race_info_screen() {
     g_race_info_pristine.clear();
 }
 
-WeekendState race_info_opener_state() {
-    return g_return_screen == WeekendState::GarageSession || g_garage_session_live ? WeekendState::GarageSession
-                                                                                 : WeekendState::Session;
-}
-
 void race_info_leave_to(WeekendState state) {
     g_race_info_leave = 1;
     set_weekend_state(state);
 }
 
-// One step of the running session: a garage session moves its clocks and
-// steps the cars as the garage does (the step takes exactly the clock's one
-// step, so the two must go together), a session the race screen runs steps
-// its simulation.
-bool step_session() {
-    if (g_garage_session_live) {
-        g_session_clock += kRaceInfoStepTime;
-        g_session_elapsed += kRaceInfoStepTime;
-        g_clip_timer += kRaceInfoStepTime;
-        g_date.time_of_day += kRaceInfoStepTime;
-        g_session_time_left -= kRaceInfoStepTime;
-        if (g_session_time_left <= 0) g_session_over = 1;
-        race_sim_tick();
-        // Films are the race session screen's; here nobody waits for one.
-        g_clip_request = 0;
-        return !g_session_over;
-    }
-    if (!run_harness_step()) g_session_over = 1;
-    return !g_session_over;
-}
-
-} // namespace
-
-int32_t step_session_beneath() {
-    if (!g_session_started || g_session_over) return 0;
-    int32_t n = 0, p = 0, run = 0;
-    garage_session_pacing(g_sim_speed, &n, &p);
-    if (g_frame_counter % p != 0) return 0;
-    begin_step_batch();
-    for (int32_t k = 0; k < n; ++k) {
-        ++run;
-        if (!step_session()) break;
-    }
-    end_step_batch();
-    return run;
-}
-
-namespace {
-
 void race_info_on_press(int32_t x, int32_t y) {
-    // The rocker's lower half shows car 2, its upper half car 1.
-    if (RI::kSwitch[1].contains(x, y) && g_info_first_car) race_info_handler(kRaceInfoFirstCarZone, 0);
-    else if (RI::kSwitch[0].contains(x, y) && !g_info_first_car) race_info_handler(kRaceInfoSecondCarZone, 0);
+    // The rocker: its lit half is pressed, the upper one (car 1 shown)
+    // switches to car 2, the lower one back to car 1.
+    if (RI::kSwitch[0].contains(x, y) && g_info_first_car) race_info_handler(kRaceInfoFirstCarZone, 0);
+    else if (RI::kSwitch[1].contains(x, y) && !g_info_first_car) race_info_handler(kRaceInfoSecondCarZone, 0);
     for (int32_t k = 0; k < 2; ++k)
         if (RI::kSlider[k].contains(x, y)) {
             g_slider_held = k + 1;
             race_info_handler(kRaceInfoBrake1Zone + k, x - RI::kKnobW / 2);
         }
-    if (RI::kRecordButton.contains(x, y) && g_recording_allowed) race_info_handler(kRaceInfoRecordZone, 0);
+    g_repeat_frames = 0;
+    // The recording's button and its lap count take clicks only while a
+    // recording may be armed.
+    if (!g_recording_allowed) return;
     if (RI::kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
     if (RI::kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
     if (RI::kLapsDrag.contains(x, y)) race_info_handler(kRaceInfoLapsDragZone, y);
-    g_repeat_frames = 0;
+    if (RI::kRecordButton.contains(x, y)) race_info_handler(kRaceInfoRecordZone, 0);
 }
 
 // While the button is held: the knob follows the mouse, the lap keys
@@ -484,7 +458,7 @@ void race_info_on_held(int32_t x, int32_t y) {
         drag_record_laps(y);
         return;
     }
-    if (++g_repeat_frames < kRaceInfoRepeatDelay) return;
+    if (++g_repeat_frames < kRaceInfoRepeatDelay || !g_recording_allowed) return;
     if (RI::kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
     if (RI::kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
 }
@@ -684,12 +658,19 @@ uint8_t g_race_info_was_pressed = 0;
 void build_race_info() {
     g_record_drag = 0;
     g_slider_held = 0;
+    // With several players the turn bar stands above the panel bar.
+    lift_turn_bar(true);
     open_weekend_screen(rsc::second_team_colours_palette_b);
     build_race_info_screen(g_screen_element_count);
+    // The weekend's panel bar along the bottom, over the laptop's keys, with
+    // the drivers' photos: the pit box, set-up and participants, the load
+    // and the next stop, the laps, fuel and speed.
+    build_weekend_panel_bar();
     mark_showing_elements_dirty(g_screen_element_count);
     screen_el(kRaceInfoTrackState).dirty = g_session_started ? 1 : 0;
     present_weekend_screen(g_screen_element_count);
     g_race_info_was_pressed = g_left_pressed;
+    g_weekend_screen_request = WeekendState::None;
     plat::trace("weekend-screen", "5 race information");
 }
 
@@ -698,18 +679,32 @@ void step_race_info() {
     else if (g_left_pressed) race_info_on_held(g_mouse_x, g_mouse_y);
     else g_record_drag = g_slider_held = 0;
     g_race_info_was_pressed = g_left_pressed;
-    const int32_t steps_run = g_race_info_leave ? 0 : step_session_beneath();
+    // A screen the panel bar asked for; the session goes on meanwhile.
+    if (!g_race_info_leave && take_panel_bar_request()) g_race_info_leave = 1;
+    // The session runs on beneath the laptop, a stop in the box or an
+    // inspection call leaving for its screen, which comes back here.
+    const int32_t steps_run = step_session_beneath(WeekendState::RaceInfo, g_race_info_leave);
     note_session_steps(steps_run);
     const int32_t allowed = g_recording_allowed;
     update_race_info_words();
     set_lap_count_text();
-    if (allowed != g_recording_allowed) draw_record_lamp();
-    if (g_frame_counter % 20 == 0) refresh_every_20th_frame();
+    if (allowed != g_recording_allowed || cars_recording() != g_shown_recording) draw_record_lamp();
+    if (g_frame_counter % 20 == 0) {
+        refresh_every_20th_frame();
+        // The bar's speeds, fuel and gears.
+        update_car_panels();
+    }
     if (g_clip_timer > kRaceInfoTrackStatePeriod) {
         g_clip_timer -= kRaceInfoTrackStatePeriod;
         screen_el(kRaceInfoTrackState).dirty = 1;
     }
     if (g_session_over) end_screen(0);
+}
+
+void close_race_info() {
+    close_race_info_screen();
+    free_weekend_panel_bar();
+    lift_turn_bar(false);
 }
 
 } // namespace
@@ -721,14 +716,14 @@ void run_race_info_screen(int32_t element_count) {
                            .build = build_race_info,
                            .before_input = end_screen_when_session_ends,
                            .after_input = step_race_info,
-                           .close = close_race_info_screen,
+                           .close = close_race_info,
                            .wait = FrameWait::tick_unless_stepped,
                            .location_zones = 1,
-                           .right_button = [] { race_info_leave_to(race_info_opener_state()); },
+                           .right_button = [] { race_info_leave_to(watched_session_home()); },
                            .leave = &g_race_info_leave};
     run_screen(run);
-    // A session that ended here ends on the screen that opened this one.
-    if (g_session_over && !g_race_info_leave) set_weekend_state(race_info_opener_state());
+    // A session that ended here ends on its own screen.
+    if (g_session_over && !g_race_info_leave) set_weekend_state(watched_session_home());
 }
 
 void reset_race_info_screen_words() {
@@ -737,6 +732,7 @@ void reset_race_info_screen_words() {
     reset_to_zero(g_race_info_pristine);
     reset_to_zero(g_repeat_frames);
     reset_to_zero(g_slider_held);
+    reset_to_zero(g_shown_recording);
     reset_to_zero(g_race_info_texts);
 }
 

@@ -7,7 +7,9 @@
 // laps (or the race date) and the clocks; the player sets both cars' brake
 // balance live, switches the engine panel between the cars and arms a
 // telemetry recording of a chosen number of laps for the cars on a flying
-// lap.
+// lap. The weekend's panel bar runs along its bottom (the pit box, set-up
+// and participants, the load and the next stop); a stop in the box or a
+// call to the inspection leaves for its screen, which comes back here.
 #pragma once
 #include <cstdint>
 
@@ -40,10 +42,6 @@ extern int32_t& g_gauge_level;
 void reset_race_info_words();
 
 void run_race_info_screen(int32_t element_count);
-// One frame's steps of the running session at the speed bar's pace, as the
-// screens opened over a session (this one, the schedule) run it; the steps
-// run.
-int32_t step_session_beneath();
 
 // The two race entries of the current team (-1 when a seat has no car).
 void race_info_entries(int32_t* e1, int32_t* e2);

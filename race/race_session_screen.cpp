@@ -39,7 +39,6 @@
 #include "race/garage_view_screen.h"
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
-#include "race/pit_stop_screen.h"
 #include "race/race_session_layout.h"
 #include "race/race_weekend.h"
 #include "race/screen_texts.h"
@@ -49,11 +48,10 @@
 #include "race/screen_words.h"
 #include "race/session_car_sprites.h"
 #include "race/session_renderers.h"
-#include "race/sim_step.h"
+#include "race/session_step.h"
 #include "race/sim_words.h"
 #include "race/speed_slider.h"
 #include "race/standings.h"
-#include "race/technical_inspection.h"
 #include "engine/settings.h"
 #include "race/weather.h"
 #include "race/weekend_panel_bar.h"
@@ -488,38 +486,11 @@ void begin_session_here() {
     plat::trace("session", "%d begins at %d", g_weekend_session, g_date.time_of_day);
 }
 
-// A car called to the inspection goes to the inspection screen, which
-// comes back here (checked at once while the race runs unseen, or with the
-// screen switched off in the settings). A stop goes to the pit-stop screen;
-// while the race runs unseen it runs from the plan.
-bool g_running_unseen = false;
-void session_screen_answer_pit_check(int32_t result) {
-    if (result >= 1000) {
-        const int32_t e = result - 1000;
-        plat::trace("session", "inspection car %d", e);
-        if (answer_inspection_call(e, WeekendState::Session, g_running_unseen || g_config.controls_visible == 0))
-            g_session_screen_leave = 1;
-        return;
-    }
-    if (g_running_unseen) {
-        make_planned_stop(result - 1);
-        return;
-    }
-    request_pit_stop_screen(result, WeekendState::Session);
-    g_session_screen_leave = 1;
-}
-
-// One 0.1 s step; false when the frame's steps must stop.
+// One 0.1 s step; false when the frame's steps must stop. A stop in the box
+// or an inspection call leaves for its screen, which comes back here.
 bool run_session_step() {
-    g_clip_timer += kStepTime;
-    g_session_clock += kStepTime;
-    g_session_elapsed += kStepTime;
-    g_date.time_of_day += kStepTime;
-    g_session_time_left -= kStepTime;
-    if (g_session_time_left <= 0) g_session_over = 1;
-    race_sim_tick();
-    if (const int32_t r = check_human_pit_stop()) session_screen_answer_pit_check(r);
-    update_standings();
+    const int32_t r = step_running_session();
+    if (r != 0 && leave_for_pit_check(r, WeekendState::Session)) g_session_screen_leave = 1;
     if (g_session_3d_view && g_screen_shown) draw_session_view();
     return !g_session_over && !g_clip_request && !g_session_screen_leave;
 }
@@ -754,7 +725,6 @@ void reset_race_session_words() {
     g_session_screen_held_frames = 0;
     g_dragging_knob = false;
     g_screen_shown = false;
-    g_running_unseen = false;
     g_knob_speed = kSpeedSlowestX;
     g_weather_before_render = Weather::Dry;
     g_own_entries[0] = g_own_entries[1] = -1;
@@ -836,7 +806,9 @@ void run_race_session_screen(int32_t element_count) {
                            .location_zones = 1,
                            .right_button = leave_session_screen_for_garage,
                            .leave = &g_session_screen_leave};
-    run_screen(run);
+    // A session that ended beneath a screen opened over this one ends here
+    // without the screen being shown again.
+    if (!g_session_over) run_screen(run);
 
     const bool ended = g_session_over != 0;
     // A film holds the race at the slowest speed while it plays; the screen

@@ -32,9 +32,9 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/session_clock.h"
+#include "race/session_step.h"
 #include "race/session_lifecycle.h"
 #include "race/session_renderers.h"
-#include "race/race_info_screen.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/schedule_layout.h"
@@ -186,15 +186,10 @@ void refresh_weather_slot() {
     plat::trace("schedule", "slot %d wind %s", slot, wind_direction_word(g_wind_direction[slot]));
 }
 
-// Where the screen goes back to: the session screen that opened it.
-WeekendState schedule_opener_state() {
-    if (g_return_screen == WeekendState::GarageSession || g_return_screen == WeekendState::Session) return g_return_screen;
-    return WeekendState::Hub;
-}
-
+// Back to the screen that opened it: the session's screen, or the hub.
 void leave_schedule() {
     g_schedule_leave = 1;
-    set_weekend_state(schedule_opener_state());
+    set_weekend_state(watched_session_home());
 }
 
 } // namespace
@@ -370,8 +365,9 @@ void build_schedule() {
 }
 
 void step_schedule() {
-    // The session runs on beneath the screen.
-    const int32_t steps_run = g_session_started && !g_schedule_leave ? step_session_beneath() : 0;
+    // The session runs on beneath the screen, a stop in the box or an
+    // inspection call leaving for its screen, which comes back here.
+    const int32_t steps_run = step_session_beneath(WeekendState::Schedule, g_schedule_leave);
     note_session_steps(steps_run);
     if (g_clip_timer > kSlotTicks) {
         g_clip_timer -= kSlotTicks;
@@ -408,7 +404,8 @@ void run_weekend_schedule_screen(int32_t element_count) {
                            .right_button = leave_schedule,
                            .leave = &g_schedule_leave};
     run_screen(run);
-    end_session();
+    // A session that ended here ends on its own screen.
+    if (g_session_over && !g_schedule_leave) set_weekend_state(watched_session_home());
     g_clip_request = 0;
 }
 

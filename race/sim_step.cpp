@@ -260,6 +260,9 @@ void step_race() {
         CarSlot& car = g_car_slots[index];
         if (car.out || !car.in_session || !car_driver_has_team(index)) continue;
         car.line_crossed = 0;
+        // A stop left for the pit-stop screen waits until a screen takes it
+        // up (another car's stop may be playing there): no count runs down.
+        if (car.stop_time_left == kPitScreenWait) continue;
         if (car.stop_time_left > 0) {
             car.stop_time_left -= dt;
             if (car.stop_time_left > 0) continue;

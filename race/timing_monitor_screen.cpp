@@ -36,6 +36,7 @@
 #include "race/race_weekend.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
+#include "race/session_step.h"
 #include "race/sim_words.h"
 #include "race/standings.h"
 #include "race/timing_monitor_layout.h"
@@ -105,9 +106,6 @@ void put_back_gap_text(CarSlot& car, const char* kept) {
 }
 
 const Layout& layout() { return g_session_kind == SessionKind::Race ? kRaceLayout : kOtherLayout; }
-
-// A session runs and is stepped here: the race session screen's.
-bool session_steps_here() { return g_session_started != 0 && g_return_screen == WeekendState::Session && !g_session_over; }
 
 void monitor_set_text(int32_t i, const char* s) { set_buffered_text(screen_el(i), g_monitor_texts[i], s); }
 
@@ -207,9 +205,7 @@ void close_timing_monitor() {
 // The right button: back to the session's screen while one runs, else the hub.
 void leave_monitor() {
     g_monitor_leave = 1;
-    if (g_session_started && !g_session_over) set_weekend_state(g_return_screen == WeekendState::GarageSession ? WeekendState::GarageSession
-                                                                                           : WeekendState::Session);
-    else set_weekend_state(WeekendState::Hub);
+    set_weekend_state(session_is_running() ? watched_session_home() : WeekendState::Hub);
 }
 
 // The weather line's refresh moments; its redraw checks the day's weather
@@ -235,7 +231,9 @@ void step_monitor() {
     }
     g_monitor_was_pressed = g_left_pressed;
     if (!g_monitor_leave && take_panel_bar_request()) g_monitor_leave = 1;
-    const int32_t steps_run = session_steps_here() && !g_monitor_leave ? run_race_session_steps() : 0;
+    // The session runs on here, a stop in the box or an inspection call
+    // leaving for its screen, which comes back to the monitor.
+    const int32_t steps_run = step_session_beneath(WeekendState::TimingMonitor, g_monitor_leave);
     note_session_steps(steps_run);
     if (steps_run > 0) check_monitor_weather();
     if (g_frame_counter % 20 == 0) {
@@ -376,9 +374,8 @@ void run_timing_monitor(int32_t element_count) {
     }
     update_standings();
     g_clip_request = 0;
-    // The race ended while watched here: back to the race session screen,
-    // which closes it.
-    if (g_session_over && g_return_screen == WeekendState::Session && g_weekend_state == WeekendState::TimingMonitor) set_weekend_state(WeekendState::Session);
+    // The session ended while watched here: back to its screen, which ends it.
+    if (g_session_over && g_weekend_state == WeekendState::TimingMonitor) set_weekend_state(watched_session_home());
 }
 
 void reset_timing_monitor_screen_words() {

@@ -1,7 +1,7 @@
 // The weekend panel bar: the strip at the bottom of the weekend's session
-// screens (race session, "GARAGE", timing monitor, schedule), kept in the
-// global element list so it stays while those screens change. With one
-// player it shows the two race cars side by side (lap, next stop, speed,
+// screens (race session, "GARAGE", timing monitor, laptop, schedule, the
+// garage's 3D view), kept in the global element list so it stays while
+// those screens change. With one player it shows the two race cars side by side (lap, next stop, speed,
 // gear, lap and best time, fuel, driving load) with the buttons that move
 // the next stop, set the load and ask for the participants, set-up and pit
 // screens; with several players a small block per player with three

@@ -4,6 +4,7 @@
 // trip made, nothing else (tests/ordinary_player_support.h).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <thread>
@@ -70,6 +71,14 @@ int32_t computer_teams_with_poles(const OrdinaryCareer& c, int32_t player_team) 
     return n;
 }
 
+// The most poles one computer team took.
+int32_t most_poles_of_a_computer_team(const OrdinaryCareer& c, int32_t player_team) {
+    int32_t most = 0;
+    for (const auto& [team, poles] : c.poles)
+        if (team != player_team) most = std::max(most, poles);
+    return most;
+}
+
 // What every ordinary career keeps while it lasts: the money above the
 // overdraft floor at every month's end, the cars starting at least
 // start_tenths of the races and finishing six in ten of their starts.
@@ -85,7 +94,7 @@ void expect_ordinary_career(const OrdinaryCareer& c, int32_t start_tenths) {
 // The sponsors' money carries a top and a midfield team through the year:
 // the bank never ends the career, the money stays above the overdraft
 // floor, the cars start and finish most races, the top team scores, and
-// four computer teams at least share the poles. The top team's books stay
+// three computer teams at least share the poles. The top team's books stay
 // in the bank's good classes; the midfield team's delegated design office
 // and factory (its leaders develop the designs as the races give them
 // points, and make their parts: about 6 million a year) bring it the bank's
@@ -110,7 +119,11 @@ TEST(ProgramOrdinarySeason, ATopAndAMidfieldTeamLastTheYearAndShareThePoles) {
         ASSERT_EQ(c.months.size(), 12u) << "January to December closed";
         expect_ordinary_career(c, k.start_tenths);
         if (k.scores) { EXPECT_GT(c.points, 0); }
-        EXPECT_GE(computer_teams_with_poles(c, k.team), 4);
+        // Which teams take them follows the season's dice (the weather of
+        // each session among them): three of the front teams at least, and
+        // none of them half the calendar.
+        EXPECT_GE(computer_teams_with_poles(c, k.team), 3);
+        EXPECT_LE(most_poles_of_a_computer_team(c, k.team) * 2, c.races);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -31,6 +32,7 @@
 #include "race/weather.h"
 #include "race/weather_change.h"
 #include "world/race_view_words.h"
+#include "world/calendar.h"
 #include "world/car_usable.h"
 #include "world/car_weight.h"
 #include "world/hot_seat.h"
@@ -79,17 +81,47 @@ struct GarageSessionWeekend : ::testing::Test {
     }
 };
 
-// The trainings skipped at the overview: their start runs each without the
-// player (the timing monitor follows, then the overview's question for the
-// next, answered yes), up to the qualifying's "GARAGE" screen.
-std::string skip_trainings_to_qualifying() {
+// The trainings before `session` skipped at the overview: their start runs
+// each without the player (the timing monitor follows, then the overview's
+// question for the next, answered yes), up to that session's "GARAGE" screen.
+std::string skip_trainings_to(int session) {
     const std::string right = "wait 40\nclick 160 2 right\n";
     std::string s = "wait_picture 0x6FFD28 20000\nwait 60\n" + std::string(kHubToOverview);
-    for (int y : {180, 214, 255}) s += "click 445 " + std::to_string(y) + "\nwait 20\n";
+    for (int skipped = 1; skipped < session; ++skipped) s += "click 445 " + std::to_string(overview_row_y(skipped)) + "\nwait 20\n";
     s += overview_start_line(1);
-    for (int session = 1; session <= 3; ++session)
+    for (int skipped = 1; skipped < session; ++skipped)
         s += "wait_picture 0x8D8F8B\n" + right + "wait_picture 0x8ECF95\n" + kAnswerYes;
     return s + "wait_picture 0xDB01C8\n";
+}
+
+std::string skip_trainings_to_qualifying() { return skip_trainings_to(4); }
+
+// The second day's first session: the first two trainings skipped at the
+// overview and run without the player, the third started by the switch
+// question after the second. Its "GARAGE" is built once the clock stands at
+// the session's start: it shows that day's date and checks the weather of
+// that morning hour, not of the afternoon hour the day before ended at.
+TEST_F(GarageSessionWeekend, ANewDaysFirstGarageShowsItsDateAndWeatherHour) {
+    const std::string s = skip_trainings_to(3) + "wait 40\nshot day2.png\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    const GameDate& start = g_session_dates[2];
+    // The session's hour in the day's slots of 25,946 hundredths from 9:00.
+    const int32_t slot = std::max((start.time_of_day - 3240000) / 25946, 1);
+    ASSERT_LT(slot, 8);
+    char shows[64];
+    std::snprintf(shows, sizeof shows, "garage session 3 shows %02d.%02d.%04d, weather at slot %d", start.day, start.month,
+                  start.year, slot);
+    const size_t init = t.find("session 3 init");
+    ASSERT_NE(init, std::string::npos) << t;
+    const size_t shown = t.find("garage session 3 shows");
+    ASSERT_NE(shown, std::string::npos) << t;
+    EXPECT_LT(init, shown) << t;
+    EXPECT_EQ(t.find(shows), shown) << shows << "\n" << t;
+    EXPECT_NE(t.find("garage session 3 begins"), std::string::npos) << t;
 }
 
 // The trainings skipped; the qualifying runs on the screen at the fastest

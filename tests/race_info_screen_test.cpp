@@ -194,7 +194,7 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     g_telemetry_laps_pending = 0;
     g_sim_speed = 300;
     const int32_t elapsed = g_session_elapsed;
-    std::string s = "wait 30\nshot race_info.png\nclick 120 74\nclick 310 300\nclick 526 325\nclick 526 325\n";
+    std::string s = "wait 30\nshot race_info.png\nclick 120 74\nclick 310 260\nclick 526 325\nclick 526 325\n";
     s += "wait 10\nclick 450 325\nwait 30\nshot race_info_armed.png\nclick 160 2 right\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
@@ -227,6 +227,50 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     EXPECT_STREQ(reinterpret_cast<const char*>(bytes.data() + 0x20), g_drivers[car(e1).driver].short_name);
     call_service("stats", g_stats_services.close_telemetry_recording, "close_telemetry_recording");
     // The kept recording goes with the other working files.
+    copy_telemetry_recordings(0, 0);
+}
+
+// The player's two cars as the recording's moments find them: on a flying
+// lap, or recorded to the end (the recording's file closed).
+int32_t g_info_test_cars[2] = {-1, -1};
+void put_info_test_cars_on_a_flying_lap() {
+    for (int32_t e : g_info_test_cars) g_car_slots[e].flying_lap = 1;
+}
+void end_info_test_recording() {
+    for (int32_t e : g_info_test_cars) g_car_slots[e].record_laps = 0;
+}
+
+// No car on a flying lap: the recording's lap keys take no click. Once a
+// car is on one, the recording is armed for both cars; its line tells the
+// cars being recorded, and once their laps are recorded (the recording's
+// file closes, the armed cars are not yet back in the pit lane) it says so.
+TEST_F(RaceInfoScreen, TheRecordingsKeysWaitForAFlyingLapAndItsLineForItsEnd) {
+    start_race(80, 600);
+    reset_telemetry_recorder();
+    car(e1).flying_lap = car(e2).flying_lap = 0;
+    g_info_test_cars[0] = e1;
+    g_info_test_cars[1] = e2;
+    g_telemetry_laps_pending = 0;
+    g_sim_speed = 159;
+    std::string s = "wait 20\nclick 526 325\nclick 526 325\nclick 545 325\nwait 40\nclick 450 325\nwait 40\n";
+    s += "wait 40\nshot recorded.png\nclick 160 2 right\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    plat::schedule_at(plat::now_ns() + 400'000'000, put_info_test_cars_on_a_flying_lap);
+    plat::schedule_at(plat::now_ns() + 1'200'000'000, end_info_test_recording);
+    g_return_screen = WeekendState::Session;
+    run_race_info_screen(kRaceInfoElements);
+    EXPECT_EQ(g_record_laps_tenths, 10);
+    EXPECT_EQ(g_telemetry_laps_pending, 2);
+    const std::string t = screen.platform.trace_text();
+    size_t at = 0;
+    for (const char* line : {"recording status No car on a flying lap", "recording status Ready to record",
+                             "recording armed: 2 car(s), 1 lap(s)", "recording status Recording 2 cars",
+                             "recording status Recording done"}) {
+        at = t.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << "\n" << t;
+    }
+    call_service("stats", g_stats_services.close_telemetry_recording, "close_telemetry_recording");
     copy_telemetry_recordings(0, 0);
 }
 

@@ -221,12 +221,12 @@ void look_at_monitor_rows() {
                                                  [](int32_t c) { return c >= 0; }));
     ++m.looks;
     if (!plat::quit_requested() && !g_session_over)
-        plat::schedule_at(plat::now_ns() + 2'000'000'000, look_at_monitor_rows);
+        plat::schedule_at(plat::now_ns() + 500'000'000, look_at_monitor_rows);
 }
 
 // A short race watched on the monitor: each time a car crosses the line
 // the standings change its row, and the display shows the row as it is
-// now, not as it was when the monitor opened (looked at every two seconds,
+// now, not as it was when the monitor opened (looked at every half second,
 // all three laps long; the rows changed between looks, or the looks would
 // prove nothing).
 TEST_F(TimingMonitorWeekend, WhileTheRaceRunsTheRowsShowTheStandingsOfNow) {
@@ -235,6 +235,9 @@ TEST_F(TimingMonitorWeekend, WhileTheRaceRunsTheRowsShowTheStandingsOfNow) {
     race.human_team = g_current_team;
     race.race_laps = 3;
     start_harness_session(race);
+    // The player's stops are made from their plans (the pit wall's option):
+    // a stop for the pit-stop screen would leave the monitor for it.
+    g_option_pit_screen = 0;
     g_weekend_state = WeekendState::TimingMonitor;
     g_return_screen = WeekendState::Session;
     g_session_started = 1;

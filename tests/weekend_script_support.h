@@ -58,13 +58,14 @@ inline std::string qualifying_runs_script() {
 // The "GARAGE" screen's speed slider at its fastest place: a click at the
 // groove's right end.
 constexpr const char* kGarageFastest = "wait 40\nclick 430 350\n";
-// The weekend overview from the hub (the bar's button) and a session's start
-// button there (1..6).
+// The weekend overview from the hub (the bar's button), the row of a session
+// (1..6) there and its start button.
 constexpr const char* kHubToOverview = "click 580 455\nwait_picture 0x8ECF95\nwait 40\n";
-inline std::string overview_start_line(int session) {
+inline int overview_row_y(int session) {
     static const int kRowY[7] = {0, 180, 214, 255, 289, 330, 364};
-    return "click 500 " + std::to_string(kRowY[session]) + "\n";
+    return kRowY[session];
 }
+inline std::string overview_start_line(int session) { return "click 500 " + std::to_string(overview_row_y(session)) + "\n"; }
 // From the weekend's arrival to its first training running on the "GARAGE"
 // screen (at the slowest speed), started at the overview.
 inline std::string first_session_from_hub() {

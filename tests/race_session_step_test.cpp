@@ -1,0 +1,379 @@
+// Every screen that keeps a session running steps it the same way: the
+// race session screen, the "GARAGE", the timing monitor, the laptop, the
+// schedule and the garage's 3D view, in the race and in the sessions the
+// "GARAGE" runs, as one player and as the second of two. The session's
+// clock moves under each; a planned stop in the box opens the pit-stop
+// screen and a car called to the inspection the inspection screen, both
+// coming back to the screen that left for them; the weekend's panel bar
+// with the drivers' photos is built along the bottom, and with two players
+// the turn bar stands above it. Also the "GARAGE" of a new day's first
+// session, which shows that day's date and checks the weather of its hour.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "content/resources.h"
+#include "editors_support.h"
+#include "engine/element_placement.h"
+#include "engine/screen_codes.h"
+#include "engine/main_state.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/sprite_sets.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine_input_support.h"
+#include "platform/display.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "race/car_results.h"
+#include "race/garage_session_screen.h"
+#include "race/garage_view_screen.h"
+#include "race/pit_stop_screen.h"
+#include "race/race_info_screen.h"
+#include "race/race_session_screen.h"
+#include "race/race_weekend.h"
+#include "race/schedule_screen.h"
+#include "race/session_init.h"
+#include "race/session_lifecycle.h"
+#include "race/sim_words.h"
+#include "race/start_checks.h"
+#include "race/technical_inspection.h"
+#include "race/timing_monitor_screen.h"
+#include "race/track_path.h"
+#include "race/weather.h"
+#include "race/weekend_panel_bar.h"
+#include "race/weekend_words.h"
+#include "test_support.h"
+#include "weekend_tyres_support.h"
+#include "world/calendar.h"
+#include "world/calendar_words.h"
+#include "world/game_state.h"
+#include "world/hot_seat.h"
+#include "world/objectives.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/race_view_words.h"
+#include "world/weekend_state.h"
+#include "world/world_tables.h"
+#include "world_game_support.h"
+
+namespace {
+
+constexpr int32_t kStepTestTurnBarLifted = 396, kStepTestTurnBarHome = 458;
+
+// What the screen's frames showed half a second after it opened.
+struct SessionScreenLook {
+    int32_t taken = 0, elapsed = 0, bar_built = 0, turn_bar_y = 0, hot_seat = 0;
+    bool bar_shown = false, strip_shown = false;
+};
+SessionScreenLook g_session_look;
+// The car whose stop or inspection call the row waits for, and whether it
+// is called to the inspection a moment after the look.
+int32_t g_session_row_car = -1;
+bool g_session_row_called = false;
+
+// The display shows the sprite's opaque pixels at (x, y).
+bool display_shows_sprite(int32_t x, int32_t y, const char* file, uint32_t offset) {
+    ScreenElement e{};
+    load_sprite_set_unpacked(e, file, offset, 0);
+    const uint8_t* shown = plat::display_memory();
+    bool same = e.frame_count >= 1 && e.frames[1] != nullptr && e.width > 0;
+    for (int32_t row = 0; same && row < e.height; ++row)
+        for (int32_t column = 0; same && column < e.width; ++column) {
+            const uint8_t c = e.frames[1][row * e.width + column];
+            if (c != 0 && shown[(y + row) * kScreenWidth + x + column] != c) same = false;
+        }
+    free_element_frames(e, kMaxElementFrames);
+    return same;
+}
+
+void call_row_car_to_inspection() {
+    if (g_session_row_car >= 0) g_car_slots[g_session_row_car].inspection_call = g_session_row_car + 1000;
+}
+
+void look_at_session_screen() {
+    SessionScreenLook& l = g_session_look;
+    l.taken = 1;
+    l.elapsed = g_session_elapsed;
+    l.bar_built = g_panel_bar_built;
+    l.turn_bar_y = g_turn_bar_element.y;
+    l.hot_seat = g_hot_seat;
+    // One player: his bar's participants button and his first driver's
+    // photo; several: the second player's block and his first driver.
+    const bool several = g_panel_bar_built && g_player_count > 1;
+    l.bar_shown = several ? display_shows_sprite(195, 422, kMainResourceFile, rsc::panel_p2_pit_btn)
+                          : display_shows_sprite(242, 418, kMainResourceFile, rsc::panel_participants_btn);
+    const int32_t team = several ? g_player_team[2] : g_current_team;
+    const int32_t driver = g_car_slots[g_teams[team].race_entries[0]].driver;
+    l.strip_shown = display_shows_sprite(several ? 166 : 3, several ? 433 : 422, g_resource_files[kUserResourceFile],
+                                         rsc::driver_photo26_p01 + static_cast<uint32_t>(g_drivers[driver].photo - 1) * 696);
+    if (g_session_row_called) plat::schedule_at(plat::now_ns() + 200'000'000, call_row_car_to_inspection);
+}
+
+enum class RowLeave { None, PitStop, Inspection };
+
+struct SessionScreenRow {
+    const char* name;
+    WeekendState screen;
+    bool race;         // the race, else a session the "GARAGE" runs
+    int32_t players;   // 1, or 2: the second player's cars
+    RowLeave leave;
+};
+
+// A row by its name in the test's output.
+void PrintTo(const SessionScreenRow& r, std::ostream* out) { *out << r.name; }
+
+void run_session_screen(WeekendState screen) {
+    switch (screen) {
+    case WeekendState::Session: run_race_session_screen(kRaceSessionElements); break;
+    case WeekendState::GarageSession: run_garage_session_screen(kGarageElements); break;
+    case WeekendState::TimingMonitor: run_timing_monitor(kTimingMonitorElements); break;
+    case WeekendState::RaceInfo: run_race_info_screen(kRaceInfoElements); break;
+    case WeekendState::Schedule: run_weekend_schedule_screen(24); break;
+    case WeekendState::GarageView: run_garage_screen(kGarageViewElements); break;
+    default: FAIL() << "no such screen";
+    }
+}
+
+struct SessionScreens : ::testing::TestWithParam<SessionScreenRow> {
+    InputScreen screen;
+    ~SessionScreens() override {
+        g_garage_session_live = 0;
+        g_session_started = 0;
+        g_sim_speed = 159;
+        g_weekend_left = g_weekend_over = 0;
+        g_quit_requested = 0;
+        g_session_row_car = -1;
+        g_session_row_called = false;
+        reset_race_session_words();
+        stop_game_timer();
+    }
+
+    // The weekend of the world's players at the first race, its cars
+    // prepared as the weekend's entry prepares them, dry all day; the
+    // second of two players has the turn in the sessions one player runs
+    // alone. Returns the car whose stop or call the row waits for: the
+    // first car of the player shown (the second player's with two).
+    int32_t open_weekend(const SessionScreenRow& r) {
+        start_editors_engine();
+        random_seed(56);
+        if (r.players == 2) start_new_world({2, 3});
+        else start_one_player_world(9);
+        const int32_t kept = g_current_team;
+        for (int32_t id = 1; id <= r.players; ++id) {
+            g_current_team = g_player_team[id];
+            give_player_race_tyres();
+        }
+        g_current_team = kept;
+        g_objectives_off = 1;
+        g_game_state = kStateRaceWeekend;
+        g_race_number = 1;
+        load_track_path(1);
+        g_weather = Weather::Dry;
+        roll_session_weather();
+        g_weather_may_improve = g_weather_may_worsen = 0;
+        g_human_player_count = g_player_count = r.players;
+        g_hot_seat = r.players > 1 ? 1 : 0;
+        g_turn_time_minutes = 30;
+        move_element(g_turn_bar_element, 0, kStepTestTurnBarHome);
+        for (int32_t i = 0; i < g_car_slot_count; ++i) g_result_order[i] = i;
+        g_turn_position = 1;
+        // The clock stands at every session's start already.
+        for (GameDate& d : g_session_dates) d = g_date;
+        prepare_weekend_cars();
+        const int32_t player = r.players == 2 ? 2 : g_turn_order[1];
+        if (r.race) {
+            start_race();
+        } else {
+            if (r.players == 2) {
+                // The second player's turn: he runs the training alone.
+                pack_player_state(0, 1);
+                g_turn_position = g_turn_order[1] == 2 ? 1 : 2;
+                g_current_team = g_player_team[2];
+                unpack_player_state(0, g_turn_position);
+                g_player_count = 1;
+            }
+            start_garage_session(r.players == 2 ? 1 : kQualifyingSession);
+        }
+        return g_teams[g_player_team[player]].race_entries[0];
+    }
+
+    // The race begun as the race session screen begins it, every car of a
+    // team on the grid, the players' cars refuelled for it.
+    void start_race() {
+        g_weekend_session = kRaceSession;
+        g_session_kind = SessionKind::Race;
+        for (int32_t i = 0; i < g_car_slot_count; ++i)
+            if (car_driver_has_team(i) && is_human_car(g_car_slots[i])) refuel_entry_for_race(i);
+        begin_live_race();
+        g_session_started = 1;
+        g_race_started = 1;
+    }
+
+    void start_garage_session(int32_t session) {
+        g_weekend_session = session;
+        init_session();
+        g_session_time_left = kGarageSessionTime;
+        g_session_over = 0;
+        g_session_started = 1;
+        g_garage_session_live = 1;
+    }
+};
+
+TEST_P(SessionScreens, TheSessionRunsBeneathAndItsStopsAndCallsLeaveForTheirScreens) {
+    const SessionScreenRow& r = GetParam();
+    const int32_t car = open_weekend(r);
+    ASSERT_GE(car, 0);
+    // The row's car stops in its box at the end of its first lap; every
+    // other car of the players much later.
+    for (int32_t i = 0; i < g_car_slot_count && r.race; ++i)
+        if (is_human_car(g_car_slots[i])) g_car_slots[i].pit_plan[0].stop_lap = i == car ? 1 : 40;
+    g_session_row_car = car;
+    g_session_row_called = r.leave == RowLeave::Inspection;
+    g_session_look = {};
+    // Opened from the session's own screen; the screens the session runs
+    // under at a speed a frame waits for its tick at.
+    g_return_screen = r.race ? WeekendState::Session : WeekendState::GarageSession;
+    set_weekend_state(r.screen);
+    g_sim_speed = r.screen == WeekendState::GarageView ? 159 : 300;
+    const int32_t elapsed = g_session_elapsed;
+    std::string script = "wait 60\nshot screen.png\n";
+    script += r.leave == RowLeave::None ? "wait 100\nclick 160 2 right\nwait 20\n" : "wait 20000\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(script, error)) << error;
+    plat::schedule_at(plat::now_ns() + 500'000'000, look_at_session_screen);
+    run_session_screen(r.screen);
+    const std::string t = screen.platform.trace_text();
+
+    ASSERT_EQ(g_session_look.taken, 1) << t;
+    EXPECT_GT(g_session_look.elapsed, elapsed) << "the session's clock stood";
+    EXPECT_EQ(g_session_look.bar_built, 1);
+    EXPECT_TRUE(g_session_look.bar_shown) << "the panel bar's buttons";
+    EXPECT_TRUE(g_session_look.strip_shown) << "the drivers' photos";
+    if (r.players == 1) {
+        EXPECT_EQ(g_session_look.hot_seat, 0);
+    } else if (r.screen == WeekendState::Session) {
+        // The race runs for both players: no turn bar.
+        EXPECT_EQ(g_session_look.hot_seat, 0);
+    } else {
+        EXPECT_EQ(g_session_look.hot_seat, 1);
+        EXPECT_EQ(g_session_look.turn_bar_y, kStepTestTurnBarLifted);
+        EXPECT_EQ(g_turn_bar_element.y, kStepTestTurnBarHome) << "back at the bottom once the screen closed";
+    }
+    switch (r.leave) {
+    case RowLeave::PitStop:
+        EXPECT_EQ(g_weekend_state, WeekendState::PitStop) << t;
+        EXPECT_EQ(g_pit_check_result, car + 1);
+        EXPECT_EQ(g_pit_return_screen, r.screen);
+        EXPECT_EQ(g_car_slots[car].pit_state, PitState::InBox);
+        break;
+    case RowLeave::Inspection:
+        EXPECT_EQ(g_weekend_state, WeekendState::Inspection) << t;
+        EXPECT_EQ(g_inspection_car, car);
+        EXPECT_EQ(g_pit_return_screen, r.screen);
+        break;
+    case RowLeave::None:
+        // The right button: the garage's exit to the hub, the others back
+        // to the garage that opened them.
+        EXPECT_EQ(g_weekend_state, r.screen == WeekendState::GarageSession ? WeekendState::Hub : WeekendState::GarageSession)
+            << t;
+        EXPECT_EQ(g_session_over, 0);
+        break;
+    }
+}
+
+const SessionScreenRow kSessionScreenRows[] = {
+    {"RaceScreen", WeekendState::Session, true, 1, RowLeave::PitStop},
+    {"RaceScreenSecondOfTwo", WeekendState::Session, true, 2, RowLeave::PitStop},
+    {"RaceOnTheMonitor", WeekendState::TimingMonitor, true, 1, RowLeave::PitStop},
+    {"RaceOnTheMonitorSecondOfTwo", WeekendState::TimingMonitor, true, 2, RowLeave::PitStop},
+    {"RaceOnTheLaptop", WeekendState::RaceInfo, true, 1, RowLeave::PitStop},
+    {"RaceOnTheSchedule", WeekendState::Schedule, true, 1, RowLeave::PitStop},
+    {"RaceOnTheScheduleSecondOfTwo", WeekendState::Schedule, true, 2, RowLeave::PitStop},
+    {"RaceIn3D", WeekendState::GarageView, true, 1, RowLeave::PitStop},
+    {"RaceIn3DSecondOfTwo", WeekendState::GarageView, true, 2, RowLeave::PitStop},
+    {"QualifyingInTheGarage", WeekendState::GarageSession, false, 1, RowLeave::Inspection},
+    {"TrainingInTheGarageSecondOfTwo", WeekendState::GarageSession, false, 2, RowLeave::None},
+    {"QualifyingOnTheMonitor", WeekendState::TimingMonitor, false, 1, RowLeave::Inspection},
+    {"TrainingOnTheMonitorSecondOfTwo", WeekendState::TimingMonitor, false, 2, RowLeave::None},
+    {"QualifyingOnTheLaptop", WeekendState::RaceInfo, false, 1, RowLeave::Inspection},
+    {"TrainingOnTheLaptopSecondOfTwo", WeekendState::RaceInfo, false, 2, RowLeave::None},
+    {"QualifyingOnTheSchedule", WeekendState::Schedule, false, 1, RowLeave::Inspection},
+    {"TrainingOnTheScheduleSecondOfTwo", WeekendState::Schedule, false, 2, RowLeave::None},
+    {"QualifyingIn3D", WeekendState::GarageView, false, 1, RowLeave::Inspection},
+    {"TrainingIn3DSecondOfTwo", WeekendState::GarageView, false, 2, RowLeave::None},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, SessionScreens, ::testing::ValuesIn(kSessionScreenRows),
+                         [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
+
+const SessionScreenRow kWatchingScreenRows[] = {
+    {"Monitor", WeekendState::TimingMonitor, false, 1, RowLeave::None},
+    {"Laptop", WeekendState::RaceInfo, false, 1, RowLeave::None},
+    {"Schedule", WeekendState::Schedule, false, 1, RowLeave::None},
+    {"GarageView", WeekendState::GarageView, false, 1, RowLeave::None},
+};
+
+struct WatchingScreens : SessionScreens {};
+
+// A test run's car stopped for repairs comes back when its hour is up,
+// under whichever screen the session runs: free again, in its box.
+TEST_P(WatchingScreens, ATestRunsRepairedCarComesBackBeneathThem) {
+    const SessionScreenRow& r = GetParam();
+    const int32_t car = open_weekend(r);
+    g_test_run = 1;
+    g_test_session_flag = 1;
+    CarSetup* setup = car_setup_of(g_car_slots[car]);
+    ASSERT_NE(setup, nullptr);
+    g_car_slots[car].out = 1;
+    setup->dropped_out = 1;
+    g_test_repair_slots[0] = {g_date.time_of_day + 50, car};
+    g_return_screen = WeekendState::GarageSession;
+    set_weekend_state(r.screen);
+    g_sim_speed = r.screen == WeekendState::GarageView ? 159 : 300;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 150\nclick 160 2 right\nwait 20\n", error)) << error;
+    run_session_screen(r.screen);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("garage car " + std::to_string(car) + " repaired"), std::string::npos) << t;
+    EXPECT_EQ(g_car_slots[car].out, 0);
+    EXPECT_EQ(setup->dropped_out, 0);
+    EXPECT_EQ(g_test_repair_slots[0].until, kNoRepairDeadline);
+    g_test_run = 0;
+    g_test_session_flag = 0;
+}
+
+// A session whose time runs out beneath a screen opened over its own
+// screen ends there: the watching screen goes back to it with the session
+// over, and the "GARAGE" ends it without being shown again (the race
+// session screen likewise ends the race), the weekend moving on to the
+// timing monitor.
+TEST_P(WatchingScreens, ASessionEndingBeneathThemEndsOnItsOwnScreen) {
+    const SessionScreenRow& r = GetParam();
+    open_weekend(r);
+    g_session_time_left = 300;
+    g_return_screen = WeekendState::GarageSession;
+    set_weekend_state(r.screen);
+    g_sim_speed = r.screen == WeekendState::GarageView ? 159 : 413;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 2000\nquit\n", error)) << error;
+    run_session_screen(r.screen);
+    EXPECT_EQ(g_session_over, 1);
+    EXPECT_EQ(g_weekend_state, WeekendState::GarageSession);
+    const size_t traced = screen.platform.trace_text().size();
+    run_garage_session_screen(kGarageElements);
+    const std::string t = screen.platform.trace_text().substr(traced);
+    EXPECT_NE(t.find("garage session 4 ends at session time"), std::string::npos) << t;
+    EXPECT_EQ(t.find("screen open garage_session"), std::string::npos) << t;
+    EXPECT_EQ(g_session_over, 0);
+    EXPECT_EQ(g_garage_session_live, 0);
+    EXPECT_EQ(g_weekend_state, WeekendState::Hub);
+    EXPECT_EQ(g_hub_auto_request, kQualifyingResultsScreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(ForTheGarage, WatchingScreens, ::testing::ValuesIn(kWatchingScreenRows),
+                         [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
+
+} // namespace
