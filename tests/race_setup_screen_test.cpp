@@ -19,6 +19,7 @@
 #include "engine/message_box.h"
 #include "engine/random.h"
 #include "engine/timer.h"
+#include "engine/video.h"
 #include "engine_input_support.h"
 #include "platform/files.h"
 #include "platform/script.h"
