@@ -20,6 +20,7 @@
 #include "world/initial_parts.h"
 #include "world/ledger.h"
 #include "world/new_game.h"
+#include "world/objectives.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -226,6 +227,35 @@ TEST_F(NewGame, TheYearsPlacesAreTakenOnceForEveryPlayer) {
     for (int s = 1; s < kCalendarSlots; ++s)
         new_year_posted |= g_calendar[s].kind == 20 && g_calendar[s].due.year == 1999;
     EXPECT_TRUE(new_year_posted);
+}
+
+// The objectives per season weigh the season being played: the new year
+// starts its points and places again, so last season's do not reach this
+// season's goal.
+TEST_F(NewGame, TheNewYearStartsTheSeasonsObjectiveCountsAgain) {
+    start_one_player_world(9);
+    const int32_t player = g_turn_order[g_turn_position];
+    g_objectives_off = 0;
+    g_mission[0] = kMissionAll;
+    for (int32_t w = 1; w < kMissionWords; ++w) g_mission[w] = 0;
+    g_mission[6] = 50;   // 50 points per season
+    g_mission[7] = 3;    // and twice in the first three
+    g_mission[8] = 2;
+    g_season_points_progress = 40;
+    g_season_places_progress = 1;
+    g_date = {1, 1, 1, 1998, 360000};
+    start_new_season(0);
+    EXPECT_EQ(g_season_points_progress, 0);
+    EXPECT_EQ(g_season_places_progress, 0);
+
+    // The second season's 20 points and one place miss the goal.
+    g_season_points_progress += 20;
+    g_season_places_progress += 1;
+    g_mission_achieved[player] = g_mission_failed[player] = 0;
+    test_season_objectives(player);
+    EXPECT_EQ(g_mission_achieved[player], 0);
+    EXPECT_EQ(g_mission_failed[player], 1);
+    g_objectives_off = 1;
 }
 
 TEST_F(NewGame, TheNewYearStartsTheTeamStatisticsWithItsYearAndNextSeasonsDrivers) {
