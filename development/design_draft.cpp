@@ -167,10 +167,7 @@ void compute_draft_scores(int32_t mode) {
     w.attribute_cap = shape_score(r);
     const int32_t stabilizing = (40 * r.length + 35 * r.width + 25 * r.height) / 100;
     w.stabilizing_cap = stabilizing < 0 ? 0 : stabilizing;
-    const float vmin = static_cast<float>(c.min_length * 0.1 * (c.min_width * 0.1) * (c.min_height * 0.1));
-    const float vmax = static_cast<float>(c.max_length * 0.1 * (c.max_width * 0.1) * (c.max_height * 0.1));
-    const double v = truncate_to_int(truncate_to_int(w.length * 0.1) * (w.width * 0.1) * (w.height * 0.1));
-    w.volume = compute_ratio_100000(truncate_to_int(v - vmin), truncate_to_int(vmax - vmin));
+    w.volume = compute_volume_rating(c, w.length, w.width, w.height);
     if (mode != kDraftDevelopment) {
         w.weight = (30 * r.length + 25 * r.width + 25 * r.height) / 80;
         w.air_resistance = (10 * r.length + 15 * r.width + 20 * r.height) / 45;

@@ -4,6 +4,7 @@
 #include "development/departure.h"
 #include "development/design_points.h"
 #include "development/leader_work.h"
+#include "development/parts_store.h"
 #include "development/purchasing_leader.h"
 #include "development/race_tyre_sets.h"
 #include "development/session_marks.h"
@@ -35,6 +36,7 @@ void install_development_services() {
     s.apply_pending_design_gains = apply_pending_design_gains;
     s.compute_stored_part_quality = compute_stored_part_quality;
     s.check_departure = check_departure;
+    s.has_store_room_for_part = has_store_room_for_part;
     // The screens' words in the live record, to their new-game values.
     reset_tunnel_settings();
     reset_test_drive_choices();

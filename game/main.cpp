@@ -18,6 +18,7 @@ namespace {
 // holds the main resource file, which every screen is read from. The test
 // pattern reads nothing of it.
 std::string game_folder_fault(const std::string& root, bool game) {
+    if (root.empty()) return "the name is empty";
     std::error_code error_code;
     if (!std::filesystem::exists(root, error_code)) return "there is no such folder";
     if (!std::filesystem::is_directory(root, error_code)) return "it is not a folder";
@@ -34,12 +35,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korvanta: %s\n%s", error.c_str(), plat::options_usage());
         return 2;
     }
-    const std::string root = options.root.empty() ? std::string(default_game_root()) : options.root;
+    // An empty name is no folder: it is refused, not taken for the default.
+    const std::string root = options.root_given ? options.root : std::string(default_game_root());
     plat::set_root(root);
     // Before anything is written: the start writes its marker and settings
     // into the game folder, and would make one of any folder named.
     if (const std::string fault = game_folder_fault(root, options.pattern == 0); !fault.empty()) {
-        std::fprintf(stderr, "korvanta: %s is no game folder: %s\n", root.c_str(), fault.c_str());
+        std::fprintf(stderr, "korvanta: %s is no game folder: %s\n", root.empty() ? "\"\"" : root.c_str(), fault.c_str());
         return 1;
     }
     if (!plat::startup(options)) return 1;

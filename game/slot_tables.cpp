@@ -90,6 +90,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(DevelopmentServices, apply_pending_design_gains),
         SLOT_NAME(DevelopmentServices, compute_stored_part_quality),
         SLOT_NAME(DevelopmentServices, check_departure),
+        SLOT_NAME(DevelopmentServices, has_store_room_for_part),
     }));
     tables.push_back(describe_slot_table("editor", g_editor_services, {
         SLOT_NAME(EditorServices, run_data_editors),

@@ -65,7 +65,10 @@ bool parse_options(int argc, char** argv, Options& out, std::string& error) {
         else if (a == "--nosound") out.nosound = true;
         else if (a == "--nomouse") out.nomouse = true;
         else if (a == "--meter") out.meter = true;
-        else if (a == "--root") { if (!value(out.root)) return false; }
+        else if (a == "--root") {
+            if (!value(out.root)) return false;
+            out.root_given = true;
+        }
         else if (a == "--script") { if (!value(out.script)) return false; }
         else if (a == "--trace") { if (!value(out.trace)) return false; }
         else if (a == "--shots") { if (!value(out.shots)) return false; }

@@ -10,7 +10,8 @@ namespace plat {
 
 struct Options {
     bool headless = false;
-    std::string root;          // game folder; empty = the folder the build generated
+    std::string root;          // game folder (when root_given); else the folder the build generated
+    bool root_given = false;   // --root named one, which may be empty (and is then no folder)
     std::string script;        // scripted input (headless or window)
     std::string trace;         // trace file
     std::string shots = ".";   // folder for script screenshots

@@ -1,5 +1,7 @@
 #include "screens/headquarters_hub.h"
 
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 
 #include "content/resources.h"
@@ -151,6 +153,25 @@ const uint32_t kHqStatusIconSets[9] = {0,
                                   rsc::hq_status_icon_4, rsc::hq_status_icon_5, rsc::hq_status_icon_6,
                                   rsc::hq_status_icon_7, rsc::hq_status_icon_8};
 
+// The tray's place in the picture: both sheets' sprites.
+constexpr HubFaxTray kSheetPlace = kHeadquartersFaxTrays[0], kPilePlace = kHeadquartersFaxTrays[1];
+constexpr int32_t kTrayX = std::min(kSheetPlace.x, kPilePlace.x), kTrayY = std::min(kSheetPlace.y, kPilePlace.y);
+constexpr int32_t kTrayW = std::max(kSheetPlace.x + kSheetPlace.w, kPilePlace.x + kPilePlace.w) - kTrayX;
+constexpr int32_t kTrayH = std::max(kSheetPlace.y + kSheetPlace.h, kPilePlace.y + kPilePlace.h) - kTrayY;
+// The empty tray as the picture shows it, taken before the sheets that lie
+// on it are drawn in.
+uint8_t g_bare_tray[kTrayW * kTrayH];
+
+void keep_bare_tray(const uint8_t* picture) {
+    for (int32_t r = 0; r < kTrayH; ++r)
+        std::memcpy(g_bare_tray + r * kTrayW, picture + (kTrayY + r) * kScreenWidth + kTrayX, kTrayW);
+}
+
+void put_bare_tray(uint8_t* buffer) {
+    for (int32_t r = 0; r < kTrayH; ++r)
+        std::memcpy(buffer + (kTrayY + r) * kScreenWidth + kTrayX, g_bare_tray + r * kTrayW, kTrayW);
+}
+
 void make_tray_animation(ScreenElement& e, int32_t chain) {
     make_animation(e, kTrayFrames, kTrayFramesPerStep);
     e.param[0] = kOneShotAnimation;
@@ -196,6 +217,35 @@ void draw_resting_sheet(uint8_t* buffer, int32_t element) {
     e.frame = kTrayFrames;
     draw_element(buffer, e);
     e.frame = 1;
+}
+
+// The hub's picture with the faxes of the queue lying on the tray.
+void draw_resting_faxes(uint8_t* buffer, int32_t faxes) {
+    if (faxes == 1) draw_resting_sheet(buffer, kHqTraySheet);
+    else if (faxes > 1) draw_resting_sheet(buffer, kHqTrayPile);
+}
+
+// A purge of read faxes (the new year, even in a date click at this hub)
+// empties the tray at once: the sheets leave the picture and the letters
+// the queue keeps lie there again. The purge put the arrival count and the
+// fax light out; a letter posted after it in the same advance (the bank's
+// new-year warning) keeps both and arrives on the tray in the next frame.
+void clear_purged_tray() {
+    if (!g_fax_tray_reset) return;
+    g_fax_tray_reset = 0;
+    ScreenElement& sheet = g_screen_elements[kHqTraySheet];
+    ScreenElement& pile = g_screen_elements[kHqTrayPile];
+    make_tray_inert(sheet);
+    make_tray_inert(pile);
+    put_bare_tray(g_background_buffer);
+    draw_resting_faxes(g_background_buffer, count_faxes() - g_new_fax_count);
+    update_element_now(sheet, kUpdateNoDraw);
+    update_element_now(pile, kUpdateNoDraw);
+    g_game_link.status_lights[kStatusFaxIcon] = g_unread_fax ? 1 : 0;
+    g_status_panel_elements[kStatusFaxIcon].dirty = 1;
+    // The highlights that reach over the tray are drawn again over it.
+    g_screen_elements[kHqFaxInboxHover].dirty = 1;
+    g_screen_elements[kHqBankSponsorsHover].dirty = 1;
 }
 
 void draw_bottom_bar(uint8_t* buffer) {
@@ -262,6 +312,7 @@ void build_headquarters_hub(int32_t redraw) {
     g_game_link.status_panel_shown = 1;
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::headquarters_hub_picture);
+    keep_bare_tray(g_work_buffer);
     if ((c == 1 && n == 0) || (c > 1 && n != 0)) draw_resting_sheet(g_work_buffer, kHqTraySheet);
     if (c > 1 && n == 0) draw_resting_sheet(g_work_buffer, kHqTrayPile);
     save_screen_background();
@@ -352,8 +403,8 @@ void enter_headquarters_hub() {
     build_headquarters_hub(0);
     g_new_fax_count = 0;
     load_picture(g_work_buffer, kMainResourceFile, rsc::headquarters_hub_picture);
-    if (count_faxes() == 1) draw_resting_sheet(g_work_buffer, kHqTraySheet);
-    else if (count_faxes() > 1) draw_resting_sheet(g_work_buffer, kHqTrayPile);
+    keep_bare_tray(g_work_buffer);
+    draw_resting_faxes(g_work_buffer, count_faxes());
     save_screen_background();
     present_screen();
     render_screen_elements(kHeadquartersHubElements);
@@ -407,6 +458,7 @@ void dispatch_hq_hub_frame() {
 void mark_hq_hub_overlaps() {
     if (g_hq_hub_done) g_screen_elements[kHqTraySheet].dirty = g_screen_elements[kHqTrayPile].dirty = 0;
     mark_overlaps(g_long_press_before != g_long_press_active || g_long_press_active);
+    clear_purged_tray();
 }
 
 void close_headquarters_hub() {
@@ -434,4 +486,7 @@ void run_headquarters_hub(int32_t element_count) {
     run_screen(run);
 }
 
-void reset_headquarters_hub_words() { reset_to_zero(g_long_press_before); }
+void reset_headquarters_hub_words() {
+    reset_to_zero(g_long_press_before);
+    reset_to_zero(g_bare_tray);
+}

@@ -1,6 +1,7 @@
-// Where the two hubs' hot zones lie (inclusive rectangles) and where each
-// zone's hover highlight is placed, shared by the hubs and by the content
-// tool that draws the hubs' pictures and highlights.
+// Where the two hubs' hot zones lie (inclusive rectangles), where each
+// zone's hover highlight is placed and the outline it draws round the
+// zone's object, shared by the hubs and by the content tools that draw and
+// check the hubs' pictures and highlights.
 #pragma once
 #include <cstdint>
 
@@ -42,9 +43,9 @@ constexpr int32_t kSiteHubZoneCount = 20;
 constexpr HubZone kSiteHubZones[kSiteHubZoneCount + 1] = {
     {},
     {"Factory", 444, 125, 557, 249, -2, "hub_factory_hover", 467, 74},
-    {"Design office", 77, 0, 268, 117, -1, "hub_design_office_hover", 212, 20},
+    {"Design office", 77, 0, 268, 117, -1, "hub_design_office_hover", 84, 0},
     {"Assembly hall", 0, 207, 185, 299, 1, "hub_assembly_hall_hover", 36, 143},
-    {"Parts store", 150, 126, 230, 241, 1, "hub_parts_store_hover", 212, 143},
+    {"Parts store", 150, 126, 230, 241, 1, "hub_parts_store_hover", 151, 126},
     {"Headquarters", 174, 438, 276, 479, 1, nullptr, 0, 0},
     {"Development site", 350, 438, 452, 479, 0, nullptr, 0, 0},
     {"Transporter ramp", 526, 438, 628, 479, 1, nullptr, 0, 0},
@@ -101,7 +102,7 @@ constexpr HubZone kHeadquartersHubZones[kHeadquartersHubZoneCount + 1] = {
     {"Supplier contract", 0, 299, 97, 408, 1, "hq_supplier_contract_hover", 2, 341},
     {"Fax inbox", 114, 296, 210, 360, 1, "hq_fax_inbox_hover", 113, 258},
     {"Bank / sponsors", 96, 345, 278, 415, 1, "hq_bank_sponsors_hover", 170, 350},
-    {"Team morale", 82, 210, 180, 288, 1, "hq_team_morale_hover", 166, 182},
+    {"Team morale", 82, 210, 180, 288, 1, "hq_team_morale_hover", 82, 210},
     {"Balance sheet", 508, 233, 608, 311, 1, "hq_balance_sheet_hover", 516, 171},
     {"Options", 486, 357, 547, 413, 1, "hq_options_hover", 475, 270},
     {"Test drive", 325, 385, 390, 423, 1, "hq_test_drive_hover", 271, 366},
@@ -110,6 +111,64 @@ constexpr HubZone kHeadquartersHubZones[kHeadquartersHubZoneCount + 1] = {
     {"", 0, 0, 0, 0, 0, nullptr, 0, 0},
     {"Buildings", 0, 33, 134, 131, 1, "hq_buildings_hover", 0, 45},
 };
+
+// The outline a zone's hover highlight draws round the object the picture
+// draws for the zone: inside the zone, clear of the zones that win over it
+// (a later row whose rectangle overlaps), its top-left corner at or right
+// of and below the highlight's place (a sprite draws nothing above or left
+// of its place). A zone without a row here is outlined as far as its
+// highlight's place reaches in it. The highlights of three zones stand at
+// their object's corner: the places of the site's design office (212, 20)
+// and parts store (212, 143) and of the headquarters' team morale
+// (166, 182) left their objects strips 57, 19 and 15 pixels wide.
+struct HubObjectFrame {
+    const char* hover_art;
+    int32_t x1, y1, x2, y2;   // inclusive
+};
+constexpr HubObjectFrame kHubObjectFrames[] = {
+    // The development site.
+    {"hub_factory_hover", 467, 125, 557, 249},
+    {"hub_design_office_hover", 84, 0, 258, 112},
+    {"hub_assembly_hall_hover", 36, 207, 149, 299},
+    {"hub_parts_store_hover", 151, 126, 230, 241},
+    {"hub_site_notebook_hover", 401, 388, 471, 432},
+    {"hub_site_test_drive_hover", 222, 407, 351, 435},
+    {"hub_site_options_hover", 292, 337, 361, 389},
+    {"hub_site_balance_sheet_hover", 231, 222, 338, 299},
+    {"hub_site_telemetry_hover", 551, 378, 633, 412},
+    {"hub_site_season_history_hover", 61, 370, 221, 425},
+    {"hub_site_bank_sponsors_hover", 366, 336, 462, 382},
+    {"hub_site_leaders_hover", 365, 122, 442, 269},
+    {"hub_site_regulations_hover", 563, 261, 613, 322},
+    // The headquarters.
+    {"hq_merchandising_hover", 549, 125, 639, 213},
+    {"hq_regulations_hover", 449, 274, 485, 373},
+    {"hq_agency_hover", 461, 107, 541, 214},
+    {"hq_newspaper_hover", 279, 329, 355, 371},
+    {"hq_section_staff_hover", 21, 195, 76, 286},
+    {"hq_season_history_hover", 400, 89, 453, 137},
+    {"hq_supplier_contract_hover", 2, 341, 95, 408},
+    {"hq_fax_inbox_hover", 114, 296, 210, 331},
+    {"hq_bank_sponsors_hover", 170, 350, 278, 415},
+    {"hq_team_morale_hover", 82, 210, 180, 288},
+    {"hq_balance_sheet_hover", 516, 233, 606, 311},
+    {"hq_options_hover", 489, 357, 545, 413},
+    {"hq_test_drive_hover", 325, 385, 389, 421},
+    {"hq_notebook_hover", 410, 393, 461, 434},
+    {"hq_buildings_hover", 0, 45, 134, 131},
+};
+
+constexpr bool is_same_art_name(const char* a, const char* b) {
+    while (*a != 0 && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+// The outline of the zone's object (the zone must have a hover highlight).
+constexpr HubObjectFrame object_frame(const HubZone& z) {
+    for (const HubObjectFrame& f : kHubObjectFrames)
+        if (z.hover_art != nullptr && is_same_art_name(f.hover_art, z.hover_art)) return f;
+    return {z.hover_art, z.x1 > z.hover_x ? z.x1 : z.hover_x, z.y1 > z.hover_y ? z.y1 : z.hover_y, z.x2, z.y2};
+}
 
 // The headquarters' ambient animations: where the hub draws each and the
 // size its generated frames keep, so that the picture can frame them and

@@ -54,11 +54,16 @@ constexpr Switch kOnlineHelp = {327, 70, "Online help", 351, 76};
 constexpr Switch kControlsVisible = {327, 93, "Controls visible", 351, 99};
 constexpr Switch kMissions = {110, 403, "Missions", 133, 408};
 
-// The CD-volume knob runs from x 227 (volume 0) to 227 + 161.
+// The CD-volume knob runs from x 227 (volume 0) to 227 + 161. Its hot
+// area is 30 high; the knob is drawn in the rows round its track only, so
+// that it passes below its caption, which stands above the track.
 constexpr int32_t kKnobLeft = 227;
 constexpr int32_t kKnobY = 47;
 constexpr int32_t kKnobWidth = 13;
 constexpr int32_t kKnobHeight = 30;
+constexpr int32_t kKnobTrackY = kKnobY + 13, kKnobTrackHeight = 4;
+constexpr int32_t kKnobGripTop = 6, kKnobGripHeight = 16;   // rows of the knob's sprite
+constexpr Rect kVolumeCaption = {227, 42, 227 + 161 + kKnobWidth - 1, 51};
 
 constexpr Rect kAddPlayer = {111, 372, 248, 393};
 constexpr Rect kRemovePlayer = {252, 372, 389, 393};

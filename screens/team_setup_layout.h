@@ -43,6 +43,9 @@ constexpr int32_t kPanelFontCell = 10;
 constexpr int32_t kScrollTrackX = 114, kScrollTrackY = 39;
 constexpr int32_t kScrollKnobX = 99, kScrollKnobTop = 39, kScrollTravel = 322;
 constexpr int32_t kScrollKnobWidth = 16, kScrollKnobHeight = 27;
+// The knob's drawn grip: its rightmost columns, up to the track, clear of
+// the marked row's frame (kMarkerX + kMarkerWidth) that its place overlaps.
+constexpr int32_t kScrollGripWidth = 7;
 constexpr int32_t kSeatButtonX = 138, kSeatButtonY[2] = {255, 305};
 constexpr int32_t kSeatButtonWidth = 39, kSeatButtonHeight = 40;
 constexpr int32_t kBadgeX = 522, kBadgeY = 8, kBadgeWidth = 110, kBadgeHeight = 41;

@@ -17,6 +17,7 @@
 #include "test_paths.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/sprite_set.h"
+#include "screens/team_setup_layout.h"
 
 namespace {
 
@@ -63,6 +64,30 @@ TEST(ContentTeamLooks, EveryStartNumberHasAPictureOfItsOwn) {
         for (size_t f = 0; f < s.frames.size(); ++f)
             EXPECT_GT(std::count_if(s.frames[f].begin(), s.frames[f].end(), [](uint8_t c) { return c != 0; }), 6)
                 << set << " frame " << f + 1;
+    }
+}
+
+// The own team's scroll knob stands at the top of its track over the first
+// row, whose marker frame reaches under the knob's place: the knob draws
+// only on the track's side of that frame, up to the track, in every row
+// of its height (once a hollow box sat on the marker's corner).
+TEST(ContentTeamLooks, TheOwnTeamScrollKnobGripsItsTrackClearOfTheMarkedRow) {
+    const auto s = read_store_set("own_team_scroll_knob", "QX_E");
+    ASSERT_EQ(s.frames.size(), 1u);
+    ASSERT_EQ(s.width, kScrollKnobWidth);
+    ASSERT_EQ(s.height, kScrollKnobHeight);
+    const writers::Bytes& f = s.frames[0];
+    ASSERT_EQ(f.size(), static_cast<size_t>(s.width * s.height));
+    const int32_t marker_right = kMarkerX + kMarkerWidth - 1;
+    for (int y = 0; y < s.height; ++y) {
+        int drawn = 0;
+        for (int x = 0; x < s.width; ++x) {
+            if (f[static_cast<size_t>(y * s.width + x)] == 0) continue;
+            ++drawn;
+            EXPECT_GT(kScrollKnobX + x, marker_right) << "row " << y << " column " << x;
+        }
+        EXPECT_NE(f[static_cast<size_t>(y * s.width + kScrollTrackX - kScrollKnobX)], 0) << "row " << y << " at the track";
+        EXPECT_GE(drawn, 5) << "row " << y;
     }
 }
 

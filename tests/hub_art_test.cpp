@@ -1,5 +1,5 @@
 // The hubs' generated highlights and status icons: each hover highlight
-// frames its hot zone from the place the hub draws it, and each status icon
+// outlines its zone's object from the place the hub draws it, and each status icon
 // fills the quick-icon hotspot it stands for.
 #include <gtest/gtest.h>
 
@@ -44,7 +44,9 @@ writers::DecodedSpriteSet read_named_set(const std::string& name) {
     return s;
 }
 
-TEST(HubArt, EveryHoverHighlightFramesItsZoneFromItsPlace) {
+// Each highlight, drawn at its place, outlines its zone's object: ink on
+// every edge of the outline, none beyond it, the object's middle clear.
+TEST(HubArt, EveryHoverHighlightOutlinesItsObjectFromItsPlace) {
     struct Hub {
         const HubZone* zones;
         int count;
@@ -55,34 +57,31 @@ TEST(HubArt, EveryHoverHighlightFramesItsZoneFromItsPlace) {
             const HubZone& z = hub.zones[i];
             if (z.hover_art == nullptr) continue;
             ++highlights;
+            const HubObjectFrame o = object_frame(z);
             const auto s = read_named_set(z.hover_art);
             ASSERT_EQ(s.frames.size(), 1u) << z.hover_art;
-            // Drawn at its place it reaches the zone's right and bottom edges
-            // and stays on the screen.
-            EXPECT_EQ(z.hover_x + s.width - 1, z.x2) << z.hover_art;
-            EXPECT_EQ(z.hover_y + s.height - 1, z.y2) << z.hover_art;
+            // Drawn at its place it reaches the outline's right and bottom
+            // edges and stays on the screen.
+            EXPECT_EQ(z.hover_x + s.width - 1, o.x2) << z.hover_art;
+            EXPECT_EQ(z.hover_y + s.height - 1, o.y2) << z.hover_art;
             EXPECT_LE(z.hover_x + s.width, 640) << z.hover_art;
-            // Ink on the zone's edges (where they fall inside the sprite),
-            // none outside the zone, and the zone's middle left clear for
-            // its label.
             const auto& f = s.frames[0];
             auto at = [&](int x, int y) { return f[static_cast<size_t>(y - z.hover_y) * s.width + (x - z.hover_x)]; };
-            const int left = std::max(z.x1, z.hover_x), top = std::max(z.y1, z.hover_y);
-            for (int x = left; x <= z.x2; ++x) {
-                EXPECT_NE(at(x, top), 0) << z.hover_art << " top edge at " << x;
-                EXPECT_NE(at(x, z.y2), 0) << z.hover_art << " bottom edge at " << x;
+            for (int x = o.x1; x <= o.x2; ++x) {
+                EXPECT_NE(at(x, o.y1), 0) << z.hover_art << " top edge at " << x;
+                EXPECT_NE(at(x, o.y2), 0) << z.hover_art << " bottom edge at " << x;
             }
-            for (int y = top; y <= z.y2; ++y) {
-                EXPECT_NE(at(left, y), 0) << z.hover_art << " left edge at " << y;
-                EXPECT_NE(at(z.x2, y), 0) << z.hover_art << " right edge at " << y;
+            for (int y = o.y1; y <= o.y2; ++y) {
+                EXPECT_NE(at(o.x1, y), 0) << z.hover_art << " left edge at " << y;
+                EXPECT_NE(at(o.x2, y), 0) << z.hover_art << " right edge at " << y;
             }
-            for (int y = z.hover_y; y <= z.y2; ++y)
-                for (int x = z.hover_x; x <= z.x2; ++x) {
-                    if (x < left || y < top) {
-                        ASSERT_EQ(at(x, y), 0) << z.hover_art << " outside its zone";
+            for (int y = z.hover_y; y <= o.y2; ++y)
+                for (int x = z.hover_x; x <= o.x2; ++x) {
+                    if (x < o.x1 || y < o.y1) {
+                        ASSERT_EQ(at(x, y), 0) << z.hover_art << " outside its outline";
                     }
                 }
-            EXPECT_EQ(at((left + z.x2) / 2, (top + z.y2) / 2), 0) << z.hover_art;
+            EXPECT_EQ(at((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2), 0) << z.hover_art;
         }
     EXPECT_EQ(highlights, 13 + 15);
 }

@@ -1,6 +1,9 @@
 // The hubs' pictures drawn as SVG: every hot zone's object is a group that
-// stays inside its zone, the check catches a group that leaves it, and the
-// built pictures show drawn objects where the zones lie.
+// stays inside its zone (at the site and the headquarters inside the
+// outline its highlight draws, which it fills, and which lies in its zone
+// clear of the zones that win over it), the checks catch a group or an
+// outline out of place, and the built pictures show drawn objects where
+// the zones lie.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,44 +44,85 @@ TEST(HubDrawings, EveryZoneObjectStaysInItsZone) {
         EXPECT_TRUE(art::check_zone_groups(KORVANTA_RSVG_CONVERT, svg, hub_zone_rects(hub), dir.string(), failures))
             << hub.source;
         for (const auto& f : failures) ADD_FAILURE() << hub.source << ": " << f;
+        for (const auto& f : check_object_frames(hub)) ADD_FAILURE() << hub.source << ": " << f;
         // The weekend hub has twelve zones with objects, the two locations more.
         const size_t least = std::string(hub.source) == "race_office" ? 12u : 13u;
         EXPECT_GE(hub_zone_rects(hub).size(), least) << hub.source;
     }
 }
 
-TEST(HubDrawings, ZoneCheckCatchesAGroupThatLeavesItsZone) {
+TEST(HubDrawings, ZoneCheckCatchesAGroupThatLeavesItsOutline) {
     const auto dir = make_drawing_scratch_dir();
     const HubPicture& site = kHubPictures[0];
     const std::string source = read_svg_source(site.source);
-    ASSERT_NE(source.find("<g id=\"factory\">"), std::string::npos);
+    const std::string store = "<g id=\"parts-store\">";
+    ASSERT_NE(source.find(store), std::string::npos);
     struct Case {
         const char* what;
-        std::string from, to;
+        std::string to;
         const char* expected;   // in the failure line
     } cases[] = {
-        {"moved left", "<g id=\"factory\">", "<g id=\"factory\" transform=\"translate(-60,0)\">", "outside its zone"},
-        {"one pixel too low", "<g id=\"factory\">", "<g id=\"factory\" transform=\"translate(0,4)\">", "outside its zone"},
-        {"renamed", "<g id=\"factory\">", "<g id=\"works\">", "no group with id \"factory\""},
-        {"hidden", "<g id=\"factory\">", "<g id=\"factory\" opacity=\"0\">", "draws nothing"},
+        {"moved left", "<g id=\"parts-store\" transform=\"translate(-60,0)\">", "outside its outline"},
+        {"a few pixels too low", "<g id=\"parts-store\" transform=\"translate(0,4)\">", "outside its outline"},
+        {"shrunk in its corner",
+         "<g id=\"parts-store\" transform=\"translate(151,126) scale(0.7) translate(-151,-126)\">",
+         "short of its outline"},
+        {"renamed", "<g id=\"works\">", "no group with id \"parts-store\""},
+        {"hidden", "<g id=\"parts-store\" opacity=\"0\">", "draws nothing"},
     };
-    // The factory's zone and the parts store's beside it are checked (one
-    // render a case): only the factory's fails.
-    std::vector<art::ZoneRect> factory;
+    // The parts store's outline and the factory's are checked (one render a
+    // case): only the store's fails.
+    std::vector<art::ZoneRect> checked;
     for (const art::ZoneRect& z : hub_zone_rects(site))
-        if (z.name == "Factory" || z.name == "Parts store") factory.push_back(z);
-    ASSERT_EQ(factory.size(), 2u);
+        if (z.name == "Factory" || z.name == "Parts store") checked.push_back(z);
+    ASSERT_EQ(checked.size(), 2u);
     for (const Case& c : cases) {
         std::string scratch = source;
-        scratch.replace(scratch.find(c.from), c.from.size(), c.to);
+        scratch.replace(scratch.find(store), store.size(), c.to);
         const auto svg = dir / "scratch.svg";
         std::ofstream(svg) << scratch;
         std::vector<std::string> failures;
-        EXPECT_FALSE(art::check_zone_groups(KORVANTA_RSVG_CONVERT, svg.string(), factory, dir.string(), failures))
+        EXPECT_FALSE(art::check_zone_groups(KORVANTA_RSVG_CONVERT, svg.string(), checked, dir.string(), failures))
             << c.what;
         ASSERT_EQ(failures.size(), 1u) << c.what;
-        EXPECT_EQ(failures[0].rfind("Factory:", 0), 0u) << failures[0];
+        EXPECT_EQ(failures[0].rfind("Parts store:", 0), 0u) << failures[0];
         EXPECT_NE(failures[0].find(c.expected), std::string::npos) << c.what << ": " << failures[0];
+    }
+}
+
+// An outline must lie in its zone where its highlight can draw it and leave
+// the zones that win over it alone: a zone, a place or a later zone moved
+// against the outlines is caught.
+TEST(HubDrawings, OutlineCheckCatchesAnOutlineOutOfItsZone) {
+    struct Case {
+        const char* what;
+        int zone;
+        HubZone changed;
+        const char* expected;
+    };
+    const HubZone& factory = kSiteHubZones[kSiteFactoryZone];
+    const HubZone& store = kSiteHubZones[kSitePartsStoreZone];
+    const Case cases[] = {
+        {"the factory's zone narrower", kSiteFactoryZone,
+         {factory.name, factory.x1, factory.y1, factory.x2 - 10, factory.y2, factory.active, factory.hover_art,
+          factory.hover_x, factory.hover_y},
+         "Factory: its outline leaves its zone"},
+        {"the factory's highlight further right", kSiteFactoryZone,
+         {factory.name, factory.x1, factory.y1, factory.x2, factory.y2, factory.active, factory.hover_art,
+          factory.hover_x + 20, factory.hover_y},
+         "Factory: its outline starts left of or above its highlight's place"},
+        {"the parts store's zone wider", kSitePartsStoreZone,
+         {store.name, store.x1 - 20, store.y1, store.x2, store.y2, store.active, store.hover_art, store.hover_x - 20,
+          store.hover_y},
+         "Assembly hall: its outline reaches into the zone of Parts store"},
+    };
+    EXPECT_TRUE(check_object_frames(kHubPictures[0]).empty());
+    for (const Case& c : cases) {
+        HubZone zones[kSiteHubZoneCount + 1];
+        std::copy(std::begin(kSiteHubZones), std::end(kSiteHubZones), zones);
+        zones[c.zone] = c.changed;
+        const std::vector<std::string> failures = check_object_frames({"dev_site_hub", zones, kSiteHubZoneCount, true});
+        EXPECT_NE(std::find(failures.begin(), failures.end(), c.expected), failures.end()) << c.what;
     }
 }
 
@@ -124,9 +168,8 @@ TEST(HubDrawings, BuiltPicturesShowADrawnObjectInEveryZone) {
             EXPECT_GE(colours.size(), 8u) << p.entry << " " << z.name;
             // Drawn in the screen's own colours; the team's colours (192 ..,
             // which the palette replaces per team) only where the team's car
-            // stands: in the hall's gate and on the test track, which the
-            // notebook's zone reaches into.
-            const bool car_zone = z.name == "Assembly hall" || z.name == "Test drive" || z.name == "Notebook";
+            // stands: in the hall's gate and on the test track.
+            const bool car_zone = z.name == "Assembly hall" || z.name == "Test drive";
             const bool team_paint = std::any_of(colours.begin(), colours.end(), [](uint8_t c) { return c >= 192; });
             EXPECT_TRUE(!team_paint || car_zone) << p.entry << " " << z.name;
             EXPECT_TRUE(std::all_of(colours.begin(), colours.end(), [](uint8_t c) { return c < 192 || (c >= 193 && c <= 206); }))

@@ -627,7 +627,8 @@ TEST(Program, HeadlessScriptRunsToItsEnd) {
 // A game folder that is not there, a file, or a folder without the game's
 // resource file ends the start at once with one line naming it and saying
 // why, and nothing is written: not the folder, not a file in it. A value
-// forgotten after --root takes the next word as the folder.
+// forgotten after --root takes the next word as the folder; an empty one
+// is no folder either (not the build's own).
 TEST(Program, WhatIsNoGameFolderEndsTheStartWithOneLine) {
     auto dir = make_test_dir();
     write_text_file(dir / "s.txt", "wait 10\n");
@@ -645,6 +646,7 @@ TEST(Program, WhatIsNoGameFolderEndsTheStartWithOneLine) {
         {"--root '" + (dir / "nowhere").string() + "' --script '" + (dir / "s.txt").string() + "'",
          (dir / "nowhere").string(), "there is no such folder"},
         {"--root --script '" + (dir / "s.txt").string() + "'", "--script", "there is no such folder"},
+        {"--root '' --script '" + (dir / "s.txt").string() + "'", "\"\"", "the name is empty"},
         {"--root '" + (dir / "a-file").string() + "'", (dir / "a-file").string(), "it is not a folder"},
         {"--root '" + (dir / "other").string() + "'", (dir / "other").string(), "it holds no QX_E.RSC"},
         {"--root '" + game_without_resources.string() + "' NOVIDEO", game_without_resources.string(),

@@ -118,10 +118,10 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     if (key == "site")
         return {rating_on_bar("text across \"45\"", {"E55A.HLP/76"}),
                 rating_on_bar("text across \"48\"", {"ABFREQ.HLP/81", "E55A.HLP/76"}),
-                rating_on_bar("text across \"49\"", {"ABFREQ.HLP/81", "E25.HLP/81"}),
+                rating_on_bar("text across \"49\"", {"E25.HLP/81", "MHREQ.HLP/82"}),
                 rating_on_bar("text across \"51\"", {"ABFREQ.HLP/81", "E25.HLP/81", "E55A.HLP/76", "MHREQ.HLP/82"}),
                 rating_on_bar("text across \"52\"", {"E14.HLP/80", "E55A.HLP/76", "MHREQ.HLP/82"}),
-                rating_on_bar("text across \"53\"", {"E14.HLP/80", "E25.HLP/81", "E55A.HLP/76"}),
+                rating_on_bar("text across \"53\"", {"ABFREQ.HLP/81", "E14.HLP/80", "E55A.HLP/76"}),
                 sheet_over_views};
     if (key == "weekend")
         // The weekend's workshop, a car clicked in the garage.

@@ -22,6 +22,7 @@
 #include "test_support.h"
 #include "tools/writers/catalogue.h"
 #include "world/players.h"
+#include "world/records/season_history.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
 
@@ -220,6 +221,47 @@ TEST_F(GeneratedWorld, TeamsFitTheirClassesAndTheRules) {
     EXPECT_EQ(places.size(), 12u);
     EXPECT_EQ(*places.begin(), 1);
     EXPECT_EQ(*places.rbegin(), 12);
+}
+
+// Last season as the new game tells it: each team's welcome letter gives
+// its place, which its group (top, midfield, back marker) takes, and the
+// history of that season ends in the same order. Once the midfield's
+// Halcyon was the constructors' champion of the letters and scored nothing
+// in the history.
+TEST_F(GeneratedWorld, LastSeasonsPlacesFollowTheGroupsAndTheHistory) {
+    SeasonHistory last{};
+    {
+        std::ifstream f(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "HISTORY.DAT", std::ios::binary);
+        f.seekg(0, std::ios::end);
+        const auto size = static_cast<std::streamoff>(f.tellg());
+        ASSERT_GE(size, static_cast<std::streamoff>(sizeof last));
+        f.seekg(size - static_cast<std::streamoff>(sizeof last));
+        f.read(reinterpret_cast<char*>(&last), sizeof last);
+        ASSERT_TRUE(f);
+    }
+    EXPECT_EQ(last.year, 1996);
+    auto points_of = [&](const TeamRecord& team) {
+        for (int32_t i = 0; i < last.team_count; ++i)
+            if (std::strcmp(last.teams[i].name, team.name) == 0) return last.teams[i].points[0];
+        ADD_FAILURE() << team.name << " is not in the history";
+        return -1;
+    };
+    for (int i = 1; i <= kChampionshipTeams; ++i) {
+        const TeamRecord& a = g_teams[g_team_list[i]];
+        const int32_t place = a.last_constructors_place;
+        const int32_t cls = g_team_class_defaults[g_team_list[i]];
+        EXPECT_EQ(cls, place <= 4 ? 1 : place <= 8 ? 4 : 7) << a.name << " placed " << place;
+        for (int j = 1; j <= kChampionshipTeams; ++j) {
+            const TeamRecord& b = g_teams[g_team_list[j]];
+            if (place < b.last_constructors_place) {
+                if (place == 1) {
+                    EXPECT_GT(points_of(a), points_of(b)) << a.name << " and " << b.name;
+                } else {
+                    EXPECT_GE(points_of(a), points_of(b)) << a.name << " and " << b.name;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "engine/utilities.h"
 #include "platform/platform.h"
 #include "test_support.h"
 #include "world_game_support.h"
@@ -20,6 +21,7 @@
 #include "world/initial_parts.h"
 #include "world/ledger.h"
 #include "world/new_game.h"
+#include "world/objectives.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -228,6 +230,35 @@ TEST_F(NewGame, TheYearsPlacesAreTakenOnceForEveryPlayer) {
     EXPECT_TRUE(new_year_posted);
 }
 
+// The objectives per season weigh the season being played: the new year
+// starts its points and places again, so last season's do not reach this
+// season's goal.
+TEST_F(NewGame, TheNewYearStartsTheSeasonsObjectiveCountsAgain) {
+    start_one_player_world(9);
+    const int32_t player = g_turn_order[g_turn_position];
+    g_objectives_off = 0;
+    g_mission[0] = kMissionAll;
+    for (int32_t w = 1; w < kMissionWords; ++w) g_mission[w] = 0;
+    g_mission[6] = 50;   // 50 points per season
+    g_mission[7] = 3;    // and twice in the first three
+    g_mission[8] = 2;
+    g_season_points_progress = 40;
+    g_season_places_progress = 1;
+    g_date = {1, 1, 1, 1998, 360000};
+    start_new_season(0);
+    EXPECT_EQ(g_season_points_progress, 0);
+    EXPECT_EQ(g_season_places_progress, 0);
+
+    // The second season's 20 points and one place miss the goal.
+    g_season_points_progress += 20;
+    g_season_places_progress += 1;
+    g_mission_achieved[player] = g_mission_failed[player] = 0;
+    test_season_objectives(player);
+    EXPECT_EQ(g_mission_achieved[player], 0);
+    EXPECT_EQ(g_mission_failed[player], 1);
+    g_objectives_off = 1;
+}
+
 TEST_F(NewGame, TheNewYearStartsTheTeamStatisticsWithItsYearAndNextSeasonsDrivers) {
     start_one_player_world(9);
     EXPECT_EQ(g_team_stats.year, 1997);
@@ -340,6 +371,34 @@ TEST_F(PartMakers, ClearingTheMarketKeepsTheTeamsOwnParts) {
     EXPECT_EQ(g_parts[2].kind, kPartBrakes);
     EXPECT_EQ(g_parts[2].entry_kind, kEntryMarketDesigned);
     EXPECT_EQ(g_parts[3].kind, 0);
+}
+
+// A first design's volume rating: its box in cubic centimetres between the
+// class's smallest and reference box, with only the length cut to whole
+// centimetres (the design office weighs its drafts the same way).
+TEST_F(PartMakers, InitialDesignsRateTheirVolumeWithOnlyTheLengthInWholeCentimetres) {
+    g_teams[9].driver_slots[1] = 2;
+    g_drivers[2].height = 173;
+    for (int32_t c = 0; c < kDesignClasses; ++c) create_initial_design(0, c, 1, 2);
+    create_initial_design(1, 2, 1, 2);
+    int32_t designs = 0, uneven = 0;
+    for (int32_t d = 1; d < kDesignSlots && g_designs[d].part_kind != 0; ++d) {
+        const DesignRecord& r = g_designs[d];
+        int32_t c = 0;
+        while (kDesignClassPartKind[c] != r.part_kind) ++c;
+        const DesignClassInfo& info = kDesignClassInfo[c];
+        auto cm3 = [](double l, double w, double h) { return l * w * h; };
+        const double smallest = cm3(info.min_length / 10.0, info.min_width / 10.0, info.min_height / 10.0);
+        const double reference = cm3(info.max_length / 10.0, info.max_width / 10.0, info.max_height / 10.0);
+        const double box = cm3(r.length_mm / 10, r.width_mm / 10.0, r.height_mm / 10.0);
+        const int32_t expected =
+            compute_ratio_100000(static_cast<int32_t>(box - smallest), static_cast<int32_t>(reference - smallest)) / 1000;
+        EXPECT_EQ(r.volume_rating, expected) << r.name << " " << r.length_mm << " x " << r.width_mm << " x " << r.height_mm;
+        ++designs;
+        uneven += r.width_mm % 10 != 0 || r.height_mm % 10 != 0;
+    }
+    EXPECT_EQ(designs, 10);
+    EXPECT_GT(uneven, 0) << "every width and height in whole centimetres: the case shows nothing";
 }
 
 TEST_F(PartMakers, InitialDesignsStayWithinTheRulesAndAFullTableMakesNothing) {

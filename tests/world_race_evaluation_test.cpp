@@ -522,6 +522,40 @@ TEST_F(RaceEvaluation, FebruaryBringsOneSponsorOfferUnlessTheIncomeIsHigh) {
     EXPECT_EQ(offers, 1);
 }
 
+// In October a sponsor whose team has grown stronger since the signing may
+// offer better terms: one step stronger gives a chance of 10 in 101 draws,
+// which the renewal modifier lowers (1) or raises (3) by 20.
+TEST_F(RaceEvaluation, OctobersBetterTermsFollowTheRenewalModifier) {
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].contract_state == 1) g_sponsors[i].contract_state = 0;
+    SponsorRecord& s = g_sponsors[40];
+    s.contract_state = 1;
+    s.annual_amount = 1'000'000;
+    s.level_at_signing = g_teams[kEvaluationPlayerTeam].strength - 1;
+    s.broke_off = 0;
+    g_date = {9, 10, 10, 1997, 9 * 360000};
+    struct Case {
+        int32_t modifier;
+        int32_t least, most;   // offers in 2,000 Octobers' days (expected 20, 614, 218)
+    };
+    for (const Case c : {Case{1, 0, 60}, Case{3, 500, 730}, Case{0, 150, 290}}) {
+        s.mood_at_signing = c.modifier;
+        int32_t offers = 0;
+        for (int day = 0; day < 2000; ++day) {
+            s.fax_offer_amount = 0;
+            generate_sponsor_offers(10);
+            if (s.fax_offer_amount > 0) {
+                ++offers;
+                EXPECT_EQ(s.notice, 3);
+                EXPECT_GE(s.fax_offer_amount, 1'100'000);
+                EXPECT_LE(s.fax_offer_amount, 1'300'000);
+            }
+        }
+        EXPECT_GE(offers, c.least) << "modifier " << c.modifier;
+        EXPECT_LE(offers, c.most) << "modifier " << c.modifier;
+    }
+}
+
 TEST_F(RaceEvaluation, RuleChangesStayInsideTheClassLimitsAndCountAtMostFourClasses) {
     int32_t front_wing_plus_two = 0;
     for (uint32_t seed = 1; seed <= 400; ++seed) {

@@ -453,17 +453,51 @@ TEST(WorldUpdates, EnginesBackFromServiceWaitForStoreRoomAndEmptyPlacesAreReport
     TeamRecord& t = g_teams[kPlayerTeam];
     for (int s = 1; s <= 24; ++s) t.buildings[s] = BuildingSlot{};
     t.buildings[4].type = 5;        // one finished store: ten engines
-    t.buildings[7].type = 5;
-    t.buildings[7].days_left = 2;   // one going up
-    std::memset(g_parts, 0, sizeof g_parts);
     auto engine = [](int32_t i, int32_t location) {
         g_parts[i].kind = kPartEngine;
         g_parts[i].entry_kind = kEntryOwn;
         g_parts[i].location = location;
     };
+    constexpr int32_t kAwayAtService = 20, kBackFromService = 21;
+    // The engines the team keeps take the store's places wherever they
+    // are (the store, the transporter, the cars); one away at service does
+    // not. Two come back from service.
+    struct Case {
+        const char* what;
+        std::vector<int32_t> kept;
+        int32_t taken;
+    };
+    const Case cases[] = {
+        {"nine in the store", {kInStore, kInStore, kInStore, kInStore, kInStore, kInStore, kInStore, kInStore, kInStore}, 1},
+        {"seven in the store, one on the transporter, one on a car",
+         {kInStore, kInStore, kInStore, kInStore, kInStore, kInStore, kInStore, kOnTransporter, kOnCar1 + 1}, 1},
+        {"ten on the transporter and the cars",
+         {kOnTransporter, kOnTransporter, kOnTransporter, kOnTransporter, kOnTransporter, kOnTransporter, kOnCar1,
+          kOnCar1, kOnCar1 + 1, kOnCar1 + 2},
+         0},
+        {"eight in the store, one away at service",
+         {kInStore, kInStore, kInStore, kInStore, kInStore, kInStore, kInStore, kInStore, kAwayAtService}, 2},
+    };
+    for (const Case& c : cases) {
+        std::memset(g_parts, 0, sizeof g_parts);
+        int32_t i = 1;
+        for (int32_t location : c.kept) engine(i++, location);
+        const int32_t first_back = i;
+        engine(i++, kBackFromService);
+        engine(i++, kBackFromService);
+        return_serviced_engines();
+        int32_t taken = 0;
+        for (int32_t k = first_back; k < i; ++k) taken += g_parts[k].location == kInStore;
+        EXPECT_EQ(taken, c.taken) << c.what;
+    }
+
+    // A store going up takes the engine that waits once it is finished.
+    t.buildings[7].type = 5;
+    t.buildings[7].days_left = 2;
+    std::memset(g_parts, 0, sizeof g_parts);
     for (int i = 1; i <= 9; ++i) engine(i, kInStore);
-    engine(10, 21);
-    engine(11, 21);
+    engine(10, kBackFromService);
+    engine(11, kBackFromService);
     return_serviced_engines();
     EXPECT_EQ(g_parts[10].location, kInStore);
     EXPECT_EQ(g_parts[11].location, 21);   // the store is full: it waits

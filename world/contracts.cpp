@@ -211,8 +211,9 @@ void offer_better_terms() {
         const int32_t d = team->strength - s.level_at_signing;
         if (d <= 0) continue;
         int32_t chance = d == 1 ? 10 : d == 2 ? 30 : d == 3 ? 70 : 100;
-        if (s.broke_off == 1) chance -= 20;
-        if (s.broke_off == 3) chance += 20;
+        // The renewal modifier: 1 lowers the chance, 3 raises it.
+        if (s.mood_at_signing == 1) chance -= 20;
+        if (s.mood_at_signing == 3) chance += 20;
         chance = std::clamp(chance, 0, 100);
         if (random_range(0, 100) <= chance) {
             // Each rise of the team's strength raises the amount again: a

@@ -200,6 +200,13 @@ int32_t design_family_latest_version(int32_t index, const char* name) {
     return 0;
 }
 
+int32_t compute_volume_rating(const DesignClassInfo& c, int32_t length, int32_t width, int32_t height) {
+    const float smallest = static_cast<float>(c.min_length * 0.1 * (c.min_width * 0.1) * (c.min_height * 0.1));
+    const float reference = static_cast<float>(c.max_length * 0.1 * (c.max_width * 0.1) * (c.max_height * 0.1));
+    const double box = truncate_to_int(truncate_to_int(length * 0.1) * (width * 0.1) * (height * 0.1));
+    return compute_ratio_100000(truncate_to_int(box - smallest), truncate_to_int(reference - smallest));
+}
+
 void round_design_values(int32_t a, int32_t k, int32_t b, int32_t e, int32_t& o1, int32_t& o2, int32_t& o3,
                          int32_t& o4) {
     auto position = [](int32_t v) { return static_cast<int32_t>(1.6 * static_cast<double>(v) + 239.0); };

@@ -52,6 +52,12 @@ void release_design_version(int32_t index);
 // keeps the family's word equal in every member.
 int32_t design_family_latest_version(int32_t index, const char* name);
 
+// The volume rating 0..100,000 of a design of the class with these
+// dimensions (millimetres): its box in cubic centimetres between the
+// class's smallest and reference box, the length cut to whole centimetres
+// first. The design office's drafts and the initial designs weigh alike.
+int32_t compute_volume_rating(const DesignClassInfo& c, int32_t length, int32_t width, int32_t height);
+
 // Slider positions of four design values: trunc(1.6 x value + 239) each.
 void round_design_values(int32_t a, int32_t k, int32_t b, int32_t e, int32_t& o1, int32_t& o2, int32_t& o3,
                          int32_t& o4);

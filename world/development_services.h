@@ -57,6 +57,10 @@ struct DevelopmentServices {
     // assembled, 6 too few drivers, 7 spare car not assembled, 8 more than
     // two slick compounds per driver.
     int32_t (*check_departure)();
+    // 1 when the store has a place for another part of the kind: the team's
+    // own parts of it in the store, on the transporter and on the cars are
+    // fewer than its finished store buildings' places; else 0.
+    int32_t (*has_store_room_for_part)(int32_t kind);
 };
 extern DevelopmentServices g_development_services;
 

@@ -86,15 +86,6 @@ int32_t shape_score(int32_t length, int32_t width, int32_t height, const DesignC
     return (s < 0 ? 0 : s) / 1000;
 }
 
-// The box volume between the class's smallest and reference box, in whole
-// centimetres.
-int32_t volume_score(int32_t length, int32_t width, int32_t height, const DesignClassInfo& c) {
-    const int32_t box = (length / 10) * (width / 10) * (height / 10);
-    const int32_t smallest = (c.min_length / 10) * (c.min_width / 10) * (c.min_height / 10);
-    const int32_t reference = (c.max_length / 10) * (c.max_width / 10) * (c.max_height / 10);
-    return compute_ratio_100000(box - smallest, reference - smallest) / 1000;
-}
-
 } // namespace
 
 int32_t strength_to_level(int32_t strength) {
@@ -149,7 +140,7 @@ void create_initial_design(int32_t variant, int32_t c, int32_t count, int32_t le
     // A drop until the target is below 0; nor do the team's model values
     // stay within 0..100 through a long career. A rating takes the nearer end.
     a = std::clamp(a, 0, 100);
-    const int32_t volume = volume_score(dim[0], dim[1], dim[2], info);
+    const int32_t volume = compute_volume_rating(info, dim[0], dim[1], dim[2]) / 1000;
     const int32_t aero_2 = static_cast<int32_t>(g_team_aero_2[team]);
     const int32_t aero_3 = static_cast<int32_t>(g_team_aero_3[team]);
     const int32_t rl = dimension_ratio(dim[0], info.min_length, info.max_length);

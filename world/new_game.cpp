@@ -24,6 +24,7 @@
 #include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/new_game_services.h"
+#include "world/objectives.h"
 #include "world/part_tables.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
@@ -318,6 +319,9 @@ void start_new_season(int32_t new_game) {
         plat::trace("new-game", "calendar full: no new-year event");
     if (players_in_step()) g_season_ended = 0;
     g_test_drive_state = 1;
+    // The objectives per season count this season's points and places only.
+    g_season_points_progress = 0;
+    g_season_places_progress = 0;
     // The drivers' title headline belongs to the first season only.
     if (!new_game) set_press_given(kPressDriversTitle);
 

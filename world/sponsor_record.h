@@ -38,7 +38,7 @@ struct SponsorRecord {
     int32_t paid_amount;
     int32_t broke_off;
     int32_t team_slot;               // team contract slot held: 1 engines, 2 tyres, 3 fuel, 4 materials
-    int32_t mood_at_signing;
+    int32_t mood_at_signing;         // also the renewal modifier: 1 fewer better terms in October, 3 more
     int32_t cover_budget;            // a supplier's remaining cost share, -1 no limit
     int32_t cover_percent;
     int32_t technology;              // a supplier's technology 0..3
@@ -71,6 +71,7 @@ static_assert(offsetof(SponsorRecord, stake) == 76);
 static_assert(offsetof(SponsorRecord, annual_amount) == 84);
 static_assert(offsetof(SponsorRecord, paid_amount) == 96);
 static_assert(offsetof(SponsorRecord, team_slot) == 104);
+static_assert(offsetof(SponsorRecord, mood_at_signing) == 108);
 static_assert(offsetof(SponsorRecord, cover_budget) == 112);
 static_assert(offsetof(SponsorRecord, technology) == 120);
 static_assert(offsetof(SponsorRecord, promised_races) == 124);

@@ -7,6 +7,7 @@
 #include "world/clock_steps.h"
 #include "world/computer_teams.h"
 #include "world/current_team.h"
+#include "world/development_services.h"
 #include "world/faxes.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int32_t kRetiringDriverAge = 30;
 constexpr int32_t kRetiringEngineerAge = 48;
-constexpr int32_t kUpdatesStoreBuilding = 5;
-constexpr int32_t kStorePlacesPerUnit = 10;
 constexpr int32_t kBackFromService = 21;
 constexpr int32_t kFaxDriverRetires = 7;
 constexpr int32_t kFaxEmptySeats = 12;
@@ -42,12 +41,11 @@ void updates_post_fax(int32_t kind, int32_t subject) {
 void change_computer_team_engines_step(int32_t) { change_computer_team_engines(); }
 void develop_computer_teams_step(int32_t) { develop_computer_teams(); }
 
-// The store takes another engine while its stored engines are fewer than
-// its finished store buildings' places.
+// The store takes another engine while its places hold more than the
+// engines the team keeps (in the store, on the transporter, on the cars).
 bool store_has_room_for_engine() {
-    int32_t parts[kPartListSize];
-    return list_parts(parts, kEntryOwn, kPartEngine, kInStore) <
-           count_finished_buildings(kUpdatesStoreBuilding) * kStorePlacesPerUnit;
+    return ask_service("development", g_development_services.has_store_room_for_part, "has_store_room_for_part", int32_t{0},
+                       kPartEngine) != 0;
 }
 
 } // namespace

@@ -453,7 +453,14 @@ bool check_zone_groups(const std::string& rsvg, const std::string& svg, const st
             failures.push_back(line);
             ok = false;
         } else if (b.x1 < z.x1 || b.y1 < z.y1 || b.x2 > z.x2 || b.y2 > z.y2) {
-            std::snprintf(line, sizeof line, "%s: group \"%s\" covers %d,%d-%d,%d, outside its zone %d,%d-%d,%d",
+            std::snprintf(line, sizeof line, "%s: group \"%s\" covers %d,%d-%d,%d, outside its %s %d,%d-%d,%d",
+                          z.name.c_str(), id.c_str(), b.x1, b.y1, b.x2, b.y2, z.slack >= 0 ? "outline" : "zone", z.x1,
+                          z.y1, z.x2, z.y2);
+            failures.push_back(line);
+            ok = false;
+        } else if (z.slack >= 0 && (b.x1 - z.x1 > z.slack || b.y1 - z.y1 > z.slack || z.x2 - b.x2 > z.slack ||
+                                    z.y2 - b.y2 > z.slack)) {
+            std::snprintf(line, sizeof line, "%s: group \"%s\" covers %d,%d-%d,%d, short of its outline %d,%d-%d,%d",
                           z.name.c_str(), id.c_str(), b.x1, b.y1, b.x2, b.y2, z.x1, z.y1, z.x2, z.y2);
             failures.push_back(line);
             ok = false;

@@ -69,10 +69,14 @@ std::string zone_group_id(const std::string& zone_name);
 struct ZoneRect {
     std::string name;
     int x1, y1, x2, y2;   // inclusive
+    // With 0 or more, the group is an object that the rectangle outlines:
+    // its drawing comes within this many pixels of each side.
+    int slack = -1;
 };
 // Renders each zone's group alone (workdir holds the scratch files) and
-// adds a line to failures for each group that is missing, draws nothing or
-// draws outside its zone. True when every group stays inside.
+// adds a line to failures for each group that is missing, draws nothing,
+// draws outside its rectangle or, for an outlined object, leaves a side of
+// it too far. True when every group passes.
 bool check_zone_groups(const std::string& rsvg, const std::string& svg, const std::vector<ZoneRect>& zones,
                        const std::string& workdir, std::vector<std::string>& failures);
 

@@ -1,5 +1,7 @@
 // Checks that every hot zone's object in the hubs' SVG pictures stays in
-// its zone; the build runs it before the pictures are used.
+// its zone, and where the highlights outline the objects that each outline
+// holds its object and stands in its zone; the build runs it before the
+// pictures are used.
 //
 //   hubzones RSVG_CONVERT SVG_DIR WORK_DIR STAMP
 #include <cstdio>
@@ -17,7 +19,8 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[3], ec);
     bool ok = true;
     for (const HubPicture& hub : kHubPictures) {
-        std::vector<std::string> failures;
+        std::vector<std::string> failures = check_object_frames(hub);
+        if (!failures.empty()) ok = false;
         const std::string svg = std::string(argv[2]) + "/" + hub.source + ".svg";
         if (!art::check_zone_groups(argv[1], svg, hub_zone_rects(hub), argv[3], failures)) ok = false;
         for (const auto& f : failures) std::fprintf(stderr, "hubzones: %s: %s\n", svg.c_str(), f.c_str());

@@ -389,14 +389,15 @@ const HubZone* find_hover_zone(const std::string& name) {
     return nullptr;
 }
 
-// A bright frame around the zone's panel, as much of it as lies right of
-// and below the highlight's place, with heavier corners; the rest stays
-// transparent so the panel's label shows through.
+// A bright frame round the zone's object (its outline, object_frame), with
+// heavier corners; the rest stays transparent so the object shows through.
 Canvas make_hover(const HubZone& z) {
-    const int w = z.x2 - z.hover_x + 1, h = z.y2 - z.hover_y + 1;
-    if (w < 8 || h < 8) throw std::runtime_error(std::string(z.hover_art) + ": its place lies beyond its zone");
+    const HubObjectFrame o = object_frame(z);
+    const int w = o.x2 - z.hover_x + 1, h = o.y2 - z.hover_y + 1;
+    const int x1 = o.x1 - z.hover_x, y1 = o.y1 - z.hover_y;
+    if (x1 < 0 || y1 < 0 || w - x1 < 8 || h - y1 < 8)
+        throw std::runtime_error(std::string(z.hover_art) + ": its object's outline does not lie right of and below its place");
     Canvas c = make_canvas(w, h);
-    const int x1 = std::max(z.x1 - z.hover_x, 0), y1 = std::max(z.y1 - z.hover_y, 0);
     const int fw = w - x1, fh = h - y1;
     frame_rect(c, x1, y1, fw, fh, grey(2));
     frame_rect(c, x1 + 1, y1 + 1, fw - 2, fh - 2, gold(15));

@@ -70,11 +70,16 @@ Canvas make_switch(bool on) {
     return c;
 }
 
+// The knob's grip in the rows round the track; the rows above and below
+// stay transparent.
 Canvas make_knob() {
     Canvas c = make_canvas(O::kKnobWidth, O::kKnobHeight);
-    draw_panel(c, 0, 0, O::kKnobWidth, O::kKnobHeight, steel(10), steel(14), steel(4), grey(2));
-    fill_rect(c, O::kKnobWidth / 2, 4, 1, O::kKnobHeight - 8, grey(2));
-    no_zero(c);
+    Canvas grip = make_canvas(O::kKnobWidth, O::kKnobGripHeight);
+    draw_panel(grip, 0, 0, O::kKnobWidth, O::kKnobGripHeight, steel(10), steel(14), steel(4), grey(2));
+    fill_rect(grip, O::kKnobWidth / 2, 3, 1, O::kKnobGripHeight - 6, grey(2));
+    no_zero(grip);
+    for (int y = 0; y < O::kKnobGripHeight; ++y)
+        for (int x = 0; x < O::kKnobWidth; ++x) put_pixel(c, x, O::kKnobGripTop + y, grip.pixels[static_cast<size_t>(y * grip.width + x)]);
     return c;
 }
 
@@ -127,10 +132,11 @@ Canvas make_options_picture() {
     for (int q = 0; q < 3; ++q)
         draw_released(c, O::kQualityX, O::kQualityY[q], O::kQualityX + O::kQualityWidth - 1,
                       O::kQualityY[q] + O::kQualityHeight - 1, O::kQualityLabels[q]);
-    // The volume knob's track with its caption above it (below, the caption
-    // ran into the online-help switch).
-    fill_rect(c, O::kKnobLeft, O::kKnobY + 13, 161 + O::kKnobWidth, 4, grey(1));
-    draw_text(c, O::kKnobLeft, O::kKnobY + 1, 161 + O::kKnobWidth, "CD volume", 9, false, grey(24), Align::Centre);
+    // The volume knob's track with its caption above the knob's grip (below,
+    // the caption ran into the online-help switch).
+    fill_rect(c, O::kKnobLeft, O::kKnobTrackY, 161 + O::kKnobWidth, O::kKnobTrackHeight, grey(1));
+    const O::Rect& t = O::kVolumeCaption;
+    draw_text(c, t.x1, t.y1, t.x2 - t.x1 + 1, "CD volume", 9, false, grey(24), Align::Centre);
     draw_released(c, O::kLoadMode.x1, O::kLoadMode.y1, O::kLoadMode.x2, O::kLoadMode.y2, "LOAD");
     draw_released(c, O::kSaveMode.x1, O::kSaveMode.y1, O::kSaveMode.x2, O::kSaveMode.y2, "SAVE");
     for (int slot = 1; slot <= 10; ++slot) {

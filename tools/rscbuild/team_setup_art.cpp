@@ -86,6 +86,20 @@ Canvas make_outline(int w, int h, int thickness, uint8_t colour) {
     return c;
 }
 
+// The own team's scroll knob: a grip on the track's left edge. Its place
+// lies left of the track, over the marked row's frame, so the columns from
+// its place to the track stay clear.
+Canvas make_scroll_knob() {
+    Canvas c = make_canvas(kScrollKnobWidth, kScrollKnobHeight);
+    const int x = kScrollTrackX - kScrollKnobX - kScrollGripWidth + 1;
+    fill_rect(c, x, 0, kScrollGripWidth, kScrollKnobHeight, gold(11));
+    draw_bevel(c, x, 0, kScrollGripWidth, kScrollKnobHeight, gold(15), gold(6), 1);
+    frame_rect(c, x, 0, kScrollGripWidth, kScrollKnobHeight, grey(2));
+    for (int y = kScrollKnobHeight / 2 - 4; y <= kScrollKnobHeight / 2 + 4; y += 4)
+        draw_line(c, x + 2, y, x + kScrollGripWidth - 3, y, gold(5));
+    return c;
+}
+
 writers::Bytes make_symbols() {
     std::vector<Canvas> set;
     for (int f = 1; f <= 4; ++f) {
@@ -316,7 +330,7 @@ writers::Bytes make_team_setup_art(const CatalogueEntry& e, size_t budget) {
     else if (n == "engine_maker_logos") b = make_maker_logos();
     else if (n == "own_team_row_frames") b = make_row_frames();
     else if (n == "own_team_scroll_track") b = coded_set({make_outline(2, kScrollTravel + kScrollKnobHeight, 1, steel(12))});
-    else if (n == "own_team_scroll_knob") b = coded_set({make_outline(kScrollKnobWidth, kScrollKnobHeight, 2, gold(11))});
+    else if (n == "own_team_scroll_knob") b = coded_set({make_scroll_knob()});
     else if (n == "own_team_seat_button") b = coded_set({make_outline(kSeatButtonWidth, kSeatButtonHeight, 1, gold(15))});
     else if (n == "own_team_engine_list_pictures") b = make_engine_list();
     else if (n == "colour_scheme_pictures") b = make_scheme_pictures();

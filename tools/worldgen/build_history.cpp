@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "tools/worldgen/tsv_table.h"
 #include "tools/worldgen/world_build.h"
 
 namespace build_history_local {
@@ -46,6 +48,26 @@ void format_speed(char (&to)[12], int64_t metres, int32_t hundredths) {
 struct Entry {
     int32_t driver, team, score, place, code;
 };
+
+// The teams' last places (teams.tsv) are the order the last season of the
+// history ends in: the champion alone at the top, and no team ahead of one
+// with more points. The welcome letters and the history screen then tell
+// the same story.
+void check_last_places(const World& world, const SeasonHistory& last) {
+    for (int32_t i = 0; i < last.team_count; ++i)
+        for (int32_t j = 0; j < last.team_count; ++j) {
+            const TeamRecord& a = world.teams[kListOrder[i]];
+            const TeamRecord& b = world.teams[kListOrder[j]];
+            const int32_t pa = last.teams[i].points[0], pb = last.teams[j].points[0];
+            const bool wrong = a.last_constructors_place < b.last_constructors_place &&
+                               (pa < pb || (a.last_constructors_place == 1 && pa == pb));
+            if (wrong)
+                fail("teams.tsv", std::string(a.name) + " is placed " + std::to_string(a.last_constructors_place) +
+                                      " with " + std::to_string(pa) + " points of " + std::to_string(last.year) +
+                                      ", " + b.name + " " + std::to_string(b.last_constructors_place) + " with " +
+                                      std::to_string(pb));
+        }
+}
 
 } // namespace build_history_local
 
@@ -139,5 +161,6 @@ std::vector<SeasonHistory> build_history(const World& world) {
         }
         seasons.push_back(h);
     }
+    check_last_places(world, seasons.back());
     return seasons;
 }
