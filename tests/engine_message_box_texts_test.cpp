@@ -19,6 +19,7 @@
 #include "engine/message_box.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
+#include "engine/resources.h"
 #include "engine/text_check.h"
 #include "engine/text_log.h"
 #include "engine/timer.h"

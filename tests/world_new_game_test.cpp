@@ -17,6 +17,7 @@
 #include "world_game_support.h"
 #include "world/calendar.h"
 #include "world/design_store.h"
+#include "world/game_state.h"
 #include "world/game_clock.h"
 #include "world/initial_parts.h"
 #include "world/ledger.h"
