@@ -355,7 +355,7 @@ void enter_weekend_hub() {
     if (g_new_turn) {
         g_turn_signal = 0;
         g_turn_end_fade = 0;
-        move_element(g_turn_bar_element, 0, kHubSessionBarY);
+        place_turn_bar(0, kHubSessionBarY);
         g_hot_seat = 1;
         g_time_up_handled = 0;
         play_movie(kTurnCardFilm);

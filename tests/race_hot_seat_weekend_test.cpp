@@ -9,10 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "content/resources.h"
 #include "editors_support.h"
+#include "engine/element_lists.h"
+#include "engine/frame_cycle.h"
+#include "engine/game_link.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
+#include "engine/renderer.h"
+#include "engine/sprite_sets.h"
 #include "engine/timer.h"
+#include "engine/turn_bar.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
@@ -59,6 +66,50 @@ struct HotSeatWeekend : ::testing::Test {
         stop_game_timer();
     }
 };
+
+// A screen the frames have drawn for a while against the same screen drawn
+// afresh, every element that shows something drawn again over the
+// background: the pixels the frames' display differs by (what a frame
+// erased and no frame drew again), and the turn bar's row there. The
+// schedule's wind speed is a gust drawn at random each time: its read-out
+// is left out.
+struct DrawnAfresh {
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    };
+    WeekendState state;
+    Area skip;
+    int32_t frames = 0;
+    int32_t bar_y = -1;
+    long off = -1;
+};
+DrawnAfresh g_afresh[2] = {{WeekendState::GarageSession, {}}, {WeekendState::Schedule, {264, 92, 52, 9}}};
+
+void mark_showing_for_afresh(ScreenElement* list, int32_t count) {
+    for (int32_t i = 1; i <= count; ++i)
+        if (list[i].hidden == 0 && (list[i].frame != 0 || list[i].text != nullptr)) list[i].dirty = 1;
+}
+
+// At each frame's end, before the global checks: the 80th frame of a
+// running session on each screen of g_afresh is compared.
+void compare_with_screen_drawn_afresh() {
+    for (DrawnAfresh& a : g_afresh) {
+        if (g_weekend_state != a.state || !g_session_started || ++a.frames != 80) continue;
+        a.bar_y = g_turn_bar_element.y;
+        const std::vector<uint8_t> framed = display_copy();
+        mark_showing_for_afresh(g_screen_elements, std::min(g_screen_element_count, kScreenElementCount - 1));
+        mark_showing_for_afresh(g_global_elements, std::min(g_global_element_count, kGlobalElementCount - 1));
+        g_turn_bar_shown = 1;
+        render_screen_elements(g_screen_element_count);
+        const std::vector<uint8_t> afresh = display_copy();
+        a.off = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x)
+                if (!a.skip.contains(x, y)) a.off += framed[y * 640 + x] != afresh[y * 640 + x];
+    }
+    check_global_events();
+}
 
 // Every screen answered as it comes: the turn cards confirmed, questions
 // answered yes (the overview's "Switch to ..." among them), the hub's
@@ -178,6 +229,32 @@ TEST_F(HotSeatWeekend, ATurnRunOutLeavesTheLockedOverviewItsSessionsStart) {
     const size_t card = t.find("turn-card", ran);
     ASSERT_NE(card, std::string::npos) << t;
     EXPECT_NE(t.find("overview session 1 track 1 skip 0000 locked 0", card), std::string::npos) << t;
+}
+
+// A two-player game's first training, watched on the "GARAGE" screen and
+// on the schedule opened from it: on both the turn bar stands above the
+// panel bar (row 396), and what the frames show is the screen as drawn
+// afresh: the bar's lift from the foot took back nothing that stands under
+// its old place or its new (car 1's lap time, lap and best among them).
+TEST_F(HotSeatWeekend, TheLiftedTurnBarLeavesTheScreenUnderIt) {
+    for (DrawnAfresh& a : g_afresh) a = DrawnAfresh{a.state, a.skip};
+    load_sprite_set(g_turn_bar_element, rsc::turn_bar, 0);
+    place_turn_bar(0, 458);
+    g_game_callbacks.on_frame_end = compare_with_screen_drawn_afresh;
+    const std::string s = "on_picture 0xA76D4D 150 250 436\n" + first_session_from_hub() +
+                          "wait 120\nshot garage.png\nclick 170 380\nwait_picture 0xA194FA\nwait 120\n"
+                          "shot schedule.png\nclick 160 2 right\nwait 60\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    restore_game_hooks();
+    free_element_frames(g_turn_bar_element, 1);
+    for (const DrawnAfresh& a : g_afresh) {
+        EXPECT_GE(a.frames, 80) << number_of(a.state) << screen.platform.trace_text();
+        EXPECT_EQ(a.bar_y, 396) << number_of(a.state);
+        EXPECT_EQ(a.off, 0) << number_of(a.state) << ": pixels the frames left off the screen drawn afresh";
+    }
 }
 
 } // namespace
