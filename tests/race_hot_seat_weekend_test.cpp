@@ -231,6 +231,44 @@ TEST_F(HotSeatWeekend, ATurnRunOutLeavesTheLockedOverviewItsSessionsStart) {
     EXPECT_NE(t.find("overview session 1 track 1 skip 0000 locked 0", card), std::string::npos) << t;
 }
 
+// The mark of a turn whose time ran out is the turn's own: the first player
+// comes to the weekend with the mark his turn at the site left ("Playing
+// time is up !" there), and his first overview opens as any other, his
+// training not skipped. His time runs out in that training: the session
+// ends, the timing monitor shows it, and the next player's overview opens
+// unlocked with his own first training ahead.
+TEST_F(HotSeatWeekend, ATurnsRunOutMarksOnlyThatTurn) {
+    // As the last player's departure leaves it: his turn's end begins the
+    // weekend's first turn.
+    g_turn_time_up = 1;
+    g_new_turn = 1;
+    g_turn_time_minutes = 1;   // the bar fills in 6,000 ticks
+    // No wait for the "GARAGE" screen: a locked overview would not open it.
+    const std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
+                          "wait_picture 0x6FFD28 20000\nwait 60\n" + std::string(kHubToOverview) +
+                          overview_start_line(1) + "wait 200\nshot first_training.png\n"
+                          "wait_picture 0x8D8F8B 20000\nwait 40\nshot time_up.png\nclick 160 2 right\n"
+                          "wait_picture 0x8ECF95 20000\nwait 60\nshot next_player.png\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    const size_t first = t.find("overview session 1 track 1 skip");
+    ASSERT_NE(first, std::string::npos) << t;
+    EXPECT_EQ(t.compare(first, 45, "overview session 1 track 1 skip 0000 locked 0"), 0) << t.substr(first, 60);
+    const size_t up = t.find("race-weekend turn time up", first);
+    ASSERT_NE(up, std::string::npos) << t;
+    const size_t ended = t.find("garage session 1 ends", up);
+    ASSERT_NE(ended, std::string::npos) << t;
+    const size_t card = t.find("turn-card", ended);
+    ASSERT_NE(card, std::string::npos) << t;
+    const size_t next = t.find("overview session 1 track 1 skip", card);
+    ASSERT_NE(next, std::string::npos) << t;
+    EXPECT_EQ(t.compare(next, 45, "overview session 1 track 1 skip 0000 locked 0"), 0) << t.substr(next, 60);
+    EXPECT_EQ(g_turn_time_up, 0);
+}
+
 // A two-player game's first training, watched on the "GARAGE" screen and
 // on the schedule opened from it: on both the turn bar stands above the
 // panel bar (row 396), and what the frames show is the screen as drawn
