@@ -11,6 +11,7 @@
 
 #include "content/resources.h"
 #include "editors_support.h"
+#include "engine/blitters.h"
 #include "engine/element_lists.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
@@ -107,6 +108,38 @@ void compare_with_screen_drawn_afresh() {
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
                 if (!a.skip.contains(x, y)) a.off += framed[y * 640 + x] != afresh[y * 640 + x];
+    }
+    check_global_events();
+}
+
+// The timing monitor as it shows a session's results (no session runs):
+// the turn bar's place over its first and its 300th frame, the hot-seat
+// word there, and whether the bar stands on the display.
+struct ResultsMonitor {
+    int32_t frames = 0;
+    int32_t first_x = -1, last_x = -1;
+    int32_t hot_seat = -1;
+    bool bar_shown = false;
+};
+ResultsMonitor g_results_monitor;
+
+// The bar's frame drawn over the display changes nothing: it stands there.
+bool turn_bar_on_display() {
+    std::vector<uint8_t> with_bar = display_copy();
+    draw_element_clipped_to_screen(with_bar.data(), g_turn_bar_element);
+    return with_bar == display_copy();
+}
+
+void watch_results_monitor() {
+    ResultsMonitor& m = g_results_monitor;
+    if (g_weekend_state == WeekendState::TimingMonitor && !g_session_started) {
+        ++m.frames;
+        if (m.frames == 1) m.first_x = g_turn_bar_element.x;
+        if (m.frames == 300) {
+            m.last_x = g_turn_bar_element.x;
+            m.hot_seat = g_hot_seat;
+            m.bar_shown = turn_bar_on_display();
+        }
     }
     check_global_events();
 }
@@ -267,6 +300,32 @@ TEST_F(HotSeatWeekend, ATurnsRunOutMarksOnlyThatTurn) {
     ASSERT_NE(next, std::string::npos) << t;
     EXPECT_EQ(t.compare(next, 45, "overview session 1 track 1 skip 0000 locked 0"), 0) << t.substr(next, 60);
     EXPECT_EQ(g_turn_time_up, 0);
+}
+
+// With two players, the timing monitor that shows the first training's
+// results after it ends takes the turn bar off: the hot-seat turn pauses
+// there (the bar neither shows nor moves) and goes on after it.
+TEST_F(HotSeatWeekend, TheMonitorShowsTheResultsWithoutTheTurnBar) {
+    g_results_monitor = ResultsMonitor{};
+    g_turn_time_minutes = 5;   // a step every 56 ticks
+    load_sprite_set(g_turn_bar_element, rsc::turn_bar, 0);
+    place_turn_bar(0, 458);
+    g_game_callbacks.on_frame_end = watch_results_monitor;
+    const std::string s = "on_picture 0xA76D4D 150 250 436\n" + first_session_from_hub() + kGarageFastest +
+                          "wait_picture 0x8D8F8B 20000\nwait 400\nshot results.png\nclick 160 2 right\n"
+                          "wait_picture 0x6FFD28 20000\nwait 60\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    restore_game_hooks();
+    free_element_frames(g_turn_bar_element, 1);
+    const ResultsMonitor& m = g_results_monitor;
+    ASSERT_GE(m.frames, 300) << screen.platform.trace_text();
+    EXPECT_EQ(m.hot_seat, 0);
+    EXPECT_EQ(m.last_x, m.first_x) << "the turn's time ran on over the results";
+    EXPECT_FALSE(m.bar_shown);
+    EXPECT_EQ(g_hot_seat, 1);
 }
 
 // A two-player game's first training, watched on the "GARAGE" screen and
