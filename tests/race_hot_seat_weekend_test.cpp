@@ -34,6 +34,8 @@
 #include "world/objectives.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
+#include "world/race_view_words.h"
+#include "world/records/tyre_set.h"
 #include "world/weekend_state.h"
 #include "world_game_support.h"
 
@@ -142,6 +144,35 @@ void watch_results_monitor() {
         }
     }
     check_global_events();
+}
+
+// The race start's questions (a car on the tyres of the other weather):
+// once the race screen is up, before its start, every player's cars are
+// put on the other weather's tyres, so each pair is asked. The first box
+// that opens compares the screen under it with the screen drawn afresh.
+int32_t g_start_boxes = 0;
+long g_start_box_off = -1;
+uint32_t (*g_box_glyphs_question)() = nullptr;
+
+void put_players_on_the_other_tyres() {
+    if (g_weekend_session == 6 && g_weekend_state == WeekendState::Session && !g_race_started)
+        for (int32_t id = 1; id <= 2; ++id)
+            for (const int32_t e : g_teams[g_player_team[id]].race_entries)
+                g_car_slots[e].tyre_set = g_weather == Weather::Rain ? 1 : kRainTyreSet;
+    check_global_events();
+}
+
+uint32_t compare_under_the_start_box() {
+    if (g_weekend_session == 6 && g_weekend_state == WeekendState::Session && g_start_boxes++ == 0) {
+        const std::vector<uint8_t> under = display_copy();
+        mark_showing_for_afresh(g_screen_elements, kRaceSessionElements);
+        mark_showing_for_afresh(g_global_elements, std::min(g_global_element_count, kGlobalElementCount - 1));
+        render_screen_elements(kRaceSessionElements);
+        const std::vector<uint8_t> afresh = display_copy();
+        g_start_box_off = 0;
+        for (size_t i = 0; i < under.size(); ++i) g_start_box_off += under[i] != afresh[i];
+    }
+    return g_box_glyphs_question();
 }
 
 // Every screen answered as it comes: the turn cards confirmed, questions
@@ -326,6 +357,57 @@ TEST_F(HotSeatWeekend, TheMonitorShowsTheResultsWithoutTheTurnBar) {
     EXPECT_EQ(m.last_x, m.first_x) << "the turn's time ran on over the results";
     EXPECT_FALSE(m.bar_shown);
     EXPECT_EQ(g_hot_seat, 1);
+}
+
+// Both players' turns answered as they come, up to the race session
+// screen of the several players' qualifying.
+std::string to_the_shared_qualifying_script() {
+    return "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
+           "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
+           "on_picture 0x8D8F8B 40 160 2 right\non_picture 0x761B3B 300 160 2 right\n"
+           "on_picture 0x3900000 400 320 240\n" +
+           start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 40\n";
+}
+
+// The race session screen has no way off by the right button: in the
+// several players' qualifying it leaves nothing (no idle "GARAGE" opens),
+// and the session runs on there.
+TEST_F(HotSeatWeekend, TheRightButtonLeavesNoSharedQualifying) {
+    const std::string s = to_the_shared_qualifying_script() + "click 160 2 right\nwait 200\nshot qualifying_right.png\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    const size_t begun = t.find("session 4 begins");
+    ASSERT_NE(begun, std::string::npos) << t;
+    EXPECT_EQ(t.find("screen open garage_session", begun), std::string::npos) << t.substr(begun);
+    EXPECT_EQ(count_of(t.substr(begun), "screen close race_session"), 1) << "closed only by the quit\n" << t.substr(begun);
+    EXPECT_GT(g_session_elapsed, 0);
+}
+
+// At the race's start the tyre questions come over the race session screen
+// drawn whole: the panel bar's blocks and the drivers' strip with the rest.
+TEST_F(HotSeatWeekend, TheRaceStartsQuestionsComeOverTheWholeScreen) {
+    g_start_boxes = 0;
+    g_start_box_off = -1;
+    g_box_glyphs_question = g_game_questions.message_box_glyphs;
+    g_game_questions.message_box_glyphs = compare_under_the_start_box;
+    g_game_callbacks.on_frame_end = put_players_on_the_other_tyres;
+    const std::string right = "wait 40\nclick 160 2 right\n";
+    std::string s = to_the_shared_qualifying_script();
+    for (const char* pit : {"click 56 430\n", "click 216 430\n"})
+        s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
+             "wait_picture 0xD81D26\nwait 20\n";
+    s += "click 426 19\nwait_picture 0x761B3B 400000\nwait 100\n" + start_sessions_until("0xD81D26", 120, 100) +
+         "wait_picture 0xD81D26 400000\nwait 100\nshot race_start.png\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    restore_game_hooks();
+    EXPECT_EQ(g_start_boxes, 2) << "one question a player\n" << screen.platform.trace_text();
+    EXPECT_EQ(g_start_box_off, 0) << "pixels under the start's question off the screen drawn afresh";
 }
 
 // A two-player game's first training, watched on the "GARAGE" screen and
