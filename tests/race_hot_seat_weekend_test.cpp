@@ -24,11 +24,14 @@
 #include "engine_input_support.h"
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
+#include "race/race_session_layout.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
+#include "tools/artkit/text.h"
+#include "tools/artkit/ui_palette.h"
 #include "weekend_tyres_support.h"
 #include "world/hot_seat.h"
 #include "world/objectives.h"
@@ -153,6 +156,27 @@ void watch_results_monitor() {
 int32_t g_start_boxes = 0;
 long g_start_box_off = -1;
 uint32_t (*g_box_glyphs_question)() = nullptr;
+// The gauge panel's caption as the picture's art draws it: its inked pixels
+// and those of them the screen under the box shows otherwise (the players'
+// legend stands beside it, not over it).
+int g_caption_inked = 0, g_caption_off = -1;
+
+void compare_gauge_caption(const std::vector<uint8_t>& shown) {
+    constexpr uint8_t kUnset = 255;
+    std::string error;
+    ASSERT_TRUE(art::open_text_fonts("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", &error))
+        << error;
+    art::Canvas c = art::make_canvas(640, 480, kUnset);
+    art::draw_text(c, kGaugePanel.x, kGaugeCaptionY, kGaugePanel.w, "Your cars", 9, true, art::gold(14),
+                   art::Align::Centre, art::grey(2));
+    g_caption_inked = g_caption_off = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (c.pixels[i] != kUnset) {
+            ++g_caption_inked;
+            g_caption_off += shown[i] != c.pixels[i];
+        }
+}
 
 void put_players_on_the_other_tyres() {
     if (g_weekend_session == 6 && g_weekend_state == WeekendState::Session && !g_race_started)
@@ -165,6 +189,7 @@ void put_players_on_the_other_tyres() {
 uint32_t compare_under_the_start_box() {
     if (g_weekend_session == 6 && g_weekend_state == WeekendState::Session && g_start_boxes++ == 0) {
         const std::vector<uint8_t> under = display_copy();
+        compare_gauge_caption(under);
         mark_showing_for_afresh(g_screen_elements, kRaceSessionElements);
         mark_showing_for_afresh(g_global_elements, std::min(g_global_element_count, kGlobalElementCount - 1));
         render_screen_elements(kRaceSessionElements);
@@ -387,10 +412,13 @@ TEST_F(HotSeatWeekend, TheRightButtonLeavesNoSharedQualifying) {
 }
 
 // At the race's start the tyre questions come over the race session screen
-// drawn whole: the panel bar's blocks and the drivers' strip with the rest.
+// drawn whole: the panel bar's blocks and the drivers' strip with the rest,
+// the gauge panel's caption whole beside the players' legend.
 TEST_F(HotSeatWeekend, TheRaceStartsQuestionsComeOverTheWholeScreen) {
     g_start_boxes = 0;
     g_start_box_off = -1;
+    g_caption_inked = 0;
+    g_caption_off = -1;
     g_box_glyphs_question = g_game_questions.message_box_glyphs;
     g_game_questions.message_box_glyphs = compare_under_the_start_box;
     g_game_callbacks.on_frame_end = put_players_on_the_other_tyres;
@@ -408,6 +436,8 @@ TEST_F(HotSeatWeekend, TheRaceStartsQuestionsComeOverTheWholeScreen) {
     restore_game_hooks();
     EXPECT_EQ(g_start_boxes, 2) << "one question a player\n" << screen.platform.trace_text();
     EXPECT_EQ(g_start_box_off, 0) << "pixels under the start's question off the screen drawn afresh";
+    EXPECT_GT(g_caption_inked, 50);
+    EXPECT_EQ(g_caption_off, 0) << "pixels of \"Your cars\" off the screen";
 }
 
 // A two-player game's first training, watched on the "GARAGE" screen and
