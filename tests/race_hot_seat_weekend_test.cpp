@@ -2,6 +2,8 @@
 // each player runs the trainings and the warm-up in his own turns, the
 // qualifying and the race start with the last player's confirmation and run
 // once for both on the race session screen, and the results book both teams.
+// Beside it: a turn whose time runs out, the turn bar over the session
+// screens and the results, and the race session screen's own ways.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -62,6 +64,17 @@ struct HotSeatWeekend : ::testing::Test {
         reset_race_session_words();
         g_hot_seat = 1;
         g_turn_time_minutes = 30;
+    }
+    // The weekend from its hub, played by the script; its trace.
+    std::string play(const std::string& script) {
+        std::string error;
+        if (!plat::script_parse(script, error)) {
+            ADD_FAILURE() << error;
+            return "";
+        }
+        g_game_state = kStateRaceWeekend;
+        run_race_weekend(WeekendState::Hub);
+        return screen.platform.trace_text();
     }
     ~HotSeatWeekend() {
         g_garage_session_live = 0;
@@ -279,11 +292,7 @@ TEST_F(HotSeatWeekend, APlayerWhoLeavesHisTrainingKeepsTheTurnUntilItsEnd) {
                           "click 470 50\nwait_picture 0xDB01C8\n" + kGarageFastest +
                           "wait_picture 0x8D8F8B 20000\nwait 40\nclick 160 2 right\nwait_picture 0x8ECF95 20000\n"
                           "wait 60\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    run_race_weekend(WeekendState::Hub);
-    const std::string t = screen.platform.trace_text();
+    const std::string t = play(s);
     const size_t left = t.find("garage session 1 left at session time");
     ASSERT_NE(left, std::string::npos) << t;
     const size_t ended = t.find("garage session 1 ends at session time 360000", left);
@@ -303,11 +312,7 @@ TEST_F(HotSeatWeekend, ATurnRunOutLeavesTheLockedOverviewItsSessionsStart) {
                           "wait_picture 0x6FFD28 20000\nwait 7000\nwait_picture 0x8ECF95\nwait 60\n"
                           "shot locked.png\nclick 160 2 right\nwait 40\nclick 500 180\n"
                           "wait_picture 0x8D8F8B\nwait 40\nclick 160 2 right\nwait_picture 0x6FFD28\nwait 60\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    run_race_weekend(WeekendState::Hub);
-    const std::string t = screen.platform.trace_text();
+    const std::string t = play(s);
     const size_t locked = t.find("overview session 1 track 1 skip 1000 locked 1");
     ASSERT_NE(locked, std::string::npos) << t;
     // The right button leaves no locked overview; its session's start does.
@@ -338,11 +343,7 @@ TEST_F(HotSeatWeekend, ATurnsRunOutMarksOnlyThatTurn) {
                           overview_start_line(1) + "wait 200\nshot first_training.png\n"
                           "wait_picture 0x8D8F8B 20000\nwait 40\nshot time_up.png\nclick 160 2 right\n"
                           "wait_picture 0x8ECF95 20000\nwait 60\nshot next_player.png\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    run_race_weekend(WeekendState::Hub);
-    const std::string t = screen.platform.trace_text();
+    const std::string t = play(s);
     const size_t first = t.find("overview session 1 track 1 skip");
     ASSERT_NE(first, std::string::npos) << t;
     EXPECT_EQ(t.compare(first, 45, "overview session 1 track 1 skip 0000 locked 0"), 0) << t.substr(first, 60);
@@ -370,10 +371,7 @@ TEST_F(HotSeatWeekend, TheMonitorShowsTheResultsWithoutTheTurnBar) {
     const std::string s = "on_picture 0xA76D4D 150 250 436\n" + first_session_from_hub() + kGarageFastest +
                           "wait_picture 0x8D8F8B 20000\nwait 400\nshot results.png\nclick 160 2 right\n"
                           "wait_picture 0x6FFD28 20000\nwait 60\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    run_race_weekend(WeekendState::Hub);
+    play(s);
     restore_game_hooks();
     free_element_frames(g_turn_bar_element, 1);
     const ResultsMonitor& m = g_results_monitor;
@@ -399,11 +397,7 @@ std::string to_the_shared_qualifying_script() {
 // and the session runs on there.
 TEST_F(HotSeatWeekend, TheRightButtonLeavesNoSharedQualifying) {
     const std::string s = to_the_shared_qualifying_script() + "click 160 2 right\nwait 200\nshot qualifying_right.png\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    run_race_weekend(WeekendState::Hub);
-    const std::string t = screen.platform.trace_text();
+    const std::string t = play(s);
     const size_t begun = t.find("session 4 begins");
     ASSERT_NE(begun, std::string::npos) << t;
     EXPECT_EQ(t.find("screen open garage_session", begun), std::string::npos) << t.substr(begun);
@@ -429,10 +423,7 @@ TEST_F(HotSeatWeekend, TheRaceStartsQuestionsComeOverTheWholeScreen) {
              "wait_picture 0xD81D26\nwait 20\n";
     s += "click 426 19\nwait_picture 0x761B3B 400000\nwait 100\n" + start_sessions_until("0xD81D26", 120, 100) +
          "wait_picture 0xD81D26 400000\nwait 100\nshot race_start.png\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    run_race_weekend(WeekendState::Hub);
+    play(s);
     restore_game_hooks();
     EXPECT_EQ(g_start_boxes, 2) << "one question a player\n" << screen.platform.trace_text();
     EXPECT_EQ(g_start_box_off, 0) << "pixels under the start's question off the screen drawn afresh";
@@ -453,10 +444,7 @@ TEST_F(HotSeatWeekend, TheLiftedTurnBarLeavesTheScreenUnderIt) {
     const std::string s = "on_picture 0xA76D4D 150 250 436\n" + first_session_from_hub() +
                           "wait 120\nshot garage.png\nclick 170 380\nwait_picture 0xA194FA\nwait 120\n"
                           "shot schedule.png\nclick 160 2 right\nwait 60\nquit\n";
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(s, error)) << error;
-    g_game_state = kStateRaceWeekend;
-    run_race_weekend(WeekendState::Hub);
+    play(s);
     restore_game_hooks();
     free_element_frames(g_turn_bar_element, 1);
     for (const DrawnAfresh& a : g_afresh) {
