@@ -21,9 +21,9 @@ void run_turn_timer(int32_t present_now);
 // The bar's frame into the work buffer.
 void draw_turn_bar();
 
-// The bar set down at (x, y) off the frame cycle: a turn's start, a
-// player's saved place, a weekend screen lifting it over its panel bar as
-// it is built or dropping it as it closes. The screen it lands on is drawn
+// The bar set down at (x, y) off the frame cycle: a turn's start (at the
+// player's saved place or 0), a test run, a weekend screen lifting it over
+// its panel bar as it is built or dropping it as it closes. The screen it lands on is drawn
 // whole, so no old place is left for the next erase to take back.
 void place_turn_bar(int32_t x, int32_t y);
 

@@ -89,7 +89,8 @@ void store_live_player(PlayerState& b) {
 
 void take_live_player(const PlayerState& b) {
     g_live_player = b;
-    place_turn_bar(b.turn_bar_x, b.turn_bar_y);
+    g_turn_bar_element.x = b.turn_bar_x;
+    g_turn_bar_element.y = b.turn_bar_y;
 }
 
 // What the players share while the race is evaluated for each of them.
