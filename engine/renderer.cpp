@@ -51,6 +51,8 @@ void render_screen_elements(int32_t n) {
         for (int32_t i = 1; i <= kPanelIcons; ++i)
             if (icons[i].dirty) copy_element_rect(g_background_buffer, g_work_buffer, icons[i]);
     hide_turn_bar_when_unused();
+    const bool bar_moved = g_turn_bar_shown && turn_bar_moved();
+    if (bar_moved) mark_elements_under_turn_bar(n);
     // Most frames of a running session mark nothing: then nothing is drawn
     // or presented, and the cursor need not go into the work buffer and out.
     if (!g_turn_bar_shown && !any_element_marked(n)) {
@@ -62,7 +64,7 @@ void render_screen_elements(int32_t n) {
     }
 
     send_to_dirty(n, send_erase_message);
-    if (g_turn_bar_shown) copy_element_rect(g_background_buffer, g_work_buffer, g_turn_bar_element);
+    if (bar_moved) copy_element_rect(g_background_buffer, g_work_buffer, g_turn_bar_element);
 
     if (g_game_link.status_panel_shown)
         for (int32_t i = 1; i <= kPanelIcons; ++i)
@@ -85,6 +87,7 @@ void render_screen_elements(int32_t n) {
     for (int32_t i = 0; i <= g_global_element_count && i < kGlobalElementCount; ++i) g_global_elements[i].dirty = 0;
     if (g_turn_bar_shown) {
         g_present_rect(g_work_buffer, g_turn_bar_element);
+        settle_turn_bar();
         g_turn_bar_shown = 0;
     }
     if (with_cursor) remove_cursor_from_work_buffer();

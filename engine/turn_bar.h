@@ -20,3 +20,17 @@ constexpr int32_t kTurnBarSteps = 532;
 void run_turn_timer(int32_t present_now);
 // The bar's frame into the work buffer.
 void draw_turn_bar();
+
+// The bar set down at (x, y) off the frame cycle: a turn's start (at the
+// player's saved place or 0), a test run, a weekend screen lifting it over
+// its panel bar as it is built or dropping it as it closes. The screen it lands on is drawn
+// whole, so no old place is left for the next erase to take back.
+void place_turn_bar(int32_t x, int32_t y);
+
+// The renderer's part. The bar is erased only in a frame whose step moved
+// it, over its old and new place (a bar standing still is drawn over its
+// own image): what stands under that rectangle is marked to be drawn again
+// with it, and once presented its rectangle is its own place again.
+bool turn_bar_moved();
+void mark_elements_under_turn_bar(int32_t n);
+void settle_turn_bar();

@@ -32,6 +32,9 @@ constexpr int32_t kGaugeNameX = 533;
 // cars' start numbers at x 492 and 546 and beside each its tyre gauge over
 // its fuel gauge.
 constexpr SessionBox kGaugeLegend = {487, 17, 122, 76};
+// The panel's caption stands at its foot, under the legend's place: whole
+// with one player and with several.
+constexpr int32_t kGaugeCaptionY = kGaugeLegend.y + kGaugeLegend.h + 1;
 constexpr int32_t kLegendRowPitch = 18, kLegendNumberX[2] = {492, 546}, kLegendNumberY = 22;
 constexpr int32_t kSmallGaugeX[2] = {509, 563}, kSmallGaugeY = 23, kSmallFuelGaugeDy = 8;
 constexpr int32_t kSmallGaugeWidth = 34, kSmallGaugeHeight = 6;

@@ -594,16 +594,6 @@ void toggle_overtaking_films() {
     plat::trace("session", "%s", g_caption_text);
 }
 
-// The right button leaves the pit wall for the team's garage, which steps
-// the session on until the player comes back. The race runs on this screen
-// only, so there it leads nowhere.
-void leave_session_screen_for_garage() {
-    if (g_session_screen_leave || session_screen_in_race()) return;
-    g_return_screen = WeekendState::Session;
-    session_screen_leave_to(WeekendState::GarageSession);
-    plat::trace("session", "%d left for the garage", g_weekend_session);
-}
-
 SessionBox element_box(const ScreenElement& e) { return {e.x, e.y, e.width, e.height}; }
 
 void run_frame() {
@@ -758,7 +748,9 @@ void build_race_session_screen() {
     draw_finish_line_strip();
     forget_session_pictures();
     g_weather_before_render = g_weather;
-    redraw_dirty_screen_elements(element_count);
+    // The screen's and the panel bar's elements alike: the race start's
+    // questions come over the whole screen.
+    render_screen_elements(element_count);
     follow_weather_slowdown();
     present_screen();
     redraw_mouse_cursor();
@@ -804,7 +796,7 @@ void run_race_session_screen(int32_t element_count) {
                            .close = close_session_screen,
                            .wait = FrameWait::tick_unless_stepped,
                            .location_zones = 1,
-                           .right_button = leave_session_screen_for_garage,
+                           .right_button = keep_right_button,   // the session's panels lead off it
                            .leave = &g_session_screen_leave};
     // A session that ended beneath a screen opened over this one ends here
     // without the screen being shown again.

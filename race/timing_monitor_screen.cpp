@@ -243,11 +243,17 @@ void step_monitor() {
 }
 
 bool g_monitor_lifted = false;
+// The hot-seat word as the monitor found it, given back as it closes.
+int32_t g_monitor_kept_hot_seat = 0;
 
 void build_monitor() {
     const int32_t element_count = g_screen_element_count;
     g_monitor_lifted = g_session_started && !g_session_over;
     lift_turn_bar(g_monitor_lifted);
+    // Over results (no session runs) the turn pauses: no turn bar, and its
+    // time does not run.
+    g_monitor_kept_hot_seat = g_hot_seat;
+    if (!g_monitor_lifted) g_hot_seat = 0;
     g_timing_point = g_session_started ? g_monitor_timing_point : TimingPoint::Line;
     if (g_timing_point != TimingPoint::Line) {
         g_split_copy_held = 0;
@@ -287,6 +293,7 @@ void close_monitor() {
     close_timing_monitor();
     free_weekend_panel_bar();
     if (g_monitor_lifted) lift_turn_bar(false);
+    g_hot_seat = g_monitor_kept_hot_seat;
 }
 
 } // namespace
@@ -383,6 +390,7 @@ void reset_timing_monitor_screen_words() {
     reset_to_zero(g_monitor_texts);
     reset_to_zero(g_monitor_was_pressed);
     reset_to_zero(g_monitor_lifted);
+    reset_to_zero(g_monitor_kept_hot_seat);
 }
 
 void reset_timing_monitor_screen_record() { g_timing_monitor_screen_record = TimingMonitorScreenWords{}; }

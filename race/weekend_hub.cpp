@@ -353,9 +353,12 @@ void enter_weekend_hub() {
     g_location = kInSession;
     load_palette(g_current_palette, kMainResourceFile, rsc::weekend_hub_pal);
     if (g_new_turn) {
+        // The last turn's end is not this one's: a mark left by a time that
+        // ran out (at the site, or in a training) would lock his overview.
         g_turn_signal = 0;
+        g_turn_time_up = 0;
         g_turn_end_fade = 0;
-        move_element(g_turn_bar_element, 0, kHubSessionBarY);
+        place_turn_bar(0, kHubSessionBarY);
         g_hot_seat = 1;
         g_time_up_handled = 0;
         play_movie(kTurnCardFilm);

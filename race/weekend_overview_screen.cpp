@@ -515,7 +515,10 @@ void build_weekend_overview() {
 }
 
 void step_weekend_overview() {
-    if (g_turn_time_up && !g_overview_locked) {
+    // The mark is taken once, on the first frame after it was set (the build
+    // locked the screen already when it came with it): the lock is this
+    // player's, the next turn starts unmarked.
+    if (g_turn_time_up) {
         mark_current_session_skipped();
         g_turn_time_up = 0;
         lock_overview();

@@ -87,7 +87,9 @@ int32_t load_of(const CarSlot* car) {
     return std::clamp(g_car_load[car->owner_code], 0, kLoadMax);
 }
 
-bool race_has_started() { return g_weekend_session == 6 && g_race_started; }
+// From the race's confirmed start on, the race screen's first frame
+// included (its start's tasks come after the bar is built).
+bool race_has_started() { return g_weekend_session == 6 && g_session_started; }
 
 bool player_has_usable_car() { return is_car_usable(1) || is_car_usable(2) || is_car_usable(3); }
 
@@ -267,14 +269,14 @@ bool player_has_team(int32_t player) {
     return team >= 1 && team <= kTeamCount;
 }
 
-// Whether player k has a car the set-up may work on. With several players
-// the usable-car test reads the current player's tables: only the current
-// player's answer is known without switching, the others' cars are taken
-// as usable (their set-up button then switches and asks again).
+// Player k's set-up button works unless the race has started and he has a
+// car the set-up could take (the usable-car test reads each player's cars
+// by id, whoever has the turn).
 bool player_setup_open(int32_t k) {
     if (!race_has_started()) return true;
-    if (g_current_team != g_player_team[k]) return true;
-    return !player_has_usable_car();
+    for (int32_t car = 1; car <= kCarsPerPlayer; ++car)
+        if (is_player_car_usable(k, car)) return false;
+    return true;
 }
 
 void build_several_player_bar() {

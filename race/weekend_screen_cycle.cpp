@@ -1,7 +1,6 @@
 #include "race/weekend_screen_cycle.h"
 
 #include "engine/cursor.h"
-#include "engine/element_placement.h"
 #include "engine/element_lists.h"
 #include "engine/fades.h"
 #include "engine/frame_cycle.h"
@@ -32,7 +31,7 @@ uint8_t g_placed_was_pressed = 0;
 
 void lift_turn_bar(bool above_panel_bar) {
     if (g_human_player_count <= 1) return;
-    move_element(g_turn_bar_element, g_turn_bar_element.x, above_panel_bar ? kTurnBarOverPanelBarY : kTurnBarHomeY);
+    place_turn_bar(g_turn_bar_element.x, above_panel_bar ? kTurnBarOverPanelBarY : kTurnBarHomeY);
 }
 
 void open_weekend_screen(uint32_t palette) {

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "engine/element_placement.h"
 #include "engine/turn_bar.h"
 #include "platform/trace.h"
 #include "world/car_part_copies.h"
@@ -33,7 +32,7 @@ void keep_test_run_slots() { std::memcpy(g_weekend_saved_slots, g_car_slots, siz
 
 void swap_in_test_run_slots() {
     g_saved_turn_bar_x = g_turn_bar_element.x;
-    move_element(g_turn_bar_element, 0, g_turn_bar_element.y);
+    place_turn_bar(0, g_turn_bar_element.y);
     g_test_run_team = g_current_team;
     if (g_test_run_team < 1 || g_test_run_team > kTeamCount) return;
     TeamRecord& team = g_teams[g_test_run_team];
@@ -63,7 +62,7 @@ void swap_in_test_run_slots() {
 
 void undo_test_run_slots() {
     std::memcpy(g_car_slots, g_weekend_saved_slots, sizeof g_weekend_saved_slots);
-    move_element(g_turn_bar_element, g_saved_turn_bar_x, g_turn_bar_element.y);
+    place_turn_bar(g_saved_turn_bar_x, g_turn_bar_element.y);
     if (g_test_run_team < 1 || g_test_run_team > kTeamCount) return;
     TeamRecord& team = g_teams[g_test_run_team];
     const int32_t e1 = g_test_run_entries[0], e2 = g_test_run_entries[1];

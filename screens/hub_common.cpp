@@ -158,7 +158,7 @@ void start_hub_turn() {
     g_hot_seat = 1;
     play_movie(kTurnCardFilm);
     // A loaded game keeps the bar where it was.
-    move_element(g_turn_bar_element, g_just_loaded ? g_turn_bar_element.x : 0, kTurnBarY);
+    place_turn_bar(g_just_loaded ? g_turn_bar_element.x : 0, kTurnBarY);
     // The notices of the race this player has not seen yet.
     post_race_notices();
 }

@@ -1,6 +1,7 @@
 // The hot-seat turn bar: its pace, its end, and the turn signal it raises.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "content/resources.h"
@@ -10,6 +11,7 @@
 #include "engine/game_link.h"
 #include "engine/message_box.h"
 #include "engine/mouse.h"
+#include "engine/renderer.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
@@ -123,4 +125,41 @@ TEST(TurnBar, FullBarWaitsForTheMessageBoxToClose) {
     place_element(g_turn_bar_element, 0, 458, 1, 0);
     run_turn_timer(0);
     EXPECT_EQ(g_turn_time_up_latch, 0);
+}
+
+// What stands under the bar's rectangle (here a square under its clear top
+// rows, at its home row) stays on the display while the bar stands still
+// and while it steps: a step's erase takes back the old and the new place
+// once, and the square is drawn again with it. The bar itself stays drawn
+// over its own image.
+TEST(TurnBar, LeavesWhatStandsUnderItWhileItStandsAndSteps) {
+    TurnBarScreen screen;
+    g_game_callbacks.on_frame_end = [] {};
+    start_game_timer();
+    g_timer_paused = 0;
+    for (const int32_t minutes : {30, 0}) {   // standing, stepping in every frame
+        g_turn_time_minutes = minutes;
+        place_turn_bar(20, 458);
+        g_turn_ticks = 0;
+        ScreenElement& square = g_screen_elements[1];
+        square = element_at(30, 459, 40, 9);
+        square.behaviour = solid_square_behaviour;
+        square.param[0] = 250;
+        square.dirty = 1;
+        std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+        render_screen_elements(1);
+        for (int frame = 0; frame < 6; ++frame) run_screen_frame(1, 0, 0);
+        if (minutes) EXPECT_EQ(g_turn_bar_element.x, 20);
+        else EXPECT_GE(g_turn_bar_element.x, 24);
+        std::vector<uint8_t> expected(g_background_buffer, g_background_buffer + kScreenBytes);
+        for (int y = 459; y < 468; ++y) std::memset(expected.data() + y * 640 + 30, 250, 40);
+        draw_element(expected.data(), g_turn_bar_element);
+        const uint8_t* shown = plat::display_memory();
+        int off = 0;
+        for (int y = 440; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) off += shown[y * 640 + x] != expected[y * 640 + x];
+        EXPECT_EQ(off, 0) << minutes << " minutes: pixels of the foot off the square, the bar and the background";
+        square = ScreenElement{};
+    }
+    stop_game_timer();
 }

@@ -7,6 +7,7 @@
 
 #include "editors_support.h"
 #include "engine_input_support.h"
+#include "engine/element_behaviours.h"
 #include "engine/element_lists.h"
 #include "engine/hotspots.h"
 #include "engine/random.h"
@@ -17,9 +18,12 @@
 #include "race/track_path.h"
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
+#include "world/car_usable.h"
 #include "world/game_clock.h"
+#include "world/game_state.h"
 #include "world/hot_seat.h"
 #include "world/player_blocks.h"
+#include "world/player_tables.h"
 #include "world/players.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -202,6 +206,52 @@ TEST_F(PanelBarFixture, SeveralPlayersSwitchWithoutMovingTheDate) {
     g_weekend_screen_request = WeekendState::None;
     on_panel_bar_click(&g_global_elements[8], 8);
     EXPECT_EQ(g_weekend_screen_request, WeekendState::None);
+}
+
+// With several players each block's set-up button (element and zone 3k)
+// is dead from the race's start while that player has a car the set-up
+// could take (standing in its box, or the spare car along): whoever has
+// the turn, each player by his own cars. Before the start every button
+// works; a player whose cars all drive keeps his.
+TEST_F(PanelBarFixture, EachPlayersSetUpIsDeadInTheRaceWhileHeHasAUsableCar) {
+    const int32_t self = seat_two_players();
+    const int32_t state = g_game_state;
+    g_game_state = kStateRaceWeekend;
+    const struct {
+        bool started;
+        bool usable[3];   // by player id 1, 2
+        bool open[3];
+    } rows[] = {
+        {false, {false, true, true}, {false, true, true}},
+        {true, {false, true, true}, {false, false, false}},
+        {true, {false, false, true}, {false, true, false}},
+        {true, {false, true, false}, {false, false, true}},
+        {true, {false, false, false}, {false, true, true}},
+    };
+    for (const auto& r : rows) {
+        free_weekend_panel_bar();
+        g_weekend_session = 6;
+        g_session_started = r.started ? 1 : 0;
+        for (int32_t p = 1; p <= 2; ++p) {
+            g_spare_car_taken[p] = 0;
+            for (int32_t car = 1; car <= 2; ++car) {
+                const int32_t e = g_teams[g_player_team[p]].race_entries[car - 1];
+                g_car_setups[p][car].race_entry = e;
+                g_car_setups[p][car].dropped_out = 0;
+                // A usable player's first car stands in its box, the other drives.
+                g_car_slots[e].speed = r.usable[p] && car == 1 ? 0.0f : 150.0f;
+            }
+        }
+        build_weekend_panel_bar();
+        for (int32_t p = 1; p <= 2; ++p) {
+            const ScreenElement& button = g_global_elements[3 * p];
+            EXPECT_EQ(g_location_hotspots[3 * p].active, r.open[p] ? 1 : 0)
+                << "player " << p << (p == self ? " (his turn)" : "") << " started " << r.started;
+            EXPECT_EQ(element_has_behaviour(button, kBehaviourClickArea), !r.open[p]) << "player " << p;
+        }
+    }
+    g_session_started = 0;
+    g_game_state = state;
 }
 
 // Switching to another player's block and back packs and unpacks both

@@ -15,6 +15,7 @@
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
+#include "platform/display.h"
 #include "platform/script.h"
 #include "race/race_weekend.h"
 #include "race/schedule_screen.h"
@@ -178,6 +179,22 @@ TEST_F(TestRunWays, TheEndOfTheTestDays) {
     // today." answered yes.
     run_way(session + "click 160 2 right\nwait 40\nclick 376 230\nwait 400\n");
     EXPECT_NE(trace().find("event 12 "), std::string::npos) << trace();
+}
+
+// A test run has no overview: where a weekend's hub has the overview's
+// button in its bay, the test run's hub shows its bottom bar plain, each
+// row the colour the bar has left of its places.
+TEST_F(TestRunWays, TheHubsBarIsPlainWhereAWeekendHasTheOverviewsButton) {
+    run_way(hub + "wait 20\nshot test_run_hub.png\nquit\n");
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_TRUE(plat::read_png_rgb((screen.platform.dir / "test_run_hub.png").string(), w, h, rgb));
+    ASSERT_EQ(w, 640);
+    int off = 0;
+    for (int y = 437; y < 480; ++y)
+        for (int x = 460; x < 640; ++x)
+            for (int k = 0; k < 3; ++k) off += rgb[(y * 640 + x) * 3 + k] != rgb[(y * 640 + 150) * 3 + k];
+    EXPECT_EQ(off, 0) << "values off the bar's plain rows at the foot's right";
 }
 
 // The weekend opens with the team's arrival: by road in the country the

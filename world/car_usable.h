@@ -15,6 +15,9 @@ extern int32_t& g_in_weekend_workshop;
 extern int32_t& g_from_wind_tunnel;
 
 int32_t is_car_usable(int32_t car);
+// The same for player 1..4's car, whoever has the turn: the cars' set-ups
+// and the spare car's trip are kept by player id.
+int32_t is_player_car_usable(int32_t player, int32_t car);
 int32_t is_car_dropped_out(int32_t car);
 // The car when usable, else the next usable one of 1..3 in cyclic order,
 // 0 when none; outside the race weekend the car itself.

@@ -118,15 +118,13 @@ Canvas make_hub(const std::string& stem, const writers::Palette& palette, int da
 }
 
 // The weekend hub: the pit garage drawn as SVG, its car in the team's
-// colour; no status board and no date, one bay in the bottom bar for the
-// overview's button.
+// colour; no status board and no date, and a plain bottom bar: the
+// overview's button brings its own bay (a test run has no overview).
 Canvas make_weekend_hub(const std::string& stem, const writers::Palette& palette) {
     Canvas c = load_rendered_picture(stem, palette, false, true);
     if (c.width != 640 || c.height != 480) throw std::runtime_error(stem + ": the drawing is not 640 x 480");
     fill_gradient_v(c, 0, 436, 640, 44, steel(6), steel(2));
     draw_line(c, 0, 436, 639, 436, steel(11));
-    const HubZone& z = kWeekendHubZones[18];
-    fill_rect(c, z.x1 - 2, kWeekendToggleY - 1, z.x2 - z.x1 + 5, 480 - kWeekendToggleY + 1, grey(3));
     return c;
 }
 
@@ -158,6 +156,17 @@ Canvas make_bar_frame(const HubBarButton& b, bool pressed) {
 // The weekend hub's one bar button: the weekend overview.
 constexpr HubBarButton kWeekendToggle = {"hub_overview_toggle", "Weekend overview", kWeekendToggleX, kWeekendToggleY,
                                          kWeekendHubZones[18].x1, kWeekendHubZones[18].x2};
+
+// The weekend overview's button in its bay down to the screen's foot, as
+// the other hubs' bays lie under their bar's top line: the hub draws it
+// into its picture outside a test run.
+Canvas make_weekend_toggle_frame(bool pressed) {
+    const HubZone& z = kWeekendHubZones[18];
+    Canvas c = make_canvas(z.x2 + 3 - kWeekendToggleX, 480 - kWeekendToggleY);
+    fill_rect(c, z.x1 - 2 - kWeekendToggleX, 0, z.x2 - z.x1 + 5, c.height, grey(3));
+    blit(c, make_bar_frame(kWeekendToggle, pressed), 0, 0, true);
+    return c;
+}
 
 const HubBarButton* find_bar_button(const std::string& name) {
     for (const HubBarButton& b : kHubBarButtons)
@@ -547,6 +556,7 @@ writers::Bytes make_hub_art(const CatalogueEntry& e, size_t budget) {
     if (const int button = nav_button_number(e.name, variant)) return make_nav_button(button, budget);
     if (const HubZone* z = find_hover_zone(e.name)) return coded_set({make_hover(*z)});
     if (const int icon = status_icon_number(e.name)) return make_status_icon(icon);
+    if (e.name == kWeekendToggle.art) return coded_set({make_weekend_toggle_frame(false), make_weekend_toggle_frame(true)});
     if (const HubBarButton* b = find_bar_button(e.name)) return coded_set({make_bar_frame(*b, false), make_bar_frame(*b, true)});
     if (e.name == kSiteNoProductionOverlay.art) return coded_set({make_overlay(kSiteNoProductionOverlay, "site_no_production")});
     if (e.name == kSiteNoDesignOverlay.art) return coded_set({make_overlay(kSiteNoDesignOverlay, "site_no_design")});

@@ -91,7 +91,7 @@ Canvas make_command_picture() {
     // two gauges per car.
     draw_panel(c, kGaugePanel.x, kGaugePanel.y, kGaugePanel.w, kGaugePanel.h, grey(5), grey(12), grey(2), grey(1));
     for (int car = 0; car < 2; ++car) fill_rect(c, kCarNumberX - 2, kCarNumberY[car] - 2, 31, 28, grey(2));
-    caption(c, kGaugePanel.x, kGaugePanel.y + 1, kGaugePanel.w, "Your cars", 8, gold(14), Align::Centre);
+    caption(c, kGaugePanel.x, kGaugeCaptionY, kGaugePanel.w, "Your cars", 9, gold(14), Align::Centre);
     for (int k = 0; k < 4; ++k) {
         window(c, {kGaugeX, kGaugeY[k], kGaugeWidth, kGaugeHeight});
         caption(c, kGaugeNameX, kGaugeY[k] - 1, kGaugeX - kGaugeNameX - 2, k % 2 ? "Fuel" : "Tyres", 7, steel(13));
