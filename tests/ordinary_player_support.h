@@ -140,14 +140,15 @@ inline std::string court_sponsors_script(const std::vector<OrdinarySponsor>& spo
 // (the technical director loads the cars, tyres and spares as it opens),
 // `months` month steps of its date, the cars' view whose day steps let time
 // pass until the trip falls due (then it closes; the steps left land on no
-// button), the depart button; then the weekend and the race's notices at the
+// button), the depart button; then the weekend (the notice of a field
+// widened to fifteen answered as it comes) and the race's notices at the
 // site.
 inline std::string ordinary_trip_script(int32_t months = 0) {
     std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
     for (int32_t m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
     s += "click 412 286\nwait_picture 0x14BDC83\nwait 30\n";
     for (int32_t d = 0; d < 25; ++d) s += "click 548 418\nwait 8\n";
-    s += "click 372 417\nwait 30\n" + weekend_script(900000);
+    s += "click 372 417\nwait 30\n" + weekend_script(900000, kAnswerFieldWidened);
     return s + "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\nwait 100\n";
 }
 

@@ -31,8 +31,9 @@ constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // The qualifying's overview when fewer than fifteen cars came within 107 %
 // of the pole: its notice that the field was widened to fifteen ("Not enough
 // drivers qualified !", shown as the overview has faded in) answered, and
-// its pressed button let go, before the overview is left. A field of the
-// delivered drivers never needs it.
+// its pressed button let go, before the overview is left. Rain that comes
+// during the qualifying leaves the cars that had not set a dry time outside
+// 107 %, and a field of the delivered drivers needs it then.
 constexpr const char* kAnswerFieldWidened = "on_picture 0x26F754 10 376 230\nwait 60\non_picture 0x26F754 off\n";
 // The qualifying's runs from the "GARAGE" screen: the panel bar's pit
 // button opens the pit box, both cars (chosen in turn at the refuel row) get
