@@ -47,7 +47,7 @@ constexpr int32_t kKinds = 6;
 constexpr int32_t kKindList[kKinds] = {1, 4, 5, 7, 9, 10};
 constexpr const char* kKindNames[kKinds] = {"Radiators", "Electronics", "Suspension", "Brakes", "Engines", "Gearboxes"};
 constexpr int32_t kKindTabX = 106, kKindTabY = 42, kKindTabWidth = 70, kKindTabHeight = 20, kKindTabStep = 73;
-// The sort keys: name, quality, price, weight, and quality then weight.
+// The sort keys: name, quality, price, weight, and quality then the cheaper.
 constexpr int32_t kSortKeys = 5;
 constexpr int32_t kSortKeyList[kSortKeys] = {1, 2, 3, 4, 10};
 constexpr const char* kSortNames[kSortKeys] = {"Name", "Quality", "Price", "Weight", "Best"};
