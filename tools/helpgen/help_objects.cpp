@@ -495,7 +495,8 @@ std::vector<HelpScreen> make_development_screens() {
             return HelpObject{"order-buttons", L::kButtonX[0], L::kFirstRowY - 2, L::kButtonX[2] + L::kButtonWidth - 1,
                               L::kFirstRowY + (L::kRows - 1) * L::kRowStep + L::kButtonHeight - 3};
         };
-        const HelpObject figures = {"figures", L::kNameX, L::kShareY - 2, L::kValueX + L::kValueWidth - 3, L::kMoneyY + 15};
+        const HelpObject figures = {"figures", L::kNameX, L::kOrderedY - 2, L::kValueX + L::kValueWidth - 3,
+                                    L::kMoneyY + L::kFigureWellHeight - 3};
         const HelpObject logo = box("supplier", L::kLogoX, L::kLogoY, L::kLogoSize, L::kLogoSize);
         const HelpObject buy = box("buy", L::kBuyX, L::kBuyY, L::kBuyWidth, L::kBuyHeight);
         s.push_back({{"LAGER"},
@@ -521,7 +522,11 @@ std::vector<HelpScreen> make_development_screens() {
                       box("offers-on", L::kPagerX, L::kPagerNextY, L::kPagerSize, L::kPagerSize),
                       box("fewer", L::kMinusX, L::kQuantityY, L::kQtyButton, L::kQtyButton),
                       box("more", L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton),
-                      HelpObject{"figures", L::kFigureLabelX, L::kTotalY - 2, L::kPartsLogoX - 8, L::kPartsShareY + 14},
+                      box("reset", L::kResetX, L::kQuantityY, L::kResetWidth, L::kQtyButton),
+                      HelpObject{"figures", L::kFigureLabelX, L::kTotalY - 3, L::kOfferPictureX - 8, L::kStockQualityY + 11},
+                      box("design-office", L::kOfficeX, L::kWayY, L::kWayWidth, L::kWayHeight),
+                      box("factory", L::kFactoryX, L::kWayY, L::kWayWidth, L::kWayHeight),
+                      box("assembly-hall", L::kHallX, L::kWayY, L::kWayWidth, L::kWayHeight),
                       box("supplier", L::kPartsLogoX, L::kPartsLogoY, L::kLogoSize, L::kLogoSize),
                       box("buy", L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth, L::kBuyPartsHeight),
                       box("tyre-sets", L::kCloseX, L::kCloseY, L::kCloseWidth, L::kCloseHeight),
