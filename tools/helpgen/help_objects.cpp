@@ -588,9 +588,11 @@ std::vector<HelpScreen> make_development_screens() {
                       sized("store-up", W::kListUp), sized("store-down", W::kListDown), sized("setting", W::kKindPanel),
                       sized("more", W::kValueUp), sized("less", W::kValueDown), sized("setting-bar", W::kValueBar),
                       sized("repair", W::kAction[0]), sized("scrap", W::kAction[1]), sized("to-store", W::kAction[2]),
-                      sized("test-bench", W::kAction[3]), date(W::kDateX, W::kDateY, W::kDateWidth)}});
+                      sized("test-bench", W::kAction[3]), sized("tyres", W::kTyresPlate),
+                      date(W::kDateX, W::kDateY, W::kDateWidth)}});
         std::vector<HelpObject> view = {sized("interior", W::kViewInterior), sized("exterior", W::kViewExterior),
-                                        sized("back", W::kViewBack), sized("repair-all", W::kRepairAll)};
+                                        sized("back", W::kViewBack), sized("repair-all", W::kRepairAll),
+                                        sized("tyres", W::kViewTyres)};
         for (int32_t car = 0; car < 3; ++car) view.push_back(sized(numbered("car", car + 1).c_str(), W::kViewCar[car]));
         for (int32_t i = 0; i < 8; ++i) view.push_back(sized(numbered("part", i + 1).c_str(), W::panel_box(i)));
         s.push_back({{"E55A", "E55B"}, view});
