@@ -91,8 +91,8 @@ TEST(ScreenChain, TheStoresPanelAndTheLoadingsCloseLeaveWorkingScreens) {
                                // The hub's ramp button, the loading requester and its Tyres.
                                "click 577 458\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\n"
                                "wait_picture 0x1490D24\nwait 60\nclick 412 267\nwait_picture 0x14EBC03\nwait 60\n"
-                               // Back to the requester, Close, the ramp's loading again.
-                               "click 360 346\nwait_picture 0x1490D24\nwait 60\nclick 266 417\n"
+                               // Back to the requester (the car's radiator), Close, the ramp's loading again.
+                               "click 210 376\nwait_picture 0x1490D24\nwait 60\nclick 266 417\n"
                                "wait_picture 0x6BABBC\nwait 60\nclick 584 422\nwait_picture 0x1490D24\nwait 60\nquit\n";
     const ProgramRun r = Program().run(script, kQuickStartTeam9, "store");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;

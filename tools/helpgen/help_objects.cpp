@@ -543,7 +543,8 @@ std::vector<HelpScreen> make_development_screens() {
               at("load-all", L::kLoadAll), around("store", at("", L::kRowZones[0]), at("", L::kRowZones[1])),
               around("transporter", at("", L::kRowZones[2]), at("", L::kRowZones[3])),
               at("store-up", L::kRowArrows[0]), at("store-down", L::kRowArrows[1]), at("transporter-up", L::kRowArrows[2]),
-              at("transporter-down", L::kRowArrows[3]), at("volume", L::kVolumeBar),
+              at("transporter-down", L::kRowArrows[3]), at("store-scroll", L::kRowScroll[0]),
+              at("transporter-scroll", L::kRowScroll[1]), at("volume", L::kVolumeBar),
               around("kinds", at("", L::kTabs[0]), at("", L::kTabs[7])), at("tyres", L::kTyresLink),
               at("cars", L::kCarsLink), at("cars-picture", L::kCarsPicture), at("interior", L::kInterior),
               at("exterior", L::kExterior), at("car", L::kWarnings), at("track", L::kTrackBox)})
@@ -554,8 +555,9 @@ std::vector<HelpScreen> make_development_screens() {
                          L::kTyreRowTop + 4 * L::kTyreRowPitch + L::kTyreRowHeight - 1});
         for (int32_t car = 1; car <= 2; ++car)
             tyres.push_back(around(numbered("car", car).c_str(), at("", L::tyre_minus(car, 0)), at("", L::tyre_plus(car, 4))));
-        tyres.push_back(at("interior-parts", L::kInteriorParts));
-        tyres.push_back(at("exterior-parts", L::kExteriorParts));
+        tyres.push_back(at("interior", L::kTyreInterior));
+        tyres.push_back(at("exterior", L::kTyreExterior));
+        tyres.push_back({"parts", L::kTyreCarX, L::kTyreCarPanel.y1 + 2, L::kTyreInterior.x1 - 4, L::kTyreCarPanel.y2 - 2});
         s.push_back({{"E27"}, tyres});
         std::vector<HelpObject> cars = {date(L::kCarViewDateX, L::kCarViewDateY, 86), at("assembly-hall", L::kAssemblyHall),
                                         at("back", L::kCarViewBack), at("data-sheet", L::kPartSheet),
