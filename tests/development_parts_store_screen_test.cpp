@@ -43,15 +43,6 @@ const std::string kStoreResetAt =
 const std::string kStoreOpenPartsAt = store_button_middle(PartsStoreL::kOpenPartsX, PartsStoreL::kOpenPartsY,
                                                           PartsStoreL::kOpenPartsWidth, PartsStoreL::kOpenPartsHeight);
 
-// Each line found in the trace in turn, every one after the one before.
-void expect_store_lines_in_order(const std::string& trace, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = trace.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << at << "\n" << trace;
-        at = found + line.size();
-    }
-}
 
 TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
     // Headquarters -> development site -> parts store; compound B +1,
@@ -358,7 +349,7 @@ TEST(PartsStoreScreen, ThePanelsButtonsLeadToTheDesignOfficeTheFactoryAndTheAsse
                   "\nwait 150\nclick 484 453\nwait 150\n";
     const ProgramRun run = Program().run(script + "quit\n", kQuickStartTeam9, "ways");
     ASSERT_EQ(run.code, 0) << run.out;
-    expect_store_lines_in_order(run.trace, {"parts-store to site room 2", "screen open design_office", "screen open parts_store",
+    expect_in_order(run.trace, {"parts-store to site room 2", "screen open design_office", "screen open parts_store",
                                             "parts-store to site room 3", "screen open factory", "screen open parts_store",
                                             "parts-store to site room 4", "screen open assembly_hall",
                                             "screen open interior_view"});

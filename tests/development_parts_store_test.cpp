@@ -78,6 +78,15 @@ struct PartsStore : ::testing::Test {
         g_sponsors[kStoreSupplier].cover_budget = budget;
         g_sponsors[kStoreSupplier].cover_percent = percent;
     }
+    // Purchasing delegated with the parts-bought level at its best offers,
+    // the stock quantity and car selector region given.
+    static void delegate_purchasing(int32_t stock_quantity, int32_t region) {
+        init_leader_settings();
+        g_leader_settings.purchasing_delegated = 1;
+        g_leader_settings.stock_quantity = stock_quantity;
+        g_leader_settings.purchasing_cars.region = region;
+        g_leader_settings.parts_bought_level = 109;
+    }
     static int32_t count_parts(int32_t kind, int32_t entry_kind) {
         int32_t n = 0;
         for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i)
@@ -222,11 +231,7 @@ TEST_F(PartsStore, SupplierSharesFollowTheirBudget) {
 }
 
 TEST_F(PartsStore, TechnicalDirectorKeepsHisStock) {
-    init_leader_settings();
-    g_leader_settings.purchasing_delegated = 1;
-    g_leader_settings.stock_quantity = 60;
-    g_leader_settings.purchasing_cars.region = 4;
-    g_leader_settings.parts_bought_level = 109;
+    delegate_purchasing(60, 4);
     EXPECT_EQ(compute_leader_stock_target(), 9);
     EXPECT_EQ(count_purchasing_cars(6), 2);
     EXPECT_EQ(count_purchasing_cars(0), 0);
@@ -273,11 +278,7 @@ TEST_F(PartsStore, TechnicalDirectorKeepsHisStock) {
 }
 
 TEST_F(PartsStore, TechnicalDirectorBuysTheCheaperOfEqualQualityWhateverItWeighs) {
-    init_leader_settings();
-    g_leader_settings.purchasing_delegated = 1;
-    g_leader_settings.stock_quantity = 20;
-    g_leader_settings.purchasing_cars.region = 1;
-    g_leader_settings.parts_bought_level = 109;
+    delegate_purchasing(20, 1);
     g_engineers[30].team = kStoreTeam;
     g_engineers[30].job = kTechnicalDirectorJob;
     g_engineers[30].quality = 5;

@@ -482,11 +482,13 @@ TEST(TransporterRamp, LettersArrivingLeaveTheLoadingRequesterOpen) {
     EXPECT_EQ(count_of(r.trace, "transporter closed"), 1);
 }
 
-// The middle of a car picture's zone on the screen.
-std::string car_zone_click(int32_t id) {
+// The middle of a car picture's zone on the screen: the loading
+// requester's car, or another's by its zones' places.
+std::string car_zone_click(int32_t id,
+                           transporter_layout::Rect (*zone_rect)(const transporter_layout::CarZone&) = transporter_layout::car_zone_rect) {
     for (const transporter_layout::CarZone& z : transporter_layout::kCarZones)
         if (z.id == id) {
-            const transporter_layout::Rect r = transporter_layout::car_zone_rect(z);
+            const transporter_layout::Rect r = zone_rect(z);
             return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 10\n";
         }
     return "";
@@ -560,16 +562,6 @@ TEST(TransporterRamp, TheCarPicturesPartsPickTheKindsAndTheRowsShowTheirParts) {
         << "the tyres' warning blinks";
 }
 
-// The middle of a part's zone on the tyre view's car.
-std::string tyre_car_zone_click(int32_t id) {
-    for (const transporter_layout::CarZone& z : transporter_layout::kCarZones)
-        if (z.id == id) {
-            const transporter_layout::Rect r = transporter_layout::tyre_car_zone_rect(z);
-            return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 20\n";
-        }
-    return "";
-}
-
 // The tyre view's car: INTERIOR and EXTERIOR show that side's parts and
 // leave the view open; the tyres are loaded where they are; any other part
 // opens the loading on its kind, which stays the last of its side.
@@ -584,7 +576,8 @@ TEST(TransporterRamp, TheTyreViewsCarOffersEachSidesPartsToLoad) {
                                "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n"
                                "click 412 267\nwait_picture 0x14EBC03\nwait 30\nmove 600 470\nwait 5\nshot interior.png\nprobe\n" +
                                middle(TL::kTyreExterior) + "move 600 470\nwait 5\nshot exterior.png\n" +
-                               tyre_car_zone_click(58) + tyre_car_zone_click(61) + "wait_picture 0x1490D24\nwait 30\nquit\n";
+                               car_zone_click(58, TL::tyre_car_zone_rect) + "wait 10\n" + car_zone_click(61, TL::tyre_car_zone_rect) +
+                               "wait_picture 0x1490D24\nwait 30\nquit\n";
     const ProgramRun r = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "tyre-car");
     ASSERT_EQ(r.code, 0) << r.trace;
     EXPECT_EQ(count_of(r.trace, "screen close ramp_tyres"), 1) << r.trace;

@@ -19,16 +19,6 @@ namespace {
 constexpr const char* kToSiteHelpOff =
     "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nkey H\nwait 5\n";
 
-// Finds each line in turn, every one after the one before.
-void expect_in_order(const std::string& trace, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = trace.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << at << "\n" << trace;
-        at = found + line.size();
-    }
-}
-
 } // namespace
 
 // The design office's view hides its elements 40..128 and switches the
