@@ -50,6 +50,7 @@ const char* const kJobTitles[6] = {"", "Chief-Designer", "Development Engineer",
                                    "Technical Director"};
 
 enum CarViewsZone : int32_t {
+    kCarViewsTyresZone = 8,
     kCarViewsBackZone = 11,
     kCarViewsInteriorZone = 12,
     kCarViewsExteriorZone = 13,
@@ -61,6 +62,7 @@ enum CarViewsZone : int32_t {
 enum CarViewsElement : int32_t {
     kCarViewsIcon = 1,   // icons 1..8
     kCarViewsRepairAll = 9,
+    kCarViewsTyres = 18,   // a button in the place of its zone's click area
     kCarViewsSheet = 70,
     kCarViewsMechanicPhoto = 71,
 };
@@ -179,6 +181,16 @@ void views_update_controls() {
     all.hidden = 0;
     mark_element_dirty(all);
     set_hotspots_active(views_at_weekend() ? 0 : 1, kCarViewsRepairAllZone, kCarViewsRepairAllZone);
+    // The tyre sets are the weekend's: elsewhere the button takes no press.
+    ScreenElement& tyres = screen_el(kCarViewsTyres);
+    if (views_at_weekend()) make_push_button(tyres, kCarViewsTyresZone);
+    else make_picture_element(tyres);
+    set_element_frame(tyres, views_at_weekend() ? 1 : 3);
+    tyres.hidden = 0;
+    mark_element_dirty(tyres);
+    set_hotspot_rect(kCarViewsTyresZone, "car view", CVL::kViewTyres.x, CVL::kViewTyres.y,
+                     CVL::kViewTyres.x + CVL::kViewTyres.w - 1, CVL::kViewTyres.y + CVL::kViewTyres.h - 1,
+                     views_at_weekend() ? 1 : 0);
     set_hotspots_active(g_setup_car != 0 ? 1 : 0, kCarViewsPanelZone, kCarViewsPanelZone + panel_count() - 1);
     fill_view_parts();
     for (int32_t i = 0; i < panel_count(); ++i)
@@ -213,6 +225,9 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
     make_push_button(all, kCarViewsRepairAllZone);
     set_hotspot_rect(kCarViewsRepairAllZone, "car view", CVL::kRepairAll.x, CVL::kRepairAll.y,
                      CVL::kRepairAll.x + CVL::kRepairAll.w - 1, CVL::kRepairAll.y + CVL::kRepairAll.h - 1, 1);
+    ScreenElement& tyres = screen_el(kCarViewsTyres);
+    load_sprite_set(tyres, rsc::car_view_tyres, 0);
+    place_element(tyres, CVL::kViewTyres.x, CVL::kViewTyres.y, 1, 1);
     make_zone(kCarViewsZoneArea + kCarViewsBackZone, kCarViewsBackZone, CVL::kViewBack, 1);
     make_zone(kCarViewsZoneArea + kCarViewsInteriorZone, kCarViewsInteriorZone, CVL::kViewInterior, exterior() ? 1 : 0);
     make_zone(kCarViewsZoneArea + kCarViewsExteriorZone, kCarViewsExteriorZone, CVL::kViewExterior, exterior() ? 0 : 1);
@@ -243,6 +258,13 @@ void on_view_click(int32_t id) {
     }
     switch (id) {
     case kCarViewsBackZone: end_workshop_screen(0); return;
+    case kCarViewsTyresZone:
+        if (!views_at_weekend()) return;
+        set_element_frame(screen_el(kCarViewsTyres), 2);
+        mark_element_dirty(screen_el(kCarViewsTyres));
+        plat::trace("car-view", "%d tyre sets car %d", g_view_code, g_setup_car);
+        end_workshop_screen(kTyreSetsRequest);
+        return;
     case kCarViewsInteriorZone:
         if (exterior()) end_workshop_screen(kRequestInteriorView);
         return;

@@ -55,6 +55,7 @@ constexpr int32_t kMaxSuspension = 17;
 
 // A plate's zone is its kind (1..10) or, for the body parts, 21..28.
 enum PartSlotZone : int32_t {
+    kPartSlotTyresZone = 8,
     kPartSlotBackZone = 11,
     kPartSlotInteriorZone = 13,
     kPartSlotExteriorZone = 14,
@@ -79,6 +80,7 @@ enum PartSlotZone : int32_t {
     kPartSlotDateMonthZone = 45,
 };
 enum PartSlotElement : int32_t {
+    kPartSlotTyres = 20,   // the tyres' plate, a button in the place of its zone's click area
     kPartSlotCar = 1,
     kPartSlotIcon = 2,     // icons 2..4
     kPartSlotAction = 5,   // 5..8
@@ -307,6 +309,15 @@ void slot_update_controls() {
     set_action(1, kPartSlotScrapZone, !weekend && usable);
     set_action(2, kPartSlotStoreZone, !weekend && is_bought_kind(g_kind));
     set_action(3, kPartSlotBenchZone, !weekend && g_kind == kPartEngine && g_mounted != 0);
+    // The tyres' plate leads to the weekend's tyre sets, so only there.
+    ScreenElement& tyres = screen_el(kPartSlotTyres);
+    if (weekend) make_push_button(tyres, kPartSlotTyresZone);
+    else make_picture_element(tyres);
+    set_element_frame(tyres, weekend ? 1 : 3);
+    tyres.hidden = 0;
+    mark_element_dirty(tyres);
+    const SlotL::Box& t = SlotL::kTyresPlate;
+    set_hotspot_rect(kPartSlotTyresZone, "part slot tyres", t.x, t.y, t.x + t.w - 1, t.y + t.h - 1, weekend ? 1 : 0);
     const int32_t type = part_panel_type(g_kind);
     const bool values = type == 2 || type == 3;
     const int32_t up = type == 2 ? kPartSlotWingUpZone : kPartSlotSuspensionUpZone,
@@ -403,6 +414,9 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
         make_zone(kPartSlotZoneArea + kPartSlotSheetZone + row, kPartSlotSheetZone + row,
                   {SlotL::kRow[row].x + 3, SlotL::kRow[row].y + 3, SlotL::kIconSize, SlotL::kIconSize}, 0);
     }
+    ScreenElement& tyres = screen_el(kPartSlotTyres);
+    load_sprite_set(tyres, rsc::part_slot_btn_tyres, 0);
+    place_element(tyres, SlotL::kTyresPlate.x, SlotL::kTyresPlate.y, 1, 1);
     const uint32_t actions[4] = {rsc::part_slot_btn_repair, rsc::part_slot_btn_scrap, rsc::part_slot_btn_store,
                                  rsc::part_slot_btn_bench};
     const int32_t action_ids[4] = {kPartSlotRepairZone, kPartSlotScrapZone, kPartSlotStoreZone, kPartSlotBenchZone};
@@ -462,6 +476,15 @@ void close_requester() {
 void on_requester_click(int32_t id) {
     if (id == kPartSlotBackZone) {
         end_workshop_screen(0);
+        return;
+    }
+    if (id == kPartSlotTyresZone) {
+        if (!slot_at_weekend()) return;
+        // Pressed it stays, as the screen gives way to the tyre sets.
+        set_element_frame(screen_el(kPartSlotTyres), 2);
+        mark_element_dirty(screen_el(kPartSlotTyres));
+        plat::trace("part-slot", "tyre sets car %d", g_setup_car);
+        end_workshop_screen(kTyreSetsRequest);
         return;
     }
     if (const int32_t kind = kind_of_id(id)) {

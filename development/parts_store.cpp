@@ -51,8 +51,10 @@ bool store_offer_after(int32_t key, const PartRecord& a, const PartRecord& b) {
         case 2: return a.quality < b.quality;
         case 3: return a.price < b.price;
         case 4: return a.weight < b.weight;
-        case kStoreSortByQualityThenWeight:
-            return a.quality != b.quality ? a.quality < b.quality : a.weight > b.weight;
+        // The technical director buys the best quality, and of equal quality
+        // the cheaper part, however heavy.
+        case kStoreSortByQualityThenPrice:
+            return a.quality != b.quality ? a.quality < b.quality : a.price > b.price;
         default: return false;
     }
 }

@@ -14,7 +14,7 @@ constexpr int32_t kTyreSpacePerBuilding = 200;   // tyre sets per store
 constexpr int32_t kTyreSetPrice = 8'000;
 constexpr int32_t kStoreQuantityMax = 10;
 constexpr int32_t kTyreOrderMax = 100;
-constexpr int32_t kStoreSortByQualityThenWeight = 10;   // the leaders' order
+constexpr int32_t kStoreSortByQualityThenPrice = 10;   // the technical director's order
 
 // The store's selection; kept between visits, not per player.
 extern int32_t (&g_store_offers)[kPartListSize + 1];   // part indices, ended by 0
@@ -33,7 +33,7 @@ void reset_parts_store();
 // (kPartListSize + 1 entries, ended by 0), best quality first, then
 // re-sorted by the key with equal keys keeping their order: 1 name
 // ignoring case, 2 quality, 3 price, 4 weight (all but the name highest
-// first), 10 quality highest first then weight lowest first; another key
+// first), 10 quality highest first then price lowest first; another key
 // keeps the quality order. Returns the count.
 int32_t list_store_offers(int32_t kind, int32_t* list, int32_t sort_key);
 

@@ -23,9 +23,14 @@ constexpr int32_t kButtons = 3;
 constexpr int32_t kButtonX[kButtons] = {442, 476, 510};
 constexpr int32_t kButtonWidth = 30, kButtonHeight = 24;
 constexpr const char* kButtonLabels[kButtons] = {"-", "+", "+10"};
-// The header line, the supplier's share, the totals and the buy button.
+// The header line; the totals: the sets to order, the supplier's share, the
+// order's cost, the stock's value and the team's money, a line each; the
+// buy button.
 constexpr int32_t kHeaderY = 98;
-constexpr int32_t kShareY = 322, kCostY = 342, kMoneyY = 362, kValueX = 400, kValueWidth = 138;
+constexpr int32_t kFigures = 5;
+constexpr int32_t kOrderedY = 316, kShareY = 332, kCostY = 348, kStockValueY = 364, kMoneyY = 380;
+constexpr int32_t kFigureStep = 16, kFigureWellHeight = 15;
+constexpr int32_t kValueX = 400, kValueWidth = 138;
 constexpr int32_t kBuyX = 432, kBuyY = 394, kBuyWidth = 104, kBuyHeight = 32;
 constexpr int32_t kSpaceY = 400;   // the stores' room, left of the buy button
 // Today's date on the wall above the counter (in the parts panel, in its
@@ -47,7 +52,7 @@ constexpr int32_t kKinds = 6;
 constexpr int32_t kKindList[kKinds] = {1, 4, 5, 7, 9, 10};
 constexpr const char* kKindNames[kKinds] = {"Radiators", "Electronics", "Suspension", "Brakes", "Engines", "Gearboxes"};
 constexpr int32_t kKindTabX = 106, kKindTabY = 42, kKindTabWidth = 70, kKindTabHeight = 20, kKindTabStep = 73;
-// The sort keys: name, quality, price, weight, and quality then weight.
+// The sort keys: name, quality, price, weight, and quality then the cheaper.
 constexpr int32_t kSortKeys = 5;
 constexpr int32_t kSortKeyList[kSortKeys] = {1, 2, 3, 4, 10};
 constexpr const char* kSortNames[kSortKeys] = {"Name", "Quality", "Price", "Weight", "Best"};
@@ -57,17 +62,25 @@ constexpr int32_t kListRows = 10;
 constexpr int32_t kListX = 106, kListY = 114, kListWidth = 412, kListRowHeight = 16, kListHeaderY = 98;
 constexpr int32_t kNameColumn = 112, kQualityColumn = 292, kWeightColumn = 352, kPriceColumn = 432;
 constexpr int32_t kPagerX = 526, kPagerPrevY = 114, kPagerNextY = 262, kPagerSize = 12;
-// The quantity, the figures and the two buttons.
-constexpr int32_t kQuantityY = 292, kMinusX = 196, kQuantityX = 220, kPlusX = 258, kQtyButton = 18;
-constexpr int32_t kFigureLabelX = 112, kFigureX = 260, kFigureWidth = 150, kTotalY = 322, kPartsMoneyY = 340, kHeldY = 358;
-// The selected offer's picture beside the figures.
-constexpr int32_t kOfferPictureX = 416, kOfferPictureY = 320, kOfferPictureSize = 50;
-// The engine supplier's share of the price and his logo beside the figures.
-constexpr int32_t kPartsShareY = 376, kPartsLogoX = 480, kPartsLogoY = 300;
-constexpr int32_t kBuyPartsX = 420, kBuyPartsY = 396, kBuyPartsWidth = 110, kBuyPartsHeight = 28;
-constexpr int32_t kCloseX = 112, kCloseY = 396, kCloseWidth = 110, kCloseHeight = 28;
-// "Data sheet" between them pops up the selected offer's sheet over the list.
-constexpr int32_t kSheetButtonX = 266, kSheetButtonY = 396, kSheetButtonWidth = 110, kSheetButtonHeight = 28;
+// The quantity with its buttons, "Reset" back to one part.
+constexpr int32_t kQuantityY = 288, kMinusX = 196, kQuantityX = 220, kPlusX = 258, kQtyButton = 18;
+constexpr int32_t kResetX = 282, kResetWidth = 56;
+// The figures, a line each: the price to pay, the engine supplier's share,
+// the team's money, the parts of the kind in the store and their quality.
+constexpr int32_t kFigureLabelX = 112, kFigureX = 260, kFigureWidth = 150;
+constexpr int32_t kTotalY = 316, kPartsShareY = 332, kPartsMoneyY = 348, kStockY = 364, kStockQualityY = 380;
+// The selected offer's picture and the engine supplier's logo beside the
+// figures; "Data sheet" under them pops up the offer's sheet over the
+// list, "Buy" buys it.
+constexpr int32_t kOfferPictureX = 416, kOfferPictureY = 292, kOfferPictureSize = 50;
+constexpr int32_t kPartsLogoX = 480, kPartsLogoY = 292;
+constexpr int32_t kSheetButtonX = 416, kSheetButtonY = 350, kSheetButtonWidth = 114, kSheetButtonHeight = 18;
+constexpr int32_t kBuyPartsX = 416, kBuyPartsY = 372, kBuyPartsWidth = 114, kBuyPartsHeight = 20;
+// The ways on along the panel's foot: the design office, the factory, the
+// assembly hall, and back to the tyre counter.
+constexpr int32_t kWayY = 398, kWayHeight = 26;
+constexpr int32_t kOfficeX = 112, kFactoryX = 220, kHallX = 328, kWayWidth = 104;
+constexpr int32_t kCloseX = 436, kCloseY = kWayY, kCloseWidth = 100, kCloseHeight = kWayHeight;
 constexpr int32_t kSheetX = 318, kSheetY = 118;
 constexpr int32_t kPartsDateX = 437, kPartsDateY = 23;
 

@@ -11,6 +11,7 @@
 #include "development/part_datasheet.h"
 #include "development/parts_store.h"
 #include "development/parts_store_layout.h"
+#include "development/store_figures.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_paint.h"
@@ -32,6 +33,7 @@
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/screen_codes.h"
+#include "engine/screen_loop_words.h"
 #include "engine/screen_runner.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
@@ -58,8 +60,8 @@ namespace {
 
 namespace StoreL = parts_store_layout;
 
-constexpr int32_t kStoreElementCount = 140;
-constexpr int32_t kStoreHotspotCount = 50;
+constexpr int32_t kStoreElementCount = 157;
+constexpr int32_t kStoreHotspotCount = 54;
 constexpr int32_t kStoreTextColour = 29;
 
 // Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy
@@ -80,14 +82,21 @@ enum StoreZone : int32_t {
     kStoreSheetZone = 48,
     kStoreDateDayZone = 49,
     kStoreDateMonthZone = 50,
+    kStoreResetZone = 51,
+    kStoreOfficeZone = 52,
+    kStoreFactoryZone = 53,
+    kStoreHallZone = 54,
 };
 // The room's elements: stock 1..5, order 6..10, cost 11, money 12, space 13;
-// the click areas of hotspots 1..17 at 14..30; the supplier's share 31. The
+// the click areas of hotspots 1..17 at 14..30; the supplier's share 31, the
+// logo frame's "None" 32, the sets to order 33, the stock's value 34. The
 // room's elements end there (the parts panel hides them). The panel's: kind
-// captions 33..38, sort captions 39..43, rows' columns 44..83 (name,
-// quality, weight, price by tens), quantity 84, total 85, money 86, held 87;
-// the click area of hotspot id at 70 + id (87..117). The stock overview's
-// sixteen counts 120..135; the selected offer's data sheet (pop-up) 137.
+// captions 35..40, sort captions 41..45, rows' columns 46..85 (name,
+// quality, weight, price by tens), quantity 86, total 87, money 88, parts
+// in stock 89, supplier's share 90, quality in the store 91; the click
+// area of hotspot id at 80 + id (101..134). The date 139; the stock
+// overview's sixteen counts 140..155; the selected offer's data sheet
+// (pop-up) 156 and its picture 157.
 enum StoreElement : int32_t {
     kStoreStock = 1,
     kStoreOrder = 6,
@@ -96,29 +105,34 @@ enum StoreElement : int32_t {
     kStoreSpace = 13,
     kStoreShare = 31,
     kStoreNoSupplier = 32,
-    kStoreRoomLast = 32,
-    kStoreKind = 33,
-    kStoreSort = 39,
-    kStoreRowName = 44,
-    kStoreRowQuality = 54,
-    kStoreRowWeight = 64,
-    kStoreRowPrice = 74,
-    kStoreQuantity = 84,
-    kStoreTotal = 85,
-    kStorePartsMoney = 86,
-    kStoreHeld = 87,
-    kStorePartsShare = 88,
-    kStoreDate = 119,   // in the room and in the panel, hidden under the overview
-    kStoreOverviewCount = 120,
-    kStoreSheet = 137,
-    kStoreOfferPicture = 138,
+    kStoreOrdered = 33,
+    kStoreStockValue = 34,
+    kStoreRoomLast = 34,
+    kStoreKind = 35,
+    kStoreSort = 41,
+    kStoreRowName = 46,
+    kStoreRowQuality = 56,
+    kStoreRowWeight = 66,
+    kStoreRowPrice = 76,
+    kStoreQuantity = 86,
+    kStoreTotal = 87,
+    kStorePartsMoney = 88,
+    kStoreInStock = 89,
+    kStorePartsShare = 90,
+    kStoreStockQuality = 91,
+    kStoreDate = 139,   // in the room and in the panel, hidden under the overview
+    kStoreOverviewCount = 140,
+    kStoreSheet = 156,
+    kStoreOfferPicture = 157,
 };
 constexpr int32_t kStoreClick = 13;        // the room's click area of hotspot id at 13 + id
-constexpr int32_t kStorePartsClick = 70;   // the panel's at 70 + id
+constexpr int32_t kStorePartsClick = 80;   // the panel's at 80 + id
 
 char g_stock_texts[StoreL::kRows][12];
 char g_order_texts[StoreL::kRows][12];
 char g_store_cost_text[24];
+char g_ordered_text[12];
+char g_stock_value_text[24];
 char g_money_text[24];
 char g_space_text[40];
 char g_share_text[24];
@@ -234,11 +248,15 @@ void show_tyre_figures() {
     const int32_t cost = compute_tyre_order_cost(g_tyre_order);
     format_money(g_store_cost_text, cost);
     format_money(g_share_text, compute_supplier_share(kSupplyTyres, cost));
+    std::snprintf(g_ordered_text, sizeof g_ordered_text, "%d", count_ordered_tyre_sets(g_tyre_order));
+    format_money(g_stock_value_text, compute_tyre_order_cost(g_tyre_stock));   // the sets at their price
     const bool team = has_current_team();
     format_money(g_money_text, team ? g_teams[g_current_team].money : 0);
     std::snprintf(g_space_text, sizeof g_space_text, "%d of %d sets in store", count_stocked_tyre_sets(),
                   count_finished_buildings(kStoreBuilding) * kTyreSpacePerBuilding);
-    for (int32_t e : {kStoreCost, kStoreMoney, kStoreSpace, kStoreShare}) mark_element_dirty(screen_el(e));
+    for (int32_t e : {kStoreCost, kStoreMoney, kStoreSpace, kStoreShare, kStoreOrdered, kStoreStockValue})
+        mark_element_dirty(screen_el(e));
+    plat::trace("parts-store", "counter ordered %s cost %s value %s", g_ordered_text, g_store_cost_text, g_stock_value_text);
 }
 
 // --- the parts panel ---------------------------------------------------------
@@ -250,7 +268,8 @@ int32_t g_kind_tab = 0;      // 0..5
 int32_t g_offer_top = 0;     // the first row's position in the offers
 std::vector<uint8_t> g_under_panel_work, g_under_panel_background;
 char g_row_texts[StoreL::kListRows][4][40];
-char g_store_quantity_text[8], g_total_text[24], g_parts_money_text[24], g_held_text[64], g_parts_share_text[24];
+char g_store_quantity_text[8], g_total_text[24], g_parts_money_text[24], g_parts_share_text[24];
+char g_in_stock_text[12], g_stock_quality_text[8];
 std::vector<uint8_t> g_under_panel_logo;   // the empty logo frame of the panel
 int32_t g_panel_logo = 0;                  // the supplier whose logo the panel shows
 
@@ -359,11 +378,16 @@ void show_offers() {
     const bool team = has_current_team();
     format_money(g_parts_money_text, team ? g_teams[g_current_team].money : 0);
     place_coloured_text(kStorePartsMoney, StoreL::kFigureX, StoreL::kPartsMoneyY, 140, g_parts_money_text, kStoreTextColour);
-    std::snprintf(g_held_text, sizeof g_held_text, "%d held, room for %d", count_owned_parts(store_kind()),
-                  store_space_for_kind());
-    place_coloured_text(kStoreHeld, StoreL::kFigureX, StoreL::kHeldY, StoreL::kFigureWidth - 4, g_held_text, kStoreTextColour);
-    plat::trace("parts-store", "offers kind %d key %d count %d selected %d quantity %d", store_kind(), g_store_sort_key,
-                n, g_store_selected, g_store_quantity);
+    // The parts of the kind in the store itself and their average quality.
+    int32_t owned = 0, in_store = 0, quality = 0;
+    compute_stored_part_quality(store_kind(), &owned, kEntryOwn, &in_store, &quality);
+    std::snprintf(g_in_stock_text, sizeof g_in_stock_text, "%d", in_store);
+    std::snprintf(g_stock_quality_text, sizeof g_stock_quality_text, "%.*s", std::clamp(quality, 0, 5), "*****");
+    place_coloured_text(kStoreInStock, StoreL::kFigureX, StoreL::kStockY, StoreL::kFigureWidth - 4, g_in_stock_text, kStoreTextColour);
+    place_coloured_text(kStoreStockQuality, StoreL::kFigureX, StoreL::kStockQualityY, StoreL::kFigureWidth - 4, g_stock_quality_text,
+                        kStoreTextColour);
+    plat::trace("parts-store", "offers kind %d key %d count %d selected %d quantity %d in store %d quality %d", store_kind(),
+                g_store_sort_key, n, g_store_selected, g_store_quantity, in_store, quality);
 }
 
 void capture_panel_area(std::vector<uint8_t>& out, const uint8_t* buffer) {
@@ -418,6 +442,12 @@ void open_parts_panel() {
     area_hotspot(kStoreNextZone, StoreL::kPagerX, StoreL::kPagerNextY, StoreL::kPagerSize, StoreL::kPagerSize);
     panel_push_button(kStoreMinusZone, rsc::store_btn_minus, StoreL::kMinusX, StoreL::kQuantityY, StoreL::kQtyButton, StoreL::kQtyButton);
     panel_push_button(kStorePlusZone, rsc::store_btn_plus, StoreL::kPlusX, StoreL::kQuantityY, StoreL::kQtyButton, StoreL::kQtyButton);
+    panel_push_button(kStoreResetZone, rsc::store_btn_reset, StoreL::kResetX, StoreL::kQuantityY, StoreL::kResetWidth,
+                      StoreL::kQtyButton);
+    panel_push_button(kStoreOfficeZone, rsc::store_btn_office, StoreL::kOfficeX, StoreL::kWayY, StoreL::kWayWidth, StoreL::kWayHeight);
+    panel_push_button(kStoreFactoryZone, rsc::store_btn_factory, StoreL::kFactoryX, StoreL::kWayY, StoreL::kWayWidth,
+                      StoreL::kWayHeight);
+    panel_push_button(kStoreHallZone, rsc::store_btn_hall, StoreL::kHallX, StoreL::kWayY, StoreL::kWayWidth, StoreL::kWayHeight);
     panel_push_button(kStoreBuyPartsZone, rsc::store_btn_buy_parts, StoreL::kBuyPartsX, StoreL::kBuyPartsY, StoreL::kBuyPartsWidth,
                       StoreL::kBuyPartsHeight);
     panel_push_button(kStoreCloseZone, rsc::store_btn_tyre_sets, StoreL::kCloseX, StoreL::kCloseY, StoreL::kCloseWidth,
@@ -443,12 +473,12 @@ void open_parts_panel() {
 
 void close_parts_panel() {
     g_parts_open = 0;
-    for (int32_t i = kStoreKind; i <= kStorePartsShare; ++i) screen_el(i).hidden = kHiddenNoMessages;
+    for (int32_t i = kStoreKind; i <= kStoreStockQuality; ++i) screen_el(i).hidden = kHiddenNoMessages;
     screen_el(kStoreOfferPicture).hidden = kHiddenNoMessages;
     g_panel_logo = 0;
-    for (int32_t id = kStoreMinusZone; id <= kStoreSheetZone; ++id)
+    for (int32_t id = kStoreMinusZone; id <= kStoreHallZone; ++id)
         screen_el(kStorePartsClick + id).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, kStoreKindZone, kStoreSheetZone);
+    set_hotspots_active(0, kStoreKindZone, kStoreHallZone);
     restore_panel_area(g_under_panel_background, g_background_buffer);
     restore_panel_area(g_under_panel_work, g_work_buffer);
     draw_store_shelves();   // parts bought in the panel show on their shelves
@@ -505,6 +535,15 @@ void draw_shelves_beside_panel() {
     redraw_mouse_cursor();
 }
 
+// The panel's ways on: the design office, the factory, or the assembly
+// hall on the car's interior view (the kinds on sale are all the interior's).
+void leave_store_for(int32_t id) {
+    g_site_screen = id == kStoreOfficeZone ? kDesignOfficeScreen : id == kStoreFactoryZone ? kFactoryScreen : kAssemblyHallScreen;
+    if (id == kStoreHallZone) g_goto_screen = kInteriorViewScreen;
+    plat::trace("parts-store", "to site room %d", g_site_screen);
+    end_screen(0);
+}
+
 void on_parts_panel_click(int32_t id) {
     const int32_t n = g_store_offer_count;
     if (id >= kStoreKindZone && id < kStoreKindZone + StoreL::kKinds) {
@@ -519,6 +558,11 @@ void on_parts_panel_click(int32_t id) {
         g_offer_top += id == kStoreNextZone ? StoreL::kListRows : -StoreL::kListRows;
     } else if (id == kStoreMinusZone || id == kStorePlusZone) {
         g_store_quantity += id == kStorePlusZone ? 1 : -1;
+    } else if (id == kStoreResetZone) {
+        g_store_quantity = 1;
+    } else if (id == kStoreOfficeZone || id == kStoreFactoryZone || id == kStoreHallZone) {
+        leave_store_for(id);
+        return;
     } else if (id == kStoreBuyPartsZone) {
         const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
         const int32_t paid = offer ? buy_store_parts(0, offer, g_store_quantity) : 0;
@@ -546,7 +590,7 @@ char g_overview_texts[StoreL::kOverviewKinds + 1][12];
 
 void show_stock_overview() {
     g_overview_shown = 1;
-    if (!g_parts_open) hide_status_icons();
+    hide_status_icons();
     g_under_overview_work.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     g_under_overview_background.assign(g_background_buffer, g_background_buffer + kScreenBytes);
     g_overview_hid.clear();
@@ -585,21 +629,24 @@ void hide_stock_overview() {
         mark_element_dirty(screen_el(i));
     }
     g_overview_hid.clear();
-    if (g_parts_open) set_hotspots_active(1, kStoreKindZone, kStoreSheetZone);
-    else set_hotspots_active(1, 1, kStoreOpenPartsZone);
+    set_hotspots_active(1, 1, kStoreOpenPartsZone);
     set_date_zones_active(screen_el(kStoreDate), 1);
-    if (g_parts_open) show_offers();
-    else show_tyre_figures();
-    if (!g_parts_open) show_status_icons();
+    show_tyre_figures();
+    show_status_icons();
     present_screen();
     redraw_mouse_cursor();
     plat::trace("parts-store", "overview closed");
 }
 
-// A press held past the long-press time shows the overview until release.
+// A press held past the long-press time shows the overview until release:
+// in the room only, and not on "Buy parts", whose press opens the panel.
 void follow_long_press() {
-    if (!g_overview_shown && g_left_held && g_left_held_ticks > kLongPressTicks) show_stock_overview();
-    else if (g_overview_shown && !g_left_held) hide_stock_overview();
+    if (g_overview_shown) {
+        if (!g_left_held) hide_stock_overview();
+        return;
+    }
+    if (g_parts_open || g_screen_request == kStoreOpenPartsZone) return;
+    if (g_left_held && g_left_held_ticks > kLongPressTicks) show_stock_overview();
 }
 
 // The shelves again after a purchase in the room, and on the screen.
@@ -637,6 +684,8 @@ void draw_parts_store_screen() {
     store_place_text(kStoreMoney, StoreL::kValueX + 2, StoreL::kMoneyY + 2, StoreL::kValueWidth - 4, g_money_text);
     store_place_text(kStoreSpace, StoreL::kNameX, StoreL::kSpaceY + 8, 136, g_space_text);
     store_place_text(kStoreShare, StoreL::kValueX + 2, StoreL::kShareY + 2, StoreL::kValueWidth - 4, g_share_text);
+    store_place_text(kStoreOrdered, StoreL::kValueX + 2, StoreL::kOrderedY + 2, StoreL::kValueWidth - 4, g_ordered_text);
+    store_place_text(kStoreStockValue, StoreL::kValueX + 2, StoreL::kStockValueY + 2, StoreL::kValueWidth - 4, g_stock_value_text);
     const int32_t supplier = stamp_supplier_logo(kSupplyTyres, StoreL::kLogoX, StoreL::kLogoY);
     // Without a tyre supplier the frame says so.
     store_place_text(kStoreNoSupplier, StoreL::kLogoX + 2, StoreL::kLogoY + 20, StoreL::kLogoSize - 4, supplier != 0 ? "" : "None");
@@ -781,7 +830,10 @@ void install_parts_store_screen() {
 
 void reset_parts_store_screen_words() {
     reset_to_zero(g_store_cost_text);
-    reset_to_zero(g_held_text);
+    reset_to_zero(g_in_stock_text);
+    reset_to_zero(g_stock_quality_text);
+    reset_to_zero(g_ordered_text);
+    reset_to_zero(g_stock_value_text);
     reset_to_zero(g_kind_tab);
     reset_to_zero(g_money_text);
     reset_to_zero(g_offer_top);

@@ -29,7 +29,7 @@ constexpr int32_t kLeaderBuyOrder[] = {kPartRadiator, kPartElectronics, kPartSus
 void buy_leader_parts(int32_t kind, int32_t target, int32_t quality) {
     if (count_owned_parts(kind) >= target || has_store_room_for_part(kind) == 0) return;
     int32_t offers[kPartListSize + 1];
-    const int32_t n = list_store_offers(kind, offers, kStoreSortByQualityThenWeight);
+    const int32_t n = list_store_offers(kind, offers, kStoreSortByQualityThenPrice);
     const int32_t index = pick_leader_offer(n, g_leader_settings.parts_bought_level, quality);
     if (index < 0 || check_part_purchase(1, offers[index], 1) == 0) return;   // no offer, or money or space refused
     const int32_t paid = buy_store_parts(1, offers[index], 1);

@@ -45,6 +45,9 @@ constexpr Rect row_text_box(int32_t r) {
 // rows and count whole, between the load buttons and the loading volume.
 constexpr int32_t kSheetOverStoreX = 113, kSheetOverTransporterX = 331, kSheetY = 91;
 constexpr Rect kRowArrows[4] = {{112, 98, 127, 111}, {112, 215, 127, 228}, {330, 98, 345, 111}, {330, 215, 345, 228}};
+// The store's and the transporter's scroll bars between their arrows: the
+// thumb, a pixel a row, sets the list's top row.
+constexpr Rect kRowScroll[2] = {{113, 113, 126, 213}, {331, 113, 344, 213}};
 constexpr Rect kVolumeBar = {193, 240, 372, 250};
 constexpr Rect kTyresLink = {384, 260, 440, 275};
 constexpr Rect kCarsLink = {384, 279, 440, 294};
@@ -82,12 +85,14 @@ constexpr CarZone kCarZones[kCarZoneCount] = {
     {63, 13, 2, {135, 98, 249, 112}}, {64, 13, 2, {250, 100, 417, 114}}, {65, 14, 2, {25, 45, 149, 77}},
     {66, 15, 2, {295, 10, 430, 45}},  {67, 16, 2, {205, 62, 329, 97}},  {68, 16, 2, {330, 62, 399, 97}},
 };
-// A zone on the screen.
-constexpr Rect car_zone_rect(const CarZone& z) {
-    auto x = [](int32_t v) { return kCarSideX + v * kCarSideWidth / kCarDrawingWidth; };
-    auto y = [](int32_t v) { return kCarSideGround - (kCarDrawingHeight - v) * kCarSideWidth / kCarDrawingWidth; };
+// A zone on the screen, of the car drawn width wide from left, its wheels
+// on ground.
+constexpr Rect car_zone_rect_at(const CarZone& z, int32_t left, int32_t ground, int32_t width) {
+    auto x = [=](int32_t v) { return left + v * width / kCarDrawingWidth; };
+    auto y = [=](int32_t v) { return ground - (kCarDrawingHeight - v) * width / kCarDrawingWidth; };
     return {x(z.drawing.x1), y(z.drawing.y1), x(z.drawing.x2), y(z.drawing.y2)};
 }
+constexpr Rect car_zone_rect(const CarZone& z) { return car_zone_rect_at(z, kCarSideX, kCarSideGround, kCarSideWidth); }
 
 // --- the transporter view (tyres) ------------------------------------------------------
 // Rows: compounds A..D and rain; columns: the store's count, then per car a
@@ -109,8 +114,15 @@ inline Rect tyre_plus(int32_t car, int32_t row) {
 }
 constexpr int32_t kTyreNoteY = 282;
 constexpr int32_t kCarStatusY = 298;
-constexpr Rect kInteriorParts = {300, 336, 420, 357};
-constexpr Rect kExteriorParts = {300, 362, 420, 383};
+// The parts to load: the car from the side, a kind's zone (the loading
+// requester's, ids 51..68) loads that kind; INTERIOR and EXTERIOR show
+// their side's parts. The loading volume and the tyres' state beside it.
+constexpr Rect kTyreCarPanel = {108, 326, 425, 398};
+constexpr int32_t kTyreCarX = 116, kTyreCarGround = 394, kTyreCarWidth = 236;
+constexpr Rect kTyreInterior = {356, 332, 419, 351};
+constexpr Rect kTyreExterior = {356, 357, 419, 376};
+constexpr int32_t kTyreFiguresX = 432, kTyreFiguresY = 329;
+constexpr Rect tyre_car_zone_rect(const CarZone& z) { return car_zone_rect_at(z, kTyreCarX, kTyreCarGround, kTyreCarWidth); }
 
 // --- the per-car loading view --------------------------------------------------------
 // A column a car: its name, its INTERIOR and EXTERIOR buttons, the car from

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 
 #include "content/resources.h"
 #include "development/car_workshop.h"
@@ -50,6 +51,7 @@
 #include "world/current_team.h"
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
+#include "screens/development_hub.h"
 #include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/part_tables.h"
@@ -95,7 +97,7 @@ constexpr int32_t kTyresCode = kRampTyresScreen;
 constexpr int32_t kCarsCode = kRampCarsScreen;
 constexpr int32_t kTyresRequest = 8;
 constexpr int32_t kCarsRequest = 100;
-constexpr int32_t kTransporterElements = 81;
+constexpr int32_t kTransporterElements = 83;
 constexpr int32_t kTransporterWhite = 31;
 constexpr int32_t kTransporterGold = 62;
 constexpr int32_t kTransporterRed = 77;
@@ -125,6 +127,8 @@ enum LoadingZone : int32_t {
     kLoadingTransporterDownZone = 32,
     kLoadingLoadRowZone = 33,     // 33, 34
     kLoadingUnloadRowZone = 35,   // 35, 36
+    kLoadingStoreScrollZone = 37,
+    kLoadingTransporterScrollZone = 38,
     kLoadingTyresZone = 39,
     kLoadingCarsZone = 40,
     kLoadingInteriorZone = 45,
@@ -138,8 +142,10 @@ enum TyresZone : int32_t {
     kTyresUnloadCar1Zone = 19,
     kTyresLoadCar2Zone = 24,
     kTyresUnloadCar2Zone = 29,
-    kTyresInteriorPartsZone = 37,
-    kTyresExteriorPartsZone = 38,
+    kTyresInteriorZone = 37,
+    kTyresExteriorZone = 38,
+    kTyresFirstCarZone = 51,   // the car picture's parts, as the requester's
+    kTyresLastCarZone = 68,
 };
 enum CarsZone : int32_t {
     kCarsHallZone = 1,
@@ -166,6 +172,8 @@ enum TransporterElement : int32_t {
     kLoadingWarning = 77,      // 77..79: full, tyres, cars
     kTransporterTrackPicture = 80,
     kLoadingSheet = 81,
+    kTransporterHallDisabled = 82,    // drawn over the frame's buttons while
+    kTransporterCloseDisabled = 83,   // the team must depart
 };
 
 // The group's tabs: the kinds, 0 an empty tab.
@@ -290,11 +298,20 @@ void draw_track_box() {
     text_centred(kTransporterGold, {r.x1, r.y2 + 2, r.x2, r.y2 + 12}, line);
 }
 
+// While the team must depart, the buttons that would leave the chain show
+// disabled pictures (their zones are off).
+void draw_disabled_frame_buttons(bool close_too) {
+    if (!g_forced_departure) return;
+    draw_element_clipped_to_screen(g_work_buffer, screen_el(kTransporterHallDisabled));
+    if (close_too) draw_element_clipped_to_screen(g_work_buffer, screen_el(kTransporterCloseDisabled));
+}
+
 void draw_frame_texts() {
     draw_track_box();
+    draw_disabled_frame_buttons(true);
     // Between the button and the panel's foot, the descenders clear of it.
     if (!trip_track()) text_centred(kGrey, {TL::kDepart.x1, TL::kDepart.y2 + 1, TL::kDepart.x2, TL::kDepart.y2 + 9}, "no trip due");
-    if (g_forced_departure) text_centred(kTransporterRed, {TL::kClose.x1, TL::kClose.y2 + 2, TL::kClose.x2, TL::kClose.y2 + 12}, "time is up");
+    if (g_forced_departure) text_centred(kTransporterRed, {TL::kClose.x1, TL::kClose.y2 + 1, TL::kClose.x2, TL::kClose.y2 + 9}, "time is up");
 }
 
 // --- the texts of each view ------------------------------------------------------------
@@ -343,11 +360,18 @@ void outline_work(const TL::Rect& r, uint8_t colour) {
 
 // The car picture: the shown kind's parts outlined, the one under the
 // pointer lighter.
-void draw_car_zones() {
+void draw_car_zones(TL::Rect (*zone_rect)(const TL::CarZone&)) {
     for (const TL::CarZone& z : TL::kCarZones) {
-        if (z.kind == current_kind()) outline_work(TL::car_zone_rect(z), kTransporterGold);
-        else if (z.id == g_car_hover) outline_work(TL::car_zone_rect(z), kTransporterWhite);
+        if (z.kind == current_kind()) outline_work(zone_rect(z), kTransporterGold);
+        else if (z.id == g_car_hover) outline_work(zone_rect(z), kTransporterWhite);
     }
+}
+
+// The group's INTERIOR or EXTERIOR button outlined: the side whose parts
+// the car picture offers.
+void outline_group_button(const TL::Rect& interior, const TL::Rect& exterior) {
+    const TL::Rect& b = g_loading_group == 2 ? exterior : interior;
+    outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterGold);
 }
 
 // A warning blinks while its trouble lasts and is gone with it.
@@ -382,7 +406,8 @@ void draw_loading_texts() {
         shown[2 + r] = g_transporter_top + r < g_transporter_count ? g_transporter_rows[g_transporter_top + r] : 0;
     }
     for (int32_t r = 0; r < 4; ++r) draw_row(r, shown[r]);
-    plat::trace("transporter", "kind %d rows %d %d %d %d pictures %d %d %d %d", kind, shown[0], shown[1], shown[2], shown[3],
+    plat::trace("transporter", "kind %d tops %d %d rows %d %d %d %d pictures %d %d %d %d", kind, g_store_top, g_transporter_top,
+                shown[0], shown[1], shown[2], shown[3],
                 screen_el(kLoadingRowPicture).frame, screen_el(kLoadingRowPicture + 1).frame,
                 screen_el(kLoadingRowPicture + 2).frame, screen_el(kLoadingRowPicture + 3).frame);
     char line[64];
@@ -407,7 +432,10 @@ void draw_loading_texts() {
     const bool warn[3] = {g_transporter_full != 0, g_tyres_fitted == 0,
                           is_car_loaded(1) + is_car_loaded(2) + is_car_loaded(3) < 3};
     for (int32_t k = 0; k < 3; ++k) set_warning(k, warn[k]);
-    draw_car_zones();
+    draw_car_zones(TL::car_zone_rect);
+    outline_group_button(TL::kInterior, TL::kExterior);
+    set_scrollbar_position(screen_el(kLoadingStoreScrollZone), g_store_count, g_store_top);
+    set_scrollbar_position(screen_el(kLoadingTransporterScrollZone), g_transporter_count, g_transporter_top);
     draw_frame_texts();
 }
 
@@ -441,10 +469,12 @@ void draw_tyre_texts() {
         if (g_tyres_loaded[car == 1 ? kCar1RainButton : kCar2RainButton] == 0)
             text_centred(kTransporterRed, {x, TL::kCarStatusY + 12, x + 133, TL::kCarStatusY + 22}, "No rain set");
     }
-    std::snprintf(line, sizeof line, "Loading volume %d / %d%s", g_transporter_volume, g_transporter_capacity,
-                  g_transporter_full ? "  FULL" : "");
-    transporter_text(g_transporter_full ? kTransporterRed : kTransporterWhite, 110, 340, line);
-    transporter_text(g_tyres_fitted ? kTransporterGreen : kTransporterRed, 110, 354, g_tyres_fitted ? "Tyres fitted" : "Tyres not fitted");
+    std::snprintf(line, sizeof line, "Volume %d / %d", g_transporter_volume, g_transporter_capacity);
+    transporter_text(g_transporter_full ? kTransporterRed : kTransporterWhite, TL::kTyreFiguresX, TL::kTyreFiguresY, line);
+    transporter_text(g_tyres_fitted ? kTransporterGreen : kTransporterRed, TL::kTyreFiguresX, TL::kTyreFiguresY + 12,
+                     g_tyres_fitted ? "Tyres fitted" : "Tyres not fitted");
+    draw_car_zones(TL::tyre_car_zone_rect);
+    outline_group_button(TL::kTyreInterior, TL::kTyreExterior);
     draw_frame_texts();
 }
 
@@ -515,6 +545,7 @@ void draw_car_part_panel() {
 }
 
 void draw_cars_texts() {
+    draw_disabled_frame_buttons(false);
     for (int32_t car = 1; car <= 3; ++car) draw_car_column(car);
     draw_car_part_panel();
     char line[64];
@@ -564,6 +595,13 @@ void begin_view(View v) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     open_fonts();
     for (int32_t i = 1; i <= kTransporterElements; ++i) make_click_area(screen_el(i), kInert);
+    for (auto [element, sprites, r] : {std::tuple{kTransporterHallDisabled, rsc::loading_hall_disabled, TL::kAssemblyHall},
+                                       std::tuple{kTransporterCloseDisabled, rsc::loading_close_disabled, TL::kClose}}) {
+        ScreenElement& e = screen_el(element);
+        load_sprite_set(e, sprites, 0);
+        place_element(e, r.x1, r.y1, 1, 0);
+        e.hidden = kHiddenNoMessages;   // drawn into the picture by the repaint
+    }
 }
 
 // The date: its day moves the clock a day on, its month a month.
@@ -617,6 +655,12 @@ void build_loading_view() {
         make_picture_element(picture);
         place_element(picture, TL::kRowZones[r].x1, TL::kRowZones[r].y1, 0, 0);
     }
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& bar = screen_el(kLoadingStoreScrollZone + k);
+        load_sprite_set(bar, rsc::loading_scroll_thumb, 0);
+        place_element(bar, TL::kRowScroll[k].x1, TL::kRowScroll[k].y1, 1, 0);
+        make_vertical_scrollbar(bar, kLoadingStoreScrollZone + k, 2);
+    }
     for (int32_t k = 0; k < 3; ++k) {
         ScreenElement& warning = screen_el(kLoadingWarning + k);
         load_sprite_set(warning, rsc::loading_warnings, 0);
@@ -624,6 +668,15 @@ void build_loading_view() {
         make_blinking_element(warning, 0);
     }
     g_store_top = g_transporter_top = 0;
+}
+
+// The car picture's zones of the side shown, and the tyres'.
+void set_tyre_car_zones() {
+    for (const TL::CarZone& z : TL::kCarZones) {
+        const TL::Rect r = TL::tyre_car_zone_rect(z);
+        make_click_area(screen_el(z.id), z.id);
+        set_hotspot_rect(z.id, "transporter", r.x1, r.y1, r.x2, r.y2, z.group == 0 || z.group == g_loading_group ? 1 : 0);
+    }
 }
 
 void build_tyre_view() {
@@ -636,8 +689,10 @@ void build_tyre_view() {
         area(kTyresLoadCar2Zone + row, kTyresLoadCar2Zone + row, TL::tyre_plus(2, row));
         area(kTyresUnloadCar2Zone + row, kTyresUnloadCar2Zone + row, TL::tyre_minus(2, row));
     }
-    area(kTyresInteriorPartsZone, kTyresInteriorPartsZone, TL::kInteriorParts);
-    area(kTyresExteriorPartsZone, kTyresExteriorPartsZone, TL::kExteriorParts);
+    area(kTyresInteriorZone, kTyresInteriorZone, TL::kTyreInterior);
+    area(kTyresExteriorZone, kTyresExteriorZone, TL::kTyreExterior);
+    set_tyre_car_zones();
+    g_car_hover = 0;
 }
 
 // The car's slot zones of the side its column shows.
@@ -775,6 +830,10 @@ void on_loading_click(int32_t id) {
         g_store_top += id == kLoadingStoreUpZone ? -1 : 1;
     } else if (id == kLoadingTransporterUpZone || id == kLoadingTransporterDownZone) {
         g_transporter_top += id == kLoadingTransporterUpZone ? -1 : 1;
+    } else if (id == kLoadingStoreScrollZone) {
+        g_store_top = param_of(screen_el(kLoadingStoreScrollZone), 4);   // the thumb moves a pixel a row
+    } else if (id == kLoadingTransporterScrollZone) {
+        g_transporter_top = param_of(screen_el(kLoadingTransporterScrollZone), 4);
     } else if (id == kLoadingLoadRowZone || id == kLoadingLoadRowZone + 1) {
         const int32_t row = g_store_top + id - kLoadingLoadRowZone;
         if (row < g_store_count) load_part(g_store_rows[row]);
@@ -821,9 +880,17 @@ void on_tyre_click(int32_t id) {
         result = load_tyre_set(id - kTyresLoadCar2Zone + 5, +1);
     else if (id >= kTyresUnloadCar2Zone && id < kTyresUnloadCar2Zone + 5)
         result = load_tyre_set(id - kTyresUnloadCar2Zone + 5, -1);
-    else if (id == kTyresInteriorPartsZone || id == kTyresExteriorPartsZone) {
-        g_loading_group = id - kTyresInteriorPartsZone + 1;
-        end_view(current_kind());
+    else if (id == kTyresInteriorZone || id == kTyresExteriorZone) {
+        // That side's parts on the car picture; the view stays.
+        g_loading_group = id - kTyresInteriorZone + 1;
+        set_tyre_car_zones();
+    } else if (id >= kTyresFirstCarZone && id <= kTyresLastCarZone) {
+        // A part's kind is loaded in the requester, which opens on it; the
+        // tyres are loaded here.
+        const TL::CarZone& z = TL::kCarZones[id - kTyresFirstCarZone];
+        if (z.kind == kPartTyres) return;
+        g_loading_kind[g_loading_group] = z.kind;
+        end_view(z.kind);
         return;
     } else {
         return;
@@ -909,7 +976,10 @@ void build_ramp() {
     for (int32_t i = 1; i <= kTransporterElements; ++i) make_click_area(screen_el(i), kInert);
     area(kRampBack, kRampBackZone, TL::kRampBack);
     if (!cars_on_test_run()) area(kRampLoading, kRampLoadingZone, TL::kRampLoading);
-    press_site_nav_button(kRampScreen);
+    // While the turn ends the team must depart: the bar, which would lead
+    // nowhere, is not shown.
+    if (g_turn_signal == 0) press_site_nav_button(kRampScreen);
+    else hide_site_nav_bar();
     reset_mouse_state();
     load_picture(g_work_buffer, kMainResourceFile, rsc::transporter_ramp_picture);
     save_screen_background();
@@ -953,11 +1023,11 @@ void follow_view_turn() {
 
 // The car picture's part under the pointer is outlined.
 void follow_car_hover() {
-    if (g_view != View::loading && g_view != View::cars) return;
+    if (g_view == View::ramp) return;
     if (sheet_popup_open()) return;
-    const bool loading = g_view == View::loading;
-    const int32_t first = loading ? int32_t{kLoadingFirstCarZone} : int32_t{kCarsFirstSlotZone};
-    const int32_t last = loading ? int32_t{kLoadingLastCarZone} : int32_t{kCarsLastSlotZone};
+    const bool side = g_view != View::cars;   // the loading's and the tyres' car from the side
+    const int32_t first = side ? int32_t{kLoadingFirstCarZone} : int32_t{kCarsFirstSlotZone};
+    const int32_t last = side ? int32_t{kLoadingLastCarZone} : int32_t{kCarsLastSlotZone};
     const int32_t hovered = g_screen_request >= first && g_screen_request <= last ? g_screen_request : 0;
     if (hovered == g_car_hover) return;
     g_car_hover = hovered;

@@ -39,6 +39,9 @@ constexpr Plate kInteriorPlates[] = {{7, 20, 92},   {1, 20, 162},  {5, 20, 240},
                                      {6, 216, 162}, {9, 216, 240}, {10, 216, 306}};
 constexpr Plate kExteriorPlates[] = {{2, 20, 62},   {11, 20, 140}, {16, 20, 210}, {12, 20, 290},
                                      {14, 216, 80}, {15, 216, 160}, {13, 216, 230}, {3, 216, 306}};
+// The tyres' plate, in both views: at the race weekend it leads to the
+// tyre sets; elsewhere it takes no press.
+constexpr Box kTyresPlate = {20, 322, kPlateWidth, kPlateHeight};
 constexpr Box kInteriorCaption = {14, 360, 146, 26};
 constexpr Box kExteriorCaption = {168, 360, 146, 26};
 // The weight scale below the captions: 0.4 pixels a kilogram from 400 kg.
@@ -85,7 +88,9 @@ constexpr int32_t kMechanicPhotoDx = 49, kMechanicPhotoDy = 30, kMechanicPhotoSi
 constexpr Box kViewInterior = {14, 400, 120, 26};
 constexpr Box kViewExterior = {14, 430, 120, 26};
 constexpr Box kViewCar[3] = {{146, 400, 96, 26}, {246, 400, 96, 26}, {346, 400, 96, 26}};
-constexpr Box kViewBack = {146, 430, 296, 26};
+constexpr Box kViewBack = {146, 430, 196, 26};
+// At the race weekend the tyre sets; elsewhere it takes no press.
+constexpr Box kViewTyres = {346, 430, 96, 26};
 constexpr Box kRepairAll = {456, 400, 170, 30};
 constexpr int32_t kRepairTotalY = 440;
 

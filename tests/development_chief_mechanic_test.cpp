@@ -9,6 +9,7 @@
 #include <set>
 
 #include "development/chief_mechanic.h"
+#include "development/design_points.h"
 #include "development/leader_settings.h"
 #include "development/part_repair.h"
 #include "development/parts_store.h"
@@ -238,6 +239,19 @@ TEST_F(ChiefMechanic, DesignedPartsRuleZeroTakesTheNewestLegalVersion) {
         const int32_t new_part = add_part(kPartRearWing, kOnTransporter, 3, 100, 100, new_design);
         EXPECT_EQ(choose_designed_part(0, 5, kPartRearWing, 1), c.takes_new ? new_part : old_part) << c.what;
     }
+}
+
+TEST_F(ChiefMechanic, RuleZeroOrdersDesignsAllAtThePointsLimitByVersionNotByTheirPlaceInTheTable) {
+    // Every design at 160 points: the newest version first, then the older
+    // ones, wherever the parts stand in the part table.
+    const int32_t versions[] = {2, 4, 1, 3};
+    int32_t part_of_version[5] = {};
+    for (const int32_t v : versions)
+        part_of_version[v] = add_part(kPartRearWing, kInStore, 3, 100, 100, add_design(1997, v, 900, kDesignPointsLimit));
+    int32_t list[kPartListSize];
+    ASSERT_EQ(list_parts_for_mounting(0, 5, list, kPartRearWing), 4);
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(list[i], part_of_version[4 - i]) << "row " << i;
+    EXPECT_EQ(choose_designed_part(0, 5, kPartRearWing, 1), part_of_version[4]);
 }
 
 TEST_F(ChiefMechanic, RuleOneScoresAndBoughtPartsByQualityThenPrice) {

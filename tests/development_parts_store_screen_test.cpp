@@ -24,6 +24,25 @@ std::string buy_tyres_at() {
     namespace L = parts_store_layout;
     return std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2);
 }
+// The middle of a button, as "X Y".
+std::string store_button_middle(int x, int y, int w, int h) {
+    return std::to_string(x + w / 2) + " " + std::to_string(y + h / 2);
+}
+// The parts panel's buttons.
+namespace PartsStoreL = parts_store_layout;
+const std::string kStoreBuyPartsAt = store_button_middle(PartsStoreL::kBuyPartsX, PartsStoreL::kBuyPartsY,
+                                                         PartsStoreL::kBuyPartsWidth, PartsStoreL::kBuyPartsHeight);
+const std::string kStoreTyreSetsAt = store_button_middle(PartsStoreL::kCloseX, PartsStoreL::kCloseY, PartsStoreL::kCloseWidth,
+                                                         PartsStoreL::kCloseHeight);
+const std::string kStoreDataSheetAt = store_button_middle(PartsStoreL::kSheetButtonX, PartsStoreL::kSheetButtonY,
+                                                          PartsStoreL::kSheetButtonWidth, PartsStoreL::kSheetButtonHeight);
+const std::string kStorePlusAt =
+    store_button_middle(PartsStoreL::kPlusX, PartsStoreL::kQuantityY, PartsStoreL::kQtyButton, PartsStoreL::kQtyButton);
+const std::string kStoreResetAt =
+    store_button_middle(PartsStoreL::kResetX, PartsStoreL::kQuantityY, PartsStoreL::kResetWidth, PartsStoreL::kQtyButton);
+const std::string kStoreOpenPartsAt = store_button_middle(PartsStoreL::kOpenPartsX, PartsStoreL::kOpenPartsY,
+                                                          PartsStoreL::kOpenPartsWidth, PartsStoreL::kOpenPartsHeight);
+
 
 TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
     // Headquarters -> development site -> parts store; compound B +1,
@@ -47,12 +66,12 @@ TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
 // not fit the one store's ten places and cost nothing; back to the tyres.
 TEST(PartsStoreScreen, ThePartsPanelBuysAnOfferWithinTheStoresRoom) {
     std::string more;
-    for (int i = 0; i < 9; ++i) more += "click 267 300\nwait 5\n";
+    for (int i = 0; i < 9; ++i) more += "click " + kStorePlusAt + "\nwait 5\n";
     const std::string script =
         std::string(kHeadquartersToSite) + kSiteToPartsStore +
         "click 270 393\nwait 20\nclick 500 52\nwait 10\nclick 300 136\nwait 5\n"
-        "click 475 410\nwait 10\n" + more +
-        "click 475 410\nwait 20\nclick 376 229\nwait 20\nclick 167 410\nwait 20\nquit\n";
+        "click " + kStoreBuyPartsAt + "\nwait 10\n" + more +
+        "click " + kStoreBuyPartsAt + "\nwait 20\nclick 376 229\nwait 20\nclick " + kStoreTyreSetsAt + "\nwait 20\nquit\n";
     const ProgramRun run = Program().run(script, kQuickStartTeam9, "panel");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
@@ -140,9 +159,9 @@ TEST(PartsStoreScreen, TheDataSheetShowsTheSelectedOfferUntilTheNextClick) {
     const std::string script =
         std::string(kHeadquartersToSite) + kSiteToPartsStore +
         "click 270 393\nwait 20\nclick 430 52\nwait 10\nmove 600 470\nwait 5\nshot store-engines.png\n"
-        "click 321 410\nwait 20\nshot store-engine-sheet.png\nclick 600 470\nwait 20\n"
+        "click " + kStoreDataSheetAt + "\nwait 20\nshot store-engine-sheet.png\nclick 600 470\nwait 20\n"
         "move 600 470\nwait 5\nshot store-engines-after.png\n"
-        "click 500 52\nwait 10\nclick 300 136\nwait 5\nclick 321 410\nwait 20\n"
+        "click 500 52\nwait 10\nclick 300 136\nwait 5\nclick " + kStoreDataSheetAt + "\nwait 20\n"
         "shot store-gearbox-sheet.png\nclick 600 470\nwait 20\nquit\n";
     const ProgramRun run = Program().run(script, kQuickStartTeam9, "sheet");
     EXPECT_EQ(run.code, 0) << run.out;
@@ -206,7 +225,7 @@ TEST(PartsStoreScreen, StatusIconsLeadOnFromTheRoomOnlyAndTheEngineSuppliersLogo
     const std::string script =
         std::string(kHeadquartersToSite) + kSiteToPartsStore +
         "click 270 393\nwait 20\nclick 430 52\nwait 10\nclick 518 3\nwait 20\nclick 500 52\nwait 10\n"
-        "click 167 410\nwait 20\nclick 518 12\nwait_picture 0xFDD585\nwait 20\nquit\n";
+        "click " + kStoreTyreSetsAt + "\nwait 20\nclick 518 12\nwait_picture 0xFDD585\nwait 20\nquit\n";
     const ProgramRun run = Program().run(script, kQuickStartTeam9, "icons");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
@@ -267,6 +286,92 @@ TEST(PartsStoreScreen, TheShelvesShowTheKindsInStockAndOnlyThose) {
     EXPECT_GT(present, 0);
     EXPECT_GT(absent, 0) << "the new game's store lacks some kinds";
     EXPECT_EQ(line.substr(tyres), "tyres 1 2 3 4 5") << "18 sets of every compound";
+}
+
+}  // namespace
+
+namespace {
+
+// The stock wall shows on a long press in the room alone: not over the open
+// parts panel, and not on "Buy parts", whose press, let go, opens the panel.
+TEST(PartsStoreScreen, TheStockWallShowsOnlyInTheRoomAwayFromBuyParts) {
+    const std::string script =
+        std::string(kHeadquartersToSite) + kSiteToPartsStore + "move " + kStoreOpenPartsAt +
+        "\ndown left\nwait 100\nshot held-on-buy-parts.png\nup left\nwait 30\n"
+        // Beside the list's pager, where the panel has nothing to press.
+        "move 541 200\ndown left\nwait 100\nshot held-on-panel.png\nup left\nwait 20\nshot panel-let-go.png\n"
+        "click " + kStoreTyreSetsAt + "\nwait 20\nmove 150 100\ndown left\nwait 100\nshot held-in-room.png\nup left\nwait 20\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "wall");
+    ASSERT_EQ(run.code, 0) << run.out;
+    const std::string& trace = run.trace;
+    const size_t panel = trace.find("parts-store parts panel");
+    ASSERT_NE(panel, std::string::npos) << "the press on Buy parts opened the panel\n" << trace;
+    EXPECT_EQ(count_of(trace, "parts-store overview closed"), 1) << "the wall shown once, in the room\n" << trace;
+    EXPECT_GT(trace.find("parts-store overview "), trace.rfind("parts-store offers kind")) << "after the panel closed";
+    EXPECT_EQ(shot_hash(trace, "held-on-panel.png"), shot_hash(trace, "panel-let-go.png")) << "the panel held as it was";
+    EXPECT_NE(shot_hash(trace, "held-on-buy-parts.png"), shot_hash(trace, "held-in-room.png"));
+}
+
+// The panel's figures of the kind: "Parts in stock" counts the store's own
+// parts (the team's other radiators are on its cars) and "Quality in the
+// store" shows their average, halves up; "Reset" brings the quantity back
+// to one. Its texts show whole and in their places.
+TEST(PartsStoreScreen, ThePanelShowsTheStoresOwnPartsAndTheirQualityAndResetsTheQuantity) {
+    Program program;
+    program.env = text_check_env();
+    // Radiators: the best offer (quality 5); three parts, back to one, bought.
+    const std::string script = std::string(kHeadquartersToSite) + kSiteToPartsStore + "click " + kStoreOpenPartsAt +
+                               "\nwait 30\nclick " + kStorePlusAt + "\nwait 5\nclick " + kStorePlusAt + "\nwait 5\nclick " + kStoreResetAt +
+                               "\nwait 5\nclick " + kStoreBuyPartsAt + "\nwait 20\nmove 600 470\nwait 5\nshot bought.png\nprobe\nquit\n";
+    const ProgramRun run = program.run(script, kQuickStartTeam9, "figures");
+    ASSERT_EQ(run.code, 0) << run.out;
+    const std::vector<std::string> offers = trace_lines_after(run.trace, "parts-store offers kind 1 key 2 count 20 ");
+    ASSERT_EQ(offers.size(), 5u) << run.trace;
+    EXPECT_EQ(offers[0], "selected 0 quantity 1 in store 1 quality 4") << "one of the team's four radiators in the store";
+    EXPECT_EQ(offers[2], "selected 0 quantity 3 in store 1 quality 4");
+    EXPECT_EQ(offers[3], "selected 0 quantity 1 in store 1 quality 4") << "reset";
+    EXPECT_EQ(offers[4], "selected 0 quantity 1 in store 2 quality 5") << "4 and 5: 4.5, halves up";
+    EXPECT_NE(run.trace.find("parts-store buy 1 x "), std::string::npos);
+    const std::filesystem::path bought = program.dir / "bought.png";
+    EXPECT_FALSE(shot_area_plain(bought, PartsStoreL::kFigureX, PartsStoreL::kStockY - 1, 40, 10)) << "the count";
+    EXPECT_FALSE(shot_area_plain(bought, PartsStoreL::kFigureX, PartsStoreL::kStockQualityY - 1, 40, 10)) << "the quality";
+    EXPECT_EQ(text_findings(run.trace), "");
+}
+
+// The panel's ways on: the design office, the factory and the assembly
+// hall, which opens on the car's interior (the kinds on sale are its own);
+// the bar's "Parts store" back each time.
+TEST(PartsStoreScreen, ThePanelsButtonsLeadToTheDesignOfficeTheFactoryAndTheAssemblyHall) {
+    std::string script = std::string(kHeadquartersToSite) + kSiteToPartsStore;
+    for (const int32_t x : {PartsStoreL::kOfficeX, PartsStoreL::kFactoryX, PartsStoreL::kHallX})
+        script += "click " + kStoreOpenPartsAt + "\nwait 30\nclick " +
+                  store_button_middle(x, PartsStoreL::kWayY, PartsStoreL::kWayWidth, PartsStoreL::kWayHeight) +
+                  "\nwait 150\nclick 484 453\nwait 150\n";
+    const ProgramRun run = Program().run(script + "quit\n", kQuickStartTeam9, "ways");
+    ASSERT_EQ(run.code, 0) << run.out;
+    expect_in_order(run.trace, {"parts-store to site room 2", "screen open design_office", "screen open parts_store",
+                                            "parts-store to site room 3", "screen open factory", "screen open parts_store",
+                                            "parts-store to site room 4", "screen open assembly_hall",
+                                            "screen open interior_view"});
+}
+
+// The tyre counter totals the sets to order and the stock's value (every
+// set at its price) beside the order's cost.
+TEST(PartsStoreScreen, TheCounterTotalsTheSetsToOrderAndTheStocksValue) {
+    Program program;
+    const std::string script = std::string(kHeadquartersToSite) + kSiteToPartsStore + "click " + counter_at(2, 1) +
+                               "\nwait 5\nclick " + counter_at(3, 2) + "\nwait 5\nclick " + buy_tyres_at() +
+                               "\nwait 10\nmove 600 300\nwait 5\nshot counter.png\nquit\n";
+    const ProgramRun run = program.run(script, kQuickStartTeam9, "counter");
+    ASSERT_EQ(run.code, 0) << run.out;
+    const std::vector<std::string> counter = trace_lines_after(run.trace, "parts-store counter ");
+    ASSERT_GE(counter.size(), 4u) << run.trace;
+    EXPECT_EQ(counter.front(), "ordered 0 cost 0 value 720.000") << "18 sets of five compounds at 8,000";
+    EXPECT_EQ(counter[2], "ordered 11 cost 88.000 value 720.000");
+    EXPECT_EQ(counter.back(), "ordered 11 cost 88.000 value 808.000") << "the order bought, and kept";
+    const std::filesystem::path shot = program.dir / "counter.png";
+    for (const int32_t y : {PartsStoreL::kOrderedY, PartsStoreL::kStockValueY})
+        EXPECT_FALSE(shot_area_plain(shot, PartsStoreL::kValueX, y, 40, 10)) << y;
 }
 
 }  // namespace

@@ -78,6 +78,15 @@ struct PartsStore : ::testing::Test {
         g_sponsors[kStoreSupplier].cover_budget = budget;
         g_sponsors[kStoreSupplier].cover_percent = percent;
     }
+    // Purchasing delegated with the parts-bought level at its best offers,
+    // the stock quantity and car selector region given.
+    static void delegate_purchasing(int32_t stock_quantity, int32_t region) {
+        init_leader_settings();
+        g_leader_settings.purchasing_delegated = 1;
+        g_leader_settings.stock_quantity = stock_quantity;
+        g_leader_settings.purchasing_cars.region = region;
+        g_leader_settings.parts_bought_level = 109;
+    }
     static int32_t count_parts(int32_t kind, int32_t entry_kind) {
         int32_t n = 0;
         for (int32_t i = 1; i < kPartSlots && g_parts[i].kind != 0; ++i)
@@ -87,16 +96,17 @@ struct PartsStore : ::testing::Test {
 };
 
 TEST_F(PartsStore, OffersFollowEachSortKeyAndKeepEqualKeysInOrder) {
-    const int32_t a = add_store_part(kPartGearbox, kEntryMarket, kInStore, "beta", 5, 45'000, 300);
+    // Of the two best, a is the heavier and the cheaper: key 10 takes it first.
+    const int32_t a = add_store_part(kPartGearbox, kEntryMarket, kInStore, "beta", 5, 45'000, 100);
     const int32_t b = add_store_part(kPartGearbox, kEntryMarket, kInStore, "Alpha", 4, 30'000, 500);
-    const int32_t c = add_store_part(kPartGearbox, kEntryMarket, kInStore, "gamma", 5, 40'000, 100);
+    const int32_t c = add_store_part(kPartGearbox, kEntryMarket, kInStore, "gamma", 5, 40'000, 300);
     add_store_part(kPartGearbox, kEntryOwn, kInStore, "own", 5, 1, 1);        // not an offer
     add_store_part(kPartRadiator, kEntryMarket, kInStore, "other", 5, 1, 1);  // another kind
     struct Case {
         int32_t key;
         int32_t want[3];
     } const cases[] = {
-        {1, {b, a, c}}, {2, {a, c, b}}, {3, {b, a, c}}, {4, {a, c, b}}, {10, {c, a, b}}, {7, {a, c, b}},
+        {1, {b, a, c}}, {2, {a, c, b}}, {3, {b, c, a}}, {4, {a, c, b}}, {10, {a, c, b}}, {7, {a, c, b}},
     };
     for (const Case& k : cases) {
         int32_t list[kPartListSize + 1];
@@ -221,11 +231,7 @@ TEST_F(PartsStore, SupplierSharesFollowTheirBudget) {
 }
 
 TEST_F(PartsStore, TechnicalDirectorKeepsHisStock) {
-    init_leader_settings();
-    g_leader_settings.purchasing_delegated = 1;
-    g_leader_settings.stock_quantity = 60;
-    g_leader_settings.purchasing_cars.region = 4;
-    g_leader_settings.parts_bought_level = 109;
+    delegate_purchasing(60, 4);
     EXPECT_EQ(compute_leader_stock_target(), 9);
     EXPECT_EQ(count_purchasing_cars(6), 2);
     EXPECT_EQ(count_purchasing_cars(0), 0);
@@ -269,6 +275,22 @@ TEST_F(PartsStore, TechnicalDirectorKeepsHisStock) {
     g_tyre_stock[2] = 0;
     buy_parts_by_leader(1);
     EXPECT_EQ(g_tyre_stock[2], 0) << "not during a race weekend";
+}
+
+TEST_F(PartsStore, TechnicalDirectorBuysTheCheaperOfEqualQualityWhateverItWeighs) {
+    delegate_purchasing(20, 1);
+    g_engineers[30].team = kStoreTeam;
+    g_engineers[30].job = kTechnicalDirectorJob;
+    g_engineers[30].quality = 5;
+    const int32_t carbon = add_store_part(kPartBrakes, kEntryMarket, kInStore, "Carbon", 1, 3'000, 741'434);
+    const int32_t steel = add_store_part(kPartBrakes, kEntryMarket, kInStore, "Steel", 1, 9'000, 211'985);
+    buy_parts_by_leader(1);
+    ASSERT_EQ(count_parts(kPartBrakes, kEntryOwn), 1);
+    int32_t bought = 1;
+    while (g_parts[bought].entry_kind != kEntryOwn) ++bought;
+    EXPECT_STREQ(g_parts[bought].name, g_parts[steel].name) << "not the lighter carbon brake";
+    EXPECT_EQ(g_ledger[48 + kPartBrakes], g_parts[steel].price);
+    EXPECT_LT(g_parts[steel].price, g_parts[carbon].price);
 }
 
 TEST_F(PartsStore, TechnicalDirectorLoadsCarsTyresAndSparesInHisOrder) {

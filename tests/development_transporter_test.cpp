@@ -12,6 +12,7 @@
 
 #include "development/departure.h"
 #include "development/part_repair.h"
+#include "development/parts_store_layout.h"
 #include "development/transporter_layout.h"
 #include "development/transporter_loading.h"
 #include "development/transporter_unload.h"
@@ -516,11 +517,13 @@ TEST(TransporterRamp, LettersArrivingLeaveTheLoadingRequesterOpen) {
     EXPECT_EQ(count_of(r.trace, "transporter closed"), 1);
 }
 
-// The middle of a car picture's zone on the screen.
-std::string car_zone_click(int32_t id) {
+// The middle of a car picture's zone on the screen: the loading
+// requester's car, or another's by its zones' places.
+std::string car_zone_click(int32_t id,
+                           transporter_layout::Rect (*zone_rect)(const transporter_layout::CarZone&) = transporter_layout::car_zone_rect) {
     for (const transporter_layout::CarZone& z : transporter_layout::kCarZones)
         if (z.id == id) {
-            const transporter_layout::Rect r = transporter_layout::car_zone_rect(z);
+            const transporter_layout::Rect r = zone_rect(z);
             return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 10\n";
         }
     return "";
@@ -561,19 +564,19 @@ TEST(TransporterRamp, TheCarPicturesPartsPickTheKindsAndTheRowsShowTheirParts) {
     EXPECT_NE(r.trace.find("screen open ramp_tyres"), std::string::npos) << "the tyres zone";
     // The radiator's row shows the radiator's picture (frame 70), the
     // engines' rows an engine's (75..78) and its wear.
-    const size_t radiator = r.trace.find("transporter kind 1 rows ");
+    const size_t radiator = r.trace.find("transporter kind 1 tops ");
     ASSERT_NE(radiator, std::string::npos);
     int rows[4] = {}, frames[4] = {};
-    ASSERT_EQ(std::sscanf(r.trace.c_str() + radiator, "transporter kind 1 rows %d %d %d %d pictures %d %d %d %d", &rows[0],
+    ASSERT_EQ(std::sscanf(r.trace.c_str() + radiator, "transporter kind 1 tops %*d %*d rows %d %d %d %d pictures %d %d %d %d", &rows[0],
                           &rows[1], &rows[2], &rows[3], &frames[0], &frames[1], &frames[2], &frames[3]),
               8);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(frames[i], rows[i] != 0 ? 70 : 0) << "row " << i;
     const std::string sheet = "transporter data sheet part " + std::to_string(rows[0]) + " kind 1";
     EXPECT_NE(r.trace.find(sheet), std::string::npos) << "the row's name shows its part's sheet";
     EXPECT_NE(r.trace.find("datasheet part " + std::to_string(rows[0]) + " kind 1 "), std::string::npos);
-    const size_t engines = r.trace.find("transporter kind 9 rows ");
+    const size_t engines = r.trace.find("transporter kind 9 tops ");
     ASSERT_NE(engines, std::string::npos);
-    ASSERT_EQ(std::sscanf(r.trace.c_str() + engines, "transporter kind 9 rows %d %d %d %d pictures %d %d %d %d", &rows[0],
+    ASSERT_EQ(std::sscanf(r.trace.c_str() + engines, "transporter kind 9 tops %*d %*d rows %d %d %d %d pictures %d %d %d %d", &rows[0],
                           &rows[1], &rows[2], &rows[3], &frames[0], &frames[1], &frames[2], &frames[3]),
               8);
     ASSERT_NE(rows[0], 0) << "the store holds a spare engine";
@@ -592,6 +595,72 @@ TEST(TransporterRamp, TheCarPicturesPartsPickTheKindsAndTheRowsShowTheirParts) {
     }
     EXPECT_TRUE(std::any_of(warning.begin() + 1, warning.end(), [&](const auto& a) { return a != warning.front(); }))
         << "the tyres' warning blinks";
+}
+
+// The tyre view's car: INTERIOR and EXTERIOR show that side's parts and
+// leave the view open; the tyres are loaded where they are; any other part
+// opens the loading on its kind, which stays the last of its side.
+TEST(TransporterRamp, TheTyreViewsCarOffersEachSidesPartsToLoad) {
+    namespace TL = transporter_layout;
+    const auto middle = [](const TL::Rect& r) {
+        return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 20\n";
+    };
+    Program p;
+    p.env = text_check_env();
+    const std::string script = std::string(kHeadquartersToSite) +
+                               "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n"
+                               "click 412 267\nwait_picture 0x14EBC03\nwait 30\nmove 600 470\nwait 5\nshot interior.png\nprobe\n" +
+                               middle(TL::kTyreExterior) + "move 600 470\nwait 5\nshot exterior.png\n" +
+                               car_zone_click(58, TL::tyre_car_zone_rect) + "wait 10\n" + car_zone_click(61, TL::tyre_car_zone_rect) +
+                               "wait_picture 0x1490D24\nwait 30\nquit\n";
+    const ProgramRun r = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "tyre-car");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    EXPECT_EQ(count_of(r.trace, "screen close ramp_tyres"), 1) << r.trace;
+    EXPECT_NE(r.trace.find("screen close ramp_tyres next 11"), std::string::npos) << "the monocoque's kind";
+    const std::vector<int> kinds = shown_kinds(r.trace);
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.back(), 11) << "the loading opens on the monocoque";
+    // The side shown is outlined on the car: its parts differ.
+    const auto panel = [&p](const char* shot) {
+        return shot_area(p.dir / shot, TL::kTyreCarPanel.x1, TL::kTyreCarPanel.y1, TL::kTyreCarPanel.x2 - TL::kTyreCarPanel.x1 + 1,
+                         TL::kTyreCarPanel.y2 - TL::kTyreCarPanel.y1 + 1);
+    };
+    EXPECT_TRUE(panel("interior.png") != panel("exterior.png"));
+    EXPECT_EQ(text_findings(r.trace), "");
+}
+
+// The loading's scroll bars: a thumb dragged sets its list's top row, the
+// store's and then, all loaded, the transporter's.
+TEST(TransporterRamp, DraggingTheScrollBarsMovesTheLists) {
+    namespace TL = transporter_layout;
+    namespace SL = parts_store_layout;
+    // Six radiators more bought: seven in the store.
+    std::string buy = std::string(kSiteToPartsStore) + "click 238 393\nwait 30\n";
+    for (int i = 0; i < 5; ++i)
+        buy += "click " + std::to_string(SL::kPlusX + 9) + " " + std::to_string(SL::kQuantityY + 9) + "\nwait 5\n";
+    buy += "click " + std::to_string(SL::kBuyPartsX + 50) + " " + std::to_string(SL::kBuyPartsY + 10) + "\nwait 30\n";
+    const auto drag = [](const TL::Rect& bar, int rows) {
+        const std::string x = std::to_string((bar.x1 + bar.x2) / 2);
+        return "move " + x + " 150\ndown left\nwait 5\nmove " + x + " " + std::to_string(150 + rows) +
+               "\nwait 5\nup left\nwait 10\nmove 600 470\nwait 5\n";
+    };
+    Program p;
+    const std::string script = std::string(kHeadquartersToSite) + buy +
+                               "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n"
+                               "move 600 470\nwait 5\nshot top.png\n" + drag(TL::kRowScroll[0], 2) + "shot dragged.png\n" +
+                               "click 433 81\nwait 20\n" + drag(TL::kRowScroll[1], 3) + "quit\n";
+    const ProgramRun r = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "scroll");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    ASSERT_NE(r.trace.find("parts-store buy 6 x "), std::string::npos) << r.trace;
+    const size_t store = r.trace.find("transporter kind 1 tops 2 0 rows ");
+    ASSERT_NE(store, std::string::npos) << "the store's top two rows down\n" << r.trace;
+    EXPECT_NE(r.trace.find("transporter kind 1 tops 0 3 rows 0 0 ", store), std::string::npos)
+        << "all loaded, the transporter's top three rows down\n" << r.trace;
+    const auto bar = [&p](const char* shot) {
+        const TL::Rect& b = TL::kRowScroll[0];
+        return shot_area(p.dir / shot, b.x1, b.y1, b.x2 - b.x1 + 1, b.y2 - b.y1 + 1);
+    };
+    EXPECT_TRUE(bar("top.png") != bar("dragged.png")) << "the thumb moved";
 }
 
 // With the trip due, the track's box plays the track's film and the

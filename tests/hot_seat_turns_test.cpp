@@ -13,6 +13,8 @@
 #include "engine/main_state.h"
 #include "engine/random.h"
 #include "game/state_loop.h"
+#include "development/transporter_layout.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "start_menu_support.h"
 #include "world_game_support.h"
@@ -102,6 +104,49 @@ TEST(HotSeatTurns, WhenTheTimeIsUpTheNextPlayersTurnCardShows) {
     EXPECT_LE(first.date.day, before.day + 1);
     EXPECT_EQ(count_of(trace, "event 1 "), 0) << trace;
     EXPECT_EQ(count_of(trace, "event 10 "), 0) << trace;
+}
+
+// The player whose time ran out at the ramp must depart: the loading
+// opens by itself with no way but the departure. The site's bar, which
+// would lead nowhere, does not stand at its foot; the close and assembly
+// hall buttons show disabled, on the tyres' view too, and the cars' view's
+// assembly hall (its back button still leads to the loading); the red
+// "time is up" stays above the foot's line. Against the same screens
+// opened earlier in the turn.
+TEST(HotSeatTurns, WhenTheTimeIsUpAtTheRampOnlyTheDepartButtonLeadsOn) {
+    namespace TL = transporter_layout;
+    const std::string aside = "move 570 60\nwait 5\n";
+    // The loading, its tyres, its cars and back to the loading.
+    const auto views = [&aside](const std::string& prefix) {
+        return aside + "shot " + prefix + "-loading.png\nclick 412 267\nwait_picture 0x14EBC03\nwait 30\n" + aside + "shot " +
+               prefix + "-tyres.png\nclick 210 376\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n" +
+               aside + "shot " + prefix + "-cars.png\nclick 266 417\nwait_picture 0x1490D24\nwait 30\n";
+    };
+    MenuRun run(std::string("wait_picture 0xA76D4D\nwait 150\n") + kStartMenuConfirm +
+                "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n" +
+                views("live") + "click 266 417\nwait_picture 0x6BABBC\nwait 9000\nclick 376 230\nwait 60\n" + views("forced") +
+                "quit\n");
+    random_seed(4711);
+    start_new_world({9, 5});
+    put_first_player_into_race_week(2 * 24 + 10);
+    run_turns_of_a_minute();
+    const std::string trace = run.trace();
+    ASSERT_NE(trace.find("box 0x26F754 Playing time is up !"), std::string::npos) << trace;
+    const auto area = [&run](const std::string& shot, const TL::Rect& r) {
+        return shot_area(run.platform.dir / shot, r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1);
+    };
+    // The foot under the frame's buttons, left of the turn bar's corner.
+    const TL::Rect foot = {0, 439, 639, 466};
+    for (const char* view : {"loading", "tyres", "cars"}) {
+        SCOPED_TRACE(view);
+        const std::string live = std::string("live-") + view + ".png", forced = std::string("forced-") + view + ".png";
+        ASSERT_FALSE(area(forced, foot).empty());
+        EXPECT_TRUE(area(live, foot) == area(forced, foot)) << "no bar, no text at the foot";
+        EXPECT_TRUE(area(live, TL::kAssemblyHall) != area(forced, TL::kAssemblyHall)) << "the assembly hall disabled";
+        if (std::string(view) == "cars") EXPECT_TRUE(area(live, TL::kCarViewBack) == area(forced, TL::kCarViewBack));
+        else EXPECT_TRUE(area(live, TL::kClose) != area(forced, TL::kClose)) << "close disabled";
+    }
 }
 
 // A turn that runs out before the trip is due leaves the clock where it

@@ -82,6 +82,16 @@ inline std::vector<std::string> trace_lines_after(const std::string& trace, cons
     return out;
 }
 
+// Finds each line in the trace in turn, every one after the one before.
+inline void expect_in_order(const std::string& trace, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = trace.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << at << "\n" << trace;
+        at = found + line.size();
+    }
+}
+
 // The trace's lines of one kind ("state", "picture"), details only, in order.
 inline std::vector<std::string> trace_events(const std::string& trace, const std::string& kind) {
     return trace_lines_after(trace, kind + " ");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "development/workshop_layout.h"
 #include "platform/display.h"
 #include "program_run_support.h"
 #include "season_script_support.h"
@@ -17,16 +18,6 @@ namespace {
 
 constexpr const char* kToSiteHelpOff =
     "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nkey H\nwait 5\n";
-
-// Finds each line in turn, every one after the one before.
-void expect_in_order(const std::string& trace, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = trace.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "\"" << line << "\" after " << at << "\n" << trace;
-        at = found + line.size();
-    }
-}
 
 } // namespace
 
@@ -90,8 +81,8 @@ TEST(ScreenChain, TheStoresPanelAndTheLoadingsCloseLeaveWorkingScreens) {
                                // The hub's ramp button, the loading requester and its Tyres.
                                "click 577 458\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\n"
                                "wait_picture 0x1490D24\nwait 60\nclick 412 267\nwait_picture 0x14EBC03\nwait 60\n"
-                               // Back to the requester, Close, the ramp's loading again.
-                               "click 360 346\nwait_picture 0x1490D24\nwait 60\nclick 266 417\n"
+                               // Back to the requester (the car's radiator), Close, the ramp's loading again.
+                               "click 210 376\nwait_picture 0x1490D24\nwait 60\nclick 266 417\n"
                                "wait_picture 0x6BABBC\nwait 60\nclick 584 422\nwait_picture 0x1490D24\nwait 60\nquit\n";
     const ProgramRun r = Program().run(script, kQuickStartTeam9, "store");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
@@ -150,6 +141,53 @@ TEST(ScreenChain, FromTheWeekendThePartSlotRequesterStaysOpen) {
     ASSERT_NE(closed, std::string::npos);
     const auto tick_at = [&](size_t at) { return std::stol(r.trace.substr(r.trace.rfind('\n', at) + 1)); };
     EXPECT_GE(tick_at(closed) - tick_at(opened), 100) << r.trace;
+}
+
+// The workshop's tyres lead to the race weekend's tyre sets: the part-slot
+// requester's plate and the car views' button. At the site, where there
+// are no race tyre sets, both show disabled and take no press.
+TEST(ScreenChain, AtTheWeekendTheWorkshopsTyresLeadToTheTyreSets) {
+    namespace W = workshop_layout;
+    const auto middle = [](const W::Box& b) {
+        return std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2);
+    };
+    const std::string plate = "click " + middle(W::kTyresPlate) + "\n";
+    const std::string view_tyres = "click " + middle(W::kViewTyres) + "\n";
+    const std::string out_of_sight = "move 600 470\nwait 5\n";
+    // At the site: the hall, car 1's requester, its plate; its car view (the
+    // radiator's, the interior), its button; back to the hall and the site.
+    const std::string site =
+        "click 90 250\nwait_picture 0x4B522B\nwait 60\nclick 300 320\nwait_picture 0x48BA6E\nwait 60\n" + out_of_sight +
+        "shot site-slot.png\n" + plate + "wait 30\nclick 240 445\nwait_picture 0x5AA765\nwait 60\n" + out_of_sight +
+        "shot site-view.png\n" + view_tyres + "wait 30\nclick 160 2 right\nwait_picture 0x4B522B\nwait 60\n"
+        "click 160 2 right\nwait_picture 0x2E6694\nwait 60\n";
+    // At the weekend: the "GARAGE", the panel bar's set-up, the front wing's
+    // requester, its plate; then the same way to its car view (the
+    // exterior), its button.
+    const std::string to_requester =
+        "click 320 427\nwait_picture 0x1271867\nwait 60\nclick 291 101\nwait_picture 0x48BA6E\nwait 60\n";
+    const std::string weekend = "wait_picture 0x6FFD28 20000\nwait 60\nclick 470 50\nwait_picture 0xDB01C8\nwait 60\n" +
+                                to_requester + out_of_sight + "shot weekend-slot.png\n" + plate +
+                                "wait_picture 0x15BC8DF\nwait 60\nclick 160 2 right\nwait_picture 0xDB01C8\nwait 60\n" +
+                                to_requester + "click 240 445\nwait_picture 0x586862\nwait 60\n" + out_of_sight +
+                                "shot weekend-view.png\n" + view_tyres + "wait_picture 0x15BC8DF\nwait 60\nquit\n";
+    Program p;
+    const ProgramRun r = p.run(std::string(kToSiteHelpOff) + site + depart_script(1, 2, 2) + weekend,
+                               "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "tyres");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace;
+    const size_t weekend_start = r.trace.find("state 2");
+    ASSERT_NE(weekend_start, std::string::npos);
+    EXPECT_EQ(r.trace.rfind("screen open tyre sets", weekend_start), std::string::npos) << "none at the site";
+    EXPECT_NE(r.trace.rfind("screen open interior_view", weekend_start), std::string::npos);
+    expect_in_order(r.trace.substr(weekend_start),
+                    {"part-slot tyre sets car 1", "screen close part_slot next 8924", "screen open tyre sets",
+                     "screen open exterior_view", "car-view 104 tyre sets car 1", "screen close exterior_view next 8924",
+                     "screen open tyre sets"});
+    // Drawn live at the weekend, disabled at the site.
+    const auto area = [&p](const char* shot, const W::Box& b) { return shot_area(p.dir / shot, b.x, b.y, b.w, b.h); };
+    EXPECT_TRUE(area("site-slot.png", W::kTyresPlate) != area("weekend-slot.png", W::kTyresPlate));
+    EXPECT_TRUE(area("site-view.png", W::kViewTyres) != area("weekend-view.png", W::kViewTyres));
+    EXPECT_FALSE(area("site-view.png", W::kViewTyres).empty());
 }
 
 // The engine's requester leaves its kind (9) as the way back from the bench.

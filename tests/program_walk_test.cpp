@@ -117,11 +117,11 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     if (key == "hq") return {letter_lines, placed_building, staff_figure_on_bar};
     if (key == "site")
         return {rating_on_bar("text across \"45\"", {"E55A.HLP/76"}),
-                rating_on_bar("text across \"48\"", {"ABFREQ.HLP/81", "E55A.HLP/76"}),
-                rating_on_bar("text across \"49\"", {"E25.HLP/81", "MHREQ.HLP/82"}),
-                rating_on_bar("text across \"51\"", {"ABFREQ.HLP/81", "E25.HLP/81", "E55A.HLP/76", "MHREQ.HLP/82"}),
+                rating_on_bar("text across \"48\"", {"ABFREQ.HLP/83", "E55A.HLP/76"}),
+                rating_on_bar("text across \"49\"", {"E25.HLP/83", "MHREQ.HLP/82"}),
+                rating_on_bar("text across \"51\"", {"ABFREQ.HLP/83", "E25.HLP/83", "E55A.HLP/76", "MHREQ.HLP/82"}),
                 rating_on_bar("text across \"52\"", {"E14.HLP/80", "E55A.HLP/76", "MHREQ.HLP/82"}),
-                rating_on_bar("text across \"53\"", {"ABFREQ.HLP/81", "E14.HLP/80", "E55A.HLP/76"}),
+                rating_on_bar("text across \"53\"", {"ABFREQ.HLP/83", "E14.HLP/80", "E55A.HLP/76"}),
                 sheet_over_views};
     if (key == "weekend")
         // The weekend's workshop, a car clicked in the garage.
@@ -176,7 +176,7 @@ const std::vector<SharedScreen>& shared_screens() {
         {"BANK.HLP/75", {"hq"}},     {"BANKREQ.HLP/75", {"hq"}},   {"SPONSOR1.HLP/44", {"hq"}},
         {"SPONSOR2.HLP/40", {"hq"}}, {"SPONSOR3.HLP/75", {"hq"}},  {"SPONSOR4.HLP/65", {"hq"}},
         {"VINGS2.HLP/50", {"hq"}},   {"FIAR.HLP/40", {"hq"}},      {"FIA.HLP/40", {"hq"}},
-        {"RAMPE.HLP/81", {"site"}},  {"VINGS.HLP/50", {"weekend"}}, {"VFAHRER.HLP/59", {"hq", "weekend"}},
+        {"RAMPE.HLP/83", {"site"}},  {"VINGS.HLP/50", {"weekend"}}, {"VFAHRER.HLP/59", {"hq", "weekend"}},
         {"VFAHRER2.HLP/59", {"hq", "weekend"}},
     };
     return list;

@@ -175,7 +175,8 @@ constexpr const char* kSiteToPartsStore = "click 190 180\nwait_picture 0x3EC263\
 // compound 1..4 per car and a rain set each), the per-car view, whose day
 // steps until the trip falls due and the view closes (the steps left land
 // beside every button of the requester; days of them at most), and the
-// requester's depart button, once the requester is back on show.
+// requester's depart button, once the requester is back on show. The tyre
+// view goes back to the requester by a part of its car, the radiator.
 inline std::string depart_script(int compound1, int compound2, int months = 0, int days = 25) {
     auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
     std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
@@ -183,7 +184,7 @@ inline std::string depart_script(int compound1, int compound2, int months = 0, i
     s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
     for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
     s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
-    s += "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
+    s += "click 210 376\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
     for (int d = 0; d < days; ++d) s += "click 548 418\nwait 8\n";
     return s + "wait 60\nclick 372 417\nwait 30\n";
 }

@@ -230,6 +230,36 @@ TEST(GameClock, AdvanceStopsAtTheHourOfAnEventLeftForTheScreenLoop) {
     }
 }
 
+// Two events of one hour (two engines back from their maker): the step
+// stops at the first; the next step takes the second as it begins and goes
+// on past it, rather than an hour to stop at it again.
+TEST(GameClock, AStepThatStoppedAtAnEventGoesOnPastAnotherDueThere) {
+    struct Case {
+        const char* name;
+        int32_t hour, at_hour;   // the second event's, on 2 February
+    };
+    const Case cases[] = {{"a second event of the hour", 4, 1}, {"an event due any hour of the day", 20, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClockBench bench;
+        g_date = clock_date(4, 2, 1, 1997);
+        const int32_t first = add_calendar_event(clock_date(4, 2, 2, 1997), 9, 1, 0, 0);
+        const int32_t second = add_calendar_event(clock_date(c.hour, 2, 2, 1997), 9, c.at_hour, 0, 0);
+        advance_clock_hours(31 * 24, g_date);   // a month step
+        EXPECT_TRUE(is_same_day_and_hour(g_date, clock_date(4, 2, 2, 1997)));
+        ASSERT_EQ(g_pending_event, first);
+        handle_calendar_event(g_location);   // the screen loop
+        EXPECT_EQ(g_trip_pending, 1);
+        g_trip_pending = 0;
+
+        advance_clock_hours(28 * 24, g_date);   // the next month step
+        EXPECT_TRUE(is_same_day_and_hour(g_date, clock_date(4, 2, 3, 1997))) << g_date.hour << " " << g_date.day;
+        EXPECT_EQ(g_trip_pending, 1) << "the second event handled on the way";
+        EXPECT_EQ(g_calendar[second].due.year, kFreeCalendarYear);
+        EXPECT_EQ(g_pending_event, 0);
+    }
+}
+
 TEST(GameClock, EventsHandledInTheAdvanceLetItGoOnUnlessTheScreenEnds) {
     ClockBench bench;
     // The trip may start (handled at once, ends nothing): all 10 hours move.

@@ -146,12 +146,48 @@ bool cross_midnight(GameDate& d) {
 
 } // namespace
 
-int32_t check_due_event(const GameDate& date) {
+namespace {
+
+// The calendar's head when it is due at the date's hour (an event due at
+// any hour, on its day), else 0.
+int32_t head_due_at(const GameDate& date) {
     const int32_t head = calendar_head();
     if (head == 0) return 0;
     const CalendarEvent& e = g_calendar[head];
     if (e.due.year == kFreeCalendarYear || !is_same_day(e.due, date)) return 0;
     if (e.at_hour == 1 && e.due.hour != date.hour) return 0;
+    return head;
+}
+
+// Events due at the hour the clock stands at (a second event of the hour
+// a step stopped at, one due any hour of the day it stopped on) are taken
+// as the next step begins, which then goes on past them: left to the
+// probe, each would stop that step an hour on, and a month step would
+// seem to do nothing. False when one ends the running screen or stays
+// pending. With no screen on show the probe finds them as before.
+bool take_events_due_now(const GameDate& date) {
+    for (int32_t guard = 0; guard < kCalendarSlots && !g_screen_faded_out; ++guard) {
+        const int32_t head = head_due_at(date);
+        if (head == 0) return true;
+        g_pending_event = head;
+        if (g_discard_due_events) {
+            remove_calendar_event(head);
+            g_pending_event = 0;
+            continue;
+        }
+        const bool done_before = running_screen_done();
+        handle_calendar_event(g_location);
+        if ((running_screen_done() && !done_before) || g_pending_event != 0) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int32_t check_due_event(const GameDate& date) {
+    const int32_t head = head_due_at(date);
+    if (head == 0) return 0;
+    const CalendarEvent& e = g_calendar[head];
     g_pending_event = head;
     if (g_discard_due_events) {
         remove_calendar_event(head);
@@ -177,7 +213,7 @@ void advance_clock_hours(int32_t n, GameDate& date) {
     g_world_turn = players_in_step();
     handle_overdue_events(date);
     if ((g_location == kInSession || g_game_state == kStateRaceWeekend) && g_weekend_clock_hold) return;
-    if (g_pending_event != 0) return;
+    if (g_pending_event != 0 || !take_events_due_now(date)) return;
 
     int32_t m = 0;
     GameDate probe = date;

@@ -495,7 +495,8 @@ std::vector<HelpScreen> make_development_screens() {
             return HelpObject{"order-buttons", L::kButtonX[0], L::kFirstRowY - 2, L::kButtonX[2] + L::kButtonWidth - 1,
                               L::kFirstRowY + (L::kRows - 1) * L::kRowStep + L::kButtonHeight - 3};
         };
-        const HelpObject figures = {"figures", L::kNameX, L::kShareY - 2, L::kValueX + L::kValueWidth - 3, L::kMoneyY + 15};
+        const HelpObject figures = {"figures", L::kNameX, L::kOrderedY - 2, L::kValueX + L::kValueWidth - 3,
+                                    L::kMoneyY + L::kFigureWellHeight - 3};
         const HelpObject logo = box("supplier", L::kLogoX, L::kLogoY, L::kLogoSize, L::kLogoSize);
         const HelpObject buy = box("buy", L::kBuyX, L::kBuyY, L::kBuyWidth, L::kBuyHeight);
         s.push_back({{"LAGER"},
@@ -521,7 +522,11 @@ std::vector<HelpScreen> make_development_screens() {
                       box("offers-on", L::kPagerX, L::kPagerNextY, L::kPagerSize, L::kPagerSize),
                       box("fewer", L::kMinusX, L::kQuantityY, L::kQtyButton, L::kQtyButton),
                       box("more", L::kPlusX, L::kQuantityY, L::kQtyButton, L::kQtyButton),
-                      HelpObject{"figures", L::kFigureLabelX, L::kTotalY - 2, L::kPartsLogoX - 8, L::kPartsShareY + 14},
+                      box("reset", L::kResetX, L::kQuantityY, L::kResetWidth, L::kQtyButton),
+                      HelpObject{"figures", L::kFigureLabelX, L::kTotalY - 3, L::kOfferPictureX - 8, L::kStockQualityY + 11},
+                      box("design-office", L::kOfficeX, L::kWayY, L::kWayWidth, L::kWayHeight),
+                      box("factory", L::kFactoryX, L::kWayY, L::kWayWidth, L::kWayHeight),
+                      box("assembly-hall", L::kHallX, L::kWayY, L::kWayWidth, L::kWayHeight),
                       box("supplier", L::kPartsLogoX, L::kPartsLogoY, L::kLogoSize, L::kLogoSize),
                       box("buy", L::kBuyPartsX, L::kBuyPartsY, L::kBuyPartsWidth, L::kBuyPartsHeight),
                       box("tyre-sets", L::kCloseX, L::kCloseY, L::kCloseWidth, L::kCloseHeight),
@@ -538,7 +543,8 @@ std::vector<HelpScreen> make_development_screens() {
               at("load-all", L::kLoadAll), around("store", at("", L::kRowZones[0]), at("", L::kRowZones[1])),
               around("transporter", at("", L::kRowZones[2]), at("", L::kRowZones[3])),
               at("store-up", L::kRowArrows[0]), at("store-down", L::kRowArrows[1]), at("transporter-up", L::kRowArrows[2]),
-              at("transporter-down", L::kRowArrows[3]), at("volume", L::kVolumeBar),
+              at("transporter-down", L::kRowArrows[3]), at("store-scroll", L::kRowScroll[0]),
+              at("transporter-scroll", L::kRowScroll[1]), at("volume", L::kVolumeBar),
               around("kinds", at("", L::kTabs[0]), at("", L::kTabs[7])), at("tyres", L::kTyresLink),
               at("cars", L::kCarsLink), at("cars-picture", L::kCarsPicture), at("interior", L::kInterior),
               at("exterior", L::kExterior), at("car", L::kWarnings), at("track", L::kTrackBox)})
@@ -549,8 +555,9 @@ std::vector<HelpScreen> make_development_screens() {
                          L::kTyreRowTop + 4 * L::kTyreRowPitch + L::kTyreRowHeight - 1});
         for (int32_t car = 1; car <= 2; ++car)
             tyres.push_back(around(numbered("car", car).c_str(), at("", L::tyre_minus(car, 0)), at("", L::tyre_plus(car, 4))));
-        tyres.push_back(at("interior-parts", L::kInteriorParts));
-        tyres.push_back(at("exterior-parts", L::kExteriorParts));
+        tyres.push_back(at("interior", L::kTyreInterior));
+        tyres.push_back(at("exterior", L::kTyreExterior));
+        tyres.push_back({"parts", L::kTyreCarX, L::kTyreCarPanel.y1 + 2, L::kTyreInterior.x1 - 4, L::kTyreCarPanel.y2 - 2});
         s.push_back({{"E27"}, tyres});
         std::vector<HelpObject> cars = {date(L::kCarViewDateX, L::kCarViewDateY, 86), at("assembly-hall", L::kAssemblyHall),
                                         at("back", L::kCarViewBack), at("data-sheet", L::kPartSheet),
@@ -583,9 +590,11 @@ std::vector<HelpScreen> make_development_screens() {
                       sized("store-up", W::kListUp), sized("store-down", W::kListDown), sized("setting", W::kKindPanel),
                       sized("more", W::kValueUp), sized("less", W::kValueDown), sized("setting-bar", W::kValueBar),
                       sized("repair", W::kAction[0]), sized("scrap", W::kAction[1]), sized("to-store", W::kAction[2]),
-                      sized("test-bench", W::kAction[3]), date(W::kDateX, W::kDateY, W::kDateWidth)}});
+                      sized("test-bench", W::kAction[3]), sized("tyres", W::kTyresPlate),
+                      date(W::kDateX, W::kDateY, W::kDateWidth)}});
         std::vector<HelpObject> view = {sized("interior", W::kViewInterior), sized("exterior", W::kViewExterior),
-                                        sized("back", W::kViewBack), sized("repair-all", W::kRepairAll)};
+                                        sized("back", W::kViewBack), sized("repair-all", W::kRepairAll),
+                                        sized("tyres", W::kViewTyres)};
         for (int32_t car = 0; car < 3; ++car) view.push_back(sized(numbered("car", car + 1).c_str(), W::kViewCar[car]));
         for (int32_t i = 0; i < 8; ++i) view.push_back(sized(numbered("part", i + 1).c_str(), W::panel_box(i)));
         s.push_back({{"E55A", "E55B"}, view});

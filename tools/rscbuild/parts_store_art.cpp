@@ -1,6 +1,7 @@
 // The parts store: the store room with its racks of tyres and shelves of
 // boxed parts, and the tyre counter with its drawn, labelled buttons, drawn
 // to the places the screen uses (development/parts_store_layout.h).
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -189,6 +190,10 @@ constexpr StoreButton kStoreButtons[] = {
     {"store_btn_less", L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[0]},
     {"store_btn_more", L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[1]},
     {"store_btn_ten", L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[2]},
+    {"store_btn_reset", L::kResetWidth, L::kQtyButton, "Reset"},
+    {"store_btn_office", L::kWayWidth, L::kWayHeight, "Design office"},
+    {"store_btn_factory", L::kWayWidth, L::kWayHeight, "Factory"},
+    {"store_btn_hall", L::kWayWidth, L::kWayHeight, "Assembly hall"},
 };
 
 const StoreButton* find_store_button(const std::string& n) {
@@ -241,17 +246,17 @@ Canvas make_store_picture() {
         for (int b = 0; b < L::kButtons; ++b)
             blit(c, make_button(L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[b]), L::kButtonX[b], y - 2, false);
     }
-    // The figures' captions end before their values' boxes.
+    // The figures' captions end before their values' boxes, all in the size
+    // the longest fits.
     const int caption_w = L::kValueX - 6 - L::kNameX;
-    draw_text(c, L::kNameX, L::kShareY, caption_w, "Supplier pays", fit_text_size("Team's money", caption_w, 13, true), true,
-              grey(28), Align::Left);
-    fill_rect(c, L::kValueX - 2, L::kShareY - 2, L::kValueWidth, 18, grey(2));
-    draw_text(c, L::kNameX, L::kCostY, caption_w, "Order costs", fit_text_size("Team's money", caption_w, 13, true), true,
-              grey(28), Align::Left);
-    draw_text(c, L::kNameX, L::kMoneyY, caption_w, "Team's money", fit_text_size("Team's money", caption_w, 13, true), true,
-              grey(28), Align::Left);
-    fill_rect(c, L::kValueX - 2, L::kCostY - 2, L::kValueWidth, 18, grey(2));
-    fill_rect(c, L::kValueX - 2, L::kMoneyY - 2, L::kValueWidth, 18, grey(2));
+    const char* const captions[L::kFigures] = {"Sets to order", "Supplier pays", "Order costs", "Total value", "Team's money"};
+    const int figure_y[L::kFigures] = {L::kOrderedY, L::kShareY, L::kCostY, L::kStockValueY, L::kMoneyY};
+    int caption_size = 13;
+    for (const char* t : captions) caption_size = std::min(caption_size, fit_text_size(t, caption_w, 13, true));
+    for (int f = 0; f < L::kFigures; ++f) {
+        draw_text(c, L::kNameX, figure_y[f] - 1, caption_w, captions[f], caption_size, true, grey(28), Align::Left);
+        fill_rect(c, L::kValueX - 2, figure_y[f] - 2, L::kValueWidth, L::kFigureWellHeight, grey(2));
+    }
     blit(c, make_button(L::kBuyWidth, L::kBuyHeight, "Buy tyres"), L::kBuyX, L::kBuyY, false);
     // The way to the parts panel, on the floor beside the racks.
     blit(c, make_button(L::kOpenPartsWidth, L::kOpenPartsHeight, "Buy parts"), L::kOpenPartsX, L::kOpenPartsY, false);
@@ -294,12 +299,17 @@ Canvas make_parts_panel() {
     blit(c, make_button(L::kQtyButton, L::kQtyButton, "-"), L::kMinusX, L::kQuantityY, false);
     fill_rect(c, L::kQuantityX, L::kQuantityY, 34, L::kQtyButton, grey(2));
     blit(c, make_button(L::kQtyButton, L::kQtyButton, "+"), L::kPlusX, L::kQuantityY, false);
-    draw_text(c, L::kFigureLabelX, L::kTotalY - 2, 140, "Price to pay", 12, true, grey(28), Align::Left);
-    draw_text(c, L::kFigureLabelX, L::kPartsMoneyY - 2, 140, "Team's money", 12, true, grey(28), Align::Left);
-    draw_text(c, L::kFigureLabelX, L::kHeldY - 2, 140, "Own parts", 12, true, grey(28), Align::Left);
-    draw_text(c, L::kFigureLabelX, L::kPartsShareY - 2, 140, "Supplier pays", 12, true, grey(28), Align::Left);
-    for (int y : {L::kTotalY, L::kPartsMoneyY, L::kHeldY, L::kPartsShareY})
-        fill_rect(c, L::kFigureX - 3, y - 3, L::kFigureWidth, 15, grey(2));
+    blit(c, make_button(L::kResetWidth, L::kQtyButton, "Reset"), L::kResetX, L::kQuantityY, false);
+    // The figures' captions, all in the size the longest fits before its well.
+    const char* const captions[5] = {"Price to pay", "Supplier pays", "Team's money", "Parts in stock", "Quality in the store"};
+    const int figure_y[5] = {L::kTotalY, L::kPartsShareY, L::kPartsMoneyY, L::kStockY, L::kStockQualityY};
+    const int caption_w = L::kFigureX - 8 - L::kFigureLabelX;
+    int caption_size = 12;
+    for (const char* t : captions) caption_size = std::min(caption_size, fit_text_size(t, caption_w, 12, true));
+    for (int f = 0; f < 5; ++f) {
+        draw_text(c, L::kFigureLabelX, figure_y[f] - 2, caption_w, captions[f], caption_size, true, grey(28), Align::Left);
+        fill_rect(c, L::kFigureX - 3, figure_y[f] - 3, L::kFigureWidth, 15, grey(2));
+    }
     // The selected offer's picture stands in this well.
     draw_panel(c, L::kOfferPictureX - 3, L::kOfferPictureY - 3, L::kOfferPictureSize + 6, L::kOfferPictureSize + 7, grey(3),
                grey(1), grey(14), grey(1));
@@ -307,6 +317,9 @@ Canvas make_parts_panel() {
     draw_panel(c, L::kPartsLogoX - 3, L::kPartsLogoY - 3, L::kLogoSize + 6, L::kLogoSize + 6, theme_b(3), theme_b(2),
                theme_b(10), grey(1));
     blit(c, make_button(L::kCloseWidth, L::kCloseHeight, "Tyre sets"), L::kCloseX, L::kCloseY, false);
+    blit(c, make_button(L::kWayWidth, L::kWayHeight, "Design office"), L::kOfficeX, L::kWayY, false);
+    blit(c, make_button(L::kWayWidth, L::kWayHeight, "Factory"), L::kFactoryX, L::kWayY, false);
+    blit(c, make_button(L::kWayWidth, L::kWayHeight, "Assembly hall"), L::kHallX, L::kWayY, false);
     blit(c, make_button(L::kBuyPartsWidth, L::kBuyPartsHeight, "Buy"), L::kBuyPartsX, L::kBuyPartsY, false);
     blit(c, make_button(L::kSheetButtonWidth, L::kSheetButtonHeight, "Data sheet"), L::kSheetButtonX, L::kSheetButtonY,
          false);

@@ -55,6 +55,17 @@ void button(Canvas& c, const L::Rect& r, const std::string& text) {
     label(c, r, text, grey(31));
 }
 
+// A button that takes no press: flat, grey, its label dim.
+Canvas disabled_button(const L::Rect& r, const std::string& text) {
+    const L::Rect at = {0, 0, r.x2 - r.x1, r.y2 - r.y1};
+    Canvas c = make_canvas(at.x2 + 1, at.y2 + 1);
+    draw_panel(c, 0, 0, c.width, c.height, grey(7), grey(9), grey(5), grey(1));
+    label(c, at, text, grey(13));
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+
 void sunken(Canvas& c, const L::Rect& r, uint8_t face = grey(3)) {
     draw_panel(c, r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1, face, grey(1), grey(12), grey(1));
 }
@@ -168,6 +179,8 @@ Canvas make_loading_picture() {
         sunken(c, L::row_text_box(r), grey(6));
         arrow(c, L::kRowArrows[r], r % 2 == 0);
     }
+    // The scroll bars' grooves between the arrows.
+    for (const L::Rect& b : L::kRowScroll) sunken(c, {b.x1 - 1, b.y1 - 1, b.x2 + 1, b.y2 + 1}, grey(2));
     draw_text(c, 106, 240, 82, "Loading volume", fit_text_size("Loading volume", 82, 10, true), true, grey(28), Align::Right);
     sunken(c, L::kVolumeBar, grey(2));
     for (const L::Rect& t : L::kTabs) draw_panel(c, t.x1, t.y1, t.x2 - t.x1 + 1, t.y2 - t.y1 + 1, theme_b(12), theme_b(20), theme_b(4), grey(1));
@@ -209,8 +222,13 @@ Canvas make_tyre_view_picture() {
     }
     draw_text(c, 106, L::kTyreNoteY, 430, "Each driver needs 9 slick sets of at most 2 compounds and a rain set.", 10,
               false, grey(26), Align::Centre);
-    button(c, L::kInteriorParts, "Interior parts");
-    button(c, L::kExteriorParts, "Exterior parts");
+    // The parts to load: the car from the side, a part's kind loaded in the
+    // requester; INTERIOR and EXTERIOR offer their side's parts.
+    sunken(c, L::kTyreCarPanel, theme_b(3));
+    draw_text(c, L::kTyreCarPanel.x1 + 6, L::kTyreCarPanel.y1 + 3, 220, "Parts to load: click a part", 10, true, grey(26));
+    team_car(c, L::kTyreCarX, L::kTyreCarGround, L::kTyreCarWidth);
+    button(c, L::kTyreInterior, "INTERIOR");
+    button(c, L::kTyreExterior, "EXTERIOR");
     frame_buttons(c);
     return c;
 }
@@ -265,7 +283,8 @@ Canvas make_car_view_picture() {
 
 bool is_transporter_art(const std::string& name) {
     return name == "transporter_ramp_picture" || name == "departure_request_picture" || name == "e27_picture" ||
-           name == "e25_picture" || name == "loading_warnings" || name == "loading_car_top_pictures";
+           name == "e25_picture" || name == "loading_warnings" || name == "loading_car_top_pictures" ||
+           name == "loading_scroll_thumb" || name == "loading_hall_disabled" || name == "loading_close_disabled";
 }
 
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
@@ -280,6 +299,21 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
             frames.push_back(w);
         }
         writers::Bytes b = raw_set(frames);
+        if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
+        return b;
+    }
+    if (e.name == "loading_scroll_thumb" || e.name == "loading_hall_disabled" || e.name == "loading_close_disabled") {
+        Canvas t;
+        if (e.name == "loading_scroll_thumb") {
+            // The thumb's picture is as long as the bar; it shows its top part.
+            const L::Rect& b = L::kRowScroll[0];
+            t = make_canvas(b.x2 - b.x1 + 1, b.y2 - b.y1 + 1);
+            draw_panel(t, 0, 0, t.width, t.height, steel(9), steel(14), steel(3), grey(1));
+        } else {
+            t = e.name == "loading_hall_disabled" ? disabled_button(L::kAssemblyHall, "Assembly hall")
+                                                   : disabled_button(L::kClose, "Close");
+        }
+        writers::Bytes b = raw_set({t});
         if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
         return b;
     }

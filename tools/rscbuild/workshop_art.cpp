@@ -138,6 +138,13 @@ Canvas make_top_car(bool exterior) {
     };
     if (exterior) plates(L::kExteriorPlates, static_cast<int>(std::size(L::kExteriorPlates)));
     else plates(L::kInteriorPlates, static_cast<int>(std::size(L::kInteriorPlates)));
+    // The tyres' plate is a button of its own; its line leads to the rear
+    // wheel in both views.
+    const int tx = L::kTyresPlate.x - L::kCarPictureX + L::kPlateWidth, ty = L::kTyresPlate.y - L::kCarPictureY + L::kPlateHeight / 2;
+    constexpr int kWheelX = 108, kWheelY = 244;
+    draw_line(c, tx, ty, kWheelX, kWheelY, gold(13));
+    draw_line(c, tx, ty + 1, kWheelX, kWheelY + 1, gold(5));
+    fill_rect(c, kWheelX - 1, kWheelY - 1, 3, 3, gold(15));
     fill_background_black(c);
     return c;
 }
@@ -240,6 +247,8 @@ constexpr WorkshopButton kButtons[] = {
     {"part_slot_btn_up", L::kValueUp.w, L::kValueUp.h, 2, "+"},
     {"part_slot_btn_down", L::kValueDown.w, L::kValueDown.h, 2, "-"},
     {"car_view_repair_all", L::kRepairAll.w, L::kRepairAll.h, 3, "Repair all"},
+    {"part_slot_btn_tyres", L::kTyresPlate.w, L::kTyresPlate.h, 3, "Tyres"},
+    {"car_view_tyres", L::kViewTyres.w, L::kViewTyres.h, 3, "Tyres"},
 };
 
 const WorkshopButton* find_button(const std::string& n) {
