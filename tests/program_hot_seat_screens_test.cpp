@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "development/transporter_layout.h"
 #include "engine/global_sprites.h"
 #include "office/fax_inbox_layout.h"
 #include "program_run_support.h"
@@ -121,8 +122,9 @@ TEST(HotSeatScreens, TheWidestNamesKeepToTheirPlacesForEveryPlayer) {
     program.env = text_check_env();
     const std::string ramp_to_tyres = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n"
                                       "click 470 27\nwait 20\nclick 470 27\nwait 20\nclick 412 267\nwait_picture 0x14EBC03\nwait 30\n";
-    std::string depart = "click 386 124\nwait 4\nclick 546 158\nwait 4\nclick 386 260\nwait 4\nclick 546 260\nwait 4\n" +
-                         look("p1-tyres") + "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
+    std::string depart = tyre_set_click(1, 0) + "wait 4\n" + tyre_set_click(2, 1) + "wait 4\n" + tyre_set_click(1, 4) + "wait 4\n" +
+                         tyre_set_click(2, 4) + "wait 4\n" +
+                         look("p1-tyres") + "click 210 376\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
     for (int d = 0; d < 25; ++d) depart += "click 548 418\nwait 8\n";
     depart += "wait 60\nclick 372 417\nwait 30\n";
     const std::string second =
@@ -165,4 +167,14 @@ TEST(HotSeatScreens, TheWidestNamesKeepToTheirPlacesForEveryPlayer) {
             if (p.name == "MELDUNG.HLP" && t.rfind("overlap ", 0) == 0) continue;
             ADD_FAILURE() << p.name << ": " << t;
         }
+    // The tyre view keeps both drivers' columns, their names and buttons, on
+    // its board: right of the board, from the headings down to the slick
+    // counts, the shot shows the bare wall (one colour a row).
+    namespace TL = transporter_layout;
+    const HotSeatShot tyres(program.dir / "p1-tyres.png");
+    ASSERT_FALSE(tyres.rgb.empty());
+    int off = 0;
+    for (int y = 70; y <= TL::kCarStatusY + 22; ++y)
+        for (int x = TL::kBoard.x2 + 1; x < 640; ++x) off += tyres.at(x, y) != tyres.at(639, y);
+    EXPECT_EQ(off, 0) << "pixels of the tyre view's columns right of its board";
 }
