@@ -666,6 +666,9 @@ void build_loading_view() {
         load_sprite_set(warning, rsc::loading_warnings, 0);
         place_element(warning, TL::kWarningX, TL::kWarningY + k * TL::kWarningStep, k + 1, 0);
         make_blinking_element(warning, 0);
+        // Hidden until its trouble shows it: the build draws the screen
+        // before the first frame's blink would hide it.
+        param_of(warning, 1) = 0;
     }
     g_store_top = g_transporter_top = 0;
 }
