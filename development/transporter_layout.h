@@ -16,6 +16,9 @@ constexpr Rect kRampBack = {429, 412, 530, 432};
 constexpr Rect kRampLoading = {534, 412, 635, 432};
 
 // --- the frame the three loading screens share --------------------------------------
+// The board the loading requester and the tyre view stand on, its bevel
+// included: their controls and texts keep inside it.
+constexpr Rect kBoard = {96, 6, 545, 401};
 constexpr Rect kAssemblyHall = {110, 407, 211, 427};
 constexpr Rect kClose = {216, 407, 317, 428};
 constexpr Rect kDepart = {322, 407, 423, 428};
@@ -100,8 +103,12 @@ constexpr Rect car_zone_rect(const CarZone& z) { return car_zone_rect_at(z, kCar
 constexpr int32_t kTyreRowTop = 112;
 constexpr int32_t kTyreRowPitch = 34;
 constexpr int32_t kTyreRowHeight = 26;
-constexpr int32_t kStoreCountX = 200;
-constexpr int32_t kCarColumnX[2] = {270, 430};   // each: minus at x, count at x + 40, plus at x + 100
+constexpr int32_t kStoreCountX = 192;
+// Each column: its heading and driver's name across it, the minus at x, the
+// count at x + 40, the plus at x + 100. Both stand on the board.
+constexpr int32_t kCarColumnX[2] = {254, 400};
+constexpr int32_t kTyreColumnWidth = 134;
+static_assert(kCarColumnX[1] + kTyreColumnWidth - 1 < kBoard.x2 - 8);
 constexpr int32_t kTyreButtonWidth = 34;
 constexpr int32_t kTyreCountWidth = 56;
 inline Rect tyre_minus(int32_t car, int32_t row) {

@@ -458,16 +458,16 @@ void draw_tyre_texts() {
         const int32_t seat_entry = has_current_team() ? g_teams[g_current_team].race_entries[car - 1] : -1;
         const int32_t driver = seat_entry >= 0 && seat_entry < kCarSlotCount ? g_teams[g_current_team].driver_slots[car - 1] : 0;
         if (driver >= 1 && driver <= kDriverCount) {
-            const TL::Rect name_box = {x, 92, x + 133, 102};   // the car's column
+            const TL::Rect name_box = {x, 92, x + TL::kTyreColumnWidth - 1, 102};   // the car's column
             std::snprintf(line, sizeof line, "%s", g_drivers[driver].name);
             fit_person_name(line, name_box.x2 - name_box.x1 + 1, g_font_d_widths);
             text_centred(kTransporterWhite, name_box, line);
         }
         std::snprintf(line, sizeof line, "Slicks %d of 9", count_slick_sets(car));
         text_centred(count_slick_sets(car) >= kMaxSlickSetsPerCar ? kTransporterGreen : kTransporterGold,
-                     {x, TL::kCarStatusY, x + 133, TL::kCarStatusY + 10}, line);
+                     {x, TL::kCarStatusY, x + TL::kTyreColumnWidth - 1, TL::kCarStatusY + 10}, line);
         if (g_tyres_loaded[car == 1 ? kCar1RainButton : kCar2RainButton] == 0)
-            text_centred(kTransporterRed, {x, TL::kCarStatusY + 12, x + 133, TL::kCarStatusY + 22}, "No rain set");
+            text_centred(kTransporterRed, {x, TL::kCarStatusY + 12, x + TL::kTyreColumnWidth - 1, TL::kCarStatusY + 22}, "No rain set");
     }
     std::snprintf(line, sizeof line, "Volume %d / %d", g_transporter_volume, g_transporter_capacity);
     transporter_text(g_transporter_full ? kTransporterRed : kTransporterWhite, TL::kTyreFiguresX, TL::kTyreFiguresY, line);
@@ -666,6 +666,9 @@ void build_loading_view() {
         load_sprite_set(warning, rsc::loading_warnings, 0);
         place_element(warning, TL::kWarningX, TL::kWarningY + k * TL::kWarningStep, k + 1, 0);
         make_blinking_element(warning, 0);
+        // Hidden until its trouble shows it: the build draws the screen
+        // before the first frame's blink would hide it.
+        param_of(warning, 1) = 0;
     }
     g_store_top = g_transporter_top = 0;
 }

@@ -210,6 +210,8 @@ void note_simulation_steps(int32_t steps) {
 
 int32_t running_screen_depth() { return g_depth; }
 
+bool running_screen_takes_location() { return g_depth == 0 || g_running[g_depth - 1].run->location_zones != 0; }
+
 bool leave_flag_reached(const int32_t* flag) {
     if (flag == nullptr) return false;
     if (g_active_leave_flag == flag) return true;

@@ -116,6 +116,11 @@ void start_screen_clean();
 
 // How many screens of the runner run now, the innermost counted.
 int32_t running_screen_depth();
+// Whether the location's elements (the site's navigation bar, the
+// weekend's panel bar) are the running screen's: it tests their hotspots.
+// A screen opened over a room covers the bar, which stays set up, unhidden,
+// for the room it goes back to. Without a running screen, they are.
+bool running_screen_takes_location();
 // Setting the active leave flag sets this one too: it is the active one, or
 // that of a screen (or a loop) the running screens were opened from.
 bool leave_flag_reached(const int32_t* flag);

@@ -8,6 +8,7 @@
 #include "engine/game_link.h"
 #include "engine/message_box.h"
 #include "engine/renderer.h"
+#include "engine/screen_runner.h"
 #include "engine/timer.h"
 #include "engine/video.h"
 
@@ -71,6 +72,9 @@ bool meets_turn_bar(const ScreenElement& e) {
 void mark_elements_under_turn_bar(int32_t n) {
     for (int32_t i = 1; i <= n && i < kScreenElementCount; ++i)
         if (meets_turn_bar(g_screen_elements[i])) g_screen_elements[i].dirty = 1;
+    // A requester or a view opened over a room covers the room's bar: what
+    // stands under the turn bar there is the screen's own.
+    if (!running_screen_takes_location()) return;
     for (int32_t i = 1; i <= g_global_element_count && i < kGlobalElementCount; ++i)
         if (meets_turn_bar(g_global_elements[i])) g_global_elements[i].dirty = 1;
 }

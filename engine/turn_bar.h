@@ -30,7 +30,8 @@ void place_turn_bar(int32_t x, int32_t y);
 // The renderer's part. The bar is erased only in a frame whose step moved
 // it, over its old and new place (a bar standing still is drawn over its
 // own image): what stands under that rectangle is marked to be drawn again
-// with it, and once presented its rectangle is its own place again.
+// with it (the location's bar only where it is the running screen's), and
+// once presented its rectangle is its own place again.
 bool turn_bar_moved();
 void mark_elements_under_turn_bar(int32_t n);
 void settle_turn_bar();

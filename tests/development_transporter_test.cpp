@@ -597,6 +597,30 @@ TEST(TransporterRamp, TheCarPicturesPartsPickTheKindsAndTheRowsShowTheirParts) {
         << "the tyres' warning blinks";
 }
 
+// The loading opens with only the warnings its troubles call for, from its
+// first frame: as it fades in after a quick start (nothing loaded, far
+// from full) the line of "transporter full" shows the car panel's bare face,
+// and so do the others' lines before their blinking starts.
+TEST(TransporterRamp, TheLoadingFadesInWithoutAWarningOfATroubleItHasNot) {
+    Program p;
+    const ProgramRun r = p.run(std::string(kHeadquartersToSite) +
+                                   "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 10\n"
+                                   "shot fading.png\nquit\n",
+                               kQuickStartTeam9, "fading");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgb;
+    ASSERT_TRUE(plat::read_png_rgb((p.dir / "fading.png").string(), w, h, rgb));
+    namespace TL = transporter_layout;
+    const auto at = [&](int x, int y) { return std::vector<uint8_t>(rgb.begin() + (y * w + x) * 3, rgb.begin() + (y * w + x) * 3 + 3); };
+    const std::vector<uint8_t> face = at(TL::kWarningX - 2, TL::kWarningY);
+    ASSERT_NE(face, std::vector<uint8_t>(3, 0)) << "the shot is black: not yet fading in";
+    int off = 0;
+    for (int y = TL::kWarningY; y < TL::kWarningY + TL::kWarningHeight; ++y)
+        for (int x = TL::kWarningX; x < TL::kWarningX + TL::kWarningWidth; ++x) off += at(x, y) != face;
+    EXPECT_EQ(off, 0) << "pixels of a \"transporter full\" warning";
+}
+
 // The tyre view's car: INTERIOR and EXTERIOR show that side's parts and
 // leave the view open; the tyres are loaded where they are; any other part
 // opens the loading on its kind, which stays the last of its side.

@@ -1,4 +1,5 @@
-// The hot-seat turn bar: its pace, its end, and the turn signal it raises.
+// The hot-seat turn bar: its pace, its end, the turn signal it raises, and
+// what it draws again as it steps.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -6,17 +7,21 @@
 
 #include "content/resources.h"
 #include "engine/blitters.h"
+#include "engine/element_behaviours.h"
+#include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/message_box.h"
 #include "engine/mouse.h"
 #include "engine/renderer.h"
+#include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
 #include "engine/video.h"
 #include "engine_input_support.h"
+#include "screen_support.h"
 #include "platform/display.h"
 #include "platform/platform.h"
 #include "world/weekend_state.h"
@@ -161,5 +166,88 @@ TEST(TurnBar, LeavesWhatStandsUnderItWhileItStandsAndSteps) {
         EXPECT_EQ(off, 0) << minutes << " minutes: pixels of the foot off the square, the bar and the background";
         square = ScreenElement{};
     }
+    stop_game_timer();
+}
+
+namespace {
+
+// A room whose location element (a square of its navigation bar) stands
+// under the stepping turn bar, and a screen opened over the room that
+// covers the foot with its own picture: the count of the square's pixels
+// on the display after a few steps in each.
+constexpr uint8_t kRoomBarColour = 250;
+int32_t g_bar_frames = 0;
+int32_t g_room_square_pixels = -1, g_over_square_pixels = -1;
+
+int32_t square_pixels_shown() {
+    const uint8_t* shown = plat::display_memory();
+    int32_t n = 0;
+    for (int y = 440; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) n += shown[y * 640 + x] == kRoomBarColour;
+    return n;
+}
+
+void build_room_with_bar() {
+    ScreenElement& square = g_global_elements[1];
+    square = element_at(30, 459, 40, 9);
+    square.behaviour = solid_square_behaviour;
+    square.param[0] = kRoomBarColour;
+    square.dirty = 1;
+    g_global_element_count = 1;
+    g_bar_frames = 0;
+}
+
+void build_cover() {
+    std::memset(g_work_buffer, 3, kScreenBytes);
+    std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
+    present_screen();
+    g_bar_frames = 0;
+}
+
+void step_cover() {
+    if (++g_bar_frames < 6) return;
+    g_over_square_pixels = square_pixels_shown();
+    end_screen(0);
+}
+
+void step_room() {
+    if (++g_bar_frames < 6) return;
+    if (g_room_square_pixels < 0) {
+        g_room_square_pixels = square_pixels_shown();
+        ScreenRun over;
+        over.name = "over";
+        over.build = build_cover;
+        over.after_input = step_cover;
+        run_screen(over);
+        return;
+    }
+    end_screen(0);
+}
+
+} // namespace
+
+// In a room the bar of its location is the room's: the turn bar's step draws
+// it again where it stands under the turn bar. A requester or view opened
+// over the room (its loop not testing the location's hotspots) covers that
+// bar, which stays set up for the room: the steps there leave it undrawn.
+TEST(TurnBar, StepsDrawTheLocationsBarOnlyOnTheScreenItIsPartOf) {
+    TurnBarScreen screen;
+    install_element_behaviours();
+    g_game_callbacks.on_frame_end = [] {};
+    start_game_timer();
+    g_turn_time_minutes = 0;   // a step in every frame
+    place_turn_bar(20, 458);
+    g_room_square_pixels = g_over_square_pixels = -1;
+    ScreenRun room;
+    room.name = "room";
+    room.location_zones = 1;
+    room.build = build_room_with_bar;
+    room.after_input = step_room;
+    run_screen(room);
+    EXPECT_GE(g_turn_bar_element.x, 30);
+    EXPECT_GT(g_room_square_pixels, 0) << "the room's bar under the turn bar";
+    EXPECT_EQ(g_over_square_pixels, 0) << "the room's bar drawn over the screen that covers it";
+    g_global_elements[1] = ScreenElement{};
+    g_global_element_count = 0;
     stop_game_timer();
 }

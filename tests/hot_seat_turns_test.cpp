@@ -16,6 +16,7 @@
 #include "development/transporter_layout.h"
 #include "program_run_support.h"
 #include "test_support.h"
+#include "weekend_script_support.h"
 #include "start_menu_support.h"
 #include "world_game_support.h"
 #include "world/game_clock.h"
@@ -39,8 +40,8 @@ namespace {
 // transporter view.
 const std::string kHotSeatTyres = [] {
     std::string s;
-    for (int i = 0; i < 9; ++i) s += "click 386 124\nwait 4\nclick 546 124\nwait 4\n";
-    return s + "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
+    for (int i = 0; i < 9; ++i) s += tyre_set_click(1, 0) + "wait 4\n" + tyre_set_click(2, 0) + "wait 4\n";
+    return s + tyre_set_click(1, 4) + "wait 4\n" + tyre_set_click(2, 4) + "wait 4\n";
 }();
 
 // The players' turns of a minute each from the first player's card at the

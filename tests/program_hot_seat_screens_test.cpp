@@ -2,13 +2,15 @@
 // settings' class plate on the set-up screens' stage, the section leaders'
 // boards clear of the turn bar along the screen's foot, and the screens
 // that name people and teams with the widest names the editors take, for
-// the first player and for the next one after the first has departed.
+// the first player and for the next one after the first has departed; and
+// the loading a player whose time ran out before his trip departs from.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "development/transporter_layout.h"
 #include "engine/global_sprites.h"
 #include "office/fax_inbox_layout.h"
 #include "program_run_support.h"
@@ -121,8 +123,9 @@ TEST(HotSeatScreens, TheWidestNamesKeepToTheirPlacesForEveryPlayer) {
     program.env = text_check_env();
     const std::string ramp_to_tyres = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n"
                                       "click 470 27\nwait 20\nclick 470 27\nwait 20\nclick 412 267\nwait_picture 0x14EBC03\nwait 30\n";
-    std::string depart = "click 386 124\nwait 4\nclick 546 158\nwait 4\nclick 386 260\nwait 4\nclick 546 260\nwait 4\n" +
-                         look("p1-tyres") + "click 360 346\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
+    std::string depart = tyre_set_click(1, 0) + "wait 4\n" + tyre_set_click(2, 1) + "wait 4\n" + tyre_set_click(1, 4) + "wait 4\n" +
+                         tyre_set_click(2, 4) + "wait 4\n" +
+                         look("p1-tyres") + "click 210 376\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
     for (int d = 0; d < 25; ++d) depart += "click 548 418\nwait 8\n";
     depart += "wait 60\nclick 372 417\nwait 30\n";
     const std::string second =
@@ -165,4 +168,45 @@ TEST(HotSeatScreens, TheWidestNamesKeepToTheirPlacesForEveryPlayer) {
             if (p.name == "MELDUNG.HLP" && t.rfind("overlap ", 0) == 0) continue;
             ADD_FAILURE() << p.name << ": " << t;
         }
+    // The tyre view keeps both drivers' columns, their names and buttons, on
+    // its board: right of the board, from the headings down to the slick
+    // counts, the shot shows the bare wall (one colour a row).
+    namespace TL = transporter_layout;
+    const HotSeatShot tyres(program.dir / "p1-tyres.png");
+    ASSERT_FALSE(tyres.rgb.empty());
+    int off = 0;
+    for (int y = 70; y <= TL::kCarStatusY + 22; ++y)
+        for (int x = TL::kBoard.x2 + 1; x < 640; ++x) off += tyres.at(x, y) != tyres.at(639, y);
+    EXPECT_EQ(off, 0) << "pixels of the tyre view's columns right of its board";
+}
+
+// A turn of the first of three players runs out at the development site on
+// 2 January, his trip two months off: the loading opens by itself, its
+// Close and Depart ("no trip due") lead nowhere, and the date is his way
+// on. Its month steps bring the race week (its notice answered), and his
+// departure hands the turn to the next player, whose card shows.
+TEST(HotSeatScreens, APlayerWhoseTimeRanOutBeforeHisTripMovesHisDateAndDeparts) {
+    Program program;
+    std::string script = hot_seat_game_script() + "click 400 458\nwait_picture 0x2E6694\nwait 50\n" +
+                         // The time up: its box answered, the loading opens.
+                         "wait_picture 0x26F754 40000\nwait 30\nclick 376 230\nwait_picture 0x1490D24\nwait 60\n"
+                         // Close and Depart.
+                         "click 266 417\nwait 30\nclick 372 417\nwait 30\nprobe\n"
+                         "on_picture 0x26F754 30 376 230\n";
+    for (int m = 0; m < 3; ++m) script += "click 470 27\nwait 60\n";
+    script += "on_picture 0x26F754 off\nprobe\nclick 372 417\nwait_picture 0xA76D4D 2000\nwait 30\nquit\n";
+    const ProgramRun r = program.run(script, "NOVIDEO --max-ticks 200000", "time-up-before-trip");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace.substr(r.trace.size() > 4000 ? r.trace.size() - 4000 : 0);
+    const size_t up = r.trace.find("box 0x26F754 Playing time is up !");
+    ASSERT_NE(up, std::string::npos) << r.trace;
+    const std::vector<walk::Probe> probes = walk::read_probes(r.trace);
+    ASSERT_EQ(probes.size(), 2u);
+    for (const walk::Probe& p : probes) EXPECT_EQ(p.name, "ABFREQ.HLP") << "the loading stays until the departure";
+    const size_t first_probe = r.trace.find("probe screen ABFREQ.HLP");
+    const size_t departure = r.trace.find("departure race 1 ");
+    ASSERT_NE(departure, std::string::npos) << r.trace.substr(up);
+    EXPECT_LT(first_probe, departure) << "Close or Depart left the loading before the trip was due";
+    EXPECT_EQ(r.trace.find("departure race", departure + 1), std::string::npos);
+    EXPECT_NE(r.trace.find("turn-card 2", departure), std::string::npos) << r.trace.substr(departure);
+    EXPECT_EQ(r.trace.find("You have missed the start."), std::string::npos);
 }

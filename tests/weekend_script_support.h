@@ -3,6 +3,15 @@
 #pragma once
 #include <string>
 
+#include "development/transporter_layout.h"
+
+// A click on the tyre view's "+" of car 1 or 2 in a row (0..3 the slick
+// compounds A..D, 4 the rain tyres): one set loaded.
+inline std::string tyre_set_click(int car, int row) {
+    const transporter_layout::Rect r = transporter_layout::tyre_plus(car, row);
+    return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\n";
+}
+
 // One player's race weekend from its hub to the race result, as a player
 // plays it: the first session started from the weekend overview (the bar's
 // button, then the session's start button), each later one by the
@@ -178,12 +187,11 @@ constexpr const char* kSiteToPartsStore = "click 190 180\nwait_picture 0x3EC263\
 // requester's depart button, once the requester is back on show. The tyre
 // view goes back to the requester by a part of its car, the radiator.
 inline std::string depart_script(int compound1, int compound2, int months = 0, int days = 25) {
-    auto row = [](int compound) { return std::to_string(124 + 34 * (compound - 1)); };
     std::string s = "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n";
     for (int m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
     s += "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
-    for (int i = 0; i < 9; ++i) s += "click 386 " + row(compound1) + "\nwait 4\nclick 546 " + row(compound2) + "\nwait 4\n";
-    s += "click 386 260\nwait 4\nclick 546 260\nwait 4\n";
+    for (int i = 0; i < 9; ++i) s += tyre_set_click(1, compound1 - 1) + "wait 4\n" + tyre_set_click(2, compound2 - 1) + "wait 4\n";
+    s += tyre_set_click(1, 4) + "wait 4\n" + tyre_set_click(2, 4) + "wait 4\n";
     s += "click 210 376\nwait_picture 0x1490D24\nwait 30\nclick 412 286\nwait_picture 0x14BDC83\nwait 30\n";
     for (int d = 0; d < days; ++d) s += "click 548 418\nwait 8\n";
     return s + "wait 60\nclick 372 417\nwait 30\n";

@@ -111,7 +111,8 @@ Canvas make_board(const std::string& title) {
     Canvas c = make_canvas(640, 480);
     fill_gradient_v(c, 0, 0, 640, 480, grey(3), grey(7));
     for (int y = 0; y < 480; y += 40) fill_rect(c, 0, y, 640, 1, grey(2));   // wall panels
-    draw_panel(c, 96, 6, 450, 396, theme_b(6), theme_b(14), theme_b(2), grey(1));
+    draw_panel(c, L::kBoard.x1, L::kBoard.y1, L::kBoard.x2 - L::kBoard.x1 + 1, L::kBoard.y2 - L::kBoard.y1 + 1, theme_b(6), theme_b(14),
+               theme_b(2), grey(1));
     heading(c, 104, 10, 320, title, 16);
     return c;
 }
@@ -205,8 +206,8 @@ Canvas make_tyre_view_picture() {
     const char* const kRows[5] = {"A", "B", "C", "D", "Rain"};
     draw_text(c, 106, 80, 80, "Compound", 11, true, grey(28));
     draw_text(c, L::kStoreCountX - 20, 80, 80, "In store", 11, true, grey(28), Align::Centre);
-    draw_text(c, L::kCarColumnX[0], 78, 134, "Driver 1", 12, true, gold(14), Align::Centre);
-    draw_text(c, L::kCarColumnX[1], 78, 134, "Driver 2", 12, true, gold(14), Align::Centre);
+    draw_text(c, L::kCarColumnX[0], 78, L::kTyreColumnWidth, "Driver 1", 12, true, gold(14), Align::Centre);
+    draw_text(c, L::kCarColumnX[1], 78, L::kTyreColumnWidth, "Driver 2", 12, true, gold(14), Align::Centre);
     for (int row = 0; row < 5; ++row) {
         const int y = L::kTyreRowTop + L::kTyreRowPitch * row;
         wheel(c, 118, y + 13, 12);
