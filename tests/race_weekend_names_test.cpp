@@ -7,6 +7,7 @@
 // run over its neighbour.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "world/hot_seat.h"
 #include "world/objectives.h"
 #include "world/players.h"
+#include "world/world_tables.h"
 #include "world_game_support.h"
 
 namespace {
@@ -79,6 +81,12 @@ struct WeekendNames : ::testing::TestWithParam<Names> {
             load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
             unpack_font_glyphs();
             give_widest_names();
+            // The podiums of the races as such a world runs them.
+            for (RaceResultRecord& r : g_race_results)
+                for (PodiumEntry& p : r.podium) {
+                    std::snprintf(p.driver, sizeof p.driver, "%s", kWidestPersonName);
+                    std::snprintf(p.team, sizeof p.team, "%s", kWidestTeamShortName);
+                }
             free_element_frames(g_font_d, kCodedFontGlyphs);
             free_element_frames(g_font_d_source, kCodedFontGlyphs);
         }
@@ -145,6 +153,36 @@ TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
     expect_screens({"GARAGE.HLP", "SETUP1.HLP", "SETUP1.HLP", "FIA.HLP", "TAKTIK.HLP", "TAKTIK.HLP",
                     "TAKTIK2.HLP", "LAPTOP.HLP", "WETTER.HLP", "RACE3D.HLP", "QUALIFY.HLP", "RENBUERO.HLP",
                     "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "FIA.HLP"});
+}
+
+// The second of two players in hot seat: his turns' screens answered as
+// they come (the turn cards, the questions, the hub's way to the
+// overview, the "GARAGE" at the fastest speed, the timing monitor left)
+// until the qualifying runs for both on the race session screen, where
+// each player's block of the panel bar opens his pit box and set-up; the
+// qualifying's results; the race and its results.
+TEST_P(WeekendNames, TheSecondOfTwoPlayersSeesEveryNameInItsPlace) {
+    start({2, 3});
+    g_hot_seat = 1;
+    g_turn_time_minutes = 30;
+    const Looks look{who};
+    const std::string race_screen = "wait_picture 0xD81D26\nwait 20\n";
+    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
+                    "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
+                    "on_picture 0x8D8F8B 40 160 2 right\non_picture 0x3900000 400 320 240\n";
+    s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\n" + look("qualifying");
+    s += "click 216 430\nwait_picture 0x20265A1\nwait 40\n" + look("pit-box") + pit_box_runs_script() + look("pit-box-out") +
+         "click 160 2 right\n" + race_screen + "click 231 451\nwait 80\n" + look("setup") + "click 160 2 right\n" +
+         race_screen + "click 56 430\nwait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() +
+         "click 160 2 right\n" + race_screen;
+    s += "click 426 19\nwait_picture 0x761B3B 400000\nwait 400\n" + look("qualifying-results") + "click 160 2 right\n";
+    s += "wait 100\n" + start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 100\n" +
+         look("race") + "click 426 19\nwait 150\n" + look("race-running") + kRaceFastestAgain +
+         "wait_picture 0x761B3B 400000\nwait 400\n" + look("race-results") + kRaceFastestAgainOff +
+         "on_picture 0x761B3B off\nclick 160 2 right\nwait 100\nquit\n";
+    play_scripted_weekend(s);
+    expect_screens({"MKOMMAND.HLP", "TAKTIK.HLP", "TAKTIK.HLP", "SETUP1.HLP", "FIA.HLP", "MKOMMAND.HLP",
+                    "MKOMMAND.HLP", "FIA.HLP"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WeekendNames, ::testing::Values(Names::own, Names::widest),
