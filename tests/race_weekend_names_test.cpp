@@ -119,11 +119,12 @@ struct WeekendNames : ::testing::TestWithParam<Names> {
 };
 
 // One player's weekend: the first training's "GARAGE" and every screen it
-// opens (the set-up of each car and its presets, the pit box before and
-// after the cars went out, the participants, the laptop, the schedule, the 3D
-// garage and the timing monitor), the hub and the pit wall before the
-// qualifying, the qualifying's results and the overview after them, the race
-// on its screen and its results.
+// opens (the set-up of each car, the tyre sets, the presets, the pit box
+// before and after the cars went out, the participants, the laptop, the
+// schedule, the timing monitor and the 3D garage), the hub and the pit wall
+// before the qualifying, the qualifying's results and the overview after
+// them, the race on its screen, a stop in the box, the inspection and the
+// results.
 TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
     start({9});
     namespace S = setup_layout;
@@ -133,26 +134,32 @@ TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
         "wait 40\n" + look("garage") +
         // The set-up of car 1 and car 2 in their boxes, and the presets.
         "click 320 427\nwait 80\n" + click_in(S::kCarButtons[0]) + "wait 20\n" + look("setup-car1") +
-        click_in(S::kCarButtons[1]) + "wait 20\n" + look("setup-car2") + click_in(S::kPresets) + "wait 40\n" +
+        click_in(S::kCarButtons[1]) + "wait 20\n" + look("setup-car2") + click_in(S::kTyrePanel) + "wait 80\n" +
+        look("tyre-sets") + back + "click 320 427\nwait 80\n" + click_in(S::kPresets) + "wait 40\n" +
         look("presets") + "click 160 2 right\nwait 40\n" + click_in(S::kLeave) + "wait_picture 0xDB01C8\nwait 40\n" +
         // The pit box, both cars sent out.
         "click 320 447\nwait_picture 0x20265A1\nwait 40\n" + look("pit-box") + "on_picture 0x26F754 40 376 230\n" +
         pit_box_runs_script() + "wait 200\n" + look("pit-box-out") + "on_picture 0x26F754 off\n" + back +
-        // The participants, the laptop, the schedule, the 3D garage, the monitor.
-        "click 263 427\nwait 80\n" + look("participants") + back + "click 60 383\nwait 80\n" + look("laptop") + back +
-        "click 170 383\nwait 80\n" + look("schedule") + back + "click 280 383\nwait 120\n" + look("garage-3d") + back +
-        "click 390 383\nwait 120\n" + look("monitor") + back;
+        // The session a twelfth of the fastest speed on, so that the cars
+        // are timed meanwhile: the participants, the laptop, the schedule,
+        // the monitor, and the 3D garage, whose view follows car 1 across
+        // its timing points.
+        "click 300 350\nwait 20\n" + "click 263 427\nwait 80\n" + look("participants") + back +
+        "click 60 383\nwait 80\n" + look("laptop") + back + "click 170 383\nwait 80\n" + look("schedule") + back +
+        "click 390 383\nwait 400\n" + look("monitor") + back + "click 280 383\nwait 600\n" + look("garage-3d") + back +
+        "click 159 350\nwait 20\n";
     const std::string hub = look("hub") + "click 419 216\nwait_picture 0x1CF7CEC\nwait 30\n" + look("pit-wall") +
                             "click 160 2 right\nwait_picture 0x6FFD28\nwait 40\n";
     std::string s = weekend_to_race_script(true, garage, hub, "wait 400\n" + look("qualifying-results"),
                                            look("overview"));
     s += "wait 100\n" + look("race") + "click 426 19\nwait 150\n" + look("race-running") + kRaceFastestAgain +
-         "on_picture 0x3900000 400 320 240\nwait_picture 0x761B3B 200000\nwait 400\n" + look("race-results") +
-         "on_picture 0x3900000 off\n" + kRaceFastestAgainOff + "on_picture 0x26F754 off\nclick 160 2 right\nwait 100\nquit\n";
+         "wait_picture 0x89B787 100000\nwait 60\n" + look("pit-stop") +
+         "wait_picture 0x3900000 400000\nwait 60\n" + look("inspection") + "wait 400\nclick 320 240\n" +
+         "wait_picture 0x761B3B 200000\nwait 400\n" + look("race-results") + kRaceFastestAgainOff + "on_picture 0x26F754 off\nclick 160 2 right\nwait 100\nquit\n";
     play_scripted_weekend(s);
-    expect_screens({"GARAGE.HLP", "SETUP1.HLP", "SETUP1.HLP", "FIA.HLP", "TAKTIK.HLP", "TAKTIK.HLP",
-                    "TAKTIK2.HLP", "LAPTOP.HLP", "WETTER.HLP", "RACE3D.HLP", "QUALIFY.HLP", "RENBUERO.HLP",
-                    "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "FIA.HLP"});
+    expect_screens({"GARAGE.HLP", "SETUP1.HLP", "SETUP1.HLP", "REIFEN.HLP", "FIA.HLP", "TAKTIK.HLP", "TAKTIK.HLP",
+                    "TAKTIK2.HLP", "LAPTOP.HLP", "WETTER.HLP", "QUALIFY.HLP", "RACE3D.HLP", "RENBUERO.HLP",
+                    "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "DUMMY.HLP", "DUMMY.HLP", "FIA.HLP"});
 }
 
 // The second of two players in hot seat: his turns' screens answered as
