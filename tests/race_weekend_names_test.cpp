@@ -150,8 +150,10 @@ TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
         "click 159 350\nwait 20\n";
     const std::string hub = look("hub") + "click 419 216\nwait_picture 0x1CF7CEC\nwait 30\n" + look("pit-wall") +
                             "click 160 2 right\nwait_picture 0x6FFD28\nwait 40\n";
-    std::string s = weekend_to_race_script(true, garage, hub, "wait 400\n" + look("qualifying-results"),
-                                           look("overview"));
+    const std::string overview = look("overview") + "click 160 411\nwait 80\n" + look("season-history") +
+                                 "click 209 448\nwait 40\n" + look("constructors") +
+                                 "click 160 2 right\nwait_picture 0x8ECF95\nwait 40\n";
+    std::string s = weekend_to_race_script(true, garage, hub, "wait 400\n" + look("qualifying-results"), overview);
     s += "wait 100\n" + look("race") + "click 426 19\nwait 150\n" + look("race-running") + kRaceFastestAgain +
          "wait_picture 0x89B787 100000\nwait 60\n" + look("pit-stop") +
          "wait_picture 0x3900000 400000\nwait 60\n" + look("inspection") + "wait 400\nclick 320 240\n" +
@@ -159,7 +161,7 @@ TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
     play_scripted_weekend(s);
     expect_screens({"GARAGE.HLP", "SETUP1.HLP", "SETUP1.HLP", "REIFEN.HLP", "FIA.HLP", "TAKTIK.HLP", "TAKTIK.HLP",
                     "TAKTIK2.HLP", "LAPTOP.HLP", "WETTER.HLP", "QUALIFY.HLP", "RACE3D.HLP", "RENBUERO.HLP",
-                    "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "DUMMY.HLP", "DUMMY.HLP", "FIA.HLP"});
+                    "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "STAT.HLP", "STAT.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "DUMMY.HLP", "DUMMY.HLP", "FIA.HLP"});
 }
 
 // The second of two players in hot seat: his turns' screens answered as
