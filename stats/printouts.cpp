@@ -70,17 +70,18 @@ void format_at(int32_t x, int32_t y, const char* format, int64_t value) {
     text_at(x, y, s);
 }
 
-// A text cut from its end until it is at most width pixels wide (the
-// text check sees it shortened).
-void cut_to_width(char* text, int32_t width) { fit_text(1, text, width, g_font_e_widths); }
-
-// A text in a column: cut to end a few pixels before the next column.
-void text_in(int32_t x, int32_t y, int32_t next_x, const char* text) {
+// A text cut from its end until it is at most width pixels wide, on a row
+// the page shows (the text check sees it shortened).
+void text_cut(int32_t x, int32_t y, int32_t width, const char* text) {
+    if (y == kNoRow) return;
     char s[64];
     std::snprintf(s, sizeof s, "%s", text);
-    cut_to_width(s, next_x - x - 3);
+    fit_text(1, s, width, g_font_e_widths);
     text_at(x, y, s);
 }
+
+// A text in a column: cut to end a few pixels before the next column.
+void text_in(int32_t x, int32_t y, int32_t next_x, const char* text) { text_cut(x, y, next_x - x - 3, text); }
 
 // A row of headers, each at its column, or right after the header before
 // where that one is longer than its column: the headers never run together.
@@ -145,9 +146,8 @@ void print_points_table(const SeasonHistory& rec, bool teams) {
         number_at(col(0), y, kRankBox, k + 1, false);
         char name[48];
         if (teams) {
-            std::snprintf(name, sizeof name, "%s", rec.teams[i].name);
-            cut_to_width(name, engine_x() - (col(0) + kRankBox) - 3);
-            text_at(col(0) + kRankBox, y, name);
+            std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof rec.teams[i].name), rec.teams[i].name);
+            text_in(col(0) + kRankBox, y, engine_x(), name);
             // The engine's name up to the race columns, shortened by words
             // ("Valtero VT-10 Works" to "Valtero"), not cut mid-word.
             std::snprintf(name, sizeof name, "%s", rec.teams[i].engine);
@@ -194,10 +194,7 @@ void print_race_rows(const SeasonHistory& rec, int32_t page) {
         }
         const bool pole = page == 3;
         text_in(col(3), y, col(6), pole ? race.pole_driver : race.fastest_driver);
-        char team[24];
-        std::snprintf(team, sizeof team, "%s", pole ? race.pole_team : race.fastest_team);
-        cut_to_width(team, col(9) - col(6) - 4);
-        text_at(col(6), y, team);
+        text_cut(col(6), y, col(9) - col(6) - 4, pole ? race.pole_team : race.fastest_team);
         text_in(col(9), y, col(11), pole ? race.pole_time : race.fastest_time);
         text_at(col(11), y, pole ? race.pole_speed : race.fastest_speed);
     }
