@@ -164,12 +164,13 @@ TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
                     "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "STAT.HLP", "STAT.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "DUMMY.HLP", "DUMMY.HLP", "FIA.HLP"});
 }
 
-// The second of two players in hot seat: his turns' screens answered as
-// they come (the turn cards, the questions, the hub's way to the
-// overview, the "GARAGE" at the fastest speed, the timing monitor left)
-// until the qualifying runs for both on the race session screen, where
-// each player's block of the panel bar opens his pit box and set-up; the
-// qualifying's results; the race and its results.
+// The second of two players in hot seat: the turns' screens answered as
+// they come (the turn cards, the questions, the hub's way to the overview,
+// the "GARAGE" at the fastest speed, the timing monitor left) until the
+// qualifying runs for both on the race session screen, where the second
+// player's block of the panel bar opens his pit box, set-up and drivers
+// (the first's sends his cars out too); the qualifying's results; the race
+// and its results.
 TEST_P(WeekendNames, TheSecondOfTwoPlayersSeesEveryNameInItsPlace) {
     start({2, 3});
     g_hot_seat = 1;
@@ -182,7 +183,7 @@ TEST_P(WeekendNames, TheSecondOfTwoPlayersSeesEveryNameInItsPlace) {
     s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\n" + look("qualifying");
     s += "click 216 430\nwait_picture 0x20265A1\nwait 40\n" + look("pit-box") + pit_box_runs_script() + look("pit-box-out") +
          "click 160 2 right\n" + race_screen + "click 231 451\nwait 80\n" + look("setup") + "click 160 2 right\n" +
-         race_screen + "click 56 430\nwait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() +
+         race_screen + "click 263 430\nwait 80\n" + look("participants") + "click 160 2 right\n" + race_screen + "click 56 430\nwait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() +
          "click 160 2 right\n" + race_screen;
     s += "click 426 19\nwait_picture 0x761B3B 400000\nwait 400\n" + look("qualifying-results") + "click 160 2 right\n";
     s += "wait 100\n" + start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 100\n" +
@@ -190,7 +191,7 @@ TEST_P(WeekendNames, TheSecondOfTwoPlayersSeesEveryNameInItsPlace) {
          "wait_picture 0x761B3B 400000\nwait 400\n" + look("race-results") + kRaceFastestAgainOff +
          "on_picture 0x761B3B off\nclick 160 2 right\nwait 100\nquit\n";
     play_scripted_weekend(s);
-    expect_screens({"MKOMMAND.HLP", "TAKTIK.HLP", "TAKTIK.HLP", "SETUP1.HLP", "FIA.HLP", "MKOMMAND.HLP",
+    expect_screens({"MKOMMAND.HLP", "TAKTIK.HLP", "TAKTIK.HLP", "SETUP1.HLP", "TAKTIK2.HLP", "FIA.HLP", "MKOMMAND.HLP",
                     "MKOMMAND.HLP", "FIA.HLP"});
 }
 
