@@ -20,6 +20,7 @@
 #include "engine_input_support.h"
 #include "platform/files.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "race/garage_session_screen.h"
 #include "race/race_harness.h"
 #include "race/race_info_screen.h"
@@ -265,10 +266,7 @@ TEST_F(RaceInfoScreen, TheEngineAndTheDriversShowWholeOrByWords) {
         run_race_info_screen(kRaceInfoElements);
         const std::string t = screen.platform.trace_text().substr(before);
         ASSERT_NE(t.find("probe texts "), std::string::npos) << t;
-        std::string findings;
-        for (size_t at = t.find("probe text "); at != std::string::npos; at = t.find("probe text ", at + 1))
-            findings += t.substr(at, t.find('\n', at) - at) + "\n";
-        EXPECT_EQ(findings, "");
+        EXPECT_EQ(text_findings(t), "");
         EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string(kLongShortName)), 2);
         const std::string name = g_engines[engine].name;
         EXPECT_EQ(std::count_if(shown.begin(), shown.end(),

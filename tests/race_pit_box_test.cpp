@@ -15,6 +15,7 @@
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "race/pit_box.h"
 #include "race/pit_box_screen.h"
 #include "race/pit_planner.h"
@@ -375,10 +376,7 @@ TEST_F(PitBox, TheDriversNamesFitTheHeaderAndTheTimingLine) {
         run_pit_box_screen(kPitBoxElements);
         const std::string trace = screen.platform.trace_text().substr(before);
         ASSERT_NE(trace.find("probe texts "), std::string::npos) << trace;
-        std::string findings;
-        for (size_t at = trace.find("probe text "); at != std::string::npos; at = trace.find("probe text ", at + 1))
-            findings += trace.substr(at, trace.find('\n', at) - at) + "\n";
-        EXPECT_EQ(findings, "");
+        EXPECT_EQ(text_findings(trace), "");
         // Each car's name once in its header's box (x 148..225, centred) and
         // once in its line's column (from x 156, clear of the points at 240).
         for (int32_t k = 0; k < 2; ++k) {
