@@ -162,21 +162,39 @@ void fit_person_name(char* text, int32_t width, const uint8_t* widths) {
     fit_person_name_or_short(text, std::strlen(text) + 1, nullptr, width, widths);
 }
 
-void fit_person_name_or_short(char* text, size_t size, const char* short_name, int32_t width, const uint8_t* widths) {
-    if (size == 0 || fits_width(text, width, widths)) return;
-    // The first name to its initial: "D. Merriweather".
+namespace {
+
+// The first name to its initial ("D. Merriweather"), then the short name,
+// then letters off the end, each only while the name is wider than width
+// by the measure given.
+template <typename Measure>
+void fit_person(char* text, size_t size, const char* short_name, int32_t width, Measure measure) {
+    if (size == 0 || measure(text) <= width) return;
     const char* space = std::strchr(text, ' ');
     if (space != nullptr && space - text > 1 && space[1] != '\0') {
         char initial[96];
         std::snprintf(initial, sizeof initial, "%c. %s", text[0], space + 1);
         if (std::strlen(initial) < std::strlen(text)) std::memcpy(text, initial, std::strlen(initial) + 1);
     }
-    if (!fits_width(text, width, widths) && short_name != nullptr && short_name[0] != '\0' &&
-        std::strlen(short_name) < size && fits_width(short_name, width, widths)) {
+    if (measure(text) > width && short_name != nullptr && short_name[0] != '\0' && std::strlen(short_name) < size &&
+        measure(short_name) <= width) {
         std::memcpy(text, short_name, std::strlen(short_name) + 1);
         return;
     }
-    cut_to_width(text, width, widths);
+    if (measure(text) <= width) return;
+    text_log::note_shortened(text);
+    for (size_t n = std::strlen(text); n > 0 && measure(text) > width; --n) text[n - 1] = '\0';
+}
+
+} // namespace
+
+void fit_person_name_or_short(char* text, size_t size, const char* short_name, int32_t width, const uint8_t* widths) {
+    fit_person(text, size, short_name, width, [widths](const char* t) { return measure_text_width(t, widths); });
+}
+
+void fit_person_name_or_short(char* text, size_t size, const char* short_name, int32_t width,
+                              int32_t (*measure)(const char*)) {
+    fit_person(text, size, short_name, width, measure);
 }
 
 void fit_numbered_name(char* text, int32_t width, const uint8_t* widths) {

@@ -29,6 +29,10 @@ void fit_words(char* text, int32_t width, const uint8_t* widths);
 // capitals, made to fit the narrowest places) stands for it when it fits
 // (text holds size bytes).
 void fit_person_name_or_short(char* text, size_t size, const char* short_name, int32_t width, const uint8_t* widths);
+// The same in a font these routines do not draw (the 3D view's), measured by
+// the caller's routine.
+void fit_person_name_or_short(char* text, size_t size, const char* short_name, int32_t width,
+                              int32_t (*measure)(const char*));
 // A name with a number behind its last "-" (a design's version, "WING-12")
 // keeps that ending whole: the letters before it are cut.
 void fit_numbered_name(char* text, int32_t width, const uint8_t* widths);

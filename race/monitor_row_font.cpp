@@ -1,11 +1,14 @@
 #include "race/monitor_row_font.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "content/resources.h"
 #include "engine/blitters.h"
 #include "engine/element_placement.h"
 #include "engine/sprite_sets.h"
+#include "engine/text_log.h"
 #include "engine/video.h"
 #include "engine/state_reset.h"
 
@@ -67,24 +70,40 @@ void fit_row_font_name(char* text, int32_t width) {
     }
     size_t n = std::strlen(text);
     if (row_font_text_width(text) <= width) return;
+    char original[64];
+    std::snprintf(original, sizeof original, "%s", text);
     const int32_t stop = row_font_advance('.');
     while (n > 1 && row_font_text_width(text) - row_font_advance(text[n - 1]) + stop > width) text[--n] = '\0';
     if (n > 1) text[n - 1] = '.';
     else text[0] = '\0';
+    // Letters cut off: the check sees the name shortened.
+    if (text[0] != '\0') text_log::note_shortened(original, text);
 }
 
 bool draw_row_font_text(int32_t x, int32_t y, const char* text, uint8_t colour, bool right, const PaintArea& area) {
     ScreenElement& f = g_monitor_row_font;
     if (!font_loaded()) return false;
-    int32_t pen = right ? x - row_font_text_width(text) : x;
+    const int32_t advance = row_font_text_width(text);
+    int32_t pen = right ? x - advance : x;
+    // Logged for the text check as the text routines log theirs: a glyph
+    // left out at the area's edge is a cut.
+    text_log::Drawing d = text_log::begin_text(g_work_buffer, nullptr, 0, pen - 2, y, pen + advance + f.width + 2,
+                                               y + f.height - 1);
     for (const char* c = text; *c != '\0'; ++c) {
         const int32_t glyph = row_font_glyph(*c);
-        if (glyph != 0 && f.frames[glyph] != nullptr && area_inside({pen, y, f.width, f.height}, area)) {
-            place_element(f, pen, y, glyph, 0);
-            draw_element_in_colour(g_work_buffer, f, colour);
+        if (glyph != 0 && f.frames[glyph] != nullptr) {
+            // Its ink lies within its advance: the cell's blank columns
+            // may reach past the area.
+            if (area_inside({pen, y, std::min(f.width, row_font_advance(*c)), f.height}, area)) {
+                place_element(f, pen, y, glyph, 0);
+                draw_element_in_colour(g_work_buffer, f, colour);
+            } else {
+                text_log::note_cut();
+            }
         }
         pen += row_font_advance(*c);
     }
+    text_log::end_text(d, text, advance, f.height, 0, 0);
     return true;
 }
 

@@ -39,11 +39,12 @@ constexpr int32_t kLogoSize = 30;
 // The header strip's columns: start number, driver, wings, tyres.
 constexpr int32_t kHeaderNumberX = 120, kHeaderNameX = 148, kHeaderNameW = 78;
 constexpr int32_t kFrontWingX = 296, kRearWingX = 394, kTyreX = 492, kHeaderValueW = 29;
-// The timing line's columns (x, width).
+// The timing line's columns (x, width). The driver's column holds a name
+// shortened to the first name's initial, or the widest short name.
 struct Column {
     int32_t x, w;
 };
-constexpr Column kPlace = {118, 19}, kNumber = {143, 9}, kName = {158, 64}, kPoints = {225, 25},
+constexpr Column kPlace = {118, 19}, kNumber = {141, 12}, kName = {156, 80}, kPoints = {240, 20},
                  kBest = {262, 44}, kSpeed = {307, 46}, kLeader = {357, 46}, kGap = {407, 38},
                  kRuns = {448, 30}, kTimed = {482, 28}, kLeft = {513, 20};
 

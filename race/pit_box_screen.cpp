@@ -34,6 +34,7 @@
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
 #include "race/screen_paint.h"
+#include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/timing_text.h"
@@ -110,12 +111,12 @@ void set_timing_line(int32_t k) {
     const CarSlot* c = pit_box_seat(k);
     const int32_t y = PB::kTimesLineY[k] + 2;
     const PB::Column cols[kTimingColumns] = {PB::kPlace, PB::kNumber, PB::kName, PB::kPoints, PB::kBest, PB::kSpeed, PB::kLeader, PB::kGap, PB::kRuns, PB::kTimed, PB::kLeft};
-    char v[kTimingColumns][kTimeTextSize] = {};
+    char v[kTimingColumns][48] = {};   // the name whole before it is fitted
     if (c != nullptr) {
         std::snprintf(v[0], sizeof v[0], "%d", c->position + 1);
         std::snprintf(v[1], sizeof v[1], "%d", c->start_number);
         const int32_t d = c->driver;
-        cut_to_characters(v[2], sizeof v[2], d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "", 12);
+        fit_driver_name(v[2], sizeof v[2], d, PB::kName.w);
         std::snprintf(v[3], sizeof v[3], "%d", d >= 1 && d <= kDriverCount ? g_drivers[d].season_points : 0);
         if (c->best_lap > 0) format_race_time(c->best_lap, v[4], sizeof v[4], false, false);
         else std::snprintf(v[4], sizeof v[4], "----");

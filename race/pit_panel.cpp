@@ -6,9 +6,12 @@
 #include "engine/blitters.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
+#include "engine/fonts.h"
+#include "engine/text.h"
 #include "engine/video.h"
 #include "race/pit_box.h"
 #include "race/screen_paint.h"
+#include "race/screen_texts.h"
 #include "race/sim_words.h"
 #include "world/calendar_words.h"
 #include "world/players.h"
@@ -142,9 +145,11 @@ void draw_pit_panel_header(int32_t first, int32_t logo_element) {
         char line[32];
         std::snprintf(line, sizeof line, "%d", car != nullptr ? car->start_number : 0);
         set_header_text(first, 5 * k, PNL::kHeaderNumberX + 3, y, 22, car != nullptr ? line : "", kPitPanelGold);
-        const int32_t d = car != nullptr ? car->driver : 0;
-        set_header_text(first, 5 * k + 1, PNL::kHeaderNameX + 4, y, PNL::kHeaderNameW,
-                        d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "", kPitPanelLight);
+        // The driver's name centred in its box, fitted to it.
+        char name[sizeof g_header_texts[0]];
+        fit_driver_name(name, sizeof name, car != nullptr ? car->driver : 0, PNL::kHeaderNameW);
+        const int32_t left = std::max((PNL::kHeaderNameW - measure_text_width(name, g_font_d_widths)) / 2, 0);
+        set_header_text(first, 5 * k + 1, PNL::kHeaderNameX + left, y, PNL::kHeaderNameW - left, name, kPitPanelLight);
         std::snprintf(line, sizeof line, "%d", setup != nullptr ? setup->front_wing : 0);
         set_header_text(first, 5 * k + 2, PNL::kFrontWingX, y, PNL::kHeaderValueW, setup != nullptr ? line : "-", kPitPanelLight);
         std::snprintf(line, sizeof line, "%d", setup != nullptr ? setup->rear_wing : 0);

@@ -92,6 +92,7 @@ namespace {
 constexpr int32_t kRaceInfoLight = 31, kRaceInfoGold = 61;
 constexpr int32_t kRaceInfoStepTime = 10;
 constexpr int32_t kRaceInfoEnginePart = 9;
+constexpr int32_t kRaceInfoEngineNameWidth = 84;   // the engine panel's value rows
 constexpr int32_t kGaugeBottom = 316, kGaugeTop = 257, kGaugeMiddle = 282;
 constexpr int32_t kRaceInfoRepeatDelay = 30;
 // Trace colours of the two cars, the knob and the gauges.
@@ -299,7 +300,9 @@ void draw_info_engine_panel(int32_t entry) {
     for (auto& r : rows) std::snprintf(r, sizeof r, "-");
     if (engine >= 1 && engine <= kEngineCount) {
         const EngineRecord& en = g_engines[engine];
-        cut_to_characters(rows[0], sizeof rows[0], en.name, 14);
+        // Words off the end where the name is wider than its row.
+        std::snprintf(rows[0], sizeof rows[0], "%.*s", static_cast<int>(sizeof en.name), en.name);
+        fit_words(rows[0], kRaceInfoEngineNameWidth, g_font_d_widths);
         std::snprintf(rows[1], sizeof rows[1], "%.7s", en.revs_text);
         std::snprintf(rows[2], sizeof rows[2], "%03d", en.power);
         std::snprintf(rows[3], sizeof rows[3], "%02d", en.length / 10);
@@ -324,7 +327,8 @@ void set_car_texts() {
         if (car != nullptr) {
             const int32_t d = car->driver;
             const int32_t kg = d >= 1 && d <= kDriverCount ? g_drivers[d].weight : 0;
-            if (d >= 1 && d <= kDriverCount) std::snprintf(name, sizeof name, "%.14s", g_drivers[d].short_name);
+            if (d >= 1 && d <= kDriverCount)
+                std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_drivers[d].short_name), g_drivers[d].short_name);
             if (setup != nullptr) std::snprintf(weight, sizeof weight, "%03d kg", (setup->weight - kg * 1000) / 1000);
             std::snprintf(number, sizeof number, "%d", car->start_number);
         }
@@ -372,7 +376,8 @@ void build_race_info_screen(int32_t n) {
         race_info_place_text(kRaceInfoCompound1 + k, RI::kCompound[k].x + 4, RI::kCompound[k].y + 4, RI::kCompound[k].w - 6);
     }
     for (int32_t r = 0; r < 7; ++r)
-        race_info_place_text(kRaceInfoEngineRows + r, RI::kEngineValueX, RI::kEngineRowY + r * RI::kEngineRowStep, 84);
+        race_info_place_text(kRaceInfoEngineRows + r, RI::kEngineValueX, RI::kEngineRowY + r * RI::kEngineRowStep,
+                             kRaceInfoEngineNameWidth);
     race_info_place_text(kRaceInfoCondition, 222, RI::kWearBar.y - 2, 96, kRaceInfoLight);
     race_info_place_text(kRaceInfoTrackName, RI::kTrackTextX, 68, RI::kTrackTextW, kRaceInfoGold, kStyleDCentred);
     race_info_place_text(kRaceInfoTrackName2, RI::kTrackTextX, 79, RI::kTrackTextW, kRaceInfoGold, kStyleDCentred);

@@ -10,6 +10,7 @@
 #include "engine/blitters.h"
 #include "engine/fonts.h"
 #include "engine/format.h"
+#include "engine/text_log.h"
 #include "engine/video.h"
 #include "race/monitor_row_font.h"
 #include "race/race_display_view.h"
@@ -39,19 +40,27 @@ void draw_column(Face face, int32_t x, int32_t y, const char* text, uint8_t colo
                             : face == Face::Words ? g_font_b_widths
                                                   : g_monitor_widths;
     const uint8_t* map = face == Face::Monitor ? g_monitor_glyphs : g_char_map;
-    int32_t pen = x;
-    if (right)
-        for (const char* c = text; *c != '\0'; ++c) pen -= widths[static_cast<uint8_t>(*c)];
+    int32_t advance = 0;
+    for (const char* c = text; *c != '\0'; ++c) advance += widths[static_cast<uint8_t>(*c)];
+    int32_t pen = right ? x - advance : x;
+    // Logged for the text check as the text routines log theirs: a glyph
+    // left out at the area's edge is a cut.
+    text_log::Drawing d = text_log::begin_text(g_work_buffer, nullptr, 0, pen - 2, y, pen + advance + glyphs.width + 2,
+                                               y + glyphs.height - 1);
     for (const char* c = text; *c != '\0'; ++c) {
         const uint8_t code = static_cast<uint8_t>(*c);
         const uint8_t glyph = map[code];
-        if (glyph != kNoGlyph && glyph <= kMaxElementFrames && glyphs.frames[glyph] != nullptr &&
-            area_inside({pen, y, face == Face::Monitor ? widths[code] : glyphs.width, glyphs.height}, area)) {
-            place_element(glyphs, pen, y, glyph, 0);
-            draw_element_in_colour(g_work_buffer, glyphs, colour);
+        if (glyph != kNoGlyph && glyph <= kMaxElementFrames && glyphs.frames[glyph] != nullptr) {
+            if (area_inside({pen, y, face == Face::Monitor ? widths[code] : glyphs.width, glyphs.height}, area)) {
+                place_element(glyphs, pen, y, glyph, 0);
+                draw_element_in_colour(g_work_buffer, glyphs, colour);
+            } else {
+                text_log::note_cut();
+            }
         }
         pen += widths[code];
     }
+    text_log::end_text(d, text, advance, glyphs.height, 0, 0);
 }
 
 // The width of a monitor-font text (its glyphs' advances).
@@ -93,11 +102,15 @@ void copy_field(char* out, size_t size, const char* field, size_t field_size) {
     out[n] = '\0';
 }
 
-const char* team_name_of(int32_t driver, char* out, size_t size) {
+// The driver's team as its column holds it: its name, or where that does
+// not fit the column's width, its short name (three capitals).
+const char* team_name_of(int32_t driver, char* out, size_t size, int32_t width) {
     out[0] = '\0';
     if (driver >= 1 && driver <= kDriverCount) {
         const int32_t team = g_drivers[driver].team;
-        if (team >= 1 && team <= kTeamCount) copy_field(out, size, g_teams[team].name, sizeof g_teams[0].name);
+        if (team < 1 || team > kTeamCount) return out;
+        copy_field(out, size, g_teams[team].name, sizeof g_teams[0].name);
+        if (row_font_text_width(out) > width) copy_field(out, size, g_teams[team].short_name, sizeof g_teams[0].short_name);
     }
     return out;
 }
@@ -128,7 +141,7 @@ void draw_race_row(const MonitorRowCar& car, int32_t row, int32_t time, int32_t 
     draw_number(99, y, car.start_number, 3, false, area);
     monitor_driver_name(car.driver, text, sizeof text);
     draw_name(111, y, text, 255, 183 - 111 - 2, area);
-    draw_name(183, y, team_name_of(car.driver, text, sizeof text), 3, 214 - 183 - 2, area);
+    draw_name(183, y, team_name_of(car.driver, text, sizeof text, 214 - 183 - 2), 3, 214 - 183 - 2, area);
     draw_number(214, y, car.lap - 1, 3, false, area);
     g_race_display_view.format_race_time(time, text, 0, 0);
     draw_figures(273, y, text, 255, true, area);
@@ -159,7 +172,7 @@ void draw_practice_row(const MonitorRowCar& car, int32_t row, int32_t time, int3
     draw_name(118, y, text, 255, 205 - 118 - 14, area);
     const int32_t points = car.driver >= 1 && car.driver <= kDriverCount ? g_drivers[car.driver].season_points : 0;
     draw_number(205, y, points, 255, true, area);
-    draw_name(221, y, team_name_of(car.driver, text, sizeof text), 255, 253 - 221 - 2, area);
+    draw_name(221, y, team_name_of(car.driver, text, sizeof text, 253 - 221 - 2), 255, 253 - 221 - 2, area);
     if (car.engine_type >= 1 && car.engine_type <= kEngineCount) {
         copy_field(text, sizeof text, g_engines[car.engine_type].name, sizeof g_engines[0].name);
         draw_name(253, y, text, 5, 296 - 253 - 3, area);
@@ -216,7 +229,12 @@ void draw_timing_monitor_row(ScreenElement& e) {
         // The name stops a space short of the gap it shares the row with.
         constexpr int32_t kNameX = 24, kGapRight = 211, kSpace = 6;
         const int32_t room = kGapRight - monitor_text_width(car.gap_text) - kSpace - kNameX;
-        for (size_t n = std::strlen(name); n > 0 && monitor_text_width(name) > room; --n) name[n - 1] = '\0';
+        if (monitor_text_width(name) > room) {
+            char whole[32];
+            std::snprintf(whole, sizeof whole, "%s", name);
+            for (size_t n = std::strlen(name); n > 0 && monitor_text_width(name) > room; --n) name[n - 1] = '\0';
+            if (name[0] != '\0') text_log::note_shortened(whole, name);
+        }
         draw_column(Face::Monitor, e.x + kNameX, e.y + 2, name, 255, false, area);
         draw_column(Face::Monitor, e.x + kGapRight, e.y + 2, car.gap_text, 255, true, area);
         return;

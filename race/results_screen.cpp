@@ -104,17 +104,15 @@ void write_place(int32_t row) {
         const int32_t engine = car.engine_type;
         const char* engine_name = engine >= 1 && engine <= kEngineCount ? g_engines[engine].name : "";
         if (team == 3 && engine == 1) std::snprintf(second, sizeof second, "%.40s", team_name);
-        else {
-            char engine_cut[24];
-            cut_to_characters(engine_cut, sizeof engine_cut, engine_name, 20);
-            std::snprintf(second, sizeof second, "%.20s %s", team_name, engine_cut);
-        }
+        else std::snprintf(second, sizeof second, "%.20s %.20s", team_name, engine_name);
+        // Where the line is too wide the engine's name loses words from its end.
+        fit_words(second, kNameRoom[column], g_font_d_widths);
     }
     const int32_t first = kResultsLines + kTextsPerPlace * row;
     results_place_text(first, plate, y, kPlateWidth, kStyleDCentred, place);
     results_place_text(first + 1, plate, y + 10, kPlateWidth, kStyleDCentred, number);
     results_place_text(first + 2, x, y, kNameRoom[column], kStyleDLeft, name);
-    results_place_text(first + 3, x, y + 10, kTextWidth, kStyleDLeft, second);
+    results_place_text(first + 3, x, y + 10, kNameRoom[column], kStyleDLeft, second);
     results_place_text(first + 4, x, y + 20, kTextWidth, kStyleDLeft, r.text);
 }
 

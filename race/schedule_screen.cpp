@@ -102,6 +102,9 @@ constexpr int32_t kValueX[4] = {139, 139, 264, 264}, kValueY[4] = {274, 314, 274
 constexpr int32_t kArrowX[4] = {138, 138, 264, 264}, kArrowY[4] = {284, 299, 284, 299};
 constexpr int32_t kMapNumbers[kTrackCount + 1] = {-1, 8, 6, 2, 5, 9, 0, 10, 7, 13, 4, 1, 14, 11, 16, 12, 15, 3};
 
+// The room between a podium name and its team's short name.
+constexpr int32_t kPodiumGap = 4;
+
 char g_value_texts[4][16];
 char g_clock_texts[2][16];
 char g_sky_texts[1][24];
@@ -148,7 +151,13 @@ void draw_track_sheet() {
     const RaceResultRecord& r = g_race_results[race];
     for (int32_t k = 0; k < 3; ++k) {
         const int32_t y = 289 + k * 12 + (k == 2 ? 1 : 0);
-        std::snprintf(line, sizeof line, "%d.%.30s", k + 1, r.podium[k].driver);
+        // The driver's name fitted between the place and the team.
+        std::snprintf(line, sizeof line, "%d.", k + 1);
+        char driver[sizeof r.podium[k].driver + 1];
+        std::snprintf(driver, sizeof driver, "%.*s", static_cast<int>(sizeof r.podium[k].driver), r.podium[k].driver);
+        fit_person_name(driver, SL::kSheetValueX - SL::kSheetIndentX - measure_text_width(line, g_font_d_widths) - kPodiumGap,
+                        g_font_d_widths);
+        std::snprintf(line, sizeof line, "%d.%s", k + 1, driver);
         text_at(kInk, SL::kSheetIndentX, y, line);
         std::snprintf(line, sizeof line, "(%.4s)", r.podium[k].team);
         text_at(kInk, SL::kSheetValueX, y, line);

@@ -1,8 +1,14 @@
 #include "race/screen_texts.h"
 
+#include <cstdio>
+
 #include "engine/element_constructors.h"
 #include "engine/element_placement.h"
+#include "engine/fonts.h"
+#include "engine/text.h"
 #include "engine/utilities.h"
+#include "world/world_tables.h"
+
 
 void place_buffered_text(ScreenElement& e, char* buffer, size_t size, int32_t x, int32_t y, int32_t w,
                          int32_t colour, int32_t style, const char* s, int32_t dirty) {
@@ -17,4 +23,15 @@ void set_buffered_text(ScreenElement& e, char* buffer, size_t size, const char* 
     join_strings(buffer, size, s, "");
     e.text = buffer;
     e.dirty = 1;
+}
+
+void fit_driver_name(char* out, size_t size, int32_t driver, int32_t width) {
+    if (size == 0) return;
+    out[0] = '\0';
+    if (driver < 1 || driver > kDriverCount) return;
+    const DriverRecord& d = g_drivers[driver];
+    std::snprintf(out, size, "%.*s", static_cast<int>(sizeof d.name), d.name);
+    char short_name[sizeof d.short_name + 1];
+    std::snprintf(short_name, sizeof short_name, "%.*s", static_cast<int>(sizeof d.short_name), d.short_name);
+    fit_person_name_or_short(out, size, short_name, width, g_font_d_widths);
 }

@@ -14,6 +14,11 @@ void place_buffered_text(ScreenElement& e, char* buffer, size_t size, int32_t x,
 // The buffer holds s (cut to its size); the element shows it and is redrawn.
 void set_buffered_text(ScreenElement& e, char* buffer, size_t size, const char* s);
 
+// A driver's name (1..kDriverCount; else empty) for a place width pixels
+// wide in font D: whole, with the first name to its initial, or where even
+// that is too wide his short name.
+void fit_driver_name(char* out, size_t size, int32_t driver, int32_t width);
+
 template <size_t N>
 void place_buffered_text(ScreenElement& e, char (&buffer)[N], int32_t x, int32_t y, int32_t w, int32_t colour,
                          int32_t style, const char* s = " ", int32_t dirty = 0) {

@@ -17,6 +17,7 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "engine/text_log.h"
 #include "engine/utilities.h"
 #include "engine/video.h"
 #include "platform/trace.h"
@@ -92,6 +93,11 @@ bool stamp_numbered_dot(const ScreenElement* set, int32_t frame, int32_t offset,
 // copies the pixels the last drawing left instead of drawing every glyph
 // again. The band kept holds every pixel a glyph of the rows may touch.
 constexpr int32_t kRowTextSize = 24;
+// The rows' columns from the list's left edge: the place, the start number
+// and the driver's name; the gap (or the best lap) ends at the right edge,
+// and the name stops a little short of it.
+constexpr int32_t kRowColumnX[3] = {7, 21, 35};
+constexpr int32_t kRowGapRight = 3, kRowNameGap = 4;
 constexpr int32_t kRowsBandHeight = kTimingListRows * kRenderersRowHeight + 64;
 constexpr int32_t kRowsBandBytes = kRowsBandHeight * kScreenWidth;
 
@@ -120,12 +126,12 @@ int32_t widest_font_d_advance() {
 // row's glyph bottom, within the screen.
 void place_rows_band(TimingRowsDrawn& d) {
     const int32_t wide = widest_font_d_advance();
-    int32_t x0 = d.element_x + 12, x1 = d.element_x + d.element_width - 3;
+    int32_t x0 = d.element_x + kRowColumnX[0], x1 = d.element_x + d.element_width - kRowGapRight;
     for (int32_t k = 0; k < d.rows; ++k) {
-        const int32_t starts[3] = {d.element_x + 12, d.element_x + 28, d.element_x + 44};
         for (int32_t t = 0; t < 3; ++t)
-            x1 = std::max(x1, starts[t] + static_cast<int32_t>(std::strlen(d.texts[k][t])) * wide);
-        x0 = std::min(x0, d.element_x + d.element_width - 3 - static_cast<int32_t>(std::strlen(d.texts[k][3])) * wide);
+            x1 = std::max(x1, d.element_x + kRowColumnX[t] + static_cast<int32_t>(std::strlen(d.texts[k][t])) * wide);
+        x0 = std::min(x0, d.element_x + d.element_width - kRowGapRight -
+                              static_cast<int32_t>(std::strlen(d.texts[k][3])) * wide);
     }
     d.band_x = std::clamp(x0, 0, kScreenWidth);
     d.band_width = std::clamp(x1, 0, kScreenWidth) - d.band_x;
@@ -260,6 +266,7 @@ void draw_timing_rows(ScreenElement& e) {
     d.font = g_font_d.frames[1];
     d.font_height = g_font_d.height;
     int32_t order[kCarSlotCount];
+    char whole_names[kTimingListRows][kRowTextSize] = {};
     const int32_t n = running_order_entries(order);
     const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
     for (int32_t k = 0; k < kTimingListRows; ++k) {
@@ -279,14 +286,20 @@ void draw_timing_rows(ScreenElement& e) {
         } else if (car.best_lap > 0) {
             format_best_lap(order[r], car.best_lap, text[3], kRowTextSize);
         }
+        // The name keeps clear of the gap beside it.
+        std::memcpy(whole_names[k], text[2], sizeof whole_names[k]);
+        fit_text(1, text[2],
+                 e.width - kRowGapRight - measure_text_width(text[3], g_font_d_widths) - kRowNameGap - kRowColumnX[2],
+                 g_font_d_widths);
     }
     if (replay_timing_rows(d)) return;
     for (int32_t k = 0; k < d.rows; ++k) {
         const int32_t y = e.y + 1 + k * kRenderersRowHeight;
-        draw_text_coloured(kRenderersDim, e.x + 12, y, 14, d.texts[k][0], kStyleDLeft, 0, 0);
-        draw_text_coloured(kRenderersDim, e.x + 28, y, 14, d.texts[k][1], kStyleDLeft, 0, 0);
-        draw_text_coloured(d.inks[k], e.x + 44, y, 52, d.texts[k][2], kStyleDLeft, 0, 0);
-        draw_text_coloured(d.inks[k], e.x + 96, y, 36, d.texts[k][3], kStyleDRight, e.x + e.width - 3, y);
+        draw_text_coloured(kRenderersDim, e.x + kRowColumnX[0], y, 14, d.texts[k][0], kStyleDLeft, 0, 0);
+        draw_text_coloured(kRenderersDim, e.x + kRowColumnX[1], y, 14, d.texts[k][1], kStyleDLeft, 0, 0);
+        if (std::strcmp(whole_names[k], d.texts[k][2]) != 0) text_log::note_shortened(whole_names[k], d.texts[k][2]);
+        draw_text_coloured(d.inks[k], e.x + kRowColumnX[2], y, 52, d.texts[k][2], kStyleDLeft, 0, 0);
+        draw_text_coloured(d.inks[k], e.x + 96, y, 36, d.texts[k][3], kStyleDRight, e.x + e.width - kRowGapRight, y);
     }
     keep_timing_rows(d);
 }

@@ -9,6 +9,7 @@
 #include "engine/fonts.h"
 #include "engine/lines.h"
 #include "engine/text.h"
+#include "engine/utilities.h"
 #include "engine/video.h"
 #include "platform/files.h"
 #include "world/save_checks.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int32_t kNoRow = -1000;
-constexpr int32_t kRankBox = 22, kRaceBox = 16;
+constexpr int32_t kRankBox = 22, kRaceBox = 15;
 // A working file larger than this is not a statistics file.
 constexpr size_t kMaxStatBytes = 4u << 20;
 
@@ -69,19 +70,18 @@ void format_at(int32_t x, int32_t y, const char* format, int64_t value) {
     text_at(x, y, s);
 }
 
-// A text cut from its end until it is at most width pixels wide.
-void cut_to_width(char* text, int32_t width) {
-    size_t n = std::strlen(text);
-    while (n > 0 && measure_text_width(text, g_font_e_widths) > width) text[--n] = '\0';
+// A text cut from its end until it is at most width pixels wide, on a row
+// the page shows (the text check sees it shortened).
+void text_cut(int32_t x, int32_t y, int32_t width, const char* text) {
+    if (y == kNoRow) return;
+    char s[64];
+    std::snprintf(s, sizeof s, "%s", text);
+    fit_text(1, s, width, g_font_e_widths);
+    text_at(x, y, s);
 }
 
 // A text in a column: cut to end a few pixels before the next column.
-void text_in(int32_t x, int32_t y, int32_t next_x, const char* text) {
-    char s[64];
-    std::snprintf(s, sizeof s, "%s", text);
-    cut_to_width(s, next_x - x - 3);
-    text_at(x, y, s);
-}
+void text_in(int32_t x, int32_t y, int32_t next_x, const char* text) { text_cut(x, y, next_x - x - 3, text); }
 
 // A row of headers, each at its column, or right after the header before
 // where that one is longer than its column: the headers never run together.
@@ -110,7 +110,11 @@ void title(const SeasonHistory& r, int32_t year, const char* name) {
     (void)r;
 }
 
-int32_t race_x(int32_t r) { return col(3) + 24 + 16 * r; }
+// The race columns stand after the names: the constructors' page holds the
+// widest team name the editors take and an engine's maker before them, the
+// drivers' pages the widest short name and the team's code.
+int32_t race_x(int32_t r) { return col(3) + 41 + kRaceBox * r; }
+int32_t engine_x() { return col(2) + 21; }
 void race_labels(const SeasonHistory& rec, int32_t y) {
     for (int32_t r = 0; r < races_of(rec); ++r) centred_at(race_x(r), y, kRaceBox, rec.races[r].code);
 }
@@ -127,7 +131,7 @@ void sort_down(int32_t* list, int32_t n, Key key) {
 void print_points_table(const SeasonHistory& rec, bool teams) {
     const int32_t y4 = row(4);
     header_row(y4, {{col(0), "Rank"}, {col(0) + kRankBox, teams ? "Team" : "Driver"},
-                    {teams ? col(2) + 4 : col(3), teams ? "Engine" : "Team"}});
+                    {teams ? engine_x() : col(3), teams ? "Engine" : "Team"}});
     race_labels(rec, y4);
     centred_at(col(13), y4, kRankBox, "PTS");
     const int32_t n = teams ? teams_of(rec) : drivers_of(rec);
@@ -142,14 +146,13 @@ void print_points_table(const SeasonHistory& rec, bool teams) {
         number_at(col(0), y, kRankBox, k + 1, false);
         char name[48];
         if (teams) {
-            std::snprintf(name, sizeof name, "%s", rec.teams[i].name);
-            cut_to_width(name, 40);
-            text_at(col(0) + kRankBox, y, name);
+            std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof rec.teams[i].name), rec.teams[i].name);
+            text_in(col(0) + kRankBox, y, engine_x(), name);
             // The engine's name up to the race columns, shortened by words
             // ("Valtero VT-10 Works" to "Valtero"), not cut mid-word.
             std::snprintf(name, sizeof name, "%s", rec.teams[i].engine);
-            fit_words(name, race_x(0) - (col(2) + 4) - 3, g_font_e_widths);
-            text_at(col(2) + 4, y, name);
+            fit_words(name, race_x(0) - engine_x() - 3, g_font_e_widths);
+            text_at(engine_x(), y, name);
         } else {
             text_in(col(0) + kRankBox, y, col(3) + 5, rec.drivers[i].short_name);
             text_in(col(3) + 5, y, race_x(0), rec.drivers[i].team_code);
@@ -191,10 +194,7 @@ void print_race_rows(const SeasonHistory& rec, int32_t page) {
         }
         const bool pole = page == 3;
         text_in(col(3), y, col(6), pole ? race.pole_driver : race.fastest_driver);
-        char team[24];
-        std::snprintf(team, sizeof team, "%s", pole ? race.pole_team : race.fastest_team);
-        cut_to_width(team, col(9) - col(6) - 4);
-        text_at(col(6), y, team);
+        text_cut(col(6), y, col(9) - col(6) - 4, pole ? race.pole_team : race.fastest_team);
         text_in(col(9), y, col(11), pole ? race.pole_time : race.fastest_time);
         text_at(col(11), y, pole ? race.pole_speed : race.fastest_speed);
     }

@@ -13,6 +13,7 @@
 #include "race/garage_session_layout.h"
 #include "race/pit_box_layout.h"
 #include "race/setup_screen_layout.h"
+#include "weekend_script_support.h"
 
 namespace walk {
 
@@ -716,6 +717,13 @@ const Place& site_place() {
 const Place& weekend_place() {
     static const Place p{"weekend", "RENBUERO.HLP",
                          "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + "wait_picture 0x6FFD28 20000\nwait 60\n",
+                         false, {}};
+    return p;
+}
+
+const Place& session_place() {
+    static const Place p{"session", "GARAGE.HLP",
+                         weekend_place().reach + kHubToOverview + overview_start_line(1) + "wait_picture 0xDB01C8\nwait 60\n",
                          false, {}};
     return p;
 }

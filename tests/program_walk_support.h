@@ -84,6 +84,10 @@ struct Place {
 const Place& headquarters_place();
 const Place& site_place();
 const Place& weekend_place();
+// The weekend with its first training running, its "GARAGE" screen the
+// hub: the screens only a running session opens (the pit box with the cars
+// in their boxes, the timing monitor's rows of the session).
+const Place& session_place();
 
 // What a click on a zone of a screen led to.
 struct ZoneOutcome {

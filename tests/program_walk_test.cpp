@@ -123,7 +123,7 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                 rating_on_bar("text across \"52\"", {"E14.HLP/80", "E55A.HLP/76", "MHREQ.HLP/82"}),
                 rating_on_bar("text across \"53\"", {"ABFREQ.HLP/83", "E14.HLP/80", "E55A.HLP/76"}),
                 sheet_over_views};
-    if (key == "weekend")
+    if (key == "weekend" || key == "session")
         // The weekend's workshop, a car clicked in the garage.
         return {rating_on_bar("text across \"45\"", {"E55A.HLP/76"}),
                 rating_on_bar("text across \"48\"", {"E55A.HLP/76"}),
@@ -282,6 +282,12 @@ TEST(WalkWidestNames, Site) {
 
 TEST(WalkWidestNames, Weekend) {
     walk_place_with_widest_names(walk::weekend_place());
+}
+
+// The weekend's session screens, which the weekend's hub opens only once a
+// session runs: the walk from the hub never saw a driver in the pit box.
+TEST(WalkWidestNames, Session) {
+    walk_place_with_widest_names(walk::session_place());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // day's weather change while a session runs under it or the schedule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,10 +14,13 @@
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
+#include "engine/text_check.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/files.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "race/garage_session_screen.h"
 #include "race/race_harness.h"
 #include "race/race_info_screen.h"
@@ -228,6 +232,53 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     call_service("stats", g_stats_services.close_telemetry_recording, "close_telemetry_recording");
     // The kept recording goes with the other working files.
     copy_telemetry_recordings(0, 0);
+}
+
+// The laptop's names whole on the screen's text check: the car's engine
+// by every engine's name the world holds, words off its end where it is
+// wider than its row ("Valtero VT-10 Works" to "Valtero VT-10"), and the
+// drivers' short names over each car's weight, the longest the editors make
+// (eighteen letters of the narrowest). The engine's name was cut to
+// fourteen characters, the short names silently to fourteen letters.
+TEST_F(RaceInfoScreen, TheEngineAndTheDriversShowWholeOrByWords) {
+    start_race(10, 10);
+    constexpr const char* kLongShortName = "IIIIIIIIIIIIIIIIII";
+    for (const int32_t e : {e1, e2}) {
+        DriverRecord& d = g_drivers[car(e).driver];
+        std::snprintf(d.name, sizeof d.name, "Ii Iiiiiiiiiiiiiiiiii");
+        std::snprintf(d.short_name, sizeof d.short_name, "%s", kLongShortName);
+    }
+    // The texts as the probe finds them.
+    static std::vector<std::string> shown;
+    plat::set_script_probe([] {
+        trace_text_check();
+        for (int32_t i = 0; i < text_log::run_count(); ++i) shown.push_back(text_log::run_at(i).text);
+    });
+    text_log::set_text_log_on(true);
+    g_return_screen = WeekendState::Session;
+    for (int32_t engine = 1; engine <= kEngineCount; ++engine) {
+        SCOPED_TRACE(g_engines[engine].name);
+        for (const int32_t e : {e1, e2}) car_setup_of(car(e))->engine = engine;
+        shown.clear();
+        const size_t before = screen.platform.trace_text().size();
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nclick 160 2 right\n", error)) << error;
+        run_race_info_screen(kRaceInfoElements);
+        const std::string t = screen.platform.trace_text().substr(before);
+        ASSERT_NE(t.find("probe texts "), std::string::npos) << t;
+        EXPECT_EQ(text_findings(t), "");
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string(kLongShortName)), 2);
+        const std::string name = g_engines[engine].name;
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                [&](const std::string& s) {
+                                    return name.compare(0, s.size(), s) == 0 &&
+                                           (s.size() == name.size() || name[s.size()] == ' ');
+                                }),
+                  1)
+            << "the engine by whole words";
+    }
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
 }
 
 // The player's two cars as the recording's moments find them: on a flying

@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "editors_support.h"
 #include "engine/main_state.h"
+#include "engine/text_check.h"
+#include "engine/text_log.h"
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
+#include "program_run_support.h"
 #include "race/pit_box.h"
 #include "race/pit_box_screen.h"
 #include "race/pit_planner.h"
@@ -326,6 +330,71 @@ TEST_F(PitBox, TheScreenSendsACarOut) {
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("weekend-screen 192 pit box"), std::string::npos) << t;
     EXPECT_NE(t.find("car 1 sent out for 3 laps"), std::string::npos) << t;
+}
+
+// The drivers' names in the header above each box (centred in its box) and
+// in the timing line's driver column: whole where they fit, the first name
+// to its initial, else the short name; the whole screen's texts checked,
+// nothing cut or shortened letter by letter, nothing over a neighbour: the
+// widest name the editors take (its short name stands for it), two whose
+// short names are wider than the editors make them (a driver of the world's
+// data, the widest surname of the name pool new drivers are named from),
+// and a name that fits whole. The header showed the short name, the
+// column the short name cut to its 64 pixels.
+TEST_F(PitBox, TheDriversNamesFitTheHeaderAndTheTimingLine) {
+    start_training();
+    g_weekend_return_state = WeekendState::GarageSession;
+    const struct {
+        const char* name;
+        const char* short_name;
+        const char* header;   // as the header and the timing line show it
+        const char* line;
+    } cases[] = {
+        {"WWWWWWWWW WWWWWWWWWW", "WWWWWWW", "WWWWWWW", "WWWWWWW"},
+        {"Stefan Raumberger", "RAUMBERGER", "S. Raumberger", "S. Raumberger"},
+        {"Kai Schellenberg", "SCHELLENBERG", "K. Schellenberg", "K. Schellenberg"},
+        {"Jo Li", "LI", "Jo Li", "Jo Li"},
+    };
+    // The texts as the probe finds them, kept past the screen's close.
+    static std::vector<text_log::Run> runs;
+    plat::set_script_probe([] {
+        trace_text_check();
+        for (int32_t i = 0; i < text_log::run_count(); ++i) runs.push_back(text_log::run_at(i));
+    });
+    text_log::set_text_log_on(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int32_t k = 0; k < 2; ++k) {
+            DriverRecord& d = g_drivers[car(k).driver];
+            std::snprintf(d.name, sizeof d.name, "%s", c.name);
+            std::snprintf(d.short_name, sizeof d.short_name, "%s", c.short_name);
+        }
+        runs.clear();
+        const size_t before = screen.platform.trace_text().size();
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nclick 160 2 right\n", error)) << error;
+        run_pit_box_screen(kPitBoxElements);
+        const std::string trace = screen.platform.trace_text().substr(before);
+        ASSERT_NE(trace.find("probe texts "), std::string::npos) << trace;
+        EXPECT_EQ(text_findings(trace), "");
+        // Each car's name once in its header's box (x 148..225, centred) and
+        // once in its line's column (from x 156, clear of the points at 240).
+        for (int32_t k = 0; k < 2; ++k) {
+            int32_t header = 0, line = 0;
+            for (const text_log::Run& r : runs) {
+                if (r.ink.y1 >= 65 + 122 * k && r.ink.y2 < 86 + 122 * k && std::string(r.text) == c.header &&
+                    r.ink.x1 >= 148 && r.ink.x2 <= 225 && std::abs((r.ink.x1 - 148) - (225 - r.ink.x2)) <= 2)
+                    ++header;
+                if (r.ink.y1 >= 117 + 122 * k && r.ink.y2 < 130 + 122 * k && std::string(r.text) == c.line &&
+                    r.ink.x1 >= 156 && r.ink.x2 < 238)
+                    ++line;
+            }
+            EXPECT_EQ(header, 1) << "car " << k + 1 << " header";
+            EXPECT_EQ(line, 1) << "car " << k + 1 << " timing line";
+        }
+    }
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
 }
 
 // Each build of the screen takes the refuel laps from the fuel each car

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "engine/frame_cycle.h"
 #include "engine/timer.h"
 #include "game/view_race.h"
+#include "kit3d/text.h"
 #include "kit3d_support.h"
 #include "race/session_clock.h"
 #include "race/sim_words.h"
@@ -189,6 +191,13 @@ TEST_F(RaceViewTest, TheAccidentSceneRunsInTheFrameCycleAndEndsWithTheCarsHidden
     g_session_clock_running = 1;
     g_accident_cars[0] = 3;
     g_accident_cars[1] = 7;
+    // The drivers named as wide as the editors let them be.
+    for (const int32_t car : {3, 7}) {
+        ASSERT_GE(g_car_slots[car].driver, 1);
+        DriverRecord& d = g_drivers[g_car_slots[car].driver];
+        std::snprintf(d.name, sizeof d.name, "WWWWWWWWW WWWWWWWWWW");
+        std::snprintf(d.short_name, sizeof d.short_name, "WWWWWWW");
+    }
     g_replay_pending = 1;
     g_replay_path_number = 2;
     k3d::Actor* track = g_race_scene.track_actor;
@@ -202,6 +211,18 @@ TEST_F(RaceViewTest, TheAccidentSceneRunsInTheFrameCycleAndEndsWithTheCarsHidden
             EXPECT_EQ(car_actor(3)->parent->name, "Unfall");
             EXPECT_EQ(g_race_scene.track_actor->parent, nullptr) << "the track is off the world meanwhile";
             show_picture(*g_race_scene.colour, "accident_scene");
+            // The two drivers' names side by side under the scene, the
+            // first fitted to end short of the second at x 120.
+            const k3d::PixelMap& pm = *g_race_scene.colour;
+            int32_t first = 0, between = 0, second = 0;
+            for (int32_t y = 210; y < 210 + k3d::font_height(k3d::Font::large) && y < pm.height; ++y)
+                for (int32_t x = 0; x < pm.width; ++x) {
+                    if (pm.pixels()[y * pm.width + x] != kViewTextColour) continue;
+                    (x < 116 ? first : x < 120 ? between : second) += 1;
+                }
+            EXPECT_GT(first, 0);
+            EXPECT_EQ(between, 0) << "the first name runs into the second";
+            EXPECT_GT(second, 0);
         }
         finish_frame();
     }

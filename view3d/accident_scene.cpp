@@ -6,11 +6,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/game_link.h"
 #include "engine/random.h"
+#include "engine/text.h"
 #include "engine/timer.h"
 #include "kit3d/render.h"
 #include "kit3d/text.h"
@@ -70,11 +72,23 @@ void put(k3d::Actor& a, const ReplayRecord& r, k3d::Angle turn, float height) {
     a.t.m[3][2] = r.z;
 }
 
-std::string_view driver_name(int32_t car) {
+// The two crashed cars' drivers stand side by side under the scene.
+constexpr int32_t kAccidentSecondNameX = 120, kAccidentNameGap = 4;
+
+int32_t accident_text_width(const char* text) { return k3d::text_width(k3d::Font::large, text); }
+
+// The driver's name in room pixels of the scene's font: whole, with the
+// first name's initial, or his short name.
+std::string driver_name(int32_t car, int32_t room) {
     if (car < 0 || car >= kCarSlotCount) return {};
     const int32_t d = g_car_slots[car].driver;
     if (d < 1 || d > kDriverCount) return {};
-    return {g_drivers[d].name, strnlen(g_drivers[d].name, sizeof g_drivers[d].name)};
+    char name[sizeof g_drivers[d].name + 1], short_name[sizeof g_drivers[d].short_name + 1];
+    std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_drivers[d].name), g_drivers[d].name);
+    std::snprintf(short_name, sizeof short_name, "%.*s", static_cast<int>(sizeof g_drivers[d].short_name),
+                  g_drivers[d].short_name);
+    fit_person_name_or_short(name, sizeof name, short_name, room, accident_text_width);
+    return name;
 }
 
 // The crashed cars are out for the session and leave the scene.
@@ -173,9 +187,11 @@ bool step_accident_scene() {
         draw_sky_backdrop(*S.colour, cam.heading, 0);
         k3d::render_scene(*S.world, *R.camera_actor, *S.colour, *S.depth);
         remap_view_colours(*S.colour);
-        k3d::draw_text(*S.colour, 0, 210, kViewTextColour, k3d::Font::large, driver_name(g_accident_cars[0]));
+        k3d::draw_text(*S.colour, 0, 210, kViewTextColour, k3d::Font::large,
+                       driver_name(g_accident_cars[0], kAccidentSecondNameX - kAccidentNameGap));
         if (g_accident_cars[1] >= 0)
-            k3d::draw_text(*S.colour, 120, 210, kViewTextColour, k3d::Font::large, driver_name(g_accident_cars[1]));
+            k3d::draw_text(*S.colour, kAccidentSecondNameX, 210, kViewTextColour, k3d::Font::large,
+                           driver_name(g_accident_cars[1], S.colour->width - kAccidentSecondNameX));
         g_game_link.view_pixels = S.colour->pixels();
     }
     // The end test uses the unclamped record: the last one has been shown.
