@@ -422,8 +422,12 @@ bool run_garage_session_step() {
     return !g_session_over;
 }
 
-// One frame's steps at the speed bar's pace; returns the steps run.
+// One frame's steps at the speed bar's pace; returns the steps run. The
+// pace is the knob's place, read each frame: a change of the weather sets
+// the slowest speed for the screens without a knob, and here the session
+// goes on at the speed the knob shows.
 int32_t step_garage_session() {
+    g_sim_speed = screen_el(kGarageSpeedKnob).x;
     int32_t n = 0, p = 0, run = 0;
     garage_session_pacing(g_sim_speed, &n, &p);
     if (g_runs_session && g_garage_session_live && g_session_started && g_frame_counter % p == 0) {

@@ -15,6 +15,7 @@
 #include "world/hot_seat.h"
 #include "world/office_services.h"
 #include "world/players.h"
+#include "world/records/car_slot.h"
 #include "world/team_engineer.h"
 #include "world/weekend_state.h"
 #include "engine/slot_tables.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int32_t kHumanBoxWait = 98918920;
 constexpr int32_t kHumanPracticeWait = 89999999;
-constexpr int32_t kRunPlanStopper = 999999;
 
 inline int32_t lap_length() { return std::max(g_track_path.lap_length, 1); }
 

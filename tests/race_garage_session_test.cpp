@@ -12,7 +12,9 @@
 #include "development/race_tyre_sets.h"
 #include "editors_support.h"
 #include "content/resources.h"
+#include "engine/game_link.h"
 #include "engine/main_state.h"
+#include "engine/mouse.h"
 #include "engine/resources.h"
 #include "engine/random.h"
 #include "engine/settings.h"
@@ -146,6 +148,47 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
     const size_t ends = t.rfind('\n', t.find("garage session 4 ends at")) + 1;
     const long long clicked = std::atoll(t.c_str() + shot), ended = std::atoll(t.c_str() + ends);
     EXPECT_LT(ended - clicked, 100) << t;
+}
+
+// Rain that comes while the qualifying runs at a fast speed: the change
+// sets the slowest speed, but the knob stays where the player let it go
+// and the session goes on at the knob's pace (nine steps every second
+// frame, its hour in some 8,000 ticks, where the slowest takes 360,000).
+constexpr int32_t kFastKnob = 392 - 13;
+int32_t g_rain_brought = 0;
+void bring_rain_to_the_fast_qualifying() {
+    if (!g_rain_brought && g_weekend_state == WeekendState::GarageSession && g_garage_session_live &&
+        g_sim_speed == kFastKnob && !g_left_pressed && g_session_elapsed > 60000) {
+        g_rain_brought = 1;
+        g_weather = Weather::Changeable;
+        g_weather_may_improve = 0;
+        g_weather_may_worsen = 1;
+        std::fill(g_humidity, g_humidity + kWeatherSlots, 30);
+    }
+    check_global_events();
+}
+
+TEST_F(GarageSessionWeekend, RainInAFastQualifyingLeavesItAtTheKnobsSpeed) {
+    g_rain_brought = 0;
+    g_game_callbacks.on_frame_end = bring_rain_to_the_fast_qualifying;
+    std::string s = skip_trainings_to_qualifying() + "wait 40\nshot garage.png\nclick 392 350\n";
+    s += "wait 12000\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    restore_game_hooks();
+    const std::string t = screen.platform.trace_text();
+    ASSERT_EQ(g_rain_brought, 1) << t;
+    int32_t n = 0, p = 0;
+    garage_session_pacing(kFastKnob, &n, &p);
+    ASSERT_EQ(n, 9);
+    const size_t rain = t.find("worsens 2 -> 3");
+    ASSERT_NE(rain, std::string::npos) << t;
+    const size_t ended = t.find("garage session 4 ends at session time 360000");
+    ASSERT_NE(ended, std::string::npos) << t;
+    EXPECT_LT(rain, ended) << t;
+    EXPECT_NE(t.find("weekend-screen 112", ended), std::string::npos) << t;
 }
 
 // The "GARAGE" screen from the hub's start zone before the session has

@@ -31,6 +31,7 @@
 #include "world/game_clock.h"
 #include "world/hot_seat.h"
 #include "world/players.h"
+#include "world/save_games.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "world_game_support.h"
@@ -214,6 +215,27 @@ TEST_F(PitStop, ASessionEndingDuringTheStopEndsItAndRestoresThePlayers) {
     EXPECT_LE(car().last_stop_time, 61);
     EXPECT_EQ(car().stop_count, 1);
     EXPECT_EQ(g_weekend_state, WeekendState::Session);
+}
+
+// The race ends while the crew serves one car and the team's other car,
+// come in behind it, waits in its box for the pit-stop screen to time its
+// stop: it keeps that mark after the race, and the game then saves.
+TEST_F(PitStop, ARaceEndingWhileTheOtherCarWaitsForItsStopLeavesAGameThatSaves) {
+    start_race(30);
+    stand_in_box(PlannedStop{10, 9, 0, 30});
+    const int32_t* entries = g_teams[g_current_team].race_entries;
+    CarSlot& other = g_car_slots[entries[0] == e1 ? entries[1] : entries[0]];
+    other.pit_state = PitState::InBox;
+    other.speed = 0.0f;
+    other.stop_time_left = kPitScreenWait;
+    g_session_time_left = 60;
+    g_player_count = 1;
+    run("wait 5000\n", true);
+    EXPECT_EQ(g_session_over, 1);
+    EXPECT_EQ(other.stop_time_left, kPitScreenWait);
+    const std::vector<uint8_t> image = build_save_image();
+    const char* why = take_save_image(image.data(), image.size());
+    EXPECT_EQ(why, nullptr) << why;
 }
 
 TEST_F(PitStop, TheRainSetComesFromTheReserveWhileOneIsLeft) {

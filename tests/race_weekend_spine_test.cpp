@@ -36,6 +36,7 @@
 #include "world/hub_words.h"
 #include "world/objectives.h"
 #include "world/players.h"
+#include "world/save_games.h"
 #include "world/season.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -140,7 +141,9 @@ TEST_F(WeekendSpine, ScheduleShowsTheRaceAndALeftClickLeaves) {
 
 // A test run gives car slots 0..4 back byte for byte however the weekend
 // is left: quit at the hub, quit in the session screen, or the end of the
-// test days (the calendar ends the weekend as over and left).
+// test days (the calendar ends the weekend as over and left). The game it
+// leaves saves: the other slots keep the day's runs (the computer cars'
+// rows after their last run, the waits of the cars put in their boxes).
 struct TestRunWays : WeekendSpine {
     void run_way(const std::string& lines) {
         std::vector<CarSlot> before(g_car_slots, g_car_slots + kTestRunSlots);
@@ -163,6 +166,9 @@ struct TestRunWays : WeekendSpine {
         EXPECT_EQ(g_weekend_state, WeekendState::Hub);
         EXPECT_EQ(g_weekend_active, 0);
         EXPECT_EQ(spine_lines(trace(), "race-evaluation").size(), 0u);
+        const std::vector<uint8_t> image = build_save_image();
+        const char* why = take_save_image(image.data(), image.size());
+        EXPECT_EQ(why, nullptr) << why;
     }
     // The track opens with a message box on the first day.
     const std::string hub = "wait_picture 0x6FFD28 20000\nwait 40\nclick 376 230\nwait 40\n";

@@ -17,6 +17,7 @@
 #include "world/players.h"
 #include "world/player_tables.h"
 #include "world/press_words.h"
+#include "world/records/car_slot.h"
 #include "world/records/player_state.h"
 #include "world/records/save_header.h"
 #include "world/records/save_tables.h"
@@ -718,7 +719,8 @@ const FieldRule kPlannedStopFields[] = {
 KV_TABLE(kPlannedStopRules, PlannedStop, kPlannedStopFields);
 
 const FieldRule kRunPlanFields[] = {
-    KV_WORDS(RunPlanRow, laps_left, -1'000, 1'000, "pit plans"),
+    // A computer car's rows after its last run hold the stopper.
+    KV_WORDS(RunPlanRow, laps_left, -1'000, kRunPlanStopper, "pit plans"),
     // An idle car waits 912,345,678.
     KV_WORDS(RunPlanRow, box_wait, 0, kAmount, "pit plans"),
     KV_WORDS(RunPlanRow, third, 0, kAmount, "pit plans"),
@@ -778,7 +780,10 @@ const FieldRule kCarSlotFields[] = {
     KV_WORDS(CarSlot, pit_state, -2, 4, "race entries"),
     KV_FLOATS(CarSlot, total_distance, -kSessionDistance, kSessionDistance, "race motion"),
     KV_WORDS(CarSlot, position, 0, kCarSlotCount - 1, "race entries"),
-    KV_WORDS(CarSlot, stop_time_left, -kTime, kTime, "race times"),
+    // A stop's time, a wait in the box taken from the run plan (an idle
+    // car's 912,345,678) or the mark of a stop the pit-stop screen is to
+    // time, which a race that ends before the screen takes it up leaves.
+    KV_WORDS(CarSlot, stop_time_left, -kTime, kAmount, "race times"),
     KV_WORDS(CarSlot, lateral_hold, -100'000, 100'000, "race motion"),
     KV_FLOATS(CarSlot, lane_exit_mark, -kSessionDistance, kSessionDistance, "race motion"),
     KV_RECORDS(CarSlot, sections, TrackSection, kSectionRules, "race sections"),

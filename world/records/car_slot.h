@@ -37,6 +37,8 @@ struct RunPlanRow {
     int32_t third;
 };
 static_assert(sizeof(RunPlanRow) == 12);
+// Every word of a computer car's rows after its last run: it stays in its box.
+constexpr int32_t kRunPlanStopper = 999999;
 
 struct CarSlot {
     int32_t awaiting_line;      // 1 after the car was placed: the next crossing starts timing, counts no lap
