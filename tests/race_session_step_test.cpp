@@ -23,6 +23,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
 #include "engine/turn_bar.h"
+#include "engine/video.h"
 #include "engine_input_support.h"
 #include "platform/display.h"
 #include "platform/platform.h"
