@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/state_reset.h"
 #include "engine/timer.h"
+#include "engine/video.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
 #include "race/driver_strip.h"
