@@ -284,12 +284,7 @@ TEST(HotSeatTurns, APlayerAddedDuringATestRunPlaysFromItsEnd) {
     plat::set_script_probe([] { g_hub_auto_request = kWeekendOptionsScreen; });
     random_seed(4711);
     start_new_world({9});
-    // The test drive booked for tomorrow, the transporter gone.
-    GameDate day = g_date;
-    add_hours_to_date(24, day);
-    add_calendar_event(day, 11, 1, 0, 0);
-    g_test_run = 1;
-    g_test_track = 3;
+    book_test_run_tomorrow(3);
     g_game_state = kStateRaceWeekend;
     run_state_loop();
     g_quit_requested = 0;
