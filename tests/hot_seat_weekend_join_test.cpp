@@ -111,16 +111,14 @@ void probe_weekend() {
     g_hub_auto_request = kWeekendOptionsScreen;
 }
 
-// The weekend played as it comes, each round looking at the screen on show:
-// the player added at the options when the probe opened them (a shot of the
-// hub he comes back to), each session started from the overview's button
-// of the current session, the race at its fastest speed; the turn cards,
-// questions (yes), the "GARAGE" (fastest), the timing monitor, the results
-// and the inspection answered by rules. At the site after the race (a shot):
-// the headquarters, the game saved into slot 2 (the options in save mode)
-// and loaded; then the players' days clicked on at the headquarters until
-// everyone has missed the next race's start and its race day has come.
-std::string weekend_join_script(const std::string& name, int32_t day_clicks) {
+// The weekend played as it comes until the site after it, each round
+// looking at the screen on show: the player added at the options when the
+// probe opened them (a shot of the hub he comes back to), each session
+// started from the overview's button of the current session, the race at
+// its fastest speed; the turn cards, questions (yes), the "GARAGE"
+// (fastest), the timing monitor, the results and the inspection answered by
+// rules.
+std::string weekend_rounds_script(const std::string& name) {
     std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\non_picture 0xDB01C8 40 430 350\n"
                     "on_picture 0x8D8F8B 250 160 2 right\non_picture 0x761B3B 300 160 2 right\n"
                     "on_picture 0x3900000 400 320 240\n";
@@ -134,6 +132,15 @@ std::string weekend_join_script(const std::string& name, int32_t day_clicks) {
             s += "if_screen RTERMINE.HLP\n" + overview_start_line(session) + "wait 30\nend\n";
         s += "if_screen KOMMAND.HLP\nprobe\nclick 426 19\nend\nif_screen MKOMMAND.HLP\nprobe\nclick 426 19\nend\nend\n";
     }
+    return s;
+}
+
+// Then at the site after the race (a shot): the headquarters, the game
+// saved into slot 2 (the options in save mode) and loaded; then the
+// players' days clicked on at the headquarters until everyone has missed
+// the next race's start and its race day has come.
+std::string weekend_join_script(const std::string& name, int32_t day_clicks) {
+    std::string s = weekend_rounds_script(name);
     s += "wait_picture 0x2E6694\nwait 100\nprobe\nshot " + name + "_after.png\nclick 225 458\nwait_picture 0x4ED5DB\nwait 100\n"
          "click 510 380\nwait_picture 0x15190F0\nwait 60\nclick 400 130\nwait 10\nclick 200 211\nwait 60\ntype Joined\nwait 10\nkey Enter\n"
          "wait 60\nclick 200 130\nwait 10\nclick 140 212\nwait 460\nshot " + name + "_loaded.png\nwait 200\n";
@@ -157,8 +164,8 @@ GameDate away_clock() {
 // missed the start (its player's clock ran on past race day, his race week
 // behind him, marked, counted and fined as such a player's is). Then the
 // state loop from the weekend on.
-void play_weekend_join(const std::vector<int32_t>& teams, int32_t away_team) {
-    random_seed(4711);
+void play_weekend_join(const std::vector<int32_t>& teams, int32_t away_team, uint32_t seed = 4711) {
+    random_seed(seed);
     if (teams.size() == 1) start_new_world({teams[0]});
     else start_new_world({teams[0], teams[1]});
     g_objectives_off = 1;
@@ -170,6 +177,8 @@ void play_weekend_join(const std::vector<int32_t>& teams, int32_t away_team) {
         g_current_team = g_player_team[player_at_position(pos)];
         give_player_race_tyres();
         sign_season_sponsor();
+        // Each player's book carries a mark of his team.
+        g_ledger[static_cast<int>(LedgerEntry::ProfitCarried)] = g_current_team;
         if (g_current_team == away_team) {
             g_date = away_clock();
             remove_race_week_events();
@@ -269,6 +278,31 @@ TEST(HotSeatTurns, APlayerAddedAtTheRaceWeekendStaysHomeUntilItEndsAndPlaysFromT
         EXPECT_EQ(g_players_left, players);
         EXPECT_EQ(g_player_count, players);
         EXPECT_EQ(g_player_team[id], team);
+    }
+}
+
+// At a hot-seat weekend's end a new turn order is dealt before the race is
+// evaluated for each player, whoever it puts first (on the first and the
+// third dice here the other player): every player's record is still his own
+// after it, his book with his team's mark.
+TEST(HotSeatTurns, EachPlayersRecordStaysHisOwnThroughTheWeekendsEnd) {
+    for (const uint32_t seed : {1u, 2u, 6u}) {
+        SCOPED_TRACE(seed);
+        MenuRun run(weekend_rounds_script("own") + "wait_picture 0x2E6694\nwait 100\nquit\n");
+        plat::set_screen_name_source(running_screen_name);
+        g_seen = ProbeSeen{};
+        g_seen.at = {0, 1};   // nobody joins
+        g_seen.teams = {9, 5};
+        plat::set_script_probe(probe_weekend);
+        play_weekend_join({9, 5}, 0, seed);
+        plat::set_script_probe(nullptr);
+        ASSERT_NE(run.trace().find("race-evaluation race 1 mode 0"), std::string::npos);
+        pack_player_state(0, g_turn_position);
+        for (int32_t id = 1; id <= 2; ++id) {
+            ASSERT_NE(g_player_blocks[id], nullptr);
+            EXPECT_EQ(g_player_blocks[id]->ledger[static_cast<int>(LedgerEntry::ProfitCarried)], g_player_team[id])
+                << "player " << id;
+        }
     }
 }
 
