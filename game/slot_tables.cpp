@@ -23,6 +23,7 @@
 #include "screens/screen_runners.h"
 #include "world/season_end.h"
 #include "world/stats_services.h"
+#include "world/weekend_seats.h"
 
 std::vector<SlotTable> describe_game_slot_tables() {
     std::vector<SlotTable> tables;
@@ -186,6 +187,10 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(StatsServices, copy_telemetry_recordings),
         SLOT_NAME(StatsServices, stage_telemetry_copies),
         SLOT_NAME(StatsServices, make_press_headline),
+    }));
+    tables.push_back(describe_slot_table("weekend-seat", g_weekend_seat_services, {
+        SLOT_NAME(WeekendSeatServices, kept_team),
+        SLOT_NAME(WeekendSeatServices, seat_newcomer),
     }));
     tables.push_back(describe_slot_table("race-actor", g_race_actor_calls, {
         SLOT_NAME(RaceActorCalls, show_car_actor),

@@ -368,12 +368,15 @@ void process_pit_lane() {
     }
 }
 
+void keep_car_in_box(int32_t index) {
+    if (index >= 0 && index < kCarSlotCount) g_car_slots[index].run_plan[0].box_wait = kHumanBoxWait;
+}
+
 void plan_computer_cars() {
     for (int p = 1; p <= g_player_count && p <= kMaxPlayers; ++p) {
         const int32_t team = g_player_team[p];
         if (team < 1 || team > kTeamCount) continue;
-        for (int32_t entry : g_teams[team].race_entries)
-            if (entry >= 0 && entry < kCarSlotCount) g_car_slots[entry].run_plan[0].box_wait = kHumanBoxWait;
+        for (int32_t entry : g_teams[team].race_entries) keep_car_in_box(entry);
     }
     if (g_turn_position != 1 || g_ai_runs_started != 0) return;
     const int32_t laps = g_track_path.race_laps;

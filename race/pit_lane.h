@@ -24,6 +24,8 @@ void put_car_on_track(int32_t a, int32_t b);
 // Before a session: the human cars wait in their boxes; the computer cars
 // get their practice runs or race stops.
 void plan_computer_cars();
+// The car waits in its box until its player sends it out, as a human car.
+void keep_car_in_box(int32_t index);
 // A human car's race stop from its plan (fuel, tyres, crew time); the
 // pit-stop screen does the same when it runs the stop automatically.
 void make_planned_stop(int32_t index);

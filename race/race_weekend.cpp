@@ -57,17 +57,8 @@ int32_t& g_live_race_step_cap = g_race_weekend_record.live_race_step_cap;
 
 namespace {
 
-constexpr int32_t kLastWeekendEventKind = 10;   // kinds 1..10 make up a race week
 constexpr int32_t kFinished = 0, kRetired = 1, kDisqualified = 2;
 constexpr int32_t kLiveRaceTime = 720000;   // two hours
-
-void take_weekend_events_off() {
-    for (int32_t slot = 1; slot < kCalendarSlots; ++slot) {
-        const CalendarEvent& e = g_calendar[slot];
-        if (e.due.year != kFreeCalendarYear && e.kind >= 1 && e.kind <= kLastWeekendEventKind)
-            remove_calendar_event(slot);
-    }
-}
 
 } // namespace
 
@@ -319,7 +310,7 @@ void run_unseen_weekend(WeekendState first_state) {
     if (race_weekend) {
         // The days up to the race week pass at home (the departure's screens
         // do not exist yet); the week itself at the track.
-        take_weekend_events_off();
+        remove_race_week_events();
         run_clock_until(race_week_time(0));
     }
     g_location = 3;

@@ -29,6 +29,9 @@
 // when main state 2 is still set at its end, the game goes on at the
 // development site.
 void run_race_weekend(WeekendState first_state);
+// Fills the slots through which a player who joins while a weekend runs
+// is seated (world/weekend_seats.h).
+void install_weekend_seats();
 // The whole weekend without screens (above), from the same first sub-state.
 void run_unseen_weekend(WeekendState first_state);
 // The end of a session (1..5) a screen showed: end_session, which moves the

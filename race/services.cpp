@@ -5,6 +5,7 @@
 #include "race/car_model.h"
 #include "race/failure_plans.h"
 #include "race/pit_lane.h"
+#include "race/race_weekend.h"
 #include "race/sim_words.h"
 #include "race/weekend_overview_screen.h"
 #include "race/car_model.h"
@@ -33,4 +34,5 @@ void install_race_services() {
     g_race_evaluation_services.copy_lap_samples = copy_lap_samples;
     g_car_rating_services.drag_rating = compute_drag_rating;
     g_car_rating_services.downforce_rating = compute_downforce_rating;
+    install_weekend_seats();
 }

@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "race/car_results.h"
+#include "race/pit_lane.h"
 #include "race/pit_planner.h"
 #include "race/race_weekend.h"
 #include "race/session_results.h"
@@ -59,6 +60,7 @@
 #include "world/race_scene_services.h"
 #include "screens/screen_runners.h"
 #include "world/service_calls.h"
+#include "world/weekend_seats.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
@@ -125,14 +127,16 @@ void open_race_weekend(WeekendState first_state) {
 }
 
 // Entry step 6 with several players: those who missed the start stay out.
+// The list and count of the players are kept with one player too: a player
+// who joins meanwhile is given back with the list at the end, and no count
+// of an earlier weekend of more players lives on.
 void seat_players_who_arrived() {
     g_turn_position = 1;
+    std::copy(g_player_team, g_player_team + kMaxPlayers + 1, g_saved_player_team);
+    g_human_player_count = g_player_count;
     if (g_player_count <= 1) return;
     int32_t count = 0;
-    for (int32_t p = 1; p <= kMaxPlayers; ++p) {
-        g_saved_player_team[p] = g_player_team[p];
-        g_player_team[p] = 0;
-    }
+    for (int32_t p = 1; p <= kMaxPlayers; ++p) g_player_team[p] = 0;
     for (int32_t p = 1; p <= kMaxPlayers; ++p) {
         const int32_t team = g_saved_player_team[p];
         if (team < 1 || team > kTeamCount || g_teams[team].missed_race != 0) continue;
@@ -159,6 +163,31 @@ void reseat_players_after_race() {
             if (e >= 0 && e < kCarSlotCount) g_car_slots[e].out = kOutMarker;
         }
     }
+}
+
+// The team kept aside for a player who takes no part in the running race
+// weekend.
+int32_t weekend_kept_team(int32_t id) {
+    if (!g_weekend_active || g_test_run || id < 1 || id > kMaxPlayers || g_player_team[id] != 0) return 0;
+    return g_saved_player_team[id];
+}
+
+// A player who joins while the weekend runs is given back with the others
+// when it ends. A race weekend keeps him out as a player who did not
+// travel: out of its turns (his team kept aside), his cars in their boxes
+// and out of its race.
+int32_t seat_weekend_newcomer(int32_t id, int32_t team) {
+    if (!g_weekend_active || id < 1 || id > kMaxPlayers) return kNoWeekendRuns;
+    ++g_weekend_saved_players;
+    if (g_test_run) return kSeatedDuringTestRun;
+    g_saved_player_team[id] = team;
+    if (team >= 1 && team <= kTeamCount)
+        for (const int32_t e : g_teams[team].race_entries) {
+            if (e < 0 || e >= kCarSlotCount) continue;
+            keep_car_in_box(e);
+            g_car_slots[e].qualified = 0;
+        }
+    return kSeatedAtHomeDuringRaceWeekend;
 }
 
 void run_sub_state(WeekendState state) {
@@ -225,6 +254,9 @@ void close_race_weekend() {
             reseat_players_after_race();
             if (g_human_player_count > 1) pack_player_state(0, g_turn_position);
             shuffle_player_order();
+            // The evaluation takes the live record for the first player's
+            // of the new order: it is his.
+            if (g_human_player_count > 1) unpack_player_state(0, g_turn_position);
             evaluate_race_result(0);
         }
     }
@@ -296,6 +328,11 @@ void run_race_weekend(WeekendState first_state) {
     }
     g_active_leave_flag = outer_leave;
     close_race_weekend();
+}
+
+void install_weekend_seats() {
+    g_weekend_seat_services.kept_team = weekend_kept_team;
+    g_weekend_seat_services.seat_newcomer = seat_weekend_newcomer;
 }
 
 void reset_weekend_spine_words() {

@@ -386,7 +386,8 @@ void draw_options_player_buttons() {
         bool active;
     };
     const PlayerButton buttons[3] = {
-        {kOptionsAddPlayer, kOptionsAddPlayerZone, OL::kAddPlayer, g_player_count < kMaxPlayers},
+        // A race weekend counts only those who take part in g_player_count.
+        {kOptionsAddPlayer, kOptionsAddPlayerZone, OL::kAddPlayer, g_players_left < kMaxPlayers},
         {kOptionsRemovePlayer, kOptionsRemovePlayerZone, OL::kRemovePlayer, g_player_count > 1},
         {kOptionsChangePlayers, kOptionsChangePlayersZone, OL::kChangePlayers, g_player_count > 1},
     };

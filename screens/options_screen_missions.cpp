@@ -169,8 +169,9 @@ int32_t add_player_in_game() {
     }
     g_turn_ticks = 0;
     // Two players begin a round of turns: the active one's bar starts
-    // empty, not where his last turn, perhaps run out, left it.
-    if (g_players_left == 2) {
+    // empty, not where his last turn, perhaps run out, left it. A race
+    // weekend of one keeps its turns without the bar until it ends.
+    if (g_players_left == 2 && g_hot_seat) {
         move_element(g_turn_bar_element, 0, kTurnBarY);
         g_turn_bar_shown = 1;
     }

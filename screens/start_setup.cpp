@@ -17,6 +17,7 @@
 #include "world/hot_seat.h"
 #include "world/locations.h"
 #include "world/own_team.h"
+#include "world/player_blocks.h"
 #include "world/players.h"
 #include "world/season.h"
 #include "world/start_lineup.h"
@@ -30,7 +31,7 @@ SliderSetting g_multiplayer_settings[kMultiplayerSettings + 1] = {};
 namespace {
 
 constexpr int32_t kStartSetupMusic = 2;
-constexpr int32_t kSiteTrack = 4, kHeadquartersTrack = 3;
+constexpr int32_t kSiteTrack = 4, kHeadquartersTrack = 3, kWeekendTrack = 6;
 constexpr int32_t kChampionshipDefaults[kChampionshipTeams + 1] = {0, 9, 2, 3, 1, 4, 5, 7, 6, 8, 10, 11, 12};
 constexpr int32_t kSettingMaxima[kMultiplayerSettings + 1] = {0, 30, 50, 30, 30};
 
@@ -54,7 +55,9 @@ int32_t add_player(int32_t id) {
         }
         if (taken != 1) continue;
         if (run_replace_team_screen(id) == 0) continue;
-        if (g_player_count == 1) apply_multiplayer_settings(2, 2);
+        // The game had one player (a race weekend's count is of those who
+        // take part in it).
+        if (g_players_left == 1) apply_multiplayer_settings(2, 2);
         return g_current_team;
     }
     return 0;
@@ -117,6 +120,7 @@ void apply_multiplayer_settings(int32_t players, int32_t mode) {
 int32_t change_players_in_game(int32_t mode) {
     plat::trace("start-setup", "change_players_in_game %d", mode);
     const int32_t kept_team = g_current_team;
+    const int32_t kept_hot_seat = g_hot_seat;
     g_hot_seat = 0;
     reset_mouse_state();
     fade_out_palette(kScreenFadeStep);
@@ -131,13 +135,17 @@ int32_t change_players_in_game(int32_t mode) {
         const int32_t t = g_team_list[i];
         if (t >= 1 && t <= kTeamCount && !is_human_team(t)) g_team_taken[t] = 0;
     }
+    // A race weekend that runs keeps aside the teams of the players who take
+    // no part in it: theirs all the same.
+    for (int32_t id = 1; id <= kMaxPlayers; ++id) {
+        const int32_t t = held_team(id);
+        if (t >= 1 && t <= kTeamCount) g_team_taken[t] = 1;
+    }
     g_own_team_full_edit = 0;
     int32_t result = 0;
     if (mode == 1) {
-        g_player_count_setting.value = g_player_count + 1;
-        int32_t id = 0;
-        for (int32_t p = 1; p <= kMaxPlayers && id == 0; ++p)
-            if (g_player_team[p] == 0) id = p;
+        g_player_count_setting.value = g_players_left + 1;
+        const int32_t id = first_free_player_id();
         if (id != 0) result = add_player(id);
     } else if (mode == 2) {
         apply_multiplayer_settings(g_player_count, 3);
@@ -145,8 +153,12 @@ int32_t change_players_in_game(int32_t mode) {
     g_own_team_full_edit = 1;
     fade_out_palette(kScreenFadeStep);
     g_current_team = kept_team;
-    play_cd_track(g_location == kAtDevelopmentSite ? kSiteTrack : kHeadquartersTrack);
-    g_hot_seat = g_player_count > 1 ? 1 : 0;
+    play_cd_track(g_location == kAtDevelopmentSite ? kSiteTrack
+                  : g_location == kInSession         ? kWeekendTrack
+                                                     : kHeadquartersTrack);
+    // Adding a player leaves the turns as they were (a race weekend keeps
+    // its own); the joining sets them.
+    g_hot_seat = mode == 1 ? kept_hot_seat : g_player_count > 1 ? 1 : 0;
     // The options screen restores its picture over this palette.
     load_palette(g_current_palette, kMainResourceFile, rsc::common_office_palette);
     return result;

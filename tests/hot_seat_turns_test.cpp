@@ -224,11 +224,6 @@ TEST(HotSeatTurns, ARaceRunOffScreenAfterTheRoundTakesNoBlockPastTheLast) {
     g_overdue_mode = 0;
 }
 
-// "Add player" at the options, as a player works it: the player screen's
-// top group, its first team, the multi-player settings of two players;
-// then the options again.
-const std::string kAddPlayer = std::string("click 180 382\nwait 300\n") + kPlayerScreenTopGroup + kTeamChoiceConfirm +
-                               kStartMenuConfirm + "wait 400\n";
 constexpr const char* kHubToOptions = "wait_picture 0x4ED5DB\nwait 60\nclick 510 380\nwait_picture 0x15190F0\nwait 60\n";
 constexpr const char* kBoxYes = "wait 20\nclick 370 230\nwait 20\n";
 // Clicks on the headquarters' day, a day each, until race day's change of
@@ -256,7 +251,7 @@ void join_at(const GameDate& date) {
 }
 
 std::string join_script(const std::string& shots, const std::string& tail) {
-    return std::string(kHubToOptions) + kAddPlayer + "shot " + shots + "_joined.png\nclick 200 211\n" + kBoxYes +
+    return std::string(kHubToOptions) + kOptionsAddPlayer + "shot " + shots + "_joined.png\nclick 200 211\n" + kBoxYes +
            "type Joined\nwait 10\nkey Enter\nwait 20\nshot " + shots + "_saved.png\nclick 200 130\nwait 10\n"
            "click 140 212\n" + kBoxYes + "wait 300\nshot " + shots + "_card.png\n" + kStartMenuConfirm +
            "wait_picture 0x4ED5DB\nwait 100\nshot " + shots + "_hub.png\n" + tail + "quit\n";

@@ -150,11 +150,7 @@ struct TestRunWays : WeekendSpine {
         const TeamRecord team_before = g_teams[kSpineTeam];
         const int32_t race = g_race_number;
         // The booked day: the track opens tomorrow.
-        GameDate day = g_date;
-        add_hours_to_date(24, day);
-        add_calendar_event(day, 11, 1, 0, 0);
-        g_test_run = 1;
-        g_test_track = 3;
+        book_test_run_tomorrow(3);
         g_game_state = kStateRaceWeekend;
         script(lines);
         run_race_weekend(WeekendState::Hub);

@@ -187,6 +187,11 @@ constexpr const char* kPlayerScreenTopGroup = "click 300 160\nwait 30\nclick 250
 constexpr const char* kTeamChoiceSecondRow = "click 60 167\nwait 240\n";
 constexpr const char* kTeamChoiceConfirm = "click 250 436\nwait 300\n";
 constexpr const char* kObjectivesConfirm = "click 250 436\nwait 150\n";
+// "Add player" at the options, as a player works it: the player screen's
+// top group, its first free team, the multi-player settings; then the
+// options again.
+inline const std::string kOptionsAddPlayer = std::string("click 180 382\nwait 300\n") + kPlayerScreenTopGroup +
+                                             kTeamChoiceConfirm + kStartMenuConfirm + "wait 400\n";
 // A new game of one player with team 3, from the main menu to the game.
 constexpr const char* kStartMenuNewGame =
     "wait_picture 0xA76D4D\nwait 130\nclick 250 436\nwait 250\n"

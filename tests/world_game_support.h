@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "world/calendar.h"
+#include "world/calendar_words.h"
 #include "world/game_clock.h"
 #include "world/season.h"
 #include "world/new_game.h"
@@ -12,6 +13,7 @@
 #include "world/players.h"
 #include "screens/start_menu.h"
 #include "world/world_database.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 
 // Player ids 1, 2, ... take the teams in the order given.
@@ -30,6 +32,16 @@ inline void start_new_world(std::initializer_list<int32_t> teams) {
     shuffle_player_order();
     unpack_player_state(1, g_turn_position);
     g_current_team = g_player_team[g_turn_order[g_turn_position]];
+}
+
+// A test drive on the track of the race given, booked for tomorrow, its
+// transporter gone: the state loop's next weekend is its test run.
+inline void book_test_run_tomorrow(int32_t track) {
+    GameDate day = g_date;
+    add_hours_to_date(24, day);
+    add_calendar_event(day, 11, 1, 0, 0);
+    g_test_run = 1;
+    g_test_track = track;
 }
 
 // A one-player game as the quick start makes it.

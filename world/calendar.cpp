@@ -91,6 +91,18 @@ int32_t calendar_head() {
     return head >= 0 && head < kCalendarSlots ? head : 0;
 }
 
+void remove_race_week_events() {
+    for (int32_t slot = 1; slot < kCalendarSlots; ++slot) {
+        const CalendarEvent& e = g_calendar[slot];
+        if (e.due.year == kFreeCalendarYear) continue;
+        for (const WeekendEvent& w : kWeekendSchedule)
+            if (e.kind == w.kind) {
+                remove_calendar_event(slot);
+                break;
+            }
+    }
+}
+
 int32_t schedule_race_weekend() {
     if (g_race_number < 1 || g_race_number > kTrackCount) {
         plat::trace("calendar", "no race week for race %d", g_race_number);

@@ -37,6 +37,9 @@ int32_t compare_calendar_events(int32_t a, int32_t b);
 // The slot falling due next (it may be free: year 99999).
 int32_t calendar_head();
 
+// Takes every event of a race week (the kinds the schedule below posts)
+// off the calendar.
+void remove_race_week_events();
 // Posts the ten events of the week of race g_race_number, in the order of
 // the schedule, and fills g_session_dates. Returns 0 when the race number
 // or its date is out of range or the calendar could not take every event.

@@ -288,6 +288,13 @@ void set_up_team(int32_t p) {
     g_weekend_session = 1;
     g_pending_event = 0;
     g_run_to_race_day = 0;
+    // A joining player's state is a copy of the active player's: no trip of
+    // his (a test drive under way, a departure due) is the newcomer's.
+    g_trip_pending = 0;
+    g_test_run = 0;
+    g_test_drive_state = 1;
+    g_departure_urgent = 0;
+    g_weekend_left = 0;
     if (p == 0) return;
 
     // A player joins a running game, his team in the class he chose for it.

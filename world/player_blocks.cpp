@@ -33,6 +33,7 @@
 #include "world/season_end.h"
 #include "world/service_calls.h"
 #include "world/test_drive_state.h"
+#include "world/weekend_seats.h"
 #include "world/world_tables.h"
 
 PlayerState* g_player_blocks[kMaxPlayers + 1] = {};
@@ -264,8 +265,7 @@ void run_newcomer_past_events(int32_t team) {
     const int32_t kept_day = g_session_day_reached;
     const int32_t kept_faded = g_screen_faded_out;
     const int32_t kept_overdue = g_overdue_mode;
-    // He is at home, wherever the active player stands.
-    const int32_t location = g_location == kAtDevelopmentSite ? kAtDevelopmentSite : kAtHeadquarters;
+    const int32_t location = g_location;
     g_current_team = team;
     g_screen_faded_out = 0;
     for (int32_t guard = 0; guard < kCalendarSlots; ++guard) {
@@ -289,29 +289,49 @@ void run_newcomer_past_events(int32_t team) {
 
 } // namespace
 
+int32_t held_team(int32_t id) {
+    if (!valid_id(id)) return 0;
+    if (g_player_team[id] != 0) return g_player_team[id];
+    return ask_service("weekend-seat", g_weekend_seat_services.kept_team, "kept_team", int32_t{0}, id);
+}
+
+int32_t first_free_player_id() {
+    for (int32_t id = 1; id <= kMaxPlayers; ++id)
+        if (held_team(id) == 0) return id;
+    return 0;
+}
+
 int32_t join_running_game(int32_t team) {
-    if (team < 1 || team > kTeamCount || g_player_count >= kMaxPlayers) return 0;
-    int32_t id = 1;
-    while (id <= kMaxPlayers && g_player_team[id] != 0) ++id;
-    if (id > kMaxPlayers) return 0;
+    // g_players_left counts every player; a race weekend or test run that
+    // runs keeps the count of those who take part in g_player_count.
+    if (team < 1 || team > kTeamCount || g_players_left >= kMaxPlayers) return 0;
+    const int32_t id = first_free_player_id();
+    if (id == 0) return 0;
+    for (int32_t p = 1; p <= kMaxPlayers; ++p)
+        if (held_team(p) == team) return 0;
     // A player alone who let this race's start pass is counted but not
     // marked (the mark is a hot-seat word): marked now, his turn's end runs
     // him on to race day as any player's who missed it.
     if (g_players_left == 1 && g_missed_race_count > 0 && has_current_team())
         g_teams[g_current_team].missed_race = 1;
+    const int32_t seat = ask_service("weekend-seat", g_weekend_seat_services.seat_newcomer, "seat_newcomer",
+                                     int32_t{kNoWeekendRuns}, id, team);
     ++g_players_left;
-    ++g_player_count;
+    // The last turn position, behind the players a running weekend seats.
+    const int32_t position = g_players_left;
     g_player_team[id] = team;
-    g_turn_order[g_player_count] = id;
+    g_turn_order[position] = id;
     for (int32_t car = 0; car < 2; ++car) {
         const int32_t entry = g_teams[team].race_entries[car];
         if (entry < 0 || entry >= kCarSlotCount) continue;
         g_car_slots[entry].owner_team = team;
         g_car_slots[entry].owner_code = 2 * (id - 1) + car;
     }
-    pack_player_state(1, g_player_count);
+    pack_player_state(1, position);
     pack_player_state(0, g_turn_position);
     set_up_player_team(id);
+    // He is at home, wherever the active player stands.
+    if (g_location != kAtDevelopmentSite) g_location = kAtHeadquarters;
 
     // The newcomer's calendar: this race's weekend, its past run for him,
     // and the new year.
@@ -319,11 +339,23 @@ int32_t join_running_game(int32_t team) {
     schedule_newcomer_weekend();
     add_calendar_event(GameDate{1, 1, 1, g_date.year + 1, 0}, kNewYearEvent, 1, 1, 0);
     run_newcomer_past_events(team);
+    // The race of the weekend that runs is run without him, who missed its
+    // start; its evaluation gives him the next race's week.
+    if (seat == kSeatedAtHomeDuringRaceWeekend) remove_race_week_events();
 
-    pack_player_state(0, g_player_count);
+    pack_player_state(0, position);
     unpack_player_state(0, g_turn_position);
-    g_hot_seat = 1;
-    plat::trace("options", "player %d joins with team %d", id, team);
+    // The race weekend keeps his team aside until it ends, as theirs who did
+    // not travel; a weekend or test run counts him among those it gives back.
+    if (seat == kSeatedAtHomeDuringRaceWeekend) g_player_team[id] = 0;
+    if (seat == kNoWeekendRuns) g_player_count = position;
+    // A race weekend keeps its turns as they are: the hot seat with the
+    // newcomer begins when it ends.
+    if (seat != kSeatedAtHomeDuringRaceWeekend) g_hot_seat = 1;
+    plat::trace("options", "player %d joins with team %d%s", id, team,
+                seat == kSeatedAtHomeDuringRaceWeekend ? ", at home during the race weekend"
+                : seat == kSeatedDuringTestRun       ? " during the test run"
+                                                     : "");
     return id;
 }
 

@@ -40,11 +40,18 @@ void switch_player_tables(int32_t id);
 void free_player_block(int32_t id);
 // The active player leaves the game; the others play on.
 void remove_current_player();
+// The team player id holds: his own, or the one a running race weekend
+// keeps aside for him while he takes no part in it; 0 for an id without a
+// player.
+int32_t held_team(int32_t id);
+// The first player id that holds no team, 0 when four players play.
+int32_t first_free_player_id();
 // A player joins the running game with the team (1..kTeamCount, no
 // player's): the first free player id takes the last turn position, the
 // team is set up for him and his calendar holds this race's weekend from
-// today on; the active player stays active. Returns the new id, 0 when no
-// player can join.
+// today on; the active player stays active. While a race weekend runs he
+// stays at home as a player who did not travel, and plays from its end on.
+// Returns the new id, 0 when no player can join.
 int32_t join_running_game(int32_t team);
 // The current team is run by the computer from now on: its race entries,
 // its empty race seats filled from the free drivers, contracts running out

@@ -22,6 +22,7 @@
 #include "world/hub_words.h"
 #include "world/initial_parts.h"
 #include "world/inspection_services.h"
+#include "world/weekend_seats.h"
 #include "world/ledger.h"
 #include "world/location_words.h"
 #include "world/locations.h"
@@ -105,6 +106,7 @@ void reset_world_state() {
     reset_to_zero(g_hq_hub_done);
     reset_to_zero(g_hq_leave);
     reset_to_zero(g_inspection_services);
+    reset_to_zero(g_weekend_seat_services);
     reset_to_zero(g_just_loaded);
     reset_save_slot_words();
     reset_player_block_words();

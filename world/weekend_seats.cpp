@@ -1,0 +1,3 @@
+#include "world/weekend_seats.h"
+
+WeekendSeatServices g_weekend_seat_services = {};
