@@ -281,7 +281,9 @@ void close_race_weekend() {
         shuffle_player_order();
         g_current_team = g_player_team[player_at_position(g_turn_position)];
         unpack_player_state(0, g_turn_position);
+        // The first player of the new order begins his turn at the site.
         g_new_turn = 1;
+        g_turn_start_pending = 1;
         g_player_count = g_weekend_saved_players;
     }
     g_human_player_count = g_weekend_saved_players;
@@ -310,6 +312,10 @@ void run_race_weekend(WeekendState first_state) {
         seat_players_who_arrived();
     }
     g_weekend_day_start = 1;
+    // The departure (or the race day's change of player) that began the
+    // weekend began a turn: the weekend hub is the first to show it.
+    if (g_turn_start_pending) g_new_turn = 1;
+    g_turn_start_pending = 0;
     if (g_player_count == 1) {
         g_new_turn = 0;
         if (!g_test_run) g_hot_seat = 0;

@@ -192,6 +192,8 @@ void play_weekend_join(const std::vector<int32_t>& teams, int32_t away_team, uin
     unpack_player_state(0, first);
     g_current_team = g_player_team[player_at_position(first)];
     g_turn_time_minutes = 30;
+    // As the last player's departure leaves it: a turn begins.
+    g_turn_start_pending = 1;
     g_game_state = kStateRaceWeekend;
     run_state_loop();
     g_quit_requested = 0;
@@ -284,7 +286,8 @@ TEST(HotSeatTurns, APlayerAddedAtTheRaceWeekendStaysHomeUntilItEndsAndPlaysFromT
 // At a hot-seat weekend's end a new turn order is dealt before the race is
 // evaluated for each player, whoever it puts first (on the first and the
 // third dice here the other player): every player's record is still his own
-// after it, his book with his team's mark.
+// after it, his book with his team's mark. The weekend's first turn and the
+// first turn after it each begin with their player's card.
 TEST(HotSeatTurns, EachPlayersRecordStaysHisOwnThroughTheWeekendsEnd) {
     for (const uint32_t seed : {1u, 2u, 6u}) {
         SCOPED_TRACE(seed);
@@ -296,7 +299,19 @@ TEST(HotSeatTurns, EachPlayersRecordStaysHisOwnThroughTheWeekendsEnd) {
         plat::set_script_probe(probe_weekend);
         play_weekend_join({9, 5}, 0, seed);
         plat::set_script_probe(nullptr);
-        ASSERT_NE(run.trace().find("race-evaluation race 1 mode 0"), std::string::npos);
+        const std::string t = run.trace();
+        const size_t evaluated = t.find("race-evaluation race 1 mode 0");
+        ASSERT_NE(evaluated, std::string::npos);
+        const size_t first_card = t.find("turn-card ");
+        ASSERT_NE(first_card, std::string::npos);
+        EXPECT_LT(first_card, t.find("weekend-hub session 1")) << "the weekend's first turn";
+        const size_t site = t.find("hub development site", evaluated);
+        ASSERT_NE(site, std::string::npos);
+        const size_t card = t.find("turn-card ", evaluated);
+        EXPECT_LT(card, site) << "the first turn after the weekend";
+        if (card < site) {
+            EXPECT_EQ(t.compare(card, 11, "turn-card " + std::to_string(player_at_position(g_turn_position))), 0);
+        }
         pack_player_state(0, g_turn_position);
         for (int32_t id = 1; id <= 2; ++id) {
             ASSERT_NE(g_player_blocks[id], nullptr);
@@ -308,7 +323,7 @@ TEST(HotSeatTurns, EachPlayersRecordStaysHisOwnThroughTheWeekendsEnd) {
 
 // A player added at the hub of a test run: the player who drives it drives
 // on, the newcomer stays at home with no trip of his, and the test run's end
-// gives the game back to both.
+// gives the game back to both, the driver's turn going on.
 TEST(HotSeatTurns, APlayerAddedDuringATestRunPlaysFromItsEnd) {
     MenuRun run(std::string("on_picture 0xA76D4D 150 250 436\nwait_picture 0x6FFD28 20000\nwait 40\nclick 376 230\n"
                             "wait 40\nprobe\nwait_picture 0x15190F0\nwait 60\n") +
@@ -319,6 +334,8 @@ TEST(HotSeatTurns, APlayerAddedDuringATestRunPlaysFromItsEnd) {
     random_seed(4711);
     start_new_world({9});
     book_test_run_tomorrow(3);
+    // As the test run's departure leaves it; the turn is still the driver's.
+    g_turn_start_pending = 1;
     g_game_state = kStateRaceWeekend;
     run_state_loop();
     g_quit_requested = 0;
@@ -334,6 +351,7 @@ TEST(HotSeatTurns, APlayerAddedDuringATestRunPlaysFromItsEnd) {
     EXPECT_EQ(g_player_blocks[2]->test_run, 0);
     EXPECT_EQ(g_player_blocks[2]->trip_pending, 0);
     EXPECT_EQ(g_hot_seat, 1);
+    EXPECT_EQ(count_of(t, "turn-card"), 0) << "the driver's turn goes on at the site";
 }
 
 } // namespace
