@@ -373,7 +373,9 @@ void keep_car_in_box(int32_t index) {
 }
 
 void plan_computer_cars() {
-    for (int p = 1; p <= g_player_count && p <= kMaxPlayers; ++p) {
+    // Every player's cars, whoever's turn it is: the count of players is the
+    // turn's at a weekend, and ids need not follow each other.
+    for (int p = 1; p <= kMaxPlayers; ++p) {
         const int32_t team = g_player_team[p];
         if (team < 1 || team > kTeamCount) continue;
         for (int32_t entry : g_teams[team].race_entries) keep_car_in_box(entry);

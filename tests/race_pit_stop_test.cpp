@@ -257,3 +257,28 @@ TEST_F(PitStop, TheRainSetComesFromTheReserveWhileOneIsLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// A hot-seat weekend's session, the second player's turn (the weekend
+// counts one player while a training runs): the cars of every player wait
+// in their boxes until their player sends them out.
+TEST_F(PitStop, EveryPlayersCarsWaitInTheirBoxesBeforeASessionWhoseverTurnItIs) {
+    start_new_world({9, 5});
+    g_turn_position = 2;
+    g_player_count = 1;
+    g_session_kind = SessionKind::Training;
+    g_ai_runs_started = 1;
+    for (int32_t id = 1; id <= 2; ++id)
+        for (int32_t entry : g_teams[g_player_team[id]].race_entries) {
+            ASSERT_GE(entry, 0);
+            g_car_slots[entry].run_plan[0].box_wait = 0;
+        }
+    plan_computer_cars();
+    for (int32_t id = 1; id <= 2; ++id)
+        for (int32_t entry : g_teams[g_player_team[id]].race_entries)
+            EXPECT_EQ(g_car_slots[entry].run_plan[0].box_wait, 98'918'920) << "player " << id << " car " << entry;
+    g_ai_runs_started = 0;
+}
+
+} // namespace
