@@ -382,8 +382,9 @@ Canvas make_overview_button(int w, int h, const std::string& text, bool pressed,
     if (pressed) draw_panel(b, 0, 0, w, h, face, steel(2), steel(12), grey(1));
     else draw_panel(b, 0, 0, w, h, face, steel(12), steel(2), grey(1));
     const int size = fit_text_size(text, w - 6, 11, true);
+    // Pressed reads as sunk in: a locked overview shows its buttons so.
     draw_text(b, pressed ? 1 : 0, (h - text_line_height(size, true)) / 2 + (pressed ? 1 : 0), w, text, size, true,
-              gold(14), Align::Centre, grey(2));
+              pressed ? gold(10) : gold(14), Align::Centre, grey(2));
     for (auto& p : b.pixels)
         if (p == 0) p = grey(1);
     return b;
@@ -545,7 +546,7 @@ writers::Bytes make_weekend_art(const CatalogueEntry& e, size_t budget) {
     for (const auto& b : kButtons)
         if (e.name == b.name)
             return raw_set({make_overview_button(b.w, 21, b.text, false, steel(6)),
-                            make_overview_button(b.w, 21, b.text, true, steel(5))});
+                            make_overview_button(b.w, 21, b.text, true, steel(3))});
     if (e.name == "overview_session_start")
         return raw_set({make_overview_button(64, 29, "Start", false, green(7)),
                         make_overview_button(64, 29, "Start", true, green(6))});
