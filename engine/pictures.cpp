@@ -211,6 +211,9 @@ void load_picture(uint8_t* dst, const char* file, uint32_t offset, size_t capaci
     if (ask_service("game-question", g_game_questions.players_left, "players_left", int32_t{1}) > 1) {
         int32_t session = ask_service("game-question", g_game_questions.weekend_session, "weekend_session", int32_t{0});
         g_turn_bar_shown = session == 4 || session == 6 ? 0 : 1;
+        // A weekend only one of them travelled to has no turns: a bar drawn
+        // with the screen would stand still.
+        if (!ask_service("game-question", g_game_questions.turn_bar_allowed, "turn_bar_allowed", int32_t{0})) g_turn_bar_shown = 0;
     }
     if (!is_art_picture(offset)) {
         if (g_help_pointer_mode) end_help_pointer_mode();

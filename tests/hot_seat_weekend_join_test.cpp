@@ -16,6 +16,7 @@
 #include "engine/screen_loop_words.h"
 #include "engine/screen_probe.h"
 #include "game/state_loop.h"
+#include "platform/display.h"
 #include "platform/platform.h"
 #include "race/weekend_words.h"
 #include "start_menu_support.h"
@@ -237,6 +238,21 @@ TEST(HotSeatTurns, APlayerAddedAtTheRaceWeekendStaysHomeUntilItEndsAndPlaysFromT
         ASSERT_NE(joined, std::string::npos);
         ASSERT_EQ(std::sscanf(t.c_str() + joined, "options player %d joins with team %d", &id, &team), 2);
         EXPECT_NE(t.find("at home during the race weekend", joined), std::string::npos);
+        // The hub he was added from: the turn bar at its foot only while the
+        // weekend has turns (more than one travelled).
+        {
+            int w = 0, h = 0;
+            std::vector<uint8_t> rgb;
+            ASSERT_TRUE(plat::read_png_rgb((run.platform.dir / (std::string(c.name) + "_hub.png")).string(), w, h, rgb));
+            ASSERT_EQ(w * h * 3, static_cast<int>(rgb.size()));
+            const auto foot = [&](int x0) {
+                std::vector<uint8_t> out;
+                for (int y = 472; y < 478; ++y) out.insert(out.end(), rgb.begin() + (y * w + x0) * 3, rgb.begin() + (y * w + x0 + 90) * 3);
+                return out;
+            };
+            const size_t travelled = c.teams.size() - (c.away_team != 0 ? 1 : 0);
+            EXPECT_EQ(foot(2) != foot(202), travelled > 1) << "the turn bar at the hub's foot";
+        }
         for (int32_t k : c.teams) EXPECT_NE(team, k) << "a player's team";
         for (int32_t p = 1; p <= static_cast<int32_t>(c.teams.size()); ++p) EXPECT_NE(id, p) << "a player's id";
 
