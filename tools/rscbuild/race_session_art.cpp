@@ -94,7 +94,7 @@ Canvas make_command_picture() {
     caption(c, kGaugePanel.x, kGaugeCaptionY, kGaugePanel.w, "Your cars", 9, gold(14), Align::Centre);
     for (int k = 0; k < 4; ++k) {
         window(c, {kGaugeX, kGaugeY[k], kGaugeWidth, kGaugeHeight});
-        caption(c, kGaugeNameX, kGaugeY[k] - 1, kGaugeX - kGaugeNameX - 2, k % 2 ? "Fuel" : "Tyres", 7, steel(13));
+        caption(c, kGaugeNameX, kGaugeY[k] - 2, kGaugeX - kGaugeNameX - 2, k % 2 ? "Fuel" : "Tyres", 8, steel(13));
     }
 
     // The command stand's desk with its three monitors.
