@@ -46,6 +46,7 @@ std::vector<uint8_t> pcx_with(int w, int h, int bytes_per_line, std::vector<uint
 
 int32_t g_players_left_for_test = 1;
 int32_t g_session_for_test = 0;
+int32_t g_turns_for_test = 1;
 
 } // namespace
 
@@ -233,23 +234,30 @@ TEST(Pictures, ArtBesideAScreenKeepsItsHelpAndAScreenWithoutHelpHasNone) {
     EXPECT_EQ(g_help_hotspot_count, 0);
 }
 
+// With several players left the bar shows outside the shared sessions, but
+// not where there are no turns (a weekend only one of them travelled to).
 TEST(Pictures, TurnBarShowsWithSeveralPlayersOutsideSessionsFourAndSix) {
     ResourceFixture fx;
     std::vector<uint8_t> flat(16, 3);
     fx.put_picture(0x1000, flat, 4, 4);
     g_game_questions.players_left = [] { return g_players_left_for_test; };
     g_game_questions.weekend_session = [] { return g_session_for_test; };
+    int32_t (*const kept_allowed)() = g_game_questions.turn_bar_allowed;
+    g_game_questions.turn_bar_allowed = [] { return g_turns_for_test; };
     struct Case {
-        int32_t players_left, session, shown_before, shown_after;
-    } cases[] = {{1, 0, 0, 0}, {1, 0, 1, 1}, {2, 0, 0, 1}, {2, 3, 0, 1}, {2, 4, 1, 0}, {3, 6, 1, 0}, {2, 5, 0, 1}};
+        int32_t players_left, session, turns, shown_before, shown_after;
+    } cases[] = {{1, 0, 1, 0, 0}, {1, 0, 1, 1, 1}, {2, 0, 1, 0, 1}, {2, 3, 1, 0, 1}, {2, 4, 1, 1, 0},
+                 {3, 6, 1, 1, 0}, {2, 5, 1, 0, 1}, {2, 1, 0, 1, 0}, {3, 5, 0, 0, 0}};
     for (const Case& c : cases) {
         g_players_left_for_test = c.players_left;
         g_session_for_test = c.session;
+        g_turns_for_test = c.turns;
         g_turn_bar_shown = c.shown_before;
         std::vector<uint8_t> out(16);
         load_picture(out.data(), g_resource_files[0], 0x1000, out.size());
-        EXPECT_EQ(g_turn_bar_shown, c.shown_after) << c.players_left << "," << c.session;
+        EXPECT_EQ(g_turn_bar_shown, c.shown_after) << c.players_left << "," << c.session << "," << c.turns;
     }
+    g_game_questions.turn_bar_allowed = kept_allowed;
 }
 
 TEST(Pictures, NonZeroPixelsComeOutPacked) {
