@@ -91,12 +91,14 @@ int32_t advance_by_glyph(const char* text, int32_t n, const uint8_t* widths, con
     return sum;
 }
 
-// A text being drawn from x to x + advance into a 640-wide buffer, logged
-// for the text check; a glyph's cell may reach a cell's width past its pen.
+} // namespace
+
 text_log::Drawing begin_screen_text(uint8_t* dst, int32_t x, int32_t y, int32_t advance, const ScreenElement& glyphs) {
     if (!text_log::text_log_on()) return {};
     return text_log::begin_text(dst, nullptr, 0, x - 2, y, x + advance + glyphs.width + 2, y + glyphs.height - 1);
 }
+
+namespace {
 
 // One glyph into an element's bitmap at (x, y): skipped when it starts
 // outside the bitmap; a coded glyph whose cell reaches past the bitmap's

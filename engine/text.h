@@ -6,9 +6,15 @@
 #include <cstdint>
 
 #include "engine/screen_element.h"
+#include "engine/text_log.h"
 
 // Colour argument of the proportional routines: each glyph in its own colours.
 constexpr int32_t kOwnColours = 999;
+
+// A text being drawn glyph by glyph from x to x + advance into a 640-wide
+// buffer, logged for the text check; a glyph's cell may reach a cell's width
+// past its pen.
+text_log::Drawing begin_screen_text(uint8_t* dst, int32_t x, int32_t y, int32_t advance, const ScreenElement& glyphs);
 
 // Fonts D and E: widths by glyph number; characters without glyph count as
 // the question mark.

@@ -80,7 +80,6 @@ namespace {
 
 constexpr int32_t kGarageSessionStyleDLeft = 11;
 constexpr int32_t kGarageSessionLight = 31;
-constexpr int32_t kGarageSessionStepTime = 10;
 constexpr int32_t kSlowest = 159, kFastest = 413;
 constexpr int32_t kTimingLines = 10;
 // Elements: title, date, time of day, session time, four weather read-outs,
@@ -407,37 +406,16 @@ void on_garage_session_click(int32_t x, int32_t y) {
     if (kExitDoor.contains(x, y)) leave_garage();
 }
 
-// One 0.1 s step of the session; false when the frame's steps must stop. A
-// car of the player in its box for a stop, or one called to the
-// inspection, leaves for its screen, which comes back here.
-bool run_garage_session_step() {
-    g_panel_counter += kGarageSessionStepTime;
-    const int32_t r = step_running_session();
-    // Films are the race session screen's; here nobody waits for one.
-    g_clip_request = 0;
-    if (r != 0 && leave_for_pit_check(r, WeekendState::GarageSession)) {
-        g_garage_leave = 1;
-        return false;
-    }
-    return !g_session_over;
-}
-
 // One frame's steps at the speed bar's pace; returns the steps run. The
 // pace is the knob's place, read each frame: a change of the weather sets
 // the slowest speed for the screens without a knob, and here the session
 // goes on at the speed the knob shows.
 int32_t step_garage_session() {
     g_sim_speed = screen_el(kGarageSpeedKnob).x;
-    int32_t n = 0, p = 0, run = 0;
-    garage_session_pacing(g_sim_speed, &n, &p);
-    if (g_runs_session && g_garage_session_live && g_session_started && g_frame_counter % p == 0) {
-        begin_step_batch();
-        for (int32_t k = 0; k < n && !g_session_over; ++k) {
-            ++run;
-            if (!run_garage_session_step()) break;
-        }
-        end_step_batch();
-    }
+    // A car of the player in its box for a stop, or one called to the
+    // inspection, leaves for its screen, which comes back here.
+    const int32_t run = g_runs_session && g_garage_session_live ? step_session_beneath(WeekendState::GarageSession, g_garage_leave) : 0;
+    g_panel_counter += run * kStepTime;
     if (g_panel_counter > kWeatherPanelPeriod) {
         g_panel_counter -= kWeatherPanelPeriod;
         refresh_garage_weather_panel();

@@ -351,7 +351,6 @@ void uncover_panel_area() {
 // inspection to the inspection screen; both come back here.
 void answer_garage_pit_check(int32_t result) {
     g_return_screen = WeekendState::GarageView;
-    if (result < 1000) plat::trace("garage", "pit stop car %d", result - 1);
     if (leave_for_pit_check(result, WeekendState::GarageView)) g_garage_view_leave = 1;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/blitters.h"
 #include "engine/element_placement.h"
 #include "engine/sprite_sets.h"
+#include "engine/text.h"
 #include "engine/text_log.h"
 #include "engine/video.h"
 #include "engine/state_reset.h"
@@ -87,8 +88,7 @@ bool draw_row_font_text(int32_t x, int32_t y, const char* text, uint8_t colour, 
     int32_t pen = right ? x - advance : x;
     // Logged for the text check as the text routines log theirs: a glyph
     // left out at the area's edge is a cut.
-    text_log::Drawing d = text_log::begin_text(g_work_buffer, nullptr, 0, pen - 2, y, pen + advance + f.width + 2,
-                                               y + f.height - 1);
+    text_log::Drawing d = begin_screen_text(g_work_buffer, pen, y, advance, f);
     for (const char* c = text; *c != '\0'; ++c) {
         const int32_t glyph = row_font_glyph(*c);
         if (glyph != 0 && f.frames[glyph] != nullptr) {

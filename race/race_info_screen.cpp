@@ -33,10 +33,7 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "race/garage_session_screen.h"
-#include "race/pit_lane.h"
 #include "race/race_info_layout.h"
-#include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
@@ -90,7 +87,6 @@ int32_t& g_gauge_level = g_race_info_screen_record.gauge_level;
 namespace {
 
 constexpr int32_t kRaceInfoLight = 31, kRaceInfoGold = 61;
-constexpr int32_t kRaceInfoStepTime = 10;
 constexpr int32_t kRaceInfoEnginePart = 9;
 constexpr int32_t kRaceInfoEngineNameWidth = 84;   // the engine panel's value rows
 constexpr int32_t kGaugeBottom = 316, kGaugeTop = 257, kGaugeMiddle = 282;

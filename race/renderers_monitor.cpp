@@ -10,7 +10,9 @@
 #include "engine/blitters.h"
 #include "engine/fonts.h"
 #include "engine/format.h"
+#include "engine/text.h"
 #include "engine/text_log.h"
+#include "engine/utilities.h"
 #include "engine/video.h"
 #include "race/monitor_row_font.h"
 #include "race/race_display_view.h"
@@ -40,13 +42,11 @@ void draw_column(Face face, int32_t x, int32_t y, const char* text, uint8_t colo
                             : face == Face::Words ? g_font_b_widths
                                                   : g_monitor_widths;
     const uint8_t* map = face == Face::Monitor ? g_monitor_glyphs : g_char_map;
-    int32_t advance = 0;
-    for (const char* c = text; *c != '\0'; ++c) advance += widths[static_cast<uint8_t>(*c)];
+    const int32_t advance = measure_text_width_by_char(text, widths);
     int32_t pen = right ? x - advance : x;
     // Logged for the text check as the text routines log theirs: a glyph
     // left out at the area's edge is a cut.
-    text_log::Drawing d = text_log::begin_text(g_work_buffer, nullptr, 0, pen - 2, y, pen + advance + glyphs.width + 2,
-                                               y + glyphs.height - 1);
+    text_log::Drawing d = begin_screen_text(g_work_buffer, pen, y, advance, glyphs);
     for (const char* c = text; *c != '\0'; ++c) {
         const uint8_t code = static_cast<uint8_t>(*c);
         const uint8_t glyph = map[code];
@@ -229,12 +229,7 @@ void draw_timing_monitor_row(ScreenElement& e) {
         // The name stops a space short of the gap it shares the row with.
         constexpr int32_t kNameX = 24, kGapRight = 211, kSpace = 6;
         const int32_t room = kGapRight - monitor_text_width(car.gap_text) - kSpace - kNameX;
-        if (monitor_text_width(name) > room) {
-            char whole[32];
-            std::snprintf(whole, sizeof whole, "%s", name);
-            for (size_t n = std::strlen(name); n > 0 && monitor_text_width(name) > room; --n) name[n - 1] = '\0';
-            if (name[0] != '\0') text_log::note_shortened(whole, name);
-        }
+        fit_text(0, name, room, g_monitor_widths);
         draw_column(Face::Monitor, e.x + kNameX, e.y + 2, name, 255, false, area);
         draw_column(Face::Monitor, e.x + kGapRight, e.y + 2, car.gap_text, 255, true, area);
         return;

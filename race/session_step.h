@@ -26,8 +26,9 @@ bool leave_for_pit_check(int32_t result, WeekendState here);
 // A session runs for the screens that watch it: started and not over.
 bool session_is_running();
 
-// One frame's steps of the running session beneath a screen opened over it
-// (the timing monitor, the laptop, the schedule), at the speed bar's pace:
+// One frame's steps of the running session for a screen that watches it
+// (the "GARAGE", and the timing monitor, the laptop and the schedule opened
+// over a session), at the speed bar's pace:
 // n steps every (11 - n)th frame. A pit check's result ends the steps and
 // the screen (`leave` set, the weekend's next state the pit-stop screen or
 // the inspection, coming back to `here`); films are the race session

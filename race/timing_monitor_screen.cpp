@@ -28,11 +28,9 @@
 #include "engine/waits.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "race/garage_session_screen.h"
 #include "race/monitor_row_font.h"
 #include "race/race_output.h"
 #include "race/race_session_layout.h"
-#include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
@@ -248,7 +246,7 @@ int32_t g_monitor_kept_hot_seat = 0;
 
 void build_monitor() {
     const int32_t element_count = g_screen_element_count;
-    g_monitor_lifted = g_session_started && !g_session_over;
+    g_monitor_lifted = session_is_running();
     lift_turn_bar(g_monitor_lifted);
     // Over results (no session runs) the turn pauses: no turn bar, and its
     // time does not run.
@@ -268,7 +266,7 @@ void build_monitor() {
     load_picture(g_work_buffer, kMainResourceFile, g_session_kind == SessionKind::Race ? rsc::ranking_picture : rsc::qualify_picture);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     // The panel bar while a session runs, else the strip in its place.
-    if (g_session_started && !g_session_over) build_weekend_panel_bar();
+    if (g_monitor_lifted) build_weekend_panel_bar();
     else cover_panel_bar();
     draw_timing_monitor(element_count);
     reload_screen_help();
