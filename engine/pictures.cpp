@@ -213,7 +213,7 @@ void load_picture(uint8_t* dst, const char* file, uint32_t offset, size_t capaci
         g_turn_bar_shown = session == 4 || session == 6 ? 0 : 1;
         // A weekend only one of them travelled to has no turns: a bar drawn
         // with the screen would stand still.
-        if (!ask_service("game-question", g_game_questions.turn_bar_allowed, "turn_bar_allowed", int32_t{0})) g_turn_bar_shown = 0;
+        hide_turn_bar_when_unused();
     }
     if (!is_art_picture(offset)) {
         if (g_help_pointer_mode) end_help_pointer_mode();

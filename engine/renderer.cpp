@@ -17,10 +17,6 @@ constexpr int32_t kPanelIcons = 8;
 // drawn with the elements.
 bool cursor_drawn_with_elements() { return !ask_service("game-question", g_game_questions.session_running, "session_running", int32_t{0}); }
 
-void hide_turn_bar_when_unused() {
-    if (!ask_service("game-question", g_game_questions.turn_bar_allowed, "turn_bar_allowed", int32_t{0})) g_turn_bar_shown = 0;
-}
-
 template <typename Send>
 void send_to_dirty(int32_t n, Send send) {
     for (int32_t i = 1; i <= n && i < kScreenElementCount; ++i)

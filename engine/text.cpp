@@ -143,10 +143,17 @@ namespace {
 
 bool fits_width(const char* text, int32_t width, const uint8_t* widths) { return measure_text_width(text, widths) <= width; }
 
-void cut_to_width(char* text, int32_t width, const uint8_t* widths) {
-    if (fits_width(text, width, widths)) return;
+// Letters off the end while the text is wider than width by the measure
+// given; the cut is noted for the text check.
+template <typename Measure>
+void cut_to_measure(char* text, int32_t width, Measure measure) {
+    if (measure(text) <= width) return;
     text_log::note_shortened(text);
-    for (size_t n = std::strlen(text); n > 0 && !fits_width(text, width, widths); --n) text[n - 1] = '\0';
+    for (size_t n = std::strlen(text); n > 0 && measure(text) > width; --n) text[n - 1] = '\0';
+}
+
+void cut_to_width(char* text, int32_t width, const uint8_t* widths) {
+    cut_to_measure(text, width, [widths](const char* t) { return measure_text_width(t, widths); });
 }
 
 } // namespace
@@ -183,9 +190,7 @@ void fit_person(char* text, size_t size, const char* short_name, int32_t width, 
         std::memcpy(text, short_name, std::strlen(short_name) + 1);
         return;
     }
-    if (measure(text) <= width) return;
-    text_log::note_shortened(text);
-    for (size_t n = std::strlen(text); n > 0 && measure(text) > width; --n) text[n - 1] = '\0';
+    cut_to_measure(text, width, measure);
 }
 
 } // namespace

@@ -47,6 +47,10 @@ void run_turn_timer(int32_t present_now) {
     g_turn_bar_shown = 1;
 }
 
+void hide_turn_bar_when_unused() {
+    if (!ask_service("game-question", g_game_questions.turn_bar_allowed, "turn_bar_allowed", int32_t{0})) g_turn_bar_shown = 0;
+}
+
 void draw_turn_bar() { draw_element_clipped_to_screen(g_work_buffer, g_turn_bar_element); }
 
 void place_turn_bar(int32_t x, int32_t y) { place_element(g_turn_bar_element, x, y, 1, 0); }

@@ -20,6 +20,9 @@ constexpr int32_t kTurnBarSteps = 532;
 void run_turn_timer(int32_t present_now);
 // The bar's frame into the work buffer.
 void draw_turn_bar();
+// The bar stays off where the game has no turns (one player, or a weekend
+// only one of several travelled to) and in the shared race sessions.
+void hide_turn_bar_when_unused();
 
 // The bar set down at (x, y) off the frame cycle: a turn's start (at the
 // player's saved place or 0), a test run, a weekend screen lifting it over

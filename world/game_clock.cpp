@@ -35,17 +35,17 @@ int32_t& g_weekend_clock_hold = g_clock_words.weekend_clock_hold;
 int32_t& g_career_over = g_clock_words.career_over;
 int32_t& g_skip_monthly_finance = g_clock_words.skip_monthly_finance;
 
+bool calendar_head_overdue(const GameDate& date) {
+    const int32_t head = calendar_head();
+    return head != 0 && g_calendar[head].due.year != kFreeCalendarYear &&
+           is_later_date_time(date, g_calendar[head].due);
+}
+
 namespace {
 
 constexpr int32_t kTimeOfDayPerHour = 360000;
 
 int32_t running_screen_done() { return g_screen_done != 0; }
-
-bool head_is_overdue(const GameDate& date) {
-    const int32_t head = calendar_head();
-    return head != 0 && g_calendar[head].due.year != kFreeCalendarYear &&
-           is_later_date_time(date, g_calendar[head].due);
-}
 
 // Events the clock has passed, handled with their messages muted. Each turn
 // takes the head off (the handler does, or this loop when the handler left
@@ -54,7 +54,7 @@ void handle_overdue_events(const GameDate& date) {
     const int32_t waiting = g_pending_event;
     const int32_t faded_out = g_screen_faded_out;
     g_screen_faded_out = 0;
-    for (int guard = 0; guard < kCalendarSlots && head_is_overdue(date); ++guard) {
+    for (int guard = 0; guard < kCalendarSlots && calendar_head_overdue(date); ++guard) {
         const int32_t head = calendar_head();
         g_overdue_mode = kOverdueMode;
         g_pending_event = head;

@@ -31,6 +31,9 @@ extern int32_t& g_skip_monthly_finance;
 // The caller learns from g_pending_event, the screen's done flag and the
 // date whether it stopped early.
 void advance_clock_hours(int32_t n, GameDate& date);
+// True when the calendar's first event is due before the date (the clock
+// has passed it: it is handled as overdue).
+bool calendar_head_overdue(const GameDate& date);
 // Tests the head event against an hour the advance reaches; nonzero when
 // the advance must stop at that hour.
 int32_t check_due_event(const GameDate& date);

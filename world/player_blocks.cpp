@@ -268,10 +268,8 @@ void run_newcomer_past_events(int32_t team) {
     const int32_t location = g_location;
     g_current_team = team;
     g_screen_faded_out = 0;
-    for (int32_t guard = 0; guard < kCalendarSlots; ++guard) {
+    for (int32_t guard = 0; guard < kCalendarSlots && calendar_head_overdue(g_date); ++guard) {
         const int32_t head = calendar_head();
-        if (head < 1 || g_calendar[head].due.year == kFreeCalendarYear || !is_later_date_time(g_date, g_calendar[head].due))
-            break;
         g_overdue_mode = kOverdueMode;
         g_pending_event = head;
         plat::trace("options", "newcomer's past event kind %d", g_calendar[head].kind);
