@@ -182,15 +182,7 @@ void views_update_controls() {
     mark_element_dirty(all);
     set_hotspots_active(views_at_weekend() ? 0 : 1, kCarViewsRepairAllZone, kCarViewsRepairAllZone);
     // The tyre sets are the weekend's: elsewhere the button takes no press.
-    ScreenElement& tyres = screen_el(kCarViewsTyres);
-    if (views_at_weekend()) make_push_button(tyres, kCarViewsTyresZone);
-    else make_picture_element(tyres);
-    set_element_frame(tyres, views_at_weekend() ? 1 : 3);
-    tyres.hidden = 0;
-    mark_element_dirty(tyres);
-    set_hotspot_rect(kCarViewsTyresZone, "car view", CVL::kViewTyres.x, CVL::kViewTyres.y,
-                     CVL::kViewTyres.x + CVL::kViewTyres.w - 1, CVL::kViewTyres.y + CVL::kViewTyres.h - 1,
-                     views_at_weekend() ? 1 : 0);
+    set_workshop_button(kCarViewsTyres, kCarViewsTyresZone, CVL::kViewTyres, "car view", views_at_weekend());
     set_hotspots_active(g_setup_car != 0 ? 1 : 0, kCarViewsPanelZone, kCarViewsPanelZone + panel_count() - 1);
     fill_view_parts();
     for (int32_t i = 0; i < panel_count(); ++i)
@@ -260,8 +252,7 @@ void on_view_click(int32_t id) {
     case kCarViewsBackZone: end_workshop_screen(0); return;
     case kCarViewsTyresZone:
         if (!views_at_weekend()) return;
-        set_element_frame(screen_el(kCarViewsTyres), 2);
-        mark_element_dirty(screen_el(kCarViewsTyres));
+        press_workshop_button(kCarViewsTyres);
         plat::trace("car-view", "%d tyre sets car %d", g_view_code, g_setup_car);
         end_workshop_screen(kTyreSetsRequest);
         return;

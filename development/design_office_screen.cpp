@@ -297,6 +297,14 @@ void rebuild_design_lists(int32_t key) {
     if (g_finished_row >= g_finished_count) g_finished_row = std::max(0, g_finished_count - 1);
 }
 
+void rebuild_design_lists_keeping_design(int32_t key) {
+    const int32_t shown = office_selected_design();
+    rebuild_design_lists(key);
+    g_finished_row = 0;
+    for (int32_t i = 0; i < g_finished_count; ++i)
+        if (g_finished_designs[i] == shown) g_finished_row = i;
+}
+
 void prepare_design_draft(int32_t mode) {
     const int32_t d = office_selected_design();
     if (d > 0) g_design_draft.base_design = d;

@@ -40,6 +40,9 @@ constexpr int32_t kDesignOfficeElements = 140;
 int32_t design_sort_key();
 // The current class's finished list by the key and its pending list.
 void rebuild_design_lists(int32_t key);
+// The same, the selected row on the design it showed before (row 0 when
+// the new list lacks it).
+void rebuild_design_lists_keeping_design(int32_t key);
 // The draft of the current class from the selected finished design.
 void prepare_design_draft(int32_t mode);
 // A text element of the office in font D.

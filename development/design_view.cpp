@@ -983,11 +983,7 @@ void open_design_view(int32_t mode) {
         if (is_overview_element(i)) screen_el(i).hidden = kHiddenNoMessages;
     set_hotspots_active(0, 1, kDesignFirstZone - 1);
     // Development starts from the design the overview showed.
-    const int32_t shown = g_finished_count > 0 ? g_finished_designs[g_finished_row] : 0;
-    rebuild_design_lists(6);
-    g_finished_row = 0;
-    for (int32_t i = 0; i < g_finished_count; ++i)
-        if (g_finished_designs[i] == shown) g_finished_row = i;
+    rebuild_design_lists_keeping_design(6);
     g_pending_row = 0;
     capture_under_panel(g_under_work, g_work_buffer);
     capture_under_panel(g_under_background, g_background_buffer);
@@ -1037,11 +1033,7 @@ void close_design_view() {
     set_hotspots_active(1, 1, kDesignFirstZone - 1);
     if (design_view_design_class() == kDesignViewFuelTankClass && g_design_office_choices[0] == 5) g_design_office_choices[0] = 4;
     // The overview shows the design last chosen in the view, in its own order.
-    const int32_t chosen = g_finished_row < g_finished_count ? g_finished_designs[g_finished_row] : 0;
-    rebuild_design_lists(design_sort_key());
-    g_finished_row = 0;
-    for (int32_t i = 0; i < g_finished_count; ++i)
-        if (g_finished_designs[i] == chosen) g_finished_row = i;
+    rebuild_design_lists_keeping_design(design_sort_key());
     prepare_design_draft(kDraftDevelopment);
     lay_out_rating_panel();
     show_finished_design(g_finished_row);

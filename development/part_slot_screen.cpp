@@ -286,15 +286,7 @@ void slot_repaint() {
 // --- the controls' states ---------------------------------------------------------------
 
 void set_action(int32_t index, int32_t id, bool active) {
-    ScreenElement& e = screen_el(kPartSlotAction + index);
-    // Inactive, the button is its third picture and takes no press.
-    if (active) make_push_button(e, id);
-    else make_picture_element(e);
-    set_element_frame(e, active ? 1 : 3);
-    e.hidden = 0;
-    mark_element_dirty(e);
-    const SlotL::Box& b = SlotL::kAction[index];
-    set_hotspot_rect(id, "part slot action", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active ? 1 : 0);
+    set_workshop_button(kPartSlotAction + index, id, SlotL::kAction[index], "part slot action", active);
 }
 
 void slot_update_controls() {
@@ -310,14 +302,7 @@ void slot_update_controls() {
     set_action(2, kPartSlotStoreZone, !weekend && is_bought_kind(g_kind));
     set_action(3, kPartSlotBenchZone, !weekend && g_kind == kPartEngine && g_mounted != 0);
     // The tyres' plate leads to the weekend's tyre sets, so only there.
-    ScreenElement& tyres = screen_el(kPartSlotTyres);
-    if (weekend) make_push_button(tyres, kPartSlotTyresZone);
-    else make_picture_element(tyres);
-    set_element_frame(tyres, weekend ? 1 : 3);
-    tyres.hidden = 0;
-    mark_element_dirty(tyres);
-    const SlotL::Box& t = SlotL::kTyresPlate;
-    set_hotspot_rect(kPartSlotTyresZone, "part slot tyres", t.x, t.y, t.x + t.w - 1, t.y + t.h - 1, weekend ? 1 : 0);
+    set_workshop_button(kPartSlotTyres, kPartSlotTyresZone, SlotL::kTyresPlate, "part slot tyres", weekend);
     const int32_t type = part_panel_type(g_kind);
     const bool values = type == 2 || type == 3;
     const int32_t up = type == 2 ? kPartSlotWingUpZone : kPartSlotSuspensionUpZone,
@@ -481,8 +466,7 @@ void on_requester_click(int32_t id) {
     if (id == kPartSlotTyresZone) {
         if (!slot_at_weekend()) return;
         // Pressed it stays, as the screen gives way to the tyre sets.
-        set_element_frame(screen_el(kPartSlotTyres), 2);
-        mark_element_dirty(screen_el(kPartSlotTyres));
+        press_workshop_button(kPartSlotTyres);
         plat::trace("part-slot", "tyre sets car %d", g_setup_car);
         end_workshop_screen(kTyreSetsRequest);
         return;

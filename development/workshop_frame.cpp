@@ -161,6 +161,21 @@ void make_zone(int32_t element, int32_t id, const WFL::Box& b, int32_t active) {
     set_hotspot_rect(id, "workshop", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
 }
 
+void set_workshop_button(int32_t element, int32_t id, const WFL::Box& b, const char* zone_name, bool active) {
+    ScreenElement& e = g_screen_elements[element];
+    if (active) make_push_button(e, id);
+    else make_picture_element(e);
+    set_element_frame(e, active ? 1 : 3);
+    e.hidden = 0;
+    mark_element_dirty(e);
+    set_hotspot_rect(id, zone_name, b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active ? 1 : 0);
+}
+
+void press_workshop_button(int32_t element) {
+    set_element_frame(g_screen_elements[element], 2);
+    mark_element_dirty(g_screen_elements[element]);
+}
+
 void open_workshop_fonts() {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();

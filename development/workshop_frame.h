@@ -43,6 +43,11 @@ void paint_bar(const workshop_layout::Box& b, int32_t value, int32_t full, uint8
 void present_repaint(int32_t elements);
 // A click area with its hot zone.
 void make_zone(int32_t element, int32_t id, const workshop_layout::Box& b, int32_t active);
+// A drawn button with its hot zone (named for the trace): a push button
+// while active, else its third picture, which takes no press.
+void set_workshop_button(int32_t element, int32_t id, const workshop_layout::Box& b, const char* zone_name, bool active);
+// A button pressed as its screen gives way to the next: it stays down.
+void press_workshop_button(int32_t element);
 void open_workshop_fonts();
 void close_workshop_fonts();
 

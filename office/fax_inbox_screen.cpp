@@ -286,8 +286,7 @@ void render_fax(ScreenElement& e) {
         const int32_t at = fax_line_y(l.line, first, g_more_above, g_more_below);
         const int32_t y = e.y + at - FX::kSheet.y1;
         if (at < 0 || !fits(y, 9)) continue;
-        std::snprintf(s, sizeof s, "%s", l.text.c_str());
-        draw_office_text(kFaxInboxInk, x, y, s);
+        draw_office_text(kFaxInboxInk, x, y, l.text.c_str());
     }
     const int32_t rule = fax_line_y(rule_line, first, g_more_above, g_more_below);
     const int32_t rule_width = std::min(e.width, kRuleRight + 1) - kTextLeft;

@@ -95,10 +95,11 @@ enum NegotiationElement : int32_t {
 constexpr int32_t kUnits[5] = {10'000'000, 1'000'000, 100'000, 10'000, 1'000};
 
 int32_t g_deal_open = 0;
-// The room runs at the development site: only its own buttons end it, and
-// an agreement or a break-off is let sink in before the last word.
-int32_t g_room_at_site = 0;
 constexpr int32_t kLastWordPauseMs = 2000;
+
+// The room run at the development site: only its own buttons end it, and
+// an agreement or a break-off is let sink in before the last word.
+bool room_at_site() { return g_location_mode == kAtDevelopmentSite; }
 
 bool driver_talks() { return g_negotiation_kind == 1; }
 
@@ -532,7 +533,7 @@ void on_negotiation_click(ScreenElement* /*element*/, int32_t id) {
 }
 
 void close_negotiation_screen(uint32_t) {
-    if (g_room_at_site && (g_negotiation_outcome == 1 || g_negotiation_outcome == 5)) {
+    if (room_at_site() && (g_negotiation_outcome == 1 || g_negotiation_outcome == 5)) {
         plat::trace("negotiation", "pause %d ms", kLastWordPauseMs);
         plat::delay_ms(kLastWordPauseMs);
     }
@@ -545,8 +546,7 @@ void close_negotiation_screen(uint32_t) {
 int32_t run_negotiation_screen(uint32_t picture, int32_t code) {
     HubScreenPlan plan = make_hub_screen_plan(HubScreen::negotiation, draw_negotiation_screen, close_negotiation_screen,
                                               step_negotiation_screen);
-    g_room_at_site = g_location_mode == kAtDevelopmentSite ? 1 : 0;
-    if (g_room_at_site) {
+    if (room_at_site()) {
         // No right-button way out, no calendar events or global checks
         // while the talks run: they wait for the hub.
         plan.right_button = keep_right_button;
@@ -570,5 +570,4 @@ void reset_negotiation_screen() {
     g_negotiation_paused = 0;
     g_next_season_warned = 0;
     g_deal_open = 0;
-    g_room_at_site = 0;
 }

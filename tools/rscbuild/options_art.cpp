@@ -78,8 +78,7 @@ Canvas make_knob() {
     draw_panel(grip, 0, 0, O::kKnobWidth, O::kKnobGripHeight, steel(10), steel(14), steel(4), grey(2));
     fill_rect(grip, O::kKnobWidth / 2, 3, 1, O::kKnobGripHeight - 6, grey(2));
     no_zero(grip);
-    for (int y = 0; y < O::kKnobGripHeight; ++y)
-        for (int x = 0; x < O::kKnobWidth; ++x) put_pixel(c, x, O::kKnobGripTop + y, grip.pixels[static_cast<size_t>(y * grip.width + x)]);
+    blit(c, grip, 0, O::kKnobGripTop, false);
     return c;
 }
 
