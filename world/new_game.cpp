@@ -324,7 +324,10 @@ void start_new_season(int32_t new_game) {
     const GameDate new_year = {1, 1, 1, g_date.year + 1, 360000};
     if (add_calendar_event(new_year, kNewYearEvent, 1, 1, 0) == 0)
         plat::trace("new-game", "calendar full: no new-year event");
-    if (players_in_step()) g_season_ended = 0;
+    // The season that ended is over once every player has begun the new
+    // one: each stops at the new year's change of player, so the last to
+    // cross finds the others on his own day, not ahead of him.
+    if (new_game || others_in_this_year()) g_season_ended = 0;
     g_test_drive_state = 1;
     // The objectives per season count this season's points and places only.
     g_season_points_progress = 0;
