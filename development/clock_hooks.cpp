@@ -5,6 +5,7 @@
 #include "development/test_drive.h"
 #include "development/wind_tunnel.h"
 #include "development/chief_designer.h"
+#include "development/design_office_screen.h"
 #include "development/design_points.h"
 #include "development/chief_mechanic.h"
 #include "development/part_repair.h"
@@ -19,12 +20,14 @@
 
 namespace {
 
-// A new game's leader settings and the player's production choices.
+// A new game's leader settings and the player's own choices on the site's
+// screens (a joining player's record is a copy of the active player's).
 void set_up_leader_and_production_choices() {
     init_leader_settings();
     reset_production_choices();
     reset_tunnel_settings();
     reset_test_drive_choices();
+    reset_design_office_choices();
 }
 
 } // namespace

@@ -609,6 +609,10 @@ int32_t run_design_office_screen(uint32_t picture, int32_t /*code*/) {
 void install_design_office_screen() {
     install_screen_runner(HubScreen::design_office, run_design_office_screen);
     install_screen_click(HubScreen::design_office, on_design_office_click);
+    reset_design_office_choices();
+}
+
+void reset_design_office_choices() {
     const int32_t fresh[4] = {1, 1, 0, 0};   // sorted by the first key, class tab 1
     std::copy(std::begin(fresh), std::end(fresh), g_design_office_choices);
 }

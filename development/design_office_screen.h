@@ -53,6 +53,8 @@ void lay_out_rating_panel();
 
 // The runner, click handler and per-player words at start-up.
 void install_design_office_screen();
+// The player's choices (in his record) to the new game's.
+void reset_design_office_choices();
 
 // The file's own words back to their start-up values.
 void reset_design_office_screen_words();

@@ -111,6 +111,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(NewGameServices, init_leader_settings),
         SLOT_NAME(NewGameServices, clear_faxes),
         SLOT_NAME(NewGameServices, rate_sponsor_satisfaction),
+        SLOT_NAME(NewGameServices, reset_player_office_choices),
     }));
     tables.push_back(describe_slot_table("office", g_office_services, {
         SLOT_NAME(OfficeServices, can_afford),

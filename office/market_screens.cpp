@@ -51,7 +51,7 @@
 MarketChoices g_market = {g_live_player.driver_market_word,
                           g_live_player.engineer_market_word,
                           0,
-                          1,
+                          g_live_player.market_first_line,
                           0,
                           g_live_player.driver_market_buttons[0],
                           g_live_player.driver_market_buttons[1],
@@ -435,7 +435,7 @@ void keep_choices_valid() {
     if (m.job < 14 || m.job > 18) m.job = 14;
     if (m.free != 4) m.free = 3;
     m.team_index = std::clamp(m.team_index, 0, std::max(0, std::min(g_team_count, kChampionshipTeams + 1) - 1));
-    m.strip_top = std::max(1, m.strip_top);
+    m.strip_top = std::clamp(m.strip_top, 1, std::max(1, g_team_count - MK::kStripLogos));
 }
 
 void draw_market(uint32_t picture, int32_t element_count, const MarketKind& kind) {
@@ -647,14 +647,19 @@ void reset_market_choices() {
     MarketChoices& m = g_market;
     m.driver_view = m.engineer_view = 0;
     m.team_index = 0;
-    m.strip_top = 1;
     m.cursor = 0;
+    m.engineer_team = kAllTeams;
+    reset_market_player_choices();
+}
+
+void reset_market_player_choices() {
+    MarketChoices& m = g_market;
+    m.strip_top = 1;
     m.kind = 1;
     m.contract = 3;
     m.sort = 5;
     m.job = 14;
     m.free = 3;
-    m.engineer_team = kAllTeams;
 }
 
 void focus_engineer_market(int32_t team, int32_t job_filter) {

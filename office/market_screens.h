@@ -9,14 +9,15 @@
 
 struct ScreenElement;
 
-// The markets' remembered choices: kind, contract and sort, job and free, and
-// the two views are each player's (references into the live record); the
-// shown team and the list position are one for the game.
+// The markets' remembered choices: kind, contract and sort, job and free, the
+// logo strip's first position and the two views are each player's
+// (references into the live record); the shown team and the list position
+// are one for the game.
 struct MarketChoices {
     int32_t& driver_view;     // 0 by team, 1 market
     int32_t& engineer_view;
     int32_t team_index;       // position in g_team_list of the team shown (0: no team)
-    int32_t strip_top;        // first strip position shown, from 1
+    int32_t& strip_top;       // first strip position shown, from 1
     int32_t cursor;           // list position of the person shown
     int32_t& kind;            // driver kind 1, 2, 3
     int32_t& contract;        // driver contract filter 4 free, 3 all
@@ -46,6 +47,9 @@ void install_market_screens();
 void reset_market_screens();
 // The choices as a new game has them.
 void reset_market_choices();
+// A player's own choices (the buttons and the strip) as a new game has them;
+// the views stay.
+void reset_market_player_choices();
 
 // The file's own words back to their start-up values.
 void reset_market_screens_words();

@@ -239,12 +239,12 @@ void turn_to(int32_t t, int32_t group, int32_t page) {
     plat::trace("notebook", "tab %d page %d key %d", t, page, g_key);
 }
 
+} // namespace
+
 void put_new_notebook_positions() {
     const int32_t fresh[6] = {4, 1, 1, 1, 1, 1};
     std::copy(fresh, fresh + 6, g_notebook_positions);
 }
-
-} // namespace
 
 void reset_notebook_screen() {
     put_new_notebook_positions();

@@ -17,3 +17,5 @@ void close_notebook_screen(uint32_t picture);
 void install_notebook_screen();
 // Puts the words back to their new-game values (4, 1, 1, 1, 1, 1).
 void reset_notebook_screen();
+// The player's positions alone to their new-game values.
+void put_new_notebook_positions();

@@ -38,3 +38,10 @@ void install_office_screens() {
     install_buildings_screen();
     install_team_morale_screen();
 }
+
+void reset_player_office_choices() {
+    reset_market_player_choices();
+    install_sponsor_room_fields();
+    reset_two_way_choice();
+    put_new_notebook_positions();
+}

@@ -5,3 +5,9 @@
 #pragma once
 
 void install_office_screens();
+
+// A player's own choices on the office screens (the markets' buttons and
+// logo strip, the sponsor rooms' sorts, the bank-or-sponsors choice, the
+// notebook's pages) as a new game has them: a joining player's record is a
+// copy of the active player's.
+void reset_player_office_choices();

@@ -143,5 +143,7 @@ int32_t run_two_way_choice_screen(uint32_t picture, int32_t code) {
 void install_two_way_choice_screen() {
     install_screen_runner(HubScreen::two_way_choice, run_two_way_choice_screen);
     install_screen_click(HubScreen::two_way_choice, on_two_way_choice_click);
-    g_bank_or_sponsor_choice = 1;   // the player's record: the new game's choice
+    reset_two_way_choice();
 }
+
+void reset_two_way_choice() { g_bank_or_sponsor_choice = 1; }

@@ -142,18 +142,27 @@ void open_missions_box() {
     g_shade_divisor = 4;
     build_shade_table(g_dialog_shade_table, g_current_palette);
     g_shade_divisor = 3;
-    std::vector<uint8_t> under(static_cast<size_t>(kScreenBytes));
-    std::memcpy(under.data(), g_work_buffer, under.size());
+    // What the box covers is kept; the turn bar below it steps on meanwhile
+    // and stays where it has got to.
+    const size_t row_bytes = static_cast<size_t>(kBoxWidth);
+    std::vector<uint8_t> under(row_bytes * static_cast<size_t>(height));
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(under.data() + row_bytes * y, g_work_buffer + (top + y) * kScreenWidth + kBoxX, row_bytes);
     draw_box(top, height);
     present_screen();
     plat::trace("options", "objectives box %d high", height);
     // The press that opened the box ends first; the next left press closes it.
-    // A modal box of the click's own: the waits pump and move the clock, and
-    // a quit ends them.
-    while (g_left_held && !plat::quit_requested() && !g_quit_requested) wait_timer_tick();
+    // A modal box of the click's own: the waits pump and move the clock, the
+    // turn's playing time runs, and a quit ends them.
+    const auto wait_a_tick = [] {
+        run_turn_timer(1);
+        wait_timer_tick();
+    };
+    while (g_left_held && !plat::quit_requested() && !g_quit_requested) wait_a_tick();
     g_left_pressed = 0;
-    while (!g_left_pressed && !plat::quit_requested() && !g_quit_requested) wait_timer_tick();
-    std::memcpy(g_work_buffer, under.data(), under.size());
+    while (!g_left_pressed && !plat::quit_requested() && !g_quit_requested) wait_a_tick();
+    for (int32_t y = 0; y < height; ++y)
+        std::memcpy(g_work_buffer + (top + y) * kScreenWidth + kBoxX, under.data() + row_bytes * y, row_bytes);
     present_screen();
     reset_mouse_state();
 }

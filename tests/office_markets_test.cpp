@@ -232,7 +232,9 @@ TEST(Markets, EachPlayersChoicesTravelInHisBlock) {
     g_market.job = 16;
     g_market.driver_view = 1;
     g_market.cursor = 4;
+    g_market.strip_top = 4;
     store_live_player(*block);
+    EXPECT_EQ(block->market_first_line, 4) << "the logo strip";
     EXPECT_EQ(block->driver_market_buttons[0], 2);
     EXPECT_EQ(block->driver_market_buttons[2], 7);
     EXPECT_EQ(block->engineer_market_buttons[0], 16);
@@ -244,6 +246,7 @@ TEST(Markets, EachPlayersChoicesTravelInHisBlock) {
     EXPECT_EQ(g_market.sort, 7);
     EXPECT_EQ(g_market.job, 16);
     EXPECT_EQ(g_market.driver_view, 1);
+    EXPECT_EQ(g_market.strip_top, 4);
     EXPECT_EQ(g_market.cursor, 9) << "the list position is one for the game";
 }
 

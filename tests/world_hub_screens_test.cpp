@@ -20,6 +20,13 @@
 #include "engine/pictures.h"
 #include "engine/resources.h"
 #include "engine/timer.h"
+#include "engine/global_sprites.h"
+#include "world/players.h"
+#include "world/hot_seat.h"
+#include "engine/video.h"
+#include "engine/turn_bar.h"
+#include "engine/sprite_sets.h"
+#include "engine/blitters.h"
 #include "engine/keyboard.h"
 #include "platform/scancodes.h"
 #include "platform/script.h"
@@ -201,6 +208,55 @@ TEST(HubRunner, AChainOfScreensFadesInTheOfficePaletteOnceAndPaintsTheHubOnlyAtI
     EXPECT_EQ(run_hub_screen(plan, rsc::regulations_design_picture, 200), 0);
     EXPECT_EQ(hub_calls(), (std::vector<std::string>{"leave 01", "build 0", "leave 00", "build 1"}));
     EXPECT_EQ(count_of(run.platform.trace_text(), " palette 0x9C525F"), 1) << run.platform.trace_text();
+}
+
+// The objectives box waits for its click while the turn's playing time
+// runs: the turn bar steps on under it and stays where it stepped to when
+// the box puts back what it covered; a turn whose time runs out while the
+// box is open has its end raised then, not when the box has closed.
+TEST(OptionsMissionsBox, TheTurnTimeRunsWhileTheBoxWaitsForItsClick) {
+    struct Case {
+        const char* what;
+        int32_t bar_x;
+        int32_t least_x;      // where the bar has got to at least
+        int32_t time_up;      // the turn signal as the box closes
+    } const cases[] = {
+        {"a turn under way", 100, 140, 0},
+        {"the turn's last step", kTurnBarSteps - 1, kTurnBarSteps, 1},
+    };
+    HubScreenBench run;
+    load_sprite_set(g_turn_bar_element, rsc::turn_bar, 0);
+    start_game_timer();
+    g_timer_paused = 0;
+    g_hot_seat = 1;
+    g_players_left = 2;
+    g_turn_time_minutes = 1;   // a step every 11 ticks
+    g_objectives_off = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_turn_signal = 0;
+        g_turn_time_up_latch = 0;
+        fill_pattern(g_background_buffer, 3);
+        std::memcpy(g_work_buffer, g_background_buffer, kScreenBytes);
+        place_turn_bar(c.bar_x, kTurnBarY);
+        draw_turn_bar();
+        present_screen();
+        g_turn_ticks = 0;
+        run.script("wait 600\nclick 200 200\nwait 5\n");
+        open_missions_box();
+        EXPECT_GE(g_turn_bar_element.x, c.least_x);
+        EXPECT_EQ(g_turn_signal, c.time_up);
+        // The whole screen as it was, the bar where it stepped to.
+        std::vector<uint8_t> expected(g_background_buffer, g_background_buffer + kScreenBytes);
+        draw_element_clipped_to_screen(expected.data(), g_turn_bar_element);
+        int32_t off = 0;
+        for (int32_t i = 0; i < kScreenBytes; ++i) off += g_work_buffer[i] != expected[i];
+        EXPECT_EQ(off, 0) << "pixels off the screen under the box and the bar";
+    }
+    g_hot_seat = 0;
+    g_players_left = 1;
+    g_turn_signal = 0;
+    free_element_frames(g_turn_bar_element, 1);
 }
 
 // A hub's loop names its hub for as long as it runs: a screen opened from

@@ -960,6 +960,7 @@ TEST_F(SaveGames, ASaveHoldsEveryPerPlayerWordAndTheSeasonTables) {
     g_race_notices[2] = 1;
     g_unread_fax = 1;
     g_offer_state = 2;
+    g_market.strip_top = kChampionshipTeams + 1 - 7;   // the markets' logo strip at its last place
     g_team_stats.year = 1997;
     g_team_stats.teams[9].races = 3;
     g_team_stats.teams[9].points = 14;
@@ -974,6 +975,7 @@ TEST_F(SaveGames, ASaveHoldsEveryPerPlayerWordAndTheSeasonTables) {
     pack_player_state(0, g_turn_position);
     g_turn_position = g_turn_position == 1 ? 2 : 1;
     unpack_player_state(0, g_turn_position);
+    EXPECT_EQ(g_market.strip_top, 1) << "the other player's strip";
     g_team_stats = {};
     std::fill(std::begin(g_rule_changed), std::end(g_rule_changed), 0);
     ASSERT_EQ(load_game(2, 1), 1);

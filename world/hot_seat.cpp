@@ -215,4 +215,15 @@ int32_t players_in_step() {
     return ahead >= g_players_left - 1 ? 1 : 0;
 }
 
+int32_t others_in_this_year() {
+    if (g_players_left <= 1) return 1;
+    const int32_t active = player_at_position(g_turn_position);
+    for (int32_t id = 1; id <= kMaxPlayers; ++id) {
+        if (id == active || g_player_team[id] == 0) continue;
+        const PlayerState* block = g_player_blocks[id];
+        if (block == nullptr || block->date.year < g_date.year) return 0;
+    }
+    return 1;
+}
+
 void reset_hot_seat_words() { g_hot_seat_words = HotSeatWords{}; }

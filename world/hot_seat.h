@@ -32,5 +32,10 @@ int32_t end_turn_at_departure();
 // saved date lies on a later day (the player furthest behind moves it).
 int32_t players_in_step();
 
+// 1 when every other player's saved date lies in the active player's year
+// or later (always with one player left): the last to cross 1 January has
+// seen every player begin the new season.
+int32_t others_in_this_year();
+
 // The file's words back to their start-up values.
 void reset_hot_seat_words();

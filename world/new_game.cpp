@@ -18,8 +18,10 @@
 #include "world/game_dates.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
+#include "world/hub_words.h"
 #include "world/initial_parts.h"
 #include "world/ledger.h"
+#include "world/live_player.h"
 #include "world/location_words.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
@@ -179,6 +181,21 @@ void reset_championship_points() {
     }
 }
 
+// The player's words of the world's own and the weekend's screens a new
+// game gives him (the folders above put back their screens' choices).
+void put_new_player_words() {
+    g_courted_sponsor = 0;
+    g_last_main_state = 0;
+    g_session_start_due = 0;
+    g_test_track_open = 0;
+    g_offer_state = 0;
+    g_rule_notice = 0;
+    std::fill(std::begin(g_race_notices), std::end(g_race_notices), 0);
+    // The weekend overview's sessions to sit out and its lock.
+    std::fill(std::begin(g_live_player.session_skip), std::end(g_live_player.session_skip), 0);
+    g_live_player.overview_locked = 0;
+}
+
 } // namespace
 
 void set_car_defaults(int32_t player) {
@@ -284,18 +301,30 @@ void set_up_team(int32_t p) {
     std::fill(std::begin(g_design_slots), std::end(g_design_slots), 0);
     roll_staff_market();
     for (auto& area : g_advertising_areas) area[0] = area[1] = 0;
-    if (p == 0) g_race_number = 1;
+    if (p == 0) {
+        g_race_number = 1;
+        g_trip_track = 1;
+    }
     g_weekend_session = 1;
     g_pending_event = 0;
     g_run_to_race_day = 0;
     // A joining player's state is a copy of the active player's: no trip of
-    // his (a test drive under way, a departure due) is the newcomer's.
+    // his (a test drive under way, a departure due) is the newcomer's, nor
+    // what the active player chose on his screens or was told.
     g_trip_pending = 0;
     g_test_run = 0;
     g_test_drive_state = 1;
     g_departure_urgent = 0;
     g_weekend_left = 0;
+    put_new_player_words();
+    call_service("new-game", g_new_game_services.reset_player_office_choices, "reset_player_office_choices");
     if (p == 0) return;
+
+    g_seasons_played = 0;
+    g_drivers_title_progress = 0;
+    g_constructors_title_progress = 0;
+    g_season_points_progress = 0;
+    g_season_places_progress = 0;
 
     // A player joins a running game, his team in the class he chose for it.
     rerate_joining_team(g_current_team);
@@ -324,7 +353,10 @@ void start_new_season(int32_t new_game) {
     const GameDate new_year = {1, 1, 1, g_date.year + 1, 360000};
     if (add_calendar_event(new_year, kNewYearEvent, 1, 1, 0) == 0)
         plat::trace("new-game", "calendar full: no new-year event");
-    if (players_in_step()) g_season_ended = 0;
+    // The season that ended is over once every player has begun the new
+    // one: each stops at the new year's change of player, so the last to
+    // cross finds the others on his own day, not ahead of him.
+    if (new_game || others_in_this_year()) g_season_ended = 0;
     g_test_drive_state = 1;
     // The objectives per season count this season's points and places only.
     g_season_points_progress = 0;

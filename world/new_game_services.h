@@ -11,5 +11,7 @@ struct NewGameServices {
     // championship teams' driver names.
     // Every sponsor's satisfaction with the current team.
     void (*rate_sponsor_satisfaction)();
+    // The player's own choices on the office screens: a new game's.
+    void (*reset_player_office_choices)();
 };
 extern NewGameServices g_new_game_services;

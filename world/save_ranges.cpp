@@ -343,7 +343,9 @@ namespace {
 // Words the block keeps that no screen writes hold the new block's zeros;
 // the screens' own words their choices.
 const FieldRule kPlayerStateFields[] = {
-    KV_WORDS(PlayerState, market_first_line, 0, 0, "screen words"),
+    // The markets' logo strip: the first of its seven logos over the
+    // championship list (0 in a block of a game saved before it was kept).
+    KV_WORDS(PlayerState, market_first_line, 0, kChampionshipTeams + 1 - 7, "screen words"),
     // Driver kind 1..3, contract filter 3..4, sort key 5..7.
     KV_WORDS(PlayerState, driver_market_buttons, 0, 7, "screen words"),
     // Engineer job filter 14..18, free filter 3..4.
