@@ -6,6 +6,7 @@
 
 #include <set>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@
 #include "world/player_tables.h"
 #include "world/race_evaluation.h"
 #include "world/weekend_state.h"
+#include "world/records/team_stat_block.h"
 #include "engine_input_support.h"
 #include "platform/files.h"
 #include "platform/script.h"
@@ -628,6 +630,55 @@ TEST(SeasonHistoryScreen, TheSeasonArrowsPointBackAndForward) {
     const auto back = ink_ends(history_layout::kSeasonBack), forward = ink_ends(history_layout::kSeasonForward);
     EXPECT_LT(back.first, back.second) << "the back arrow points left";
     EXPECT_GT(forward.first, forward.second) << "the forward arrow points right";
+}
+
+// A team's years (page 1001) scroll with the arrows as far as the page
+// renderer says rows wait: ten finished seasons of two drivers each and the
+// running season are more rows than the page shows. The down arrow moves
+// the page a row at a time until the renderer has no row below (the running
+// season's in sight) and goes off; the up arrow moves it back a row.
+TEST(SeasonHistoryScreen, TheTeamsYearsScrollDownToTheRunningSeason) {
+    HistoryRun r;
+    std::vector<TeamStatBlock> blocks(10);
+    for (int32_t k = 0; k < 10; ++k) {
+        std::memset(&blocks[k], 0, sizeof blocks[k]);
+        blocks[k].year = 1987 + k;
+        std::snprintf(blocks[k].teams[9].driver_names[0], 20, "FIRST%d", k);
+        std::snprintf(blocks[k].teams[9].driver_names[1], 20, "SECOND%d", k);
+    }
+    ASSERT_TRUE(plat::write_atomic("save\\TEAMSTAT.TMP", blocks.data(), blocks.size() * sizeof(TeamStatBlock)));
+    namespace HL = history_layout;
+    const std::string down = hs_click((HL::kScrollDown.x1 + HL::kScrollDown.x2) / 2, (HL::kScrollDown.y1 + HL::kScrollDown.y2) / 2);
+    const std::string up = hs_click((HL::kScrollUp.x1 + HL::kScrollUp.x2) / 2, (HL::kScrollUp.y1 + HL::kScrollUp.y2) / 2);
+    std::string downs;
+    for (int32_t k = 0; k < 12; ++k) downs += down;
+    EXPECT_EQ(r.run(hs_click(385, 410) + downs + "shot team_years_end.png\n" + up + hs_click(590, 448)), 0);
+    // Each drawing of the page: its first row and its arrows.
+    struct Drawn {
+        int32_t first, up, down;
+    };
+    std::vector<Drawn> drawn;
+    const std::string t = r.trace();
+    for (size_t at = t.find("history page 1001 "); at != std::string::npos; at = t.find("history page 1001 ", at + 1)) {
+        Drawn d{};
+        int32_t year = 0, target = 0;
+        ASSERT_EQ(std::sscanf(t.c_str() + at, "history page 1001 year %d target %d first %d arrows %d %d", &year, &target,
+                              &d.first, &d.up, &d.down),
+                  5);
+        drawn.push_back(d);
+    }
+    ASSERT_GE(drawn.size(), 3u) << t;
+    EXPECT_EQ(drawn.front().first, 0);
+    EXPECT_EQ(drawn.front().down, 1) << "more rows than the page shows";
+    // Down a row at each drawing while rows waited below, then up one.
+    for (size_t k = 1; k + 1 < drawn.size(); ++k) {
+        EXPECT_EQ(drawn[k].first, drawn[k - 1].first + 1) << "drawing " << k;
+        EXPECT_EQ(drawn[k].up, 1) << "drawing " << k;
+    }
+    ASSERT_GE(drawn.size(), 4u);
+    EXPECT_EQ(drawn[drawn.size() - 2].down, 0) << "the last row in sight";
+    EXPECT_EQ(drawn.back().first, drawn[drawn.size() - 2].first - 1);
+    EXPECT_EQ(drawn.back().down, 1);
 }
 
 // The driver profile (the team chart) stamps the chosen team's logo beside
