@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,9 @@ SeasonHistory history_of(int32_t year, int32_t drivers = 2) {
     std::strcpy(h.teams[0].name, "Team");
     return h;
 }
+// A lap's time as the race screens write it: " m.ss.cc".
+bool is_lap_time_text(const char* text) { return std::regex_match(text, std::regex(" [1-9][0-9]?\\.[0-5][0-9]\\.[0-9][0-9]")); }
+
 std::vector<uint8_t> bytes_of(std::initializer_list<SeasonHistory> records) {
     std::vector<uint8_t> out;
     for (const SeasonHistory& r : records) {
@@ -110,6 +114,23 @@ TEST(SeasonHistoryFile, RecordsAreFoundWholeAndCheckedAndDamageIsCounted) {
             EXPECT_STREQ(record->drivers[0].short_name, "FIRST") << c.what;
         }
     }
+    // A history written before the laps took the race screens' form (a
+    // save's copy of it): its lap times are read in that form, the race's
+    // time as it stands.
+    SeasonHistory older = history_of(1998);
+    std::strcpy(older.races[0].pole_time, "0:01:35.11");
+    std::strcpy(older.races[0].fastest_time, "0:00:59.07");
+    std::strcpy(older.races[0].race_time, "1:32:05.40");
+    std::strcpy(older.races[1].pole_time, "lap 1:35");   // not a time: left as it is
+    const std::vector<uint8_t> kept = bytes_of({older});
+    int32_t none = 0;
+    ASSERT_EQ(find_season_record(kept.data(), kept.size(), 1998, *record, none), 1);
+    EXPECT_STREQ(record->races[0].pole_time, " 1.35.11");
+    EXPECT_STREQ(record->races[0].fastest_time, "  59.07");
+    EXPECT_STREQ(record->races[0].race_time, "1:32:05.40");
+    EXPECT_STREQ(record->races[1].pole_time, "lap 1:35");
+    EXPECT_STREQ(record->races[2].pole_time, "") << "a race not run";
+    EXPECT_EQ(none, 0);
     // Texts without their end are cut within their fields.
     SeasonHistory open = history_of(1997);
     std::memset(open.drivers[0].short_name, 'A', sizeof open.drivers[0].short_name);
@@ -142,7 +163,7 @@ TEST_F(SeasonHistoryWorld, TheRunningSeasonIsLiveTheShippedSeasonsComeWithTheGam
     g_race_results[1].pole_team = 9;
     ASSERT_EQ(read_season_history(*record, 1997), 1);
     EXPECT_STREQ(record->races[0].pole_speed, "210.72");
-    EXPECT_STREQ(record->races[0].pole_time, "0:01:30.00");
+    EXPECT_STREQ(record->races[0].pole_time, " 1.30.00") << "as the race screens write a lap";
     EXPECT_STREQ(record->races[0].pole_team, g_teams[9].name);
     EXPECT_STREQ(record->races[1].pole_time, "");   // not run yet
     EXPECT_EQ(record->team_count, 12);
@@ -157,6 +178,13 @@ TEST_F(SeasonHistoryWorld, TheRunningSeasonIsLiveTheShippedSeasonsComeWithTheGam
         int64_t points = 0;
         for (int32_t t = 0; t < record->team_count; ++t) points += record->teams[t].points[0];
         EXPECT_EQ(points, 17 * 26) << year;
+        // The laps as the race screens write them, the race's time in hours.
+        for (int32_t r = 0; r < record->race_count; ++r) {
+            const HistoryRace& race = record->races[r];
+            EXPECT_TRUE(is_lap_time_text(race.pole_time)) << year << " race " << r + 1 << " \"" << race.pole_time << "\"";
+            EXPECT_TRUE(is_lap_time_text(race.fastest_time)) << year << " race " << r + 1 << " \"" << race.fastest_time << "\"";
+            EXPECT_TRUE(std::regex_match(race.race_time, std::regex("[0-9]:[0-5][0-9]:[0-5][0-9]\\.[0-9][0-9]"))) << race.race_time;
+        }
     }
     EXPECT_EQ(read_season_history(*record, 1994), 0);
     EXPECT_EQ(read_season_history(*record, 1998), 0);
