@@ -32,6 +32,12 @@ struct BalancePageRow {
     std::string label;
     int64_t amount;          // shown for labels only
 };
+// Whether page id has a page: the rows of the list but fuel (19), entry
+// fees, compensation and fines (24..26); an id without one leaves the page
+// area empty.
+constexpr bool balance_page_exists(int32_t id) {
+    return id >= kFirstBalancePage && id <= 23 && id != 13 && id != 19;
+}
 // The rows of page id, from row 0 down; empty for an id without a page.
 // A heading comes only when its group sums above 0, a row only above 0.
 std::vector<BalancePageRow> make_balance_page(int32_t id);

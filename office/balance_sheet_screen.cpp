@@ -203,7 +203,7 @@ void draw_balance_page(ScreenElement& e) {
     const int32_t left = e.x + 2, top = e.y + 22;
     const int32_t amount_right = e.x + std::min(kAmountRight, e.width - 1);
     auto fits = [&](int32_t y, int32_t h) { return y >= e.y && y + h <= e.y + e.height; };
-    if (id == 0) return;
+    if (!balance_page_exists(id)) return;
     char title[48];
     std::snprintf(title, sizeof title, "%s %s", id <= 8 ? "Income:" : "Expenses:", page_title(id));
     cut_office_text(title, e.x + e.width - left);

@@ -80,6 +80,8 @@ enum InboxElement : int32_t {
     kInboxAnswerFirst = 3,
     kInboxKeep = 6,
     kInboxLogo = 7,
+    kInboxListNewer = 8,
+    kInboxListOlder = 9,
     kInboxClickFirst = 10
 };
 // The letter element covers the sheet and the text's scroll marks beside it.
@@ -203,6 +205,22 @@ void show_buttons() {
     ScreenElement& keep = screen_el(kInboxKeep);
     make_static_image(keep);
     place_element(keep, FX::kKeep.x1, FX::kKeep.y1, !g_empty && g_faxes[g_selected].keep ? 2 : 1, 1);
+    // The list's arrows only while more letters wait than its rows show
+    // (their zones follow, lay_out_fax_inbox_hotspots).
+    const bool more = count_faxes() > FX::kListRows;
+    const struct {
+        int32_t element, frame;
+        FX::Rect at;
+    } arrows[2] = {{kInboxListNewer, 1, FX::kListNewer}, {kInboxListOlder, 2, FX::kListOlder}};
+    for (const auto& a : arrows) {
+        ScreenElement& e = screen_el(a.element);
+        if (!more) {
+            make_click_area(e, kInert);
+            continue;
+        }
+        make_static_image(e);
+        place_element(e, a.at.x1, a.at.y1, a.frame, 1);
+    }
 }
 
 void draw_inbox() {
@@ -230,6 +248,7 @@ void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
     open_office_screen(element_count);
     for (int32_t b = 0; b < 3; ++b) load_sprite_set(screen_el(kInboxAnswerFirst + b), rsc::fax_answer_buttons, 0);
     load_sprite_set(screen_el(kInboxKeep), rsc::fax_keep_button, 0);
+    for (const int32_t arrow : {kInboxListNewer, kInboxListOlder}) load_sprite_set(screen_el(arrow), rsc::fax_list_arrows, 0);
     load_sample(kEraseSlot, kMainResourceFile, rsc::fax_erase_sound);
     for (int32_t id = 1; id <= kFaxInboxHotspots; ++id)
         if (id != kInboxDateDayZone && id != kInboxDateMonthZone) make_click_area(screen_el(kInboxClickFirst + id - 1), id);
@@ -371,9 +390,11 @@ void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
     case kInboxMonthDownZone: step_appointment_date(g_appointment_date, 0, -1); break;
     case kInboxListNewerZone:
         if (g_fax_list_top + FX::kListRows < count_faxes()) ++g_fax_list_top;
+        plat::trace("inbox", "list top %d", g_fax_list_top);
         break;
     case kInboxListOlderZone:
         if (g_fax_list_top > 0) --g_fax_list_top;
+        plat::trace("inbox", "list top %d", g_fax_list_top);
         break;
     case kInboxTextUpZone:
         if (g_more_above && g_text_top > 0) --g_text_top;

@@ -265,7 +265,9 @@ void draw_driver_card(int32_t d) {
     fact_number(true, 5, "Races driven", r.races_started);
     fact_number(true, 6, "Fastest laps", r.fastest_laps);
     fact_number(true, 7, "Wins", r.wins);
-    fact_number(true, 8, "Races stopped", r.races_started - r.races_finished);
+    // The record's races finished, the figure the driver editor shows beside
+    // its "Race stopped:": card and editor show one field under one word.
+    fact_number(true, 8, "Races stopped", r.races_finished);
     fact_number(true, 9, "World titles", r.titles);
     fact_number(true, 10, "Accidents", r.accidents);
     fact_money(false, 0, "Salary", r.salary);

@@ -313,11 +313,10 @@ void draw_merch_order_rows() {
         const MerchProduct& m = g_merch_products[p - 1];
         show_merch_image(kMerchRowPicture + r, x + MD::kRowPictureX, y + MD::kRowPictureY, p);
         const int64_t units = int64_t{o.quantity} * m.batch_size;
+        // Cost of materials, retail price and quantity are money figures, as
+        // the cost and the turnover beside them.
         const int64_t values[3] = {o.unit_cost, o.unit_price, units};
-        for (int32_t i = 0; i < 3; ++i) {
-            std::snprintf(s, sizeof s, "%lld", static_cast<long long>(values[i]));
-            draw_office_text_right(kTitleColour, x + 207, y + MD::kEditY[i] + 6, s);
-        }
+        for (int32_t i = 0; i < 3; ++i) draw_office_money_right(kTitleColour, x + 207, y + MD::kEditY[i] + 6, values[i]);
         money_right(x + MD::kRowWidth - 8, y + 20, o.cost);
         money_right(x + MD::kRowWidth - 8, y + 52, o.turnover);
         draw_office_text(o.product > kPendingMerchOrder ? kMerchMarkColour : kTextColour, x + 8, y + 62,

@@ -38,6 +38,7 @@
 #include "screens/hub_runner.h"
 #include "screens/location_loops.h"
 #include "world/locations.h"
+#include "world/players.h"
 #include "screens/screen_runners.h"
 #include "world/season.h"
 #include "world/world_tables.h"
@@ -186,7 +187,9 @@ void paint_supplier_screen() {
     const int32_t shown = shown_supplier();
     if (const SponsorRecord* s = supplier_sponsor_record(shown)) {
         stamp_sponsor_stars(106, 155, s->level);
-        stamp_sponsor_face(114, 99, g_supplier.existing ? s->mood_at_signing : s->mood);
+        // The supplier's present mood; the answer below keeps the one its
+        // contract was signed with.
+        stamp_sponsor_face(114, 99, s->mood);
         stamp_sponsor_logo(s->small_logo_picture, 168, 101);
     } else {
         draw_sponsor_text(kSponsorTextColour, SC::kDescriptionX, SC::kDescriptionY + 160, "No supplier of this kind is free.");
@@ -272,8 +275,15 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
     // The selection a way out kept (to the supplier's offer and back, the
     // notebook, the test drive) is the one the screen starts from; entered
     // from the headquarters' desk it starts from none, and a selection an
-    // earlier visit left goes as the leave buttons let it go.
-    if (!g_supplier_desk_open && g_office_selection != g_supplier.selected) clear_supplier_selection();
+    // earlier visit left goes as the leave buttons let it go. The desk is
+    // one for the program: what another team's manager left at it (his
+    // selection, his promise, the offer accepted for him) is not this one's.
+    const bool other_team = g_supplier.team != g_current_team;
+    if (!g_supplier_desk_open && (other_team || g_office_selection != g_supplier.selected)) clear_supplier_selection();
+    // Areas chosen for a selection that is gone (left at the end of a turn)
+    // are free again.
+    if (!g_supplier_desk_open && g_supplier.selected == 0) free_selected_advert_areas();
+    g_supplier.team = g_current_team;
     g_supplier_desk_open = true;
     if (!g_supplier.offer_accepted) g_offer.period = 1;
     build_supplier_list(std::clamp(g_supplier.kind, 1, 4));
@@ -346,7 +356,8 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
     case kSupplierSelectZone: select_shown_supplier(); break;
     case kSupplierPromiseZone:
         if (const SponsorRecord* s = supplier_sponsor_record(g_supplier.selected)) {
-            if (!g_supplier.promised) g_supplier.promise = open_points_promise(s->level);
+            // The panel opens afresh, on one race at the least points.
+            g_supplier.promise = open_points_promise(s->level);
             g_supplier_panel_open = true;
         }
         break;

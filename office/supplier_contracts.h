@@ -66,6 +66,7 @@ struct SupplierScreenState {
     int32_t offer_accepted;   // set by the supplier offer screen; always 1 for materials
     int32_t promised;         // a promise is made
     PointsPromise promise;
+    int32_t team;             // the team whose manager the desk last served
 };
 extern SupplierScreenState g_supplier;
 

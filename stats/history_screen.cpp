@@ -252,7 +252,9 @@ void draw_history() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::season_history_picture);
     ScreenElement& list = screen_el(kHistoryPage);
     param_of(list, 1) = page();
-    list.value = g_history_view.section == 1 || page() == 1002 ? g_history_view.first_row : 0;
+    // The first row of every scrolling page (the charts have none: the
+    // season chart steps its drivers, the team chart shows two).
+    list.value = page() == 101 || page() == 102 ? 0 : g_history_view.first_row;
     mark_element_dirty(list);
     draw_controls();
     show_logos();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/format.h"
+#include "engine/race_time_text.h"
 #include "platform/files.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
@@ -30,10 +31,27 @@ void copy_text(char (&to)[N], const char* from) {
     std::memcpy(to, from, n);
     to[n] = '\0';
 }
+// The race's time in hours; a lap's (pole, fastest) as the race screens
+// write it.
 void format_time(char (&to)[12], int32_t time) {
     char buffer[kFormatBufferSize] = {};
     format_time_hundredths(time, buffer);
     copy_text(to, buffer);
+}
+void format_lap(char (&to)[12], int32_t time) {
+    char buffer[kTimeTextSize] = {};
+    format_race_time(time, buffer, sizeof buffer, false, false);
+    copy_text(to, buffer);
+}
+
+// A lap time written before the laps took the race screens' form
+// ("0:01:35.11", a history a save game keeps) is read in that form; any
+// other text stands as it is.
+void restyle_old_lap(char (&text)[12]) {
+    int32_t h = 0, m = 0, s = 0, c = 0, end = 0;
+    if (std::sscanf(text, "%1d:%2d:%2d.%2d%n", &h, &m, &s, &c, &end) != 4 || end != 10 || text[end] != '\0') return;
+    if (h < 0 || m < 0 || m > 59 || s < 0 || s > 59 || c < 0) return;
+    format_lap(text, ((h * 60 + m) * 60 + s) * 100 + c);
 }
 
 // km/h over a distance in metres and a time in hundredths, in single
@@ -60,13 +78,13 @@ void fill_race(HistoryRace& out, int32_t r) {
     copy_text(out.pole_driver, driver_short_name(race.pole_driver));
     copy_text(out.pole_team, season_team_name(race.pole_team));
     if (race.pole_time > 0) {
-        format_time(out.pole_time, race.pole_time);
+        format_lap(out.pole_time, race.pole_time);
         format_speed(out.pole_speed, track.lap_length, race.pole_time);
     }
     copy_text(out.fastest_driver, driver_short_name(race.fastest_driver));
     copy_text(out.fastest_team, season_team_name(race.fastest_team));
     if (race.fastest_time > 0) {
-        format_time(out.fastest_time, race.fastest_time);
+        format_lap(out.fastest_time, race.fastest_time);
         format_speed(out.fastest_speed, track.lap_length, race.fastest_time);
     }
     if (race.winner_time > 0) {
@@ -168,6 +186,10 @@ int32_t find_season_record(const uint8_t* bytes, size_t size, int32_t year, Seas
         if (found == 0 && record.year == year) {
             out = record;
             found = 1;
+            for (HistoryRace& race : out.races) {
+                restyle_old_lap(race.pole_time);
+                restyle_old_lap(race.fastest_time);
+            }
         }
     }
     return found;

@@ -13,6 +13,7 @@
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
 #include "engine/format.h"
+#include "engine/race_time_text.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/hotspots.h"
@@ -59,11 +60,9 @@ void format_average_speed(int32_t distance, int32_t time, char* out, size_t size
 }
 
 void format_lap_time(int32_t time, char* out, size_t size) {
-    if (time <= 0) {
-        std::snprintf(out, size, "-");
-        return;
-    }
-    std::snprintf(out, size, "%d:%02d.%02d", time / 6000, time / 100 % 60, time % 100);
+    // A time below 0 (a damaged recording's best) is none: the race time's
+    // text would stand a few hundredths drawn by the dice for it.
+    format_race_time(std::max(time, 0), out, size, false, false);
 }
 
 namespace {

@@ -21,7 +21,7 @@ extern int32_t g_details_class;
 
 // km/h over distance metres in time hundredths, as "km,hh"; "0,00" without a time.
 void format_average_speed(int32_t distance, int32_t time, char* out, size_t size);
-// A time in hundredths as "m:ss.hh" ("-" without a time).
+// A time in hundredths as the race screens write it (" m.ss.cc"), 0.00 without a time.
 void format_lap_time(int32_t time, char* out, size_t size);
 // The car the screen starts on: A's first car with a weight, else B's; 0 none.
 int32_t choose_details_car();

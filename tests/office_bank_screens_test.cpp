@@ -264,6 +264,37 @@ TEST(BalanceSheetScreen, ARowOpensItsPageWhichScrollsOnlyWhereRowsWait) {
     EXPECT_NE(income, expenses) << "a result of 0 would not tell";
 }
 
+// The rows without a page of their own (Fuel, Entry fees, Compensation,
+// Fines) leave the page area as empty as before any row was chosen, also
+// beside an amount: a new game's entry fees are booked.
+TEST(BalanceSheetScreen, RowsWithoutAPageLeaveTheAreaEmpty) {
+    namespace L = bank_layout;
+    const struct {
+        const char* name;
+        int32_t row;
+    } cases[] = {{"fuel", kExpenseFuel},
+                 {"entry_fees", kExpenseEntryFees},
+                 {"compensation", kExpenseCompensation},
+                 {"fines", kExpenseFines}};
+    MoneyScreens s;
+    ASSERT_GT(ledger_amount(LedgerEntry::EntryFees), 0);
+    std::string script = "wait_picture 0x540765\nwait 20\nmove 600 300\nwait 5\nshot none.png\n";
+    for (const auto& c : cases) {
+        const L::Rect row = {L::kExpenseRowsX1, L::kExpenseRowY[c.row], L::kExpenseRowsX2, L::kExpenseRowY[c.row] + 6};
+        script += click_at(row) + "move 600 300\nwait 5\nshot " + c.name + ".png\n";
+    }
+    s.script(script + click_at(L::kSheetClose));
+    run_location_screen(HubScreen::balance_sheet, rsc::balance_sheet_picture, 15);
+    const L::Rect& a = L::kPageArea;
+    const std::vector<uint8_t> none = shot_area(s.platform.dir / "none.png", a.x1, a.y1, a.x2 - a.x1 + 1, a.y2 - a.y1 + 1);
+    ASSERT_FALSE(none.empty());
+    for (const auto& c : cases) {
+        EXPECT_NE(s.trace().find(" page " + std::to_string(expense_page_id(c.row)) + " top 0"), std::string::npos) << c.name;
+        EXPECT_EQ(shot_area(s.platform.dir / (std::string(c.name) + ".png"), a.x1, a.y1, a.x2 - a.x1 + 1, a.y2 - a.y1 + 1), none)
+            << c.name;
+    }
+}
+
 // --- the way from the headquarters' door, in the program ---------------------------------------
 
 TEST(MoneyScreensProgram, TheBankDoorLeadsThroughTheChoiceToTheHallAndTheDesk) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/resources.h"
@@ -25,6 +26,7 @@
 #include "office/office_text.h"
 #include "engine/element_constructors.h"
 #include "engine/element_setters.h"
+#include "engine/screen_probe.h"
 #include "engine/text_log.h"
 #include "widest_names_support.h"
 #include "world/world_tables.h"
@@ -124,6 +126,37 @@ TEST(FaxInbox, ErasingSelectsTheNextNewestAndAnEmptyMailboxHasNothingToKeep) {
     EXPECT_EQ(e.run(click(L::kKeep) + click(L::kErase) + kFaxBoxYes + click(L::kExit)), 0);
     EXPECT_EQ(g_faxes[0].keep, 0);
     EXPECT_EQ(count_faxes(), 0);
+}
+
+// The list's arrows show, and take clicks, only while the tray holds more
+// letters than the list's six rows: with two letters the board is bare
+// where they stand and their zones are off; with seven they show, and the
+// arrow to the older letters scrolls the list.
+TEST(FaxInbox, TheListsArrowsShowOnlyOverMoreThanSixLetters) {
+    namespace L = fax_inbox_layout;
+    const struct {
+        const char* name;
+        int32_t letters;
+        bool shown;
+    } cases[] = {{"two", 2, false}, {"seven", 7, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InboxRun r;
+        while (count_faxes() < c.letters) post_fax(kFaxDriverShortage, 0);
+        ASSERT_EQ(count_faxes(), c.letters);
+        const std::string shot = std::string("shot ") + c.name + ".png\n";
+        plat::set_script_probe(trace_screen_probe);
+        EXPECT_EQ(r.run("move 600 200\nwait 5\n" + shot + "probe\n" + click(L::kListOlder) + click(L::kExit)), 0);
+        plat::set_script_probe(nullptr);
+        const fs::path png = r.platform.dir / (std::string(c.name) + ".png");
+        for (const auto& [id, a] : {std::pair{13, L::kListNewer}, std::pair{14, L::kListOlder}}) {
+            EXPECT_EQ(shot_area_plain(png, a.x1, a.y1, a.x2 - a.x1 + 1, a.y2 - a.y1 + 1), !c.shown) << id;
+            char zone[64];
+            std::snprintf(zone, sizeof zone, "probe zone screen %d %d %d %d %d\n", id, a.x1, a.y1, a.x2, a.y2);
+            EXPECT_EQ(r.trace().find(zone) != std::string::npos, c.shown) << zone << r.trace();
+        }
+        EXPECT_EQ(r.trace().find("inbox list top") != std::string::npos, c.shown) << r.trace();
+    }
 }
 
 TEST(FaxInbox, TheAppointmentStepsCutToTheMonthAndNeverGoBeforeToday) {

@@ -8,27 +8,42 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <strings.h>
 
+#include "content/resources.h"
 #include "editors_support.h"
 #include "engine/fades.h"
+#include "engine/game_link.h"
+#include "engine/text_log.h"
 #include "engine/main_state.h"
 #include "engine/timer.h"
+#include "office/market_layout.h"
 #include "office/market_screens.h"
 #include "office/negotiation_booking.h"
 #include "office/negotiation_model.h"
 #include "office/person_lists.h"
+#include "office/screens.h"
 #include "platform/script.h"
 #include "program_run_support.h"
 #include "test_support.h"
 #include "world/calendar_words.h"
 #include "world/ledger.h"
 #include "world/player_blocks.h"
+#include "screens/headquarters_hub.h"
+#include "screens/hub_runner.h"
+#include "screens/location_loops.h"
+#include "screens/screen_runners.h"
+#include "world/game_state.h"
+#include "world/locations.h"
+#include "platform/platform.h"
 #include "world/records/player_state.h"
 #include "world/team_engineer.h"
 #include "world_game_support.h"
@@ -223,6 +238,51 @@ TEST(Markets, AReleaseCostsItsCompensationAndADeclineCostsMotivation) {
     EXPECT_EQ(g_teams[kMarketTeam].driver_slots[1], 0);
     EXPECT_EQ(g_teams[kMarketTeam].money, money - 150'000);
     EXPECT_EQ(g_ledger[23], ledger + 150'000);
+}
+
+// The card's "Races stopped" is the record's races finished, the figure the
+// driver editor shows beside its "Race stopped:": 16 races driven and 11
+// finished show 11 (not the 5 not finished).
+TEST(Markets, TheDriverCardsRacesStoppedIsTheRecordsRacesFinished) {
+    MarketWorld world;
+    install_office_screens();
+    g_game_link.on_click = dispatch_headquarters_command;
+    g_hub_build_callback = nullptr;
+    g_hub_leave_callback = nullptr;
+    g_active_leave_flag = nullptr;
+    g_location_mode = kAtHeadquarters;
+    g_sub_screen_open = 0;
+    for (int32_t d = 1; d <= kDriverCount; ++d) {
+        g_drivers[d].races_started = 16;
+        g_drivers[d].races_finished = 11;
+    }
+    // The texts as the probe finds them, kept past the screen's close.
+    static std::vector<text_log::Run> runs;
+    runs.clear();
+    plat::set_script_probe([] {
+        for (int32_t i = 0; i < text_log::run_count(); ++i) runs.push_back(text_log::run_at(i));
+    });
+    text_log::set_text_log_on(true);
+    char wait[48];
+    std::snprintf(wait, sizeof wait, "wait_picture 0x%X\nwait 20\nprobe\n", rsc::driver_market_picture);
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(wait, error)) << error;
+    run_location_screen(HubScreen::driver_market, rsc::driver_market_picture, 16);
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+    reset_screen_runners();
+    g_game_state = 0;
+    // The figure on the label's line, right of it in the card's left column.
+    const text_log::Run* label = nullptr;
+    for (const text_log::Run& r : runs)
+        if (std::string(r.text) == "Races stopped") label = &r;
+    ASSERT_NE(label, nullptr) << "no driver card shown";
+    std::vector<std::string> figures;
+    for (const text_log::Run& r : runs)
+        if (r.ink.x1 > label->ink.x2 && r.ink.x2 <= market_layout::kLeftValueRight && r.ink.y1 <= label->ink.y2 &&
+            r.ink.y2 >= label->ink.y1)
+            figures.push_back(r.text);
+    EXPECT_EQ(figures, std::vector<std::string>{"11"});
 }
 
 TEST(Markets, EachPlayersChoicesTravelInHisBlock) {

@@ -4,14 +4,33 @@
 // leaves no order being prepared behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content/resources.h"
+#include "editors_support.h"
+#include "engine/game_link.h"
+#include "engine/random.h"
+#include "engine/text_log.h"
+#include "engine/timer.h"
 #include "office/merchandising_layout.h"
+#include "office/screens.h"
+#include "platform/platform.h"
+#include "platform/script.h"
 #include "program_run_support.h"
+#include "screens/headquarters_hub.h"
+#include "screens/hub_runner.h"
+#include "screens/location_loops.h"
+#include "screens/screen_runners.h"
 #include "test_support.h"
+#include "world/calendar.h"
+#include "world/game_state.h"
+#include "world/locations.h"
+#include "world_game_support.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +74,53 @@ TEST(MerchandisingRoom, ATrophyOrderIsChargedOnceWithItsFee) {
     EXPECT_EQ(money_of(presses[0]), money_of(presses[1]));
     EXPECT_NE(presses[0].find("ledger 24 2000"), std::string::npos) << presses[0];
     EXPECT_NE(r.trace.find("placed: cost 2000"), std::string::npos);
+}
+
+// An order row writes its cost of materials, retail price and quantity as
+// money, as its cost and turnover beside them: a new "Trophy" order shows
+// 2, 4 and 1.000 (a thousand units).
+TEST(MerchandisingRoom, AnOrderRowsFiguresAreWrittenAsMoney) {
+    InputScreen screen;
+    random_seed(44);
+    start_new_world({9});
+    start_editors_engine();
+    install_office_screens();
+    g_game_link.on_click = dispatch_headquarters_command;
+    g_hub_build_callback = nullptr;
+    g_hub_leave_callback = nullptr;
+    g_active_leave_flag = nullptr;
+    g_location_mode = kAtHeadquarters;
+    g_sub_screen_open = 0;
+    // The texts as the probe finds them, kept past the screen's close.
+    static std::vector<text_log::Run> runs;
+    runs.clear();
+    plat::set_script_probe([] {
+        for (int32_t i = 0; i < text_log::run_count(); ++i) runs.push_back(text_log::run_at(i));
+    });
+    text_log::set_text_log_on(true);
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(std::string("wait_picture 0x4379B8\nwait 30\nclick 320 430\nwait 20\n") + kNewTrophy +
+                                       "wait 10\nprobe\n",
+                                   error))
+        << error;
+    run_location_screen(HubScreen::merchandising, rsc::merchandising_picture, 5);
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+    stop_game_timer();
+    reset_screen_runners();
+    clear_calendar();
+    g_game_state = 0;
+    // The three figures right-aligned in the first row's edit column, top down.
+    namespace MD = merchandising_layout;
+    std::vector<std::pair<int32_t, std::string>> column;
+    for (const text_log::Run& r : runs)
+        if (r.ink.x2 >= MD::kRowX + 200 && r.ink.x2 <= MD::kRowX + 207 && r.ink.y1 >= MD::kRowY[0] &&
+            r.ink.y2 < MD::kRowY[1])
+            column.emplace_back(r.ink.y1, r.text);
+    std::sort(column.begin(), column.end());
+    std::vector<std::string> figures;
+    for (const auto& c : column) figures.push_back(c.second);
+    EXPECT_EQ(figures, (std::vector<std::string>{"2", "4", "1.000"}));
 }
 
 TEST(MerchandisingRoom, EveryWayOutDropsTheOrderBeingPrepared) {

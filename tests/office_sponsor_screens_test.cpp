@@ -54,9 +54,9 @@ namespace {
 namespace SP = sponsor_layout;
 
 struct SponsorScreens : InputScreen {
-    SponsorScreens() {
+    explicit SponsorScreens(std::initializer_list<int32_t> teams = {9}) {
         random_seed(66);
-        start_new_world({9});
+        start_new_world(teams);
         reset_sponsor_offer();
         reset_sponsor_rooms();
         start_editors_engine();
@@ -498,6 +498,121 @@ TEST(SupplierContractScreen, TheRightButtonLeavesAsTheLeaveButtonsAndTheDeskStar
     translate_headquarters_hub_zone(11);
     EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11, click(SP::kRoomLeave)), 0);
     EXPECT_EQ(supplier_desk_opened(s.trace()).selected, 0) << s.trace();
+}
+
+// The desk is one for the program, its selection one manager's. Three
+// players: the first accepts a tyre supplier's offer, leaves by the
+// notebook (which keeps the selection) and ends his turn; the second opens
+// the desk from elsewhere than the headquarters' desk (a letter's answer)
+// and finds no supplier selected, no "Sign" live, and signs nothing. Back
+// at his turn, the first finds the areas he chose free again.
+TEST(SupplierContractScreen, AnOfferAcceptedForOneTeamIsNotAnothers) {
+    SponsorScreens s({9, 3, 5});
+    free_tyre_suppliers(s);
+    ASSERT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                    tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierOffer)),
+              203);
+    const int32_t supplier = g_courted_sponsor;
+    ASSERT_NE(supplier, 0);
+    g_screen_action = 11;
+    ASSERT_EQ(s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
+                    area(7) + click(SP::kOfferNegotiate) + click(SP::kOfferAccept)),
+              11)
+        << s.trace();
+    g_screen_action = 203;
+    ASSERT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11, click(SP::kSupplierNotebook)),
+              kHqNotebookScreen);
+    ASSERT_EQ(g_supplier.selected, supplier);
+    ASSERT_EQ(g_supplier.offer_accepted, 1);
+    const int32_t first = g_current_team;
+    const auto pass_turn = [] {
+        pack_player_state(0, g_turn_position);
+        g_turn_position = g_turn_position % g_player_count + 1;
+        unpack_player_state(0, g_turn_position);
+        g_current_team = g_player_team[player_at_position(g_turn_position)];
+    };
+    pass_turn();
+    ASSERT_NE(g_current_team, first);
+    s.team().contract_slots[2] = 0;
+    g_screen_action = 0;
+    // The desk opens on the kind it was left at, the tyres.
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                    click(SP::kSupplierSign) + click(SP::kSupplierNotebook)),
+              kHqNotebookScreen);
+    EXPECT_EQ(supplier_desk_opened(s.trace()).selected, 0) << s.trace();
+    EXPECT_EQ(s.team().contract_slots[2], 0) << "signed without a word of negotiation";
+    EXPECT_EQ(g_sponsors[supplier].contract_state, 0);
+    EXPECT_EQ(g_supplier.offer_accepted, 0);
+    // The other players' turns; the first is back at the headquarters' desk.
+    pass_turn();
+    pass_turn();
+    ASSERT_EQ(g_current_team, first);
+    ASSERT_EQ(advert_area_state(7), kAreaSelected) << "his own table keeps his choice over the turns";
+    translate_headquarters_hub_zone(11);
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11, click(SP::kRoomLeave)), 0);
+    EXPECT_EQ(advert_area_state(7), kAreaFree);
+}
+
+// The points promise opens afresh at every opening: one race, the least
+// points (the supplier's level less one a race), whatever was promised
+// before. A level-4 supplier: 4 races and 14 points promised, then the
+// panel opened again shows 1 race and 3 points, as at its first opening.
+TEST(SupplierContractScreen, ThePromisePanelOpensAfreshOnOneRaceAtTheLeastPoints) {
+    SponsorScreens s;
+    free_tyre_suppliers(s);
+    for (int32_t i = 1; i <= kSponsorCount; ++i)
+        if (g_sponsors[i].kind == kSponsorKindTyres) {
+            g_sponsors[i].level = 4;
+            g_sponsors[i].base_mood = 2;
+        }
+    const std::string look = "move 600 460\nwait 60\n";
+    const std::string three_times = click(SP::kPromiseRacesUp) + click(SP::kPromiseRacesUp) + click(SP::kPromiseRacesUp);
+    EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                    tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierPromise) + look + "shot promise_first.png\n" +
+                        three_times + click(SP::kPromisePointsUp) + click(SP::kPromisePointsUp) +
+                        click(SP::kPromiseConfirm) + click(SP::kSupplierPromise) + look + "shot promise_again.png\n" +
+                        click(SP::kPromiseCancel) + click(SP::kSupplierNotebook)),
+              kHqNotebookScreen);
+    EXPECT_NE(s.trace().find("suppliers click 21\n"), std::string::npos) << "the promise was confirmed";
+    EXPECT_EQ(g_supplier.promise.races, 1);
+    EXPECT_EQ(g_supplier.promise.points, 3);
+    const SP::Box& p = SP::kPromisePanel;
+    const std::vector<uint8_t> first = shot_area(s.platform.dir / "promise_first.png", p.x, p.y, p.w, p.h);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(shot_area(s.platform.dir / "promise_again.png", p.x, p.y, p.w, p.h), first);
+}
+
+// A running contract: the shown supplier's face is its present mood, the
+// answer's face below the mood its contract was signed with.
+TEST(SupplierContractScreen, TheShownFaceIsTheSuppliersMoodTheAnswerItsSigningMood) {
+    const struct {
+        const char* name;
+        int32_t mood, at_signing;
+    } cases[] = {{"grown_cross", 4, 2}, {"cross", 4, 4}, {"pleased", 2, 2}};
+    std::map<std::string, std::pair<std::vector<uint8_t>, std::vector<uint8_t>>> faces;
+    for (const auto& c : cases) {
+        SponsorScreens s;
+        int32_t supplier = 0;
+        for (int32_t i = 1; i <= kSponsorCount && supplier == 0; ++i)
+            if (g_sponsors[i].kind == kSponsorKindTyres && g_sponsors[i].contract_state == 0) supplier = i;
+        ASSERT_NE(supplier, 0);
+        SponsorRecord& r = g_sponsors[supplier];
+        r.contract_state = 4;
+        r.team_slot = 2;
+        r.mood = c.mood;
+        r.mood_at_signing = c.at_signing;
+        s.team().contract_slots[2] = supplier;
+        const std::string shot = std::string("shot ") + c.name + ".png\n";
+        EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                        tab(2) + "move 600 300\nwait 5\n" + shot + click(SP::kRoomLeave)),
+                  0);
+        const fs::path png = s.platform.dir / (std::string(c.name) + ".png");
+        faces[c.name] = {shot_area(png, 114, 99, 48, 56), shot_area(png, 114, 213, 48, 56)};
+        ASSERT_FALSE(faces[c.name].first.empty()) << c.name;
+    }
+    EXPECT_EQ(faces["grown_cross"].first, faces["cross"].first) << "the shown face is the present mood";
+    EXPECT_NE(faces["grown_cross"].first, faces["pleased"].first);
+    EXPECT_EQ(faces["grown_cross"].second, faces["pleased"].second) << "the answer is the mood at signing";
 }
 
 // A courted record of the highest level shows its five stars within its

@@ -6,8 +6,10 @@
 
 #include <set>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,7 @@
 #include "world/player_tables.h"
 #include "world/race_evaluation.h"
 #include "world/weekend_state.h"
+#include "world/records/team_stat_block.h"
 #include "engine_input_support.h"
 #include "platform/files.h"
 #include "platform/script.h"
@@ -69,6 +72,9 @@ SeasonHistory history_of(int32_t year, int32_t drivers = 2) {
     std::strcpy(h.teams[0].name, "Team");
     return h;
 }
+// A lap's time as the race screens write it: " m.ss.cc".
+bool is_lap_time_text(const char* text) { return std::regex_match(text, std::regex(" [1-9][0-9]?\\.[0-5][0-9]\\.[0-9][0-9]")); }
+
 std::vector<uint8_t> bytes_of(std::initializer_list<SeasonHistory> records) {
     std::vector<uint8_t> out;
     for (const SeasonHistory& r : records) {
@@ -108,6 +114,23 @@ TEST(SeasonHistoryFile, RecordsAreFoundWholeAndCheckedAndDamageIsCounted) {
             EXPECT_STREQ(record->drivers[0].short_name, "FIRST") << c.what;
         }
     }
+    // A history written before the laps took the race screens' form (a
+    // save's copy of it): its lap times are read in that form, the race's
+    // time as it stands.
+    SeasonHistory older = history_of(1998);
+    std::strcpy(older.races[0].pole_time, "0:01:35.11");
+    std::strcpy(older.races[0].fastest_time, "0:00:59.07");
+    std::strcpy(older.races[0].race_time, "1:32:05.40");
+    std::strcpy(older.races[1].pole_time, "lap 1:35");   // not a time: left as it is
+    const std::vector<uint8_t> kept = bytes_of({older});
+    int32_t none = 0;
+    ASSERT_EQ(find_season_record(kept.data(), kept.size(), 1998, *record, none), 1);
+    EXPECT_STREQ(record->races[0].pole_time, " 1.35.11");
+    EXPECT_STREQ(record->races[0].fastest_time, "  59.07");
+    EXPECT_STREQ(record->races[0].race_time, "1:32:05.40");
+    EXPECT_STREQ(record->races[1].pole_time, "lap 1:35");
+    EXPECT_STREQ(record->races[2].pole_time, "") << "a race not run";
+    EXPECT_EQ(none, 0);
     // Texts without their end are cut within their fields.
     SeasonHistory open = history_of(1997);
     std::memset(open.drivers[0].short_name, 'A', sizeof open.drivers[0].short_name);
@@ -140,7 +163,7 @@ TEST_F(SeasonHistoryWorld, TheRunningSeasonIsLiveTheShippedSeasonsComeWithTheGam
     g_race_results[1].pole_team = 9;
     ASSERT_EQ(read_season_history(*record, 1997), 1);
     EXPECT_STREQ(record->races[0].pole_speed, "210.72");
-    EXPECT_STREQ(record->races[0].pole_time, "0:01:30.00");
+    EXPECT_STREQ(record->races[0].pole_time, " 1.30.00") << "as the race screens write a lap";
     EXPECT_STREQ(record->races[0].pole_team, g_teams[9].name);
     EXPECT_STREQ(record->races[1].pole_time, "");   // not run yet
     EXPECT_EQ(record->team_count, 12);
@@ -155,6 +178,13 @@ TEST_F(SeasonHistoryWorld, TheRunningSeasonIsLiveTheShippedSeasonsComeWithTheGam
         int64_t points = 0;
         for (int32_t t = 0; t < record->team_count; ++t) points += record->teams[t].points[0];
         EXPECT_EQ(points, 17 * 26) << year;
+        // The laps as the race screens write them, the race's time in hours.
+        for (int32_t r = 0; r < record->race_count; ++r) {
+            const HistoryRace& race = record->races[r];
+            EXPECT_TRUE(is_lap_time_text(race.pole_time)) << year << " race " << r + 1 << " \"" << race.pole_time << "\"";
+            EXPECT_TRUE(is_lap_time_text(race.fastest_time)) << year << " race " << r + 1 << " \"" << race.fastest_time << "\"";
+            EXPECT_TRUE(std::regex_match(race.race_time, std::regex("[0-9]:[0-5][0-9]:[0-5][0-9]\\.[0-9][0-9]"))) << race.race_time;
+        }
     }
     EXPECT_EQ(read_season_history(*record, 1994), 0);
     EXPECT_EQ(read_season_history(*record, 1998), 0);
@@ -628,6 +658,55 @@ TEST(SeasonHistoryScreen, TheSeasonArrowsPointBackAndForward) {
     const auto back = ink_ends(history_layout::kSeasonBack), forward = ink_ends(history_layout::kSeasonForward);
     EXPECT_LT(back.first, back.second) << "the back arrow points left";
     EXPECT_GT(forward.first, forward.second) << "the forward arrow points right";
+}
+
+// A team's years (page 1001) scroll with the arrows as far as the page
+// renderer says rows wait: ten finished seasons of two drivers each and the
+// running season are more rows than the page shows. The down arrow moves
+// the page a row at a time until the renderer has no row below (the running
+// season's in sight) and goes off; the up arrow moves it back a row.
+TEST(SeasonHistoryScreen, TheTeamsYearsScrollDownToTheRunningSeason) {
+    HistoryRun r;
+    std::vector<TeamStatBlock> blocks(10);
+    for (int32_t k = 0; k < 10; ++k) {
+        std::memset(&blocks[k], 0, sizeof blocks[k]);
+        blocks[k].year = 1987 + k;
+        std::snprintf(blocks[k].teams[9].driver_names[0], 20, "FIRST%d", k);
+        std::snprintf(blocks[k].teams[9].driver_names[1], 20, "SECOND%d", k);
+    }
+    ASSERT_TRUE(plat::write_atomic("save\\TEAMSTAT.TMP", blocks.data(), blocks.size() * sizeof(TeamStatBlock)));
+    namespace HL = history_layout;
+    const std::string down = hs_click((HL::kScrollDown.x1 + HL::kScrollDown.x2) / 2, (HL::kScrollDown.y1 + HL::kScrollDown.y2) / 2);
+    const std::string up = hs_click((HL::kScrollUp.x1 + HL::kScrollUp.x2) / 2, (HL::kScrollUp.y1 + HL::kScrollUp.y2) / 2);
+    std::string downs;
+    for (int32_t k = 0; k < 12; ++k) downs += down;
+    EXPECT_EQ(r.run(hs_click(385, 410) + downs + "shot team_years_end.png\n" + up + hs_click(590, 448)), 0);
+    // Each drawing of the page: its first row and its arrows.
+    struct Drawn {
+        int32_t first, up, down;
+    };
+    std::vector<Drawn> drawn;
+    const std::string t = r.trace();
+    for (size_t at = t.find("history page 1001 "); at != std::string::npos; at = t.find("history page 1001 ", at + 1)) {
+        Drawn d{};
+        int32_t year = 0, target = 0;
+        ASSERT_EQ(std::sscanf(t.c_str() + at, "history page 1001 year %d target %d first %d arrows %d %d", &year, &target,
+                              &d.first, &d.up, &d.down),
+                  5);
+        drawn.push_back(d);
+    }
+    ASSERT_GE(drawn.size(), 3u) << t;
+    EXPECT_EQ(drawn.front().first, 0);
+    EXPECT_EQ(drawn.front().down, 1) << "more rows than the page shows";
+    // Down a row at each drawing while rows waited below, then up one.
+    for (size_t k = 1; k + 1 < drawn.size(); ++k) {
+        EXPECT_EQ(drawn[k].first, drawn[k - 1].first + 1) << "drawing " << k;
+        EXPECT_EQ(drawn[k].up, 1) << "drawing " << k;
+    }
+    ASSERT_GE(drawn.size(), 4u);
+    EXPECT_EQ(drawn[drawn.size() - 2].down, 0) << "the last row in sight";
+    EXPECT_EQ(drawn.back().first, drawn[drawn.size() - 2].first - 1);
+    EXPECT_EQ(drawn.back().down, 1);
 }
 
 // The driver profile (the team chart) stamps the chosen team's logo beside

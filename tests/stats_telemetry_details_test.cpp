@@ -40,7 +40,8 @@ TEST(TelemetryDetails, AverageSpeedsAndTimesGuardTheirDivisors) {
         int32_t time;
         const char* text;
     };
-    const TimeCase times[] = {{9000, "1:30.00"}, {6, "0:00.06"}, {0, "-"}, {-100, "-"}, {599999, "99:59.99"}};
+    // As the race screens write a lap; no time (a best never set) is 0.00.
+    const TimeCase times[] = {{9000, " 1.30.00"}, {6, "   0.06"}, {0, "   0.00"}, {-100, "   0.00"}, {599999, " 99.59.99"}};
     for (const TimeCase& t : times) {
         format_lap_time(t.time, s, sizeof s);
         EXPECT_STREQ(s, t.text) << t.time;

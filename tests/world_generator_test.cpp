@@ -8,6 +8,9 @@
 #include <strings.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
 #include <map>
 #include <set>
 #include <string>
@@ -262,6 +265,30 @@ TEST_F(GeneratedWorld, LastSeasonsPlacesFollowTheGroupsAndTheHistory) {
             }
         }
     }
+}
+
+// The shipped seasons' pole and fastest laps are written as the race
+// screens and the played seasons write a lap (" 1.35.11"), their races'
+// times in hours.
+TEST_F(GeneratedWorld, TheShippedSeasonsLapsAreWrittenAsTheRaceScreensWriteThem) {
+    std::ifstream f(fs::path(KORVANTA_GAME_DIR) / "SAVE" / "HISTORY.DAT", std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size() % sizeof(SeasonHistory), 0u);
+    const std::regex lap(" [1-9][0-9]?\\.[0-5][0-9]\\.[0-9][0-9]"), race("[0-9]:[0-5][0-9]:[0-5][0-9]\\.[0-9][0-9]");
+    int32_t seasons = 0;
+    for (size_t at = 0; at < bytes.size(); at += sizeof(SeasonHistory)) {
+        auto h = std::make_unique<SeasonHistory>();
+        std::memcpy(h.get(), bytes.data() + at, sizeof *h);
+        if (h->year == 0) continue;
+        ++seasons;
+        for (int32_t r = 0; r < h->race_count && r < 17; ++r) {
+            const HistoryRace& x = h->races[r];
+            EXPECT_TRUE(std::regex_match(x.pole_time, lap)) << h->year << " race " << r + 1 << " \"" << x.pole_time << "\"";
+            EXPECT_TRUE(std::regex_match(x.fastest_time, lap)) << h->year << " race " << r + 1 << " \"" << x.fastest_time << "\"";
+            EXPECT_TRUE(std::regex_match(x.race_time, race)) << h->year << " race " << r + 1 << " \"" << x.race_time << "\"";
+        }
+    }
+    EXPECT_EQ(seasons, 2);
 }
 
 TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {

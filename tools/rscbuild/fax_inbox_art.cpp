@@ -62,10 +62,9 @@ Canvas make_inbox_picture() {
     for (int x = s.x1 + 8; x < s.x2 - 4; x += 12) fill_rect(c, x, s.y1 + 2, 6, 1, grey(24));   // the tear-off edge
     arrow(c, L::kTextUp, true);
     arrow(c, L::kTextDown, false);
-    // The list: six pigeon-holes, the newest at the top, and their arrows.
+    // The list: six pigeon-holes, the newest at the top (its arrows are
+    // their own set: they show only while more letters wait).
     draw_panel(c, 222, 50, 56, 338, gold(7), gold(10), gold(3), grey(1));
-    arrow(c, L::kListNewer, true);
-    arrow(c, L::kListOlder, false);
     for (int k = 0; k < L::kListRows; ++k) {
         const L::Rect r = L::list_row(k);
         fill_rect(c, r.x1, r.y1, width_of(r), height_of(r), gold(2));
@@ -88,7 +87,7 @@ Canvas make_inbox_picture() {
 } // namespace fax_inbox_art_local
 
 bool is_fax_inbox_art(const std::string& n) {
-    return n == "fax_inbox_picture" || n == "fax_answer_buttons" || n == "fax_keep_button";
+    return n == "fax_inbox_picture" || n == "fax_answer_buttons" || n == "fax_keep_button" || n == "fax_list_arrows";
 }
 
 writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
@@ -110,6 +109,15 @@ writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
         for (int f = 0; f < 2; ++f) {
             Canvas c = make_canvas(L::kButtonWidth, L::kButtonHeight);
             button_look(c, 0, 0, L::kButtonWidth, L::kButtonHeight, f == 0 ? "Keep" : "Kept", f + 1);
+            frames.push_back(c);
+        }
+        b = raw_set(frames);
+    } else if (n == "fax_list_arrows") {
+        // 1 to the newer letters (up), 2 to the older (down).
+        const int w = width_of(L::kListNewer), h = height_of(L::kListNewer);
+        for (int f = 0; f < 2; ++f) {
+            Canvas c = make_canvas(w, h);
+            arrow(c, {0, 0, w - 1, h - 1}, f == 0);
             frames.push_back(c);
         }
         b = raw_set(frames);

@@ -115,7 +115,8 @@ Canvas make_panel_picture() {
         for (int i = 0; i < 3; ++i) {
             const int ey = y + L::kEditY[i];
             draw_text(c, x + L::kEditLabelX, ey + 3, 110, L::kEditLabels[i], 11, false, grey(26), Align::Left);
-            fill_rect(c, x + 170, ey, 40, 20, grey(2));
+            // Wide enough for a figure grouped as money ("100.000").
+            fill_rect(c, x + 166, ey, 44, 20, grey(2));
         }
         draw_text(c, x + L::kFigureX, y + 6, 96, "Cost", 11, false, grey(26), Align::Left);
         draw_text(c, x + L::kFigureX, y + 38, 96, "Turn ov.", 11, false, grey(26), Align::Left);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/race_time_text.h"
 #include "tools/worldgen/tsv_table.h"
 #include "tools/worldgen/world_build.h"
 
@@ -33,9 +34,16 @@ void copy_text(char (&to)[N], const char* from) {
     to[n] = '\0';
 }
 
+// The race's time in hours, as the season end writes it; a lap as the race
+// screens write it.
 void format_time(char (&to)[12], int32_t t) {
     char s[40];
     std::snprintf(s, sizeof s, "%01d:%02d:%02d.%02d", t / 360000 % 10, t / 6000 % 60, t / 100 % 60, t % 100);
+    copy_text(to, s);
+}
+void format_lap(char (&to)[12], int32_t t) {
+    char s[kTimeTextSize];
+    format_race_time(t, s, sizeof s, false, false);
     copy_text(to, s);
 }
 void format_speed(char (&to)[12], int64_t metres, int32_t hundredths) {
@@ -148,12 +156,12 @@ std::vector<SeasonHistory> build_history(const World& world) {
             copy_text(race.pole_driver, h.drivers[pole.driver].short_name);
             copy_text(race.pole_team, h.teams[pole.team].name);
             const int32_t pole_time = lap * 97 / 100 + draw.below(80);
-            format_time(race.pole_time, pole_time);
+            format_lap(race.pole_time, pole_time);
             format_speed(race.pole_speed, track.lap_length, pole_time);
             copy_text(race.fastest_driver, h.drivers[fastest.driver].short_name);
             copy_text(race.fastest_team, h.teams[fastest.team].name);
             const int32_t fastest_time = lap * 98 / 100 + draw.below(80);
-            format_time(race.fastest_time, fastest_time);
+            format_lap(race.fastest_time, fastest_time);
             format_speed(race.fastest_speed, track.lap_length, fastest_time);
             const int32_t race_time = track.laps * (lap * 102 / 100) + draw.below(3000);
             format_time(race.race_time, race_time);
