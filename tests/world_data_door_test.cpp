@@ -233,6 +233,60 @@ TEST_F(DataDoor, EveryGroupOutsideItsRangesIsReplacedAndAGameOnItSavesAndLoads) 
     }
 }
 
+// A value outside a save's ranges is named in the start's line by its
+// field, its value and the value used, as every other line of the start
+// names them: a word, an array's entry, a field of an array's records, a
+// nested record's field, a date, a text; a second value of the record is
+// counted behind the first.
+TEST_F(DataDoor, TheStartsLineNamesTheFieldItsValueAndTheValueUsed) {
+    struct Case {
+        const char* what;
+        const char* file;
+        size_t record_size;
+        void (*damage)(uint8_t* record_2);
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an engine's power", "MOTOREN.DAT", sizeof(EngineRecord),
+         [](uint8_t* r) { plat::put_le32(r + offsetof(EngineRecord, power), 1'500); },
+         "MOTOREN.DAT: record 2: power 1500 lies outside 0..1000; 0 is used\n"},
+        {"two values of an engine", "MOTOREN.DAT", sizeof(EngineRecord),
+         [](uint8_t* r) {
+             plat::put_le32(r + offsetof(EngineRecord, power), 1'500);
+             plat::put_le32(r + offsetof(EngineRecord, quality), 6);
+         },
+         "MOTOREN.DAT: record 2: power 1500 lies outside 0..1000; 0 is used (and 1 more, replaced alike)\n"},
+        {"a driver's race place", "FAHRER.DAT", sizeof(DriverRecord),
+         [](uint8_t* r) { plat::put_le32(r + offsetof(DriverRecord, results) + 4 * sizeof(DriverRaceResult), 99); },
+         "FAHRER.DAT: record 2: place of results (entry 5) 99 lies outside -1..30; 0 is used\n"},
+        {"a team's building", "TEAMS.DAT", sizeof(TeamRecord),
+         [](uint8_t* r) {
+             plat::put_le32(r + offsetof(TeamRecord, buildings) + 3 * sizeof(BuildingSlot) +
+                                offsetof(BuildingSlot, site),
+                            25);
+         },
+         "TEAMS.DAT: record 2: buildings (entry 4) site 25 lies outside 0..24; "},
+        {"a sponsor's signing date", "SPONSOR.DAT", sizeof(SponsorRecord),
+         [](uint8_t* r) {
+             const GameDate d{0, 5, 6, 2500, 0};
+             std::memcpy(r + offsetof(SponsorRecord, signing_date), &d, sizeof d);
+         },
+         "SPONSOR.DAT: record 2: signing date 5.6.2500 is no date of the game; none is used\n"},
+        {"a track's name", "STRINFO.DAT", sizeof(TrackRecord),
+         [](uint8_t* r) { std::memset(r + offsetof(TrackRecord, name), 'A', sizeof(TrackRecord::name)); },
+         "STRINFO.DAT: record 2: name does not end within its 12 bytes; it is cut there\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_data_folder();
+        std::vector<uint8_t> bytes = read(c.file);
+        c.damage(bytes.data() + c.record_size);
+        write(c.file, bytes);
+        const std::string said = start_game();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+}
+
 // A delivered copy shorter than its file gives back only the records it
 // holds whole: the record it ends in, or any after, takes the safe value.
 // The start's check and the new game's load read the copy alike (the
