@@ -279,3 +279,57 @@ TEST(ProgramDataFiles, LogosThatNameNoSponsorsLogoShowTheDeliveredOnesInTheSpons
     EXPECT_TRUE(shot_shows_sprite(p.dir / "logo_areas.png", 30, 385, "QX_E.RSC", delivered_sponsor_logo(holder, kLogoLarge),
                                   1, rsc::offer_screens_palette));
 }
+
+// Race 1's track naming pictures that are no track's of QX_E.RSC (its map's
+// outline at 2^28, the results' picture at 1): the start takes the track's
+// own and says so, and the weekend is played through its "GARAGE" and its
+// results; the game saves and loads. Its map start moved off the outline's
+// line ends the start with one line naming the file, before any play.
+TEST(ProgramDataFiles, ATracksPicturesAreItsOwnAndItsMapStartOnTheLine) {
+    struct Case {
+        const char* what;
+        void (*damage)(TrackPathRecord& race_1);
+        bool refused;
+    };
+    const Case cases[] = {
+        {"pictures that are none",
+         [](TrackPathRecord& r) {
+             r.map_sprites = 1 << 28;
+             r.result_picture = 1;
+         },
+         false},
+        {"a map start off the line", [](TrackPathRecord& r) { r.map_start_x = r.map_start_y = 0; }, true},
+    };
+    const fs::path dir = make_test_dir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Program p(dir / (c.refused ? "refused" : "played"));
+        const fs::path data = p.root / "DATA97_E";
+        fs::remove(data);
+        fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+        std::string tracks = read_text_file(data / "STRECKEN.DAT");
+        c.damage(*reinterpret_cast<TrackPathRecord*>(tracks.data()));
+        fs::remove(data / "STRECKEN.DAT");
+        write_text_file(data / "STRECKEN.DAT", tracks);
+        const ProgramRun r = p.run(weekend_and_save_script(), kQuickStartTeam9, "play");
+        if (c.refused) {
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(lines_naming(r.out, "STRECKEN.DAT"), 1u) << last_lines(r.out, 3);
+            EXPECT_NE(r.out.find("record 1: map start pixel (0, 0) is not on the line"), std::string::npos) << r.out;
+            EXPECT_TRUE(trace_events(r.trace, "state").empty()) << "refused before any play";
+            continue;
+        }
+        ASSERT_EQ(r.code, 0) << last_lines(r.out, 3) << last_lines(r.trace, 20);
+        EXPECT_NE(r.out.find("STRECKEN.DAT: record 1: map outline 268435456 is no track's map outline"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.trace.find("box 0x26F754 Bad values in a data file:"), std::string::npos);
+        EXPECT_NE(r.trace.find("garage session"), std::string::npos) << "the GARAGE was shown";
+        EXPECT_NE(r.trace.find("picture 0x761B3B"), std::string::npos) << "the results were shown";
+        EXPECT_NE(r.trace.find("race-evaluation race 1 mode 0"), std::string::npos) << "the race was run";
+        EXPECT_NE(r.trace.find("save-game 1\n"), std::string::npos) << "the game was saved";
+        const ProgramRun load = p.run(load_script("0x2E6694"), "NOVIDEO", "load");
+        EXPECT_EQ(load.code, 0) << last_lines(load.out, 3);
+        EXPECT_NE(load.trace.find("load-game 1\n"), std::string::npos) << last_lines(load.trace, 20);
+    }
+}
