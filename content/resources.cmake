@@ -1,60 +1,90 @@
 # The resource files QX_E.RSC, USER_E.RSC and ORIGIN_E.RSC.
 #
 # content/resources.tsv catalogues every entry: file, offset, kind, frame
-# count and size, the screen or routine that loads it, its name. From it:
+# count and size, the screen or routine that loads it, its name. Other
+# generators may catalogue entries of their own (same columns) as
+# content/<name>/resources.tsv; their offsets must not repeat ours. From them:
 #  - at configure time the header "content/resources.h" (in the build tree's
-#    generated/ folder) with one constexpr offset per name in namespace rsc;
+#    generated/ folder) with one constexpr offset per name in namespace rsc,
+#    and the last entry of each file, which the game's start checks whole;
 #  - at build time the resource builder writes the three files with art at
 #    every entry, checks each entry's budget and reads every entry back.
 set(KORVANTA_RESOURCE_CATALOGUE "${CMAKE_CURRENT_SOURCE_DIR}/resources.tsv")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${KORVANTA_RESOURCE_CATALOGUE}")
+file(GLOB KORVANTA_MORE_CATALOGUES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/resources.tsv")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${KORVANTA_RESOURCE_CATALOGUE}"
+  ${KORVANTA_MORE_CATALOGUES})
 
-function(korvanta_generate_resource_header catalogue header)
-  file(READ "${catalogue}" text)
-  # Only the first columns matter; keep list separators out of the notes.
-  string(REPLACE ";" "," text "${text}")
-  string(REPLACE "[" "(" text "${text}")
-  string(REPLACE "]" ")" text "${text}")
-  string(REPLACE "\n" ";" lines "${text}")
+function(korvanta_generate_resource_header header)
   set(body "")
-  set(current_file "")
-  foreach(line IN LISTS lines)
-    if(NOT line MATCHES "^([A-Z_]+)\t([0-9]+)\t(0x[0-9A-F]+)\t([a-z]*)\t[^\t]*\t[^\t]*\t[^\t]*\t[^\t]*\t([a-z_][a-z0-9_]*)\t")
-      if(line MATCHES "^[A-Z]")
-        message(FATAL_ERROR "resources.tsv: cannot read the line: ${line}")
+  # The last entry of QX_E.RSC, and of the layout USER_E.RSC and
+  # ORIGIN_E.RSC share (the builder writes both with every entry either
+  # catalogues).
+  set(last_main -1)
+  set(last_user -1)
+  foreach(catalogue IN LISTS ARGN)
+    file(READ "${catalogue}" text)
+    # Only the first columns matter; keep list separators out of the notes.
+    string(REPLACE ";" "," text "${text}")
+    string(REPLACE "[" "(" text "${text}")
+    string(REPLACE "]" ")" text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    set(current_file "")
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "^([A-Z_]+)\t([0-9]+)\t(0x[0-9A-F]+)\t([a-z]*)\t[^\t]*\t[^\t]*\t[^\t]*\t[^\t]*\t([a-z_][a-z0-9_]*)\t")
+        if(line MATCHES "^[A-Z]")
+          message(FATAL_ERROR "${catalogue}: cannot read the line: ${line}")
+        endif()
+        continue()
       endif()
-      continue()
-    endif()
-    set(file "${CMAKE_MATCH_1}")
-    set(hex "${CMAKE_MATCH_3}")
-    set(kind "${CMAKE_MATCH_4}")
-    set(name "${CMAKE_MATCH_5}")
-    if(DEFINED seen_${name})
-      message(FATAL_ERROR "resources.tsv: the name ${name} stands twice")
-    endif()
-    set(seen_${name} 1)
-    if(NOT file STREQUAL current_file)
-      string(APPEND body "\n// ${file}.RSC\n")
-      set(current_file "${file}")
-    endif()
-    string(APPEND body "constexpr uint32_t ${name} = ${hex};  // ${kind}\n")
+      set(file "${CMAKE_MATCH_1}")
+      set(decimal "${CMAKE_MATCH_2}")
+      set(hex "${CMAKE_MATCH_3}")
+      set(kind "${CMAKE_MATCH_4}")
+      set(name "${CMAKE_MATCH_5}")
+      if(DEFINED seen_${name})
+        message(FATAL_ERROR "${catalogue}: the name ${name} stands twice")
+      endif()
+      set(seen_${name} 1)
+      if(NOT file STREQUAL current_file)
+        string(APPEND body "\n// ${file}.RSC\n")
+        set(current_file "${file}")
+      endif()
+      string(APPEND body "constexpr uint32_t ${name} = ${hex};  // ${kind}\n")
+      set(sized false)
+      if(kind MATCHES "^(picture|palette|sample|wave)$")
+        set(sized true)
+      endif()
+      if(file STREQUAL "QX_E")
+        set(layout main)
+      else()
+        set(layout user)
+      endif()
+      if(decimal GREATER last_${layout})
+        set(last_${layout} ${decimal})
+        set(last_${layout}_entry "{${hex}, ${sized}}")
+      endif()
+    endforeach()
   endforeach()
   file(WRITE "${header}.tmp"
-    "// Offsets of the resource entries, generated from content/resources.tsv.\n"
-    "// Do not edit: change the catalogue.\n"
-    "#pragma once\n#include <cstdint>\n\nnamespace rsc {\n${body}\n} // namespace rsc\n")
+    "// Offsets of the resource entries, generated from content/resources.tsv\n"
+    "// and the catalogues beside it. Do not edit: change the catalogues.\n"
+    "#pragma once\n#include <cstdint>\n\nnamespace rsc {\n${body}\n"
+    "// The last entry of a file's layout (sized: a size word leads it, else\n"
+    "// a sprite set's header): a file that holds it whole holds every entry.\n"
+    "struct LayoutEnd {\n    uint32_t offset;\n    bool sized;\n};\n"
+    "constexpr LayoutEnd layout_end_main = ${last_main_entry};\n"
+    "// USER_E.RSC and ORIGIN_E.RSC\n"
+    "constexpr LayoutEnd layout_end_user = ${last_user_entry};\n"
+    "\n} // namespace rsc\n")
   configure_file("${header}.tmp" "${header}" COPYONLY)
 endfunction()
 
-korvanta_generate_resource_header("${KORVANTA_RESOURCE_CATALOGUE}"
-  "${CMAKE_BINARY_DIR}/generated/content/resources.h")
+korvanta_generate_resource_header("${CMAKE_BINARY_DIR}/generated/content/resources.h"
+  "${KORVANTA_RESOURCE_CATALOGUE}" ${KORVANTA_MORE_CATALOGUES})
 
 # The builder renders text from DejaVu (fonts-dejavu-core) at build time.
 find_file(KORVANTA_FONT_REGULAR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
 find_file(KORVANTA_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
-# Other generators may catalogue entries of their own (same columns) as
-# content/<name>/resources.tsv; their offsets must not repeat ours.
-file(GLOB KORVANTA_MORE_CATALOGUES CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*/resources.tsv")
 set(KORVANTA_RESOURCE_FILES
   "${KORVANTA_GAME_DIR}/QX_E.RSC" "${KORVANTA_GAME_DIR}/USER_E.RSC" "${KORVANTA_GAME_DIR}/ORIGIN_E.RSC")
 # The tracks' pictures are drawn from the track sources (content/tracks.cmake).

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "content/resources.h"
+#include "engine/screen_element.h"
+#include "engine/sprite_sets.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -77,4 +80,31 @@ void read_resource_entry_into(std::vector<uint8_t>& content, const char* file, u
 void load_raw_resource_entry(void* dst, size_t capacity, const char* file, uint32_t offset) {
     std::vector<uint8_t> content = read_resource_entry(file, offset, 0, capacity, "raw");
     if (!content.empty()) std::memcpy(dst, content.data(), content.size());
+}
+
+namespace {
+
+// Entries lie one after another up to the layout's last: a file that holds
+// that one whole holds them all (the editors write theirs in place).
+void check_resource_file(const char* file, const rsc::LayoutEnd& end) {
+    const int64_t size = plat::file_size(file);
+    if (size <= 0) plat::fatal("%s is missing or empty; the game cannot start without it", file);
+    if (static_cast<uint64_t>(size) <= end.offset)
+        plat::fatal("%s ends at byte %lld, before its last entry at offset 0x%X; the game cannot start without it",
+                    file, static_cast<long long>(size), end.offset);
+    if (end.sized) {
+        read_resource_entry(file, end.offset, 0, static_cast<size_t>(size), "last entry");
+        return;
+    }
+    ScreenElement scratch{};
+    load_sprite_set_from(scratch, file, end.offset, 0);
+    free_element_frames(scratch, kMaxElementFrames);
+}
+
+} // namespace
+
+void check_resource_files_at_startup() {
+    check_resource_file(g_resource_files[0], rsc::layout_end_main);
+    check_resource_file(g_resource_files[kUserResourceFile], rsc::layout_end_user);
+    check_resource_file(g_resource_files[kOriginResourceFile], rsc::layout_end_user);
 }

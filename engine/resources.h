@@ -60,3 +60,9 @@ std::vector<uint8_t> read_resource_entry(const char* file, uint32_t offset, size
 
 // Copies the entry's bytes into the destination, which holds capacity bytes.
 void load_raw_resource_entry(void* dst, size_t capacity, const char* file, uint32_t offset);
+
+// Start-up, before anything is written: QX_E.RSC, USER_E.RSC and
+// ORIGIN_E.RSC hold the last entry of their layout whole, so every entry
+// the screens read lies inside them; else the start ends with one line
+// naming the file.
+void check_resource_files_at_startup();

@@ -102,7 +102,9 @@ inline void play_loaded_round() {
 }
 
 inline int run_save_input(std::initializer_list<int32_t> teams, const uint8_t* data, size_t size) {
-    start_fuzz_game({"DATA97_E", "3D.RSC"});
+    // The later game plays two seasons, whose weekends check their tracks'
+    // pictures against QX_E.RSC.
+    start_fuzz_game({"DATA97_E", "3D.RSC", "QX_E.RSC"});
     static std::vector<uint8_t> sound;
     if (sound.empty()) {
         install_game_hooks();

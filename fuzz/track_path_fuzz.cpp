@@ -43,7 +43,9 @@ void put_word(uint8_t* record, size_t offset, int32_t value) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    start_fuzz_game();
+    // The loader checks the map outline and the results' picture the record
+    // names against the tracks' sets of QX_E.RSC.
+    start_fuzz_game({"QX_E.RSC"});
     std::vector<uint8_t> file = generated_tracks();
     if (size == 0) return 0;
     const int track = data[0] % kTrackPathRecords + 1;

@@ -2,6 +2,7 @@
 
 #include "engine/game_link.h"
 #include "engine/main_state.h"
+#include "engine/resources.h"
 #include "engine/startup.h"
 #include "engine/timer.h"
 #include "game/race_view_link.h"
@@ -90,19 +91,24 @@ void install_game_hooks() {
 }
 
 int run_game(std::vector<std::string> args) {
+    // Before anything is written into the folder (the first start's marker,
+    // the settings): every screen reads its art from the resource files and
+    // every race weekend its scene from 3D.RSC, so a missing or broken one
+    // ends the program now, not in the middle of a season.
+    check_resource_files_at_startup();
+    check_archive_at_startup();
     delete_notebook_temp_files();
     // Before the engine starts: a quit during the intro film already runs
     // the game's part of the exit.
     install_game_hooks();
     if (!start_engine(args, run_orderly_exit)) return 1;
-    // Every race weekend reads its scene from 3D.RSC: a missing or broken
-    // archive ends the program now, not in the middle of a season.
-    check_archive_at_startup();
     // An editors' save of the three data files cut off (the program killed)
     // is finished, or undone before its mark, before anything reads them.
     finish_editor_save();
     check_data_files_at_startup();
-    check_track_file_at_startup();
+    const std::vector<std::string> scenes = check_track_file_at_startup();
+    for (size_t t = 0; t < scenes.size(); ++t)
+        check_scene_at_startup(scenes[t].c_str(), ("STRECKEN.DAT's record " + std::to_string(t + 1)).c_str());
 
     g_quit_requested = 0;
     g_timer_paused = 1;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "world/sponsor_logos.h"
+
 namespace sponsor_layout {
 
 struct Rect {
@@ -19,9 +21,7 @@ struct Box {
 
 constexpr int32_t kAreas = 56;
 // Class 1..5 of areas 1..56.
-constexpr std::array<uint8_t, kAreas> kAreaClass = {4, 2, 3, 2, 1, 1, 5, 5, 4, 2, 2, 2, 4, 3, 2, 1, 3, 3, 2,
-                                                    1, 2, 1, 3, 2, 3, 2, 1, 1, 1, 3, 1, 2, 3, 1, 1, 1, 1, 1,
-                                                    2, 1, 4, 1, 1, 3, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 1};
+constexpr std::array<uint8_t, kAreas> kAreaClass = kAdvertAreaClasses;
 // The logo size of each class (the catalogued area logos have these sizes).
 constexpr Box kClassLogo[6] = {{0, 0, 0, 0}, {0, 0, 24, 10}, {0, 0, 32, 12}, {0, 0, 40, 16}, {0, 0, 56, 20},
                                {0, 0, 72, 24}};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "world/race_view_words.h"
 #include "world/records/track_path_record.h"
@@ -23,7 +24,8 @@ bool read_track_path(std::span<const uint8_t> record, int track, TrackPathRecord
 
 // Loads track `track` of the data file into g_track_path. A missing file, a
 // file of the wrong size or a bad record ends the program with one line
-// naming the record and the field: no race can run on it.
+// naming the record and the field: no race can run on it. Its pictures are
+// taken as the start takes them.
 void load_track_path(int track);
 
 // The weekend's track, loaded at the weekend's start: the test track in a
@@ -31,5 +33,8 @@ void load_track_path(int track);
 void load_track_data(int32_t unused);
 // Start-up: the track file is there, of its size, and every track in it
 // can be raced; else the start ends with one line naming the file and the
-// record (not at the trip to that race).
-void check_track_file_at_startup();
+// record (not at the trip to that race). A picture a record names that is
+// no track's of QX_E.RSC takes the track's own, with the door's line; a map
+// start off its outline's line ends the start. Gives each track's scene
+// name (tracks 1..17 in order).
+std::vector<std::string> check_track_file_at_startup();

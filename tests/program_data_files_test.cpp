@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "content/resources.h"
+#include "editors_support.h"
 #include "engine/random.h"
 #include "program_run_support.h"
 #include "season_script_support.h"
@@ -20,6 +23,7 @@
 #include "weekend_script_support.h"
 #include "platform/files.h"
 #include "world/driver_record.h"
+#include "world/sponsor_logos.h"
 #include "world/team_record.h"
 
 namespace fs = std::filesystem;
@@ -218,4 +222,114 @@ TEST(ProgramDataFiles, TheTallestDriversCarsPassTheirFirstRacesInspection) {
                                   "NOVIDEO", "load");
     EXPECT_EQ(load.code, 0) << last_lines(load.out, 3);
     EXPECT_NE(load.trace.find("load-game 1\n"), std::string::npos) << last_lines(load.trace, 20);
+}
+
+// Sponsors whose logos name no sponsor's logo of their kind in QX_E.RSC
+// (2^28, 1, past the file's end, a picture's middle, a set's offset + 4,
+// another kind's logo): the start takes the delivered ones and says so, and
+// the sponsor contacts show their medium logos, the advertising areas their
+// area logos and a held area's holder its large logo; the game saves and
+// loads.
+TEST(ProgramDataFiles, LogosThatNameNoSponsorsLogoShowTheDeliveredOnesInTheSponsorRooms) {
+    Program p;
+    const fs::path data = p.root / "DATA97_E";
+    fs::remove(data);
+    fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+    std::string sponsors = read_text_file(data / "SPONSOR.DAT");
+    const auto qx_size = static_cast<int32_t>(fs::file_size(fs::path(KORVANTA_GAME_DIR) / "QX_E.RSC"));
+    const int32_t bad[] = {1 << 28,
+                           1,
+                           qx_size + 64,
+                           static_cast<int32_t>(rsc::sponsor_contacts_picture + 1'000),
+                           static_cast<int32_t>(rsc::sponsor_09_medium + 4),
+                           static_cast<int32_t>(rsc::sponsor_09_area_c5)};
+    constexpr int32_t kBad = static_cast<int32_t>(std::size(bad));
+    auto* bytes = reinterpret_cast<uint8_t*>(sponsors.data());
+    for (size_t at = 0; at + sizeof(SponsorRecord) <= sponsors.size(); at += sizeof(SponsorRecord)) {
+        const auto s = static_cast<int32_t>(at / sizeof(SponsorRecord));
+        for (int32_t field = 0; field < 4 + 56; ++field)
+            plat::put_le32(bytes + at + offsetof(SponsorRecord, medium_logo_picture) + 4 * static_cast<size_t>(field),
+                           bad[(s + field) % kBad]);
+    }
+    fs::remove(data / "SPONSOR.DAT");
+    write_text_file(data / "SPONSOR.DAT", sponsors);
+
+    // The notice answered; from the headquarters' cash box: "Sponsors", the
+    // contacts, the contracts, the advertising areas and a held area clicked.
+    const ProgramRun r = p.run("wait_picture 0x4ED5DB\nwait 100\nclick 376 230\nwait 50\n"
+                               "on_picture 0x26F754 30 264 230\nclick 187 380\nwait 60\n"
+                               "click 427 249\nwait 10\nclick 438 282\nwait_picture 0x137CD1F\nwait 60\n"
+                               "shot logo_contacts.png\nclick 419 63\nwait 100\nclick 191 372\nwait 100\n"
+                               "click 487 275\nwait 40\nshot logo_areas.png\non_picture 0x26F754 off\nquit\n",
+                               kQuickStartTeam9, "logos");
+    ASSERT_EQ(r.code, 0) << last_lines(r.out, 3) << last_lines(r.trace, 20);
+    EXPECT_NE(r.out.find("SPONSOR.DAT: record 1: medium logo 268435456 is no sponsor's medium logo of QX_E.RSC; " +
+                         std::to_string(rsc::sponsor_01_medium) + " is used"),
+              std::string::npos)
+        << last_lines(r.out, 30);
+    EXPECT_NE(r.trace.find("box 0x26F754 Bad values in a data file:"), std::string::npos);
+    EXPECT_NE(r.trace.find("screen 13 sponsor contacts 0x137CD1F"), std::string::npos);
+    EXPECT_NE(r.trace.find("screen open advertising_areas"), std::string::npos);
+    // The clicked area's holder shown by its delivered large logo.
+    const size_t held = r.trace.find(" holder ", r.trace.find("areas area "));
+    ASSERT_NE(held, std::string::npos) << "a held area clicked";
+    const int32_t holder = std::atoi(r.trace.c_str() + held + 8);
+    ASSERT_GE(holder, 1);
+    const HeadlessPlatform generated(p.dir, p.root);   // the shot compared with the files
+    EXPECT_TRUE(shot_shows_sprite(p.dir / "logo_areas.png", 30, 385, "QX_E.RSC", delivered_sponsor_logo(holder, kLogoLarge),
+                                  1, rsc::offer_screens_palette));
+}
+
+// Race 1's track naming pictures that are no track's of QX_E.RSC (its map's
+// outline at 2^28, the results' picture at 1): the start takes the track's
+// own and says so, and the weekend is played through its "GARAGE" and its
+// results; the game saves and loads. Its map start moved off the outline's
+// line ends the start with one line naming the file, before any play.
+TEST(ProgramDataFiles, ATracksPicturesAreItsOwnAndItsMapStartOnTheLine) {
+    struct Case {
+        const char* what;
+        void (*damage)(TrackPathRecord& race_1);
+        bool refused;
+    };
+    const Case cases[] = {
+        {"pictures that are none",
+         [](TrackPathRecord& r) {
+             r.map_sprites = 1 << 28;
+             r.result_picture = 1;
+         },
+         false},
+        {"a map start off the line", [](TrackPathRecord& r) { r.map_start_x = r.map_start_y = 0; }, true},
+    };
+    const fs::path dir = make_test_dir();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Program p(dir / (c.refused ? "refused" : "played"));
+        const fs::path data = p.root / "DATA97_E";
+        fs::remove(data);
+        fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+        std::string tracks = read_text_file(data / "STRECKEN.DAT");
+        c.damage(*reinterpret_cast<TrackPathRecord*>(tracks.data()));
+        fs::remove(data / "STRECKEN.DAT");
+        write_text_file(data / "STRECKEN.DAT", tracks);
+        const ProgramRun r = p.run(weekend_and_save_script(), kQuickStartTeam9, "play");
+        if (c.refused) {
+            EXPECT_EQ(r.code, 1);
+            EXPECT_EQ(lines_naming(r.out, "STRECKEN.DAT"), 1u) << last_lines(r.out, 3);
+            EXPECT_NE(r.out.find("record 1: map start pixel (0, 0) is not on the line"), std::string::npos) << r.out;
+            EXPECT_TRUE(trace_events(r.trace, "state").empty()) << "refused before any play";
+            continue;
+        }
+        ASSERT_EQ(r.code, 0) << last_lines(r.out, 3) << last_lines(r.trace, 20);
+        EXPECT_NE(r.out.find("STRECKEN.DAT: record 1: map outline 268435456 is no track's map outline"),
+                  std::string::npos)
+            << r.out;
+        EXPECT_NE(r.trace.find("box 0x26F754 Bad values in a data file:"), std::string::npos);
+        EXPECT_NE(r.trace.find("garage session"), std::string::npos) << "the GARAGE was shown";
+        EXPECT_NE(r.trace.find("picture 0x761B3B"), std::string::npos) << "the results were shown";
+        EXPECT_NE(r.trace.find("race-evaluation race 1 mode 0"), std::string::npos) << "the race was run";
+        EXPECT_NE(r.trace.find("save-game 1\n"), std::string::npos) << "the game was saved";
+        const ProgramRun load = p.run(load_script("0x2E6694"), "NOVIDEO", "load");
+        EXPECT_EQ(load.code, 0) << last_lines(load.out, 3);
+        EXPECT_NE(load.trace.find("load-game 1\n"), std::string::npos) << last_lines(load.trace, 20);
+    }
 }

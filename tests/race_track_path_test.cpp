@@ -15,6 +15,7 @@
 #include "content/resources.h"
 #include "race/track_map_trace.h"
 #include "race/track_path.h"
+#include "world/data_files.h"
 #include "world/season.h"
 #include "world/weekend_state.h"
 #include "test_support.h"
@@ -361,6 +362,102 @@ TEST(TrackPathLoad, BadFilesEndTheProgramWithOneLine) {
     g_test_run = 0;
     load_track_data(0);
     EXPECT_EQ(g_track_path.track_number, 4);
+}
+
+// The pictures a track's record names in QX_E.RSC: a map outline or a
+// result picture that is no track's of its kind (2^28, 1, past the file's
+// end, a picture's middle, a set's offset + 4, another kind's set) takes the
+// track's own at the start, with the door's line, and so at the weekend's
+// load; another track's is taken as it is. A map start that is not on its
+// outline's line next to the pixel behind it ends the start naming the
+// record, and so the weekend's load.
+TEST(TrackPathLoad, PicturesThatAreNoTracksTakeTheTracksOwnAndAStartOffTheLineEndsTheStart) {
+    const fs::path dir = make_test_dir();
+    const fs::path root = make_game_root(dir);
+    plat::set_root(root);
+    const fs::path data = root / "DATA97_E";
+    fs::remove(data);
+    fs::create_directories(data);
+    for (const auto& e : fs::directory_iterator(kGame / "DATA97_E"))
+        if (e.path().filename() != "STRECKEN.DAT") fs::create_symlink(e.path(), data / e.path().filename());
+    const std::vector<uint8_t> generated = read_binary_file(kGame / "DATA97_E" / "STRECKEN.DAT");
+    const auto record = [](std::vector<uint8_t>& file, int track) {
+        return reinterpret_cast<TrackPathRecord*>(file.data() + static_cast<size_t>(track - 1) * sizeof(TrackPathRecord));
+    };
+    const auto past_the_end = static_cast<int32_t>(fs::file_size(kGame / "QX_E.RSC") + 64);
+    struct Picture {
+        const char* what;
+        int32_t TrackPathRecord::*field;
+        uint32_t first;   // track 1's set of the kind
+        const char* said;
+    };
+    const Picture pictures[] = {
+        {"map outline", &TrackPathRecord::map_sprites, rsc::track_map_outline_t01, "map outline "},
+        {"result picture", &TrackPathRecord::result_picture, rsc::track_result_t01, "result picture "},
+    };
+    constexpr uint32_t kStep = rsc::track_map_outline_t02 - rsc::track_map_outline_t01;
+    for (const Picture& p : pictures) {
+        SCOPED_TRACE(p.what);
+        const int32_t bad[] = {1 << 28,
+                               1,
+                               past_the_end,
+                               static_cast<int32_t>(rsc::sponsor_contacts_picture + 1'000),
+                               static_cast<int32_t>(p.first + 4),
+                               static_cast<int32_t>(rsc::track_layout_t06)};
+        std::vector<uint8_t> file = generated;
+        for (int k = 0; k < static_cast<int>(std::size(bad)); ++k) record(file, k + 1)->*p.field = bad[k];
+        // Another track's result picture is a result picture all the same.
+        if (p.field == &TrackPathRecord::result_picture)
+            record(file, 9)->result_picture = static_cast<int32_t>(rsc::track_result_t01 + 2 * kStep);
+        write_binary_file(data / "STRECKEN.DAT", file);
+        reset_data_file_words();
+        testing::internal::CaptureStderr();
+        check_track_file_at_startup();
+        const std::string said = testing::internal::GetCapturedStderr();
+        for (int k = 0; k < static_cast<int>(std::size(bad)); ++k) {
+            const int track = k + 1;
+            const auto own = static_cast<int32_t>(p.first + static_cast<uint32_t>(track - 1) * kStep);
+            EXPECT_NE(said.find("STRECKEN.DAT: record " + std::to_string(track) + ": " + p.said + std::to_string(bad[k]) +
+                                " is no track's " + p.what + " of QX_E.RSC; " + std::to_string(own) + " is used"),
+                      std::string::npos)
+                << said;
+            load_track_path(track);
+            EXPECT_EQ(g_track_path.*p.field, own) << "track " << track;
+        }
+        EXPECT_EQ(said.find("record 9:"), std::string::npos) << said;
+        load_track_path(9);
+        EXPECT_EQ(g_track_path.*p.field, record(file, 9)->*p.field);
+    }
+
+    struct Start {
+        const char* what;
+        int32_t start_x, start_y, back_x, back_y;   // moved from the record's own
+        const char* said;   // a pattern
+    };
+    const TrackPathRecord& own = *record(const_cast<std::vector<uint8_t>&>(generated), 3);
+    const int32_t sx = own.map_start_x, sy = own.map_start_y, bx = own.map_back_x, by = own.map_back_y;
+    const Start starts[] = {
+        {"a start in the picture's corner", 0, 0, 1, 0, "map start pixel \\(0, 0\\) is not on the line of its map outline"},
+        {"a start outside the picture", -5, sy, bx, by, "map start pixel \\(-5, "},
+        {"a start beside the line", sx + 3, sy + 3, bx, by, "is not on the line of its map outline"},
+        {"the pixel behind the start two pixels off", sx, sy, sx + 2 * (bx - sx), sy + 2 * (by - sy),
+         "behind the start is not on the line next to"},
+        {"the pixel behind the start the start itself", sx, sy, sx, sy, "behind the start is not on the line next to"},
+    };
+    for (const Start& c : starts) {
+        SCOPED_TRACE(c.what);
+        std::vector<uint8_t> file = generated;
+        TrackPathRecord& r = *record(file, 3);
+        r.map_start_x = c.start_x;
+        r.map_start_y = c.start_y;
+        r.map_back_x = c.back_x;
+        r.map_back_y = c.back_y;
+        write_binary_file(data / "STRECKEN.DAT", file);
+        const std::string line = std::string("STRECKEN.DAT: record 3: [^\n]*") + c.said;
+        EXPECT_EXIT(check_track_file_at_startup(), testing::ExitedWithCode(1), line);
+        EXPECT_EXIT(load_track_path(3), testing::ExitedWithCode(1), line);
+    }
+    write_binary_file(data / "STRECKEN.DAT", generated);
 }
 
 // --- the tracer ------------------------------------------------------------------------

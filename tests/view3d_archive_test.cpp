@@ -180,6 +180,7 @@ TEST(ArchiveIndex, BadIndexesAreRefusedWithAReason) {
         {"good", index_image(1, 1, 0, "A.MOD", 5, "3D", 2, 112, 4, 4), ""},
         {"short header", {1, 0, 0}, "too short"},
         {"negative count", index_image(-1, 1, 0, "A.MOD", 5, "3D", 2, 112, 4, 4), "negative"},
+        {"no entries", index_image(0, 1, 0, "A.MOD", 5, "3D", 2, 112, 4, 4), "holds no entries"},
         {"huge count", index_image(0x7FFFFFFF, 1, 0, "A.MOD", 5, "3D", 2, 112, 4, 4), "shorter than its index"},
         {"101 directories", index_image(1, 101, 0, "A.MOD", 5, "3D", 2, 112, 4, 4), "more than 100"},
         {"directory out of range", index_image(1, 1, 1, "A.MOD", 5, "3D", 2, 112, 4, 4), "names no directory"},

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "content/resources.h"
 #include "engine/random.h"
 #include "platform/files.h"
 #include "race/car_model.h"
@@ -35,6 +36,7 @@
 #include "world/records/save_tables.h"
 #include "world/save_checks.h"
 #include "world/save_games.h"
+#include "world/sponsor_logos.h"
 #include "world/start_lineup.h"
 #include "world/world_database.h"
 #include "world/world_link.h"
@@ -230,6 +232,120 @@ TEST_F(DataDoor, EveryGroupOutsideItsRangesIsReplacedAndAGameOnItSavesAndLoads) 
                 }
             }
         }
+    }
+}
+
+// A value outside a save's ranges is named in the start's line by its
+// field, its value and the value used, as every other line of the start
+// names them: a word, an array's entry, a field of an array's records, a
+// nested record's field, a date, a text; a second value of the record is
+// counted behind the first.
+TEST_F(DataDoor, TheStartsLineNamesTheFieldItsValueAndTheValueUsed) {
+    struct Case {
+        const char* what;
+        const char* file;
+        size_t record_size;
+        void (*damage)(uint8_t* record_2);
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an engine's power", "MOTOREN.DAT", sizeof(EngineRecord),
+         [](uint8_t* r) { plat::put_le32(r + offsetof(EngineRecord, power), 1'500); },
+         "MOTOREN.DAT: record 2: power 1500 lies outside 0..1000; 0 is used\n"},
+        {"two values of an engine", "MOTOREN.DAT", sizeof(EngineRecord),
+         [](uint8_t* r) {
+             plat::put_le32(r + offsetof(EngineRecord, power), 1'500);
+             plat::put_le32(r + offsetof(EngineRecord, quality), 6);
+         },
+         "MOTOREN.DAT: record 2: power 1500 lies outside 0..1000; 0 is used (and 1 more, replaced alike)\n"},
+        {"a driver's race place", "FAHRER.DAT", sizeof(DriverRecord),
+         [](uint8_t* r) { plat::put_le32(r + offsetof(DriverRecord, results) + 4 * sizeof(DriverRaceResult), 99); },
+         "FAHRER.DAT: record 2: place of results (entry 5) 99 lies outside -1..30; 0 is used\n"},
+        {"a team's building", "TEAMS.DAT", sizeof(TeamRecord),
+         [](uint8_t* r) {
+             plat::put_le32(r + offsetof(TeamRecord, buildings) + 3 * sizeof(BuildingSlot) +
+                                offsetof(BuildingSlot, site),
+                            25);
+         },
+         "TEAMS.DAT: record 2: buildings (entry 4) site 25 lies outside 0..24; "},
+        {"a sponsor's signing date", "SPONSOR.DAT", sizeof(SponsorRecord),
+         [](uint8_t* r) {
+             const GameDate d{0, 5, 6, 2500, 0};
+             std::memcpy(r + offsetof(SponsorRecord, signing_date), &d, sizeof d);
+         },
+         "SPONSOR.DAT: record 2: signing date 5.6.2500 is no date of the game; none is used\n"},
+        {"a track's name", "STRINFO.DAT", sizeof(TrackRecord),
+         [](uint8_t* r) { std::memset(r + offsetof(TrackRecord, name), 'A', sizeof(TrackRecord::name)); },
+         "STRINFO.DAT: record 2: name does not end within its 12 bytes; it is cut there\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh_data_folder();
+        std::vector<uint8_t> bytes = read(c.file);
+        c.damage(bytes.data() + c.record_size);
+        write(c.file, bytes);
+        const std::string said = start_game();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+}
+
+// A sponsor's logo names a sprite set of QX_E.RSC that a screen or a letter
+// draws: one that names no sponsor's logo of its kind (an offset within a
+// save's ranges all the same) takes the record's delivered logo, with the
+// start's line, and a game on the file saves a game that loads. Each row is
+// a logo field, its bad values put into records 1.. one each.
+TEST_F(DataDoor, ALogoThatIsNoSponsorsLogoOfItsKindTakesTheDeliveredOne) {
+    struct Field {
+        const char* what;
+        size_t offset;
+        int32_t kind;
+        const char* said;   // the line's words before the value
+    };
+    constexpr int32_t kArea7 = 7, kArea5 = 5;   // of classes 5 and 1
+    ASSERT_EQ(area_logo_kind(kArea7), kLogoAreaClass1 + 4);
+    ASSERT_EQ(area_logo_kind(kArea5), kLogoAreaClass1);
+    const Field fields[] = {
+        {"medium", offsetof(SponsorRecord, medium_logo_picture), kLogoMedium, "medium logo "},
+        {"large", offsetof(SponsorRecord, logo_picture), kLogoLarge, "large logo "},
+        {"small", offsetof(SponsorRecord, small_logo_picture), kLogoSmall, "small logo "},
+        {"supplier", offsetof(SponsorRecord, supplier_logo_picture), kLogoSupplier, "supplier logo "},
+        {"area 7", offsetof(SponsorRecord, area_logo_pictures) + 4 * (kArea7 - 1), area_logo_kind(kArea7),
+         "logo of area 7 "},
+        {"area 5", offsetof(SponsorRecord, area_logo_pictures) + 4 * (kArea5 - 1), area_logo_kind(kArea5),
+         "logo of area 5 "},
+    };
+    const auto past_the_end = static_cast<int32_t>(plat::file_size("QX_E.RSC") + 64);
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.what);
+        // Another kind's logo: the next kind's, or the first's for the last.
+        const int32_t other_kind = f.kind + 1 < kSponsorLogoKinds ? f.kind + 1 : kLogoMedium;
+        const int32_t bad[] = {1 << 28,
+                               1,
+                               past_the_end,
+                               static_cast<int32_t>(rsc::sponsor_contacts_picture + 1'000),
+                               static_cast<int32_t>(delivered_sponsor_logo(9, f.kind) + 4),
+                               static_cast<int32_t>(delivered_sponsor_logo(9, other_kind))};
+        fresh_data_folder();
+        std::vector<uint8_t> bytes = read("SPONSOR.DAT");
+        for (int32_t k = 0; k < static_cast<int32_t>(std::size(bad)); ++k)
+            put_word(bytes, sizeof(SponsorRecord), k + 1, f.offset, bad[k]);
+        write("SPONSOR.DAT", bytes);
+        const std::string said = start_game();
+        for (int32_t k = 0; k < static_cast<int32_t>(std::size(bad)); ++k) {
+            const int32_t record = k + 1;
+            const auto delivered = static_cast<int32_t>(delivered_sponsor_logo(record, f.kind));
+            EXPECT_NE(said.find("SPONSOR.DAT: record " + std::to_string(record) + ": " + f.said +
+                                std::to_string(bad[k]) + " is no sponsor's "),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find("QX_E.RSC; " + std::to_string(delivered) + " is used"), std::string::npos) << said;
+            int32_t now;
+            std::memcpy(&now, reinterpret_cast<const uint8_t*>(&g_sponsors[record]) + f.offset, sizeof now);
+            EXPECT_EQ(now, delivered) << "record " << record;
+        }
+        EXPECT_NE(std::string(g_data_file_notice).find("SPONSOR.DAT, record 1"), std::string::npos);
+        for (int32_t s = 0; s <= kSponsorCount; ++s) EXPECT_TRUE(sponsor_logos_sound(g_sponsors[s])) << s;
+        EXPECT_EQ(saved_game_refusal(), nullptr);
     }
 }
 

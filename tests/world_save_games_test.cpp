@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "content/resources.h"
 #include "engine/random.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
@@ -1251,6 +1252,7 @@ TEST_F(SaveGames, AFieldOutsideItsRangeIsRefusedWholeNamingItsGroup) {
     const size_t engine = tables + offsetof(SaveTables, engines) + 3 * sizeof(EngineRecord);
     const size_t car = offsetof(SaveHeader, car_setups) + 5 * sizeof(CarSetup);   // player 1, car 1
     const size_t dates = tables + offsetof(SaveTables, session_dates) + sizeof(GameDate);
+    const size_t sponsor = block + offsetof(PlayerState, sponsors) + 12 * sizeof(SponsorRecord);
     auto word = [](size_t at, int32_t v) {
         return [=](std::vector<uint8_t>& b) { plat::put_le32(b.data() + at, v); };
     };
@@ -1300,6 +1302,18 @@ TEST_F(SaveGames, AFieldOutsideItsRangeIsRefusedWholeNamingItsGroup) {
              plat::put_le32(b.data() + entry + offsetof(CarSlot, accel_speed) + 12, 100);
          }, "race curves"},
         {"rule change of half a limit", word(tables + offsetof(SaveTables, rule_changed), 400), "rule changes"},
+        // A logo a screen or a letter draws: a sponsor's logo of its kind or none.
+        {"medium logo 1", word(sponsor + offsetof(SponsorRecord, medium_logo_picture), 1), "sponsor logos"},
+        {"large logo inside a picture",
+         word(sponsor + offsetof(SponsorRecord, logo_picture), static_cast<int32_t>(rsc::sponsor_contacts_picture + 1'000)),
+         "sponsor logos"},
+        {"small logo a set's offset + 4",
+         word(sponsor + offsetof(SponsorRecord, small_logo_picture), static_cast<int32_t>(rsc::sponsor_01_small + 4)),
+         "sponsor logos"},
+        {"supplier logo 2^28", word(sponsor + offsetof(SponsorRecord, supplier_logo_picture), 1 << 28), "sponsor logos"},
+        {"an area's logo of another class",
+         word(sponsor + offsetof(SponsorRecord, area_logo_pictures), static_cast<int32_t>(rsc::sponsor_01_medium)),
+         "sponsor logos"},
     };
     for (const Case& c : seen) {
         bad = good;

@@ -81,6 +81,9 @@ std::string parse_archive_index(const uint8_t* data, size_t size, uint64_t file_
     const int32_t entries = plat::get_le32(data);
     const int32_t directories = plat::get_le32(data + 4);
     if (entries < 0 || directories < 0) return "negative entry or directory count";
+    // The race scenes, the textures and the renderer's drivers all lie in
+    // it: an archive of no entries is no archive.
+    if (entries == 0) return "holds no entries";
     if (directories > kMaxArchiveDirectories) return "more than 100 directories";
     const uint64_t index_size = kArchiveHeaderSize + uint64_t(entries) * kArchiveEntrySize +
                                 uint64_t(directories) * kArchiveDirectoryNameSize;
@@ -150,6 +153,19 @@ std::string load_archive_index() {
 void check_archive_at_startup() {
     const std::string error = load_archive_index();
     if (!error.empty()) plat::fatal("%s: %s", kArchiveFileName, error.c_str());
+}
+
+void check_scene_at_startup(const char* scene, const char* named_by) {
+    check_archive_at_startup();
+    // The scene's model and actors, which its view is built from (the
+    // cameras, zones and materials only add to it).
+    const int32_t directory = find_archive_directory(std::string("3D\\") + scene);
+    for (const char* kind : {".MOD", ".ACT"}) {
+        const std::string file = std::string(scene) + kind;
+        if (directory < 0 || find_archive_entry(directory, file, nullptr) < 0)
+            plat::fatal("%s: the scene %s of %s has no file 3D\\%s\\%s; the game cannot start without it",
+                        kArchiveFileName, scene, named_by, scene, file.c_str());
+    }
 }
 
 void install_archive_filesystem() {

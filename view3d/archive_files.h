@@ -73,6 +73,10 @@ extern const char* g_data_root;   // ".\" : paths are built as "%s\3d\..."
 std::string load_archive_index();
 // At start-up: a missing or bad 3D.RSC ends the program with one line.
 void check_archive_at_startup();
+// At start-up: the index holds the race scene's model and actors (the
+// files <scene>.MOD and <scene>.ACT under 3D\<scene>); else the program
+// ends with one line naming the scene and what names it.
+void check_scene_at_startup(const char* scene, const char* named_by);
 // Fills g_archive_filesystem, reading the index on the first call (a bad
 // archive here ends the program: start-up has checked it already).
 void install_archive_filesystem();

@@ -163,8 +163,9 @@ void repair_data_record(const RecordRules& rules, void* record, const char* name
                         const void* fallback) {
     const RuleRepair r = repair_record_rules(rules, record, fallback);
     if (r.values == 0) return;
-    warn_data_record(name, record_number, "%d value%s outside %s ranges (the first: %s); safe values are used",
-                     r.values, r.values == 1 ? "" : "s", r.values == 1 ? "its" : "their", r.group);
+    if (r.values == 1) warn_data_record(name, record_number, "%s", r.first);
+    else
+        warn_data_record(name, record_number, "%s (and %d more, replaced alike)", r.first, r.values - 1);
 }
 
 void mark_data_file_checked(const char* name) {

@@ -46,7 +46,8 @@ void check_data_index(int32_t& value, int32_t lo, int32_t hi, int32_t fallback, 
 
 // The record against the ranges a save holds the same fields to
 // (world/save_ranges.h): every value outside them takes its safe value, with
-// one line for the record. So anything the start takes, a save keeps.
+// one line for the record naming the first field, its value and what it
+// became. So anything the start takes, a save keeps.
 // A value outside takes the fallback record's (the delivered copy's) where
 // that one lies in the range.
 struct RecordRules;

@@ -18,6 +18,7 @@
 #include "world/records/save_tables.h"
 #include "world/regulations.h"
 #include "world/save_ranges.h"
+#include "world/sponsor_logos.h"
 #include "world/start_lineup.h"
 #include "world/transporter_words.h"
 #include "world/world_tables.h"
@@ -178,6 +179,9 @@ const char* check_player_block(const PlayerState& b) {
     if (const char* why = check_leader_settings(b.leader_settings)) return why;
     for (const auto& area : b.advertising_areas)
         if (!flag(area[1])) return "advertising areas";
+    // Every logo a screen or a letter draws, as the data file's door takes them.
+    for (const SponsorRecord& s : b.sponsors)
+        if (!sponsor_logos_sound(s)) return "sponsor logos";
     if (!transporter_words_valid(b)) return "transporter loading";
     if (const char* why = check_tunnel_and_test_words(b)) return why;
     if (const char* why = check_credits(b.credits)) return why;

@@ -1,9 +1,12 @@
 #include "world/save_ranges.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <string>
 #include <type_traits>
 
 #include "world/calendar.h"
@@ -64,7 +67,7 @@ constexpr int32_t kAeroValue = 1'000'000;
 #define KV_RULE(R, member, kind, lo, hi, group)                                                                   \
     FieldRule {                                                                                                   \
         static_cast<uint32_t>(offsetof(R, member)), static_cast<uint32_t>(sizeof(R::member) / 4), 4, kind, lo, hi, \
-            group, nullptr                                                                                        \
+            group, nullptr, #member                                                                               \
     }
 #define KV_WORDS(R, member, lo, hi, group) KV_RULE(R, member, FieldKind::words, lo, hi, group)
 #define KV_FLOATS(R, member, lo, hi, group) KV_RULE(R, member, FieldKind::floats, lo, hi, group)
@@ -73,28 +76,28 @@ constexpr int32_t kAeroValue = 1'000'000;
     FieldRule {                                                                                                   \
         static_cast<uint32_t>(offsetof(R, array) + offsetof(E, field)),                                           \
             static_cast<uint32_t>(sizeof(R::array) / sizeof(E)), static_cast<uint32_t>(sizeof(E)),               \
-            FieldKind::words, lo, hi, group, nullptr                                                              \
+            FieldKind::words, lo, hi, group, nullptr, #array "." #field                                           \
     }
 // Texts of `bytes` each (one, or a table of them).
 #define KV_TEXT(R, member, bytes, group)                                                                          \
     FieldRule {                                                                                                   \
         static_cast<uint32_t>(offsetof(R, member)), static_cast<uint32_t>(sizeof(R::member) / (bytes)),           \
-            static_cast<uint32_t>(bytes), FieldKind::text, 0, 0, group, nullptr                                   \
+            static_cast<uint32_t>(bytes), FieldKind::text, 0, 0, group, nullptr, #member                          \
     }
 #define KV_DATES(R, member, required, group)                                                                      \
     FieldRule {                                                                                                   \
         static_cast<uint32_t>(offsetof(R, member)), static_cast<uint32_t>(sizeof(R::member) / sizeof(GameDate)), \
-            static_cast<uint32_t>(sizeof(GameDate)), FieldKind::date, required, 0, group, nullptr                \
+            static_cast<uint32_t>(sizeof(GameDate)), FieldKind::date, required, 0, group, nullptr, #member       \
     }
 #define KV_RECORDS(R, member, E, rules, group)                                                                    \
     FieldRule {                                                                                                   \
         static_cast<uint32_t>(offsetof(R, member)), static_cast<uint32_t>(sizeof(R::member) / sizeof(E)),        \
-            static_cast<uint32_t>(sizeof(E)), FieldKind::record, 0, 0, group, &(rules)                            \
+            static_cast<uint32_t>(sizeof(E)), FieldKind::record, 0, 0, group, &(rules), #member                   \
     }
 #define KV_UNREAD(R, member)                                                                                      \
     FieldRule {                                                                                                   \
         static_cast<uint32_t>(offsetof(R, member)), static_cast<uint32_t>(sizeof(R::member)), 1,                  \
-            FieldKind::unread, 0, 0, "", nullptr                                                                  \
+            FieldKind::unread, 0, 0, "", nullptr, #member                                                         \
     }
 #define KV_TABLE(name, R, rules)                                                                                   \
     const RecordRules name = {rules, std::size(rules), sizeof(R)}
@@ -1149,16 +1152,69 @@ template <typename T> bool repair_number(uint8_t* p, const uint8_t* fallback, co
 
 } // namespace
 
-RuleRepair repair_record_rules(const RecordRules& rules, void* record, const void* fallback) {
-    RuleRepair repair;
-    auto* base = static_cast<uint8_t*>(record);
-    const auto* other = static_cast<const uint8_t*>(fallback);
+namespace {
+
+// The field's name in a line: the member's words apart ("place of
+// results" for a field of an array's records), an array's element by its
+// number from 1, behind the names of the records it lies in.
+std::string field_name(const std::string& within, const FieldRule& f, uint32_t i) {
+    std::string name = f.field != nullptr ? f.field : f.group;
+    if (const size_t dot = name.find('.'); dot != std::string::npos)
+        name = name.substr(dot + 1) + " of " + name.substr(0, dot);
+    for (char& c : name)
+        if (c == '_') c = ' ';
+    if (f.count > 1) name += " (entry " + std::to_string(i + 1) + ")";
+    return within + name;
+}
+
+std::string date_text(const uint8_t* p) {
+    GameDate d;
+    std::memcpy(&d, p, sizeof d);
+    if (d.year == 0 && d.month == 0 && d.day == 0) return "none";
+    return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
+}
+
+// What the field held and what it holds now.
+void describe_repair(RuleRepair& repair, const std::string& name, const FieldRule& f, const uint8_t* was,
+                     const uint8_t* now) {
+    char* out = repair.first;
+    const size_t n = sizeof repair.first;
+    switch (f.kind) {
+    case FieldKind::words:
+        std::snprintf(out, n, "%s %d lies outside %d..%d; %d is used", name.c_str(), value_at<int32_t>(was), f.lo,
+                      f.hi, value_at<int32_t>(now));
+        break;
+    case FieldKind::shorts:
+        std::snprintf(out, n, "%s %d lies outside %d..%d; %d is used", name.c_str(), value_at<int16_t>(was), f.lo,
+                      f.hi, value_at<int16_t>(now));
+        break;
+    case FieldKind::floats:
+        std::snprintf(out, n, "%s %g lies outside %d..%d; %g is used", name.c_str(),
+                      static_cast<double>(value_at<float>(was)), f.lo, f.hi, static_cast<double>(value_at<float>(now)));
+        break;
+    case FieldKind::text:
+        std::snprintf(out, n, "%s does not end within its %u bytes; it is cut there", name.c_str(), f.stride);
+        break;
+    case FieldKind::date:
+        std::snprintf(out, n, "%s %s is no date of the game; %s is used", name.c_str(), date_text(was).c_str(),
+                      date_text(now).c_str());
+        break;
+    case FieldKind::record:
+    case FieldKind::unread: break;
+    }
+}
+
+RuleRepair& repair_rules_within(const RecordRules& rules, uint8_t* base, const uint8_t* other,
+                                const std::string& within, RuleRepair& repair) {
     for (size_t r = 0; r < rules.count; ++r) {
         const FieldRule& f = rules.rules[r];
         for (uint32_t i = 0; i < f.count; ++i) {
             const size_t at = f.offset + static_cast<size_t>(i) * f.stride;
             uint8_t* p = base + at;
             const uint8_t* q = other ? other + at : nullptr;
+            // A date is the widest value a line shows.
+            uint8_t was[sizeof(GameDate)];
+            std::memcpy(was, p, std::min<size_t>(sizeof was, f.kind == FieldKind::unread ? 0 : f.stride));
             bool replaced = false;
             switch (f.kind) {
             case FieldKind::words: replaced = repair_number<int32_t>(p, q, f); break;
@@ -1179,18 +1235,25 @@ RuleRepair repair_record_rules(const RecordRules& rules, void* record, const voi
                 replaced = true;
                 break;
             }
-            case FieldKind::record: {
-                const RuleRepair inner = repair_record_rules(*f.nested, p, q);
-                if (inner.values > 0 && repair.values == 0) repair.group = inner.group;
-                repair.values += inner.values;
+            case FieldKind::record:
+                repair_rules_within(*f.nested, p, q, field_name(within, f, i) + " ", repair);
                 break;
-            }
             case FieldKind::unread: break;
             }
-            if (replaced) note_repair(repair, f);
+            if (!replaced) continue;
+            if (repair.values == 0) describe_repair(repair, field_name(within, f, i), f, was, p);
+            note_repair(repair, f);
         }
     }
     return repair;
+}
+
+} // namespace
+
+RuleRepair repair_record_rules(const RecordRules& rules, void* record, const void* fallback) {
+    RuleRepair repair;
+    return repair_rules_within(rules, static_cast<uint8_t*>(record), static_cast<const uint8_t*>(fallback), "",
+                               repair);
 }
 
 void end_record_texts(const RecordRules& rules, void* record) {

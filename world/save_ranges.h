@@ -31,6 +31,7 @@ struct FieldRule {
     int32_t lo, hi;
     const char* group;  // what a refusal names
     const RecordRules* nested;
+    const char* field = nullptr;  // the member's name, which a repair's line names (else the group)
 };
 
 struct RecordRules {
@@ -70,6 +71,9 @@ const char* check_record_rules(const RecordRules& rules, const void* record);
 struct RuleRepair {
     int32_t values = 0;           // values replaced
     const char* group = nullptr;  // the group of the first of them
+    // The first of them: its field, its value and what it became
+    // ("engine variant 7 lies outside 0..3; 0 is used").
+    char first[160] = {};
 };
 RuleRepair repair_record_rules(const RecordRules& rules, void* record, const void* fallback = nullptr);
 

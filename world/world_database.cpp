@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "world/current_team.h"
 #include "world/team_engineer.h"
 #include "world/test_drive_state.h"
 #include "engine/random.h"
+#include "engine/resources.h"
 #include "engine/utilities.h"
 #include "platform/files.h"
 #include "world/data_file_rules.h"
@@ -19,6 +21,7 @@
 #include "world/regulations.h"
 #include "world/save_checks.h"
 #include "world/save_ranges.h"
+#include "world/sponsor_logos.h"
 #include "world/start_lineup.h"
 #include "world/world_tables.h"
 
@@ -228,8 +231,35 @@ void check_engine_curves(const EngineRecord& r, int e) {
 
 void check_engine_record(EngineRecord& r, int e) { door_of<EngineRecord>(kEnginesFile, e, r, nullptr).rules(kEngineRules, &r); }
 
+// A logo names a sponsor's logo of its kind in QX_E.RSC, or none: any other
+// offset ends the program when a screen or a letter draws it. The record's
+// delivered logo takes its place (none past the delivered sponsors), the
+// areas' in one line.
+void check_sponsor_logos(SponsorRecord& r, int s) {
+    static constexpr const char* kCompanyLogos[4] = {"medium logo", "large logo", "small logo", "supplier logo"};
+    int32_t areas = 0, first_area = 0, first_value = 0, first_used = 0;
+    for (const SponsorLogoField& f : sponsor_logo_fields(r)) {
+        if (is_sponsor_logo(*f.value, f.kind)) continue;
+        const auto used = static_cast<int32_t>(delivered_sponsor_logo(s, f.kind));
+        if (f.area == 0)
+            warn_data_record(kSponsorsFile, s, "%s %d is no sponsor's %s of %s; %d is used", kCompanyLogos[f.kind],
+                             *f.value, kCompanyLogos[f.kind], kMainResourceFile, used);
+        else if (areas++ == 0) {
+            first_area = f.area;
+            first_value = *f.value;
+            first_used = used;
+        }
+        *f.value = used;
+    }
+    if (areas == 0) return;
+    warn_data_record(kSponsorsFile, s, "logo of area %d %d is no sponsor's logo of its class of %s; %d is used%s",
+                     first_area, first_value, kMainResourceFile, first_used,
+                     areas > 1 ? (" (and " + std::to_string(areas - 1) + " more areas alike)").c_str() : "");
+}
+
 void check_sponsor_record(SponsorRecord& r, int s) {
     const RecordDoor door = door_of<SponsorRecord>(kSponsorsFile, s, r, nullptr);
+    check_sponsor_logos(r, s);
     door.index(r.contract_state, 0, 4, 0, "contract state");
     door.index(r.level, 1, 5, 1, "class");
     door.index(r.mood, 1, 5, 3, "attitude");

@@ -7,6 +7,7 @@
 
 #include "tools/worldgen/tsv_table.h"
 #include "tools/worldgen/world_build.h"
+#include "world/sponsor_logos.h"
 
 namespace build_sponsors_local {
 
@@ -16,11 +17,6 @@ constexpr int kEngines = 10;
 // The supplier of engines 1..10: the record that a new game signs for the
 // team's engine.
 constexpr int kEngineSupplier[kEngines + 1] = {0, 21, 23, 23, 29, 42, 32, 21, 52, 57, 77};
-
-// Class 1..5 of the car's advertising areas 1..56; an area shows its
-// holder's logo in the size of its class.
-constexpr int kAreaClass[56] = {4, 2, 3, 2, 1, 1, 5, 5, 4, 2, 2, 2, 4, 3, 2, 1, 3, 3, 2, 1, 2, 1, 3, 2, 3, 2, 1, 1,
-                                1, 3, 1, 2, 3, 1, 1, 1, 1, 1, 2, 1, 4, 1, 1, 3, 2, 1, 3, 2, 1, 1, 2, 1, 1, 1, 1, 1};
 
 int32_t kind_code(const TsvTable& t, const TsvRow& row, const std::string& kind) {
     if (kind == "engines") return kSponsorKindEngines;
@@ -71,7 +67,8 @@ void build_sponsors(const std::filesystem::path& sources, const Catalogue& catal
         s.supplier_logo_picture = logo(catalogue, i, "supplier");
         int32_t area_logos[6];
         for (int c = 1; c <= 5; ++c) area_logos[c] = logo(catalogue, i, ("area_c" + std::to_string(c)).c_str());
-        for (int a = 0; a < 56; ++a) s.area_logo_pictures[a] = area_logos[kAreaClass[a]];
+        // An area shows its holder's logo in the size of its class.
+        for (int a = 0; a < 56; ++a) s.area_logo_pictures[a] = area_logos[kAdvertAreaClasses[static_cast<size_t>(a)]];
     }
 
     // The engine makers are the engine suppliers.
