@@ -583,6 +583,10 @@ void draw_garage_screen(int32_t n) {
 }
 
 void close_garage_screen() {
+    // An accident the screen has not played to its end is not lost: its
+    // cars leave the race now, and the race resolves the next one.
+    call_service("race-view", g_race_view_services.finish_accident, "finish_accident");
+    g_cutscene_shown = 0;
     g_session_clock_running = 0;
     g_session_clock_steps = 0;
     g_session_clock_ticks = 0;

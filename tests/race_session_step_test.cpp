@@ -8,13 +8,18 @@
 // with the drivers' photos is built along the bottom, and with two players
 // the turn bar stands above it. Also the "GARAGE" of a new day's first
 // session, which shows that day's date and checks the weather of its hour.
+// The race watched in 3D plays a computer car's accident on the way to the
+// player's stop: its scene runs over the tick counter's wrap and ends, and
+// the race goes on to the stop without the crashed car.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
 #include "content/resources.h"
 #include "editors_support.h"
+#include "engine/cd_audio.h"
 #include "engine/element_placement.h"
 #include "engine/screen_codes.h"
 #include "engine/main_state.h"
@@ -26,11 +31,13 @@
 #include "engine/video.h"
 #include "engine_input_support.h"
 #include "platform/display.h"
+#include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/script.h"
 #include "race/car_results.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
+#include "race/incidents.h"
 #include "race/pit_stop_screen.h"
 #include "race/race_info_screen.h"
 #include "race/race_session_screen.h"
@@ -47,6 +54,9 @@
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
+#include "view3d/accident_scene.h"
+#include "view3d/archive_files.h"
+#include "view3d/race_scene.h"
 #include "weekend_tyres_support.h"
 #include "world/calendar.h"
 #include "world/calendar_words.h"
@@ -121,7 +131,33 @@ struct SessionScreenRow {
     bool race;         // the race, else a session the "GARAGE" runs
     int32_t players;   // 1, or 2: the second player's cars
     RowLeave leave;
+    bool accident = false;   // a computer car crashes before the stop (the 3D scene built)
 };
+
+// The computer car that crashes in an accident row, -1 none yet.
+int32_t g_session_row_crashed = -1;
+
+// A running computer car crashes as the race step books it while the
+// garage's 3D view shows the race: its result, its kind and the list of
+// the cut-scene. Booked a second before the tick counter wraps, so that
+// the scene runs over the wrap.
+void crash_computer_car_before_tick_wrap() {
+    const int32_t period = std::max(g_cd_music_period, 1);
+    if (g_tick_count % period < period - 100) {
+        plat::schedule_at(plat::now_ns() + 50'000'000, crash_computer_car_before_tick_wrap);
+        return;
+    }
+    for (int32_t place = 0; place < g_car_slot_count; ++place) {
+        const int32_t car = g_result_order[place];
+        CarSlot& c = g_car_slots[car];
+        if (is_human_car(c) || c.out || c.speed <= 5.0f || !car_driver_has_team(car)) continue;
+        set_car_result(car, 3000);
+        c.incident_kind = 2;
+        g_accident_cars[0] = static_cast<int16_t>(car);
+        g_session_row_crashed = car;
+        return;
+    }
+}
 
 // A row by its name in the test's output.
 void PrintTo(const SessionScreenRow& r, std::ostream* out) { *out << r.name; }
@@ -148,8 +184,13 @@ struct SessionScreens : ::testing::TestWithParam<SessionScreenRow> {
         g_quit_requested = 0;
         g_session_row_car = -1;
         g_session_row_called = false;
+        g_session_row_crashed = -1;
         reset_race_session_words();
         stop_game_timer();
+        teardown_race_scene();
+        // The 3D view read the game folder's archive index; the next case's
+        // folder has its own.
+        release_archive_index();
     }
 
     // The weekend of the world's players at the first race, its cars
@@ -184,6 +225,7 @@ struct SessionScreens : ::testing::TestWithParam<SessionScreenRow> {
         // The clock stands at every session's start already.
         for (GameDate& d : g_session_dates) d = g_date;
         prepare_weekend_cars();
+        if (r.accident) build_race_scene();
         const int32_t player = r.players == 2 ? 2 : g_turn_order[1];
         if (r.race) {
             start_race();
@@ -245,6 +287,7 @@ TEST_P(SessionScreens, TheSessionRunsBeneathAndItsStopsAndCallsLeaveForTheirScre
     std::string error;
     ASSERT_TRUE(plat::script_parse(script, error)) << error;
     plat::schedule_at(plat::now_ns() + 500'000'000, look_at_session_screen);
+    if (r.accident) plat::schedule_at(plat::now_ns() + 1'000'000'000, crash_computer_car_before_tick_wrap);
     run_session_screen(r.screen);
     const std::string t = screen.platform.trace_text();
 
@@ -262,6 +305,18 @@ TEST_P(SessionScreens, TheSessionRunsBeneathAndItsStopsAndCallsLeaveForTheirScre
         EXPECT_EQ(g_session_look.hot_seat, 1);
         EXPECT_EQ(g_session_look.turn_bar_y, kStepTestTurnBarLifted);
         EXPECT_EQ(g_turn_bar_element.y, kStepTestTurnBarHome) << "back at the bottom once the screen closed";
+    }
+    if (r.accident) {
+        // The scene played to its end: the crashed car is out of the race
+        // and off the scene, the list is empty for the next accident.
+        const int32_t crashed = g_session_row_crashed;
+        ASSERT_GE(crashed, 0) << "no car crashed";
+        EXPECT_EQ(g_car_slots[crashed].out, 1);
+        EXPECT_EQ(g_car_view_states[crashed].visible, 0);
+        EXPECT_EQ(g_accident_cars[0], -1);
+        EXPECT_EQ(g_replay_pending, 0);
+        EXPECT_FALSE(accident_scene_running());
+        EXPECT_NE(t.find("accident scene ends"), std::string::npos) << t;
     }
     switch (r.leave) {
     case RowLeave::PitStop:
@@ -295,6 +350,7 @@ const SessionScreenRow kSessionScreenRows[] = {
     {"RaceOnTheScheduleSecondOfTwo", WeekendState::Schedule, true, 2, RowLeave::PitStop},
     {"RaceIn3D", WeekendState::GarageView, true, 1, RowLeave::PitStop},
     {"RaceIn3DSecondOfTwo", WeekendState::GarageView, true, 2, RowLeave::PitStop},
+    {"RaceIn3DThroughAnAccident", WeekendState::GarageView, true, 1, RowLeave::PitStop, true},
     {"QualifyingInTheGarage", WeekendState::GarageSession, false, 1, RowLeave::Inspection},
     {"TrainingInTheGarageSecondOfTwo", WeekendState::GarageSession, false, 2, RowLeave::None},
     {"QualifyingOnTheMonitor", WeekendState::TimingMonitor, false, 1, RowLeave::Inspection},
@@ -308,6 +364,106 @@ const SessionScreenRow kSessionScreenRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, SessionScreens, ::testing::ValuesIn(kSessionScreenRows),
+                         [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
+
+// How the garage's 3D view is left while an accident waits for its scene
+// or plays it: the right button or a request of the panel bar, at once with
+// the crash (the cars only listed), a frame later, or a second into the scene.
+enum class AccidentLeave { RightButton, PanelBar };
+struct AccidentLeaveCase {
+    AccidentLeave way;
+    int32_t after_ms;
+};
+AccidentLeave g_accident_leave_way = AccidentLeave::RightButton;
+int32_t g_accident_leave_after_ms = 0;
+
+void let_go_of_the_right_button() { plat::deliver_mouse_pixels(160, 2, 0); }
+
+void leave_the_garage_view() {
+    if (g_accident_leave_way == AccidentLeave::PanelBar) {
+        g_weekend_screen_request = WeekendState::Participants;
+        return;
+    }
+    plat::deliver_mouse_pixels(160, 2, 2);
+    plat::schedule_at(plat::now_ns() + 30'000'000, let_go_of_the_right_button);
+}
+
+void leave_after_the_crash() {
+    if (g_session_row_crashed < 0) {
+        plat::schedule_at(plat::now_ns() + 1'000'000, leave_after_the_crash);
+        return;
+    }
+    if (g_accident_leave_after_ms == 0) return leave_the_garage_view();
+    plat::schedule_at(plat::now_ns() + g_accident_leave_after_ms * 1'000'000LL, leave_the_garage_view);
+}
+
+struct AccidentLeaves : SessionScreens {};
+
+// The accident is not lost with the screen: its car is out of the race and
+// off the scene, the scene's actors are back, and the race resolves the
+// next accident.
+TEST_P(AccidentLeaves, LeavingTheViewDuringAnAccidentTakesItsCarsOut) {
+    const AccidentLeaveCase cases[] = {
+        {AccidentLeave::RightButton, 0},  {AccidentLeave::RightButton, 15}, {AccidentLeave::RightButton, 1000},
+        {AccidentLeave::PanelBar, 0},     {AccidentLeave::PanelBar, 15},    {AccidentLeave::PanelBar, 1000},
+    };
+    for (const AccidentLeaveCase& c : cases) {
+        const std::string name = std::string(c.way == AccidentLeave::PanelBar ? "panel bar" : "right button") +
+                                 " after " + std::to_string(c.after_ms) + " ms";
+        open_weekend(GetParam());
+        g_session_row_crashed = -1;
+        g_accident_leave_way = c.way;
+        g_accident_leave_after_ms = c.after_ms;
+        g_return_screen = WeekendState::Session;
+        set_weekend_state(WeekendState::GarageView);
+        const int64_t crash_at = plat::now_ns() + 1'000'000'000;
+        plat::schedule_at(crash_at, crash_computer_car_before_tick_wrap);
+        // The crash comes within the counter's period; the leave follows it.
+        plat::schedule_at(crash_at, leave_after_the_crash);
+        std::string error;
+        // The script's own right button only ends a case that went wrong.
+        ASSERT_TRUE(plat::script_parse("wait 2000\nclick 160 2 right\nwait 20\n", error)) << error;
+        run_session_screen(WeekendState::GarageView);
+        const int32_t crashed = g_session_row_crashed;
+        ASSERT_GE(crashed, 0) << name;
+        EXPECT_EQ(g_weekend_state,
+                  c.way == AccidentLeave::PanelBar ? WeekendState::Participants : WeekendState::Session)
+            << name;
+        EXPECT_EQ(g_car_slots[crashed].out, 1) << name;
+        EXPECT_EQ(g_car_slots[crashed].incident_kind, 0) << name;
+        EXPECT_EQ(g_car_view_states[crashed].visible, 0) << name;
+        for (const int16_t a : g_accident_cars) EXPECT_EQ(a, -1) << name;
+        EXPECT_EQ(g_replay_pending, 0) << name;
+        EXPECT_FALSE(accident_scene_running()) << name;
+        ASSERT_NE(g_race_scene.track_actor, nullptr);
+        EXPECT_EQ(g_race_scene.track_actor->parent, g_race_scene.world.get()) << name;
+        EXPECT_NE(g_race_scene.accident_actor, nullptr) << name;
+        // The race screen resolves the next planned incident on its spot.
+        set_weekend_state(WeekendState::Session);
+        int32_t place = 0;
+        while (place < g_car_slot_count &&
+               (g_result_order[place] == crashed || g_car_slots[g_result_order[place]].out ||
+                g_car_slots[g_result_order[place]].lap_distance < 1.0f))
+            ++place;
+        ASSERT_LT(place, g_car_slot_count) << name;
+        CarSlot& next = g_car_slots[g_result_order[place]];
+        next.incident_state = 1;
+        next.incident_distance = 0;
+        resolve_incident(place);
+        EXPECT_EQ(next.incident_state, -1) << name << ": the next incident waits for the list";
+        teardown_race_scene();
+        release_archive_index();
+        g_weekend_screen_request = WeekendState::None;
+        // The next case's engine starts its own timer.
+        stop_game_timer();
+    }
+}
+
+const SessionScreenRow kAccidentLeaveRows[] = {
+    {"RaceIn3D", WeekendState::GarageView, true, 1, RowLeave::None, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(ForTheGarageView, AccidentLeaves, ::testing::ValuesIn(kAccidentLeaveRows),
                          [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
 
 const SessionScreenRow kWatchingScreenRows[] = {
