@@ -538,13 +538,12 @@ void draw_garage_screen(int32_t n) {
         }
     make_area(kGarageAhead, kAheadButton);
     make_area(kGarageBehind, kBehindButton);
-    // The strip's blocks are the players' of a game of several: with one
-    // player the two photos are hotspots 12 and 13, and the blocks of
-    // missing players take no click.
+    // The strip's blocks are the players' of a game of several, by player
+    // id (a player without a team leaves his block empty, which follows
+    // nothing); with one player the two photos are hotspots 12 and 13.
     set_driver_strip_hotspots(kGarageFirstStrip);
     for (int32_t i = kGarageFirstStrip; i < kGarageFirstStrip + kDriverStripHotspots; ++i) make_click_area(screen_el(i), i);
-    const int32_t players = g_player_count > 1 ? std::min(g_player_count, 4) : 0;
-    set_hotspots_active(0, kGarageFirstStrip + 4 * players, kGarageFirstStrip + kDriverStripHotspots - 1);
+    if (g_player_count <= 1) set_hotspots_active(0, kGarageFirstStrip, kGarageFirstStrip + kDriverStripHotspots - 1);
     make_click_area(screen_el(kGarageViewHotspot), kGarageViewHotspot);
 
     garage_view_place_text(kGarageViewTimeOfDay, kTimeOfDayX, kClockY, kClockWidth);
@@ -829,12 +828,8 @@ void on_garage_click(ScreenElement* element, int32_t id) {
             }
             return;
         }
-        if (id >= kGarageFirstStrip && id < kGarageFirstStrip + kDriverStripHotspots) {
-            int32_t slot = 0, car = 0;
-            driver_strip_target(id - kGarageFirstStrip, &slot, &car);
-            const int32_t team = g_player_count <= 1 ? g_current_team : g_player_team[player_at_position(slot + 1)];
-            follow(own_team_car(team, car), id);
-        }
+        if (id >= kGarageFirstStrip && id < kGarageFirstStrip + kDriverStripHotspots)
+            follow(driver_strip_car(id - kGarageFirstStrip), id);
         return;
     }
     if (g_auto_camera) g_onboard_backward = 0;

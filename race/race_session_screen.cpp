@@ -689,13 +689,10 @@ int32_t race_session_pick_car(int32_t id) {
     }
     if (id < kRaceSessionFirstStripZone || id > kRaceSessionLastPickZone) return -1;
     const int32_t offset = id - kRaceSessionFirstStripZone;
-    int32_t slot = 0, k = offset;
-    if (g_player_count > 1) driver_strip_target(offset, &slot, &k);
-    else if (offset > 1) return -1;
-    // A strip place of a player without a team picks nothing.
-    const int32_t team = g_player_count > 1 ? g_player_team[slot + 1] : g_current_team;
-    if (team < 1 || team > kTeamCount) return -1;
-    const int32_t car = g_teams[team].race_entries[k];
+    if (g_player_count > 1) return driver_strip_car(offset);
+    // One player: the two photos are his cars.
+    if (offset > 1 || g_current_team < 1 || g_current_team > kTeamCount) return -1;
+    const int32_t car = g_teams[g_current_team].race_entries[offset];
     return car >= 0 && car < g_car_slot_count ? car : -1;
 }
 

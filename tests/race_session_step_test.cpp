@@ -21,6 +21,7 @@
 #include "editors_support.h"
 #include "engine/cd_audio.h"
 #include "engine/element_placement.h"
+#include "engine/game_link.h"
 #include "engine/screen_codes.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
@@ -51,6 +52,7 @@
 #include "race/timing_monitor_screen.h"
 #include "race/track_path.h"
 #include "race/weather.h"
+#include "race/weekend_hub.h"
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
@@ -532,5 +534,63 @@ TEST_P(WatchingScreens, ASessionEndingBeneathThemEndsOnItsOwnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(ForTheGarage, WatchingScreens, ::testing::ValuesIn(kWatchingScreenRows),
                          [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
+
+// A hot-seat race of three players of whom the second missed the start:
+// the garage's 3D view follows, from the drivers' strip, the cars of the
+// player whose photos a place shows (by player id, whatever the turn
+// order), the empty place of the absent player follows nothing, and the
+// last player's place answers.
+struct GarageViewStrip : ::testing::Test {
+    InputScreen screen;
+    ~GarageViewStrip() override {
+        g_game_link.on_click = nullptr;
+        g_weekend_session = 1;
+        g_quit_requested = 0;
+        stop_game_timer();
+    }
+};
+
+TEST_F(GarageViewStrip, EachPlaceFollowsThePlayerWhosePhotosItShows) {
+    start_editors_engine();
+    random_seed(57);
+    start_new_world({2, 3, 4});
+    g_objectives_off = 1;
+    g_game_state = kStateRaceWeekend;
+    g_race_number = 1;
+    load_track_path(1);
+    // As the weekend seats the players who arrived: the second is out, the
+    // third has the first turn.
+    g_player_team[2] = 0;
+    g_player_count = g_human_player_count = 2;
+    g_turn_order[1] = 3;
+    g_turn_order[2] = 1;
+    g_turn_position = 1;
+    g_current_team = g_player_team[3];
+    g_hot_seat = 1;
+    g_weekend_session = kRaceSession;
+    g_return_screen = WeekendState::Session;
+    set_weekend_state(WeekendState::GarageView);
+    // The weekend's dispatcher takes the screen's clicks.
+    g_game_link.on_click = dispatch_weekend_command;
+    const int32_t* first = g_teams[g_player_team[1]].race_entries;
+    const int32_t* third = g_teams[g_player_team[3]].race_entries;
+    ASSERT_GE(first[1], 0);
+    ASSERT_GE(third[0], 0);
+    // The third player's first photo, the first player's second photo, then
+    // the absent player's first photo.
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 30\nshot garage_strip.png\nclick 330 440\nwait 10\nclick 140 440\nwait 10\n"
+                                   "click 170 440\nwait 10\nclick 160 2 right\nwait 20\n",
+                                   error))
+        << error;
+    run_garage_screen(kGarageViewElements);
+    const std::string t = screen.platform.trace_text();
+    const size_t third_a = t.find("garage follow car " + std::to_string(third[0]) + " (id 32)");
+    EXPECT_NE(third_a, std::string::npos) << t;
+    const size_t first_b = t.find("garage follow car " + std::to_string(first[1]) + " (id 26)", third_a);
+    EXPECT_NE(first_b, std::string::npos) << t;
+    EXPECT_EQ(t.find("(id 28)"), std::string::npos) << "the absent player's place follows nothing\n" << t;
+    EXPECT_EQ(g_followed_car, first[1]);
+}
 
 } // namespace
