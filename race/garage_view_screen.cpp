@@ -34,6 +34,7 @@
 #include "platform/scancodes.h"
 #include "platform/trace.h"
 #include "race/car_lap_update.h"
+#include "race/car_views.h"
 #include "race/driver_strip.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_layout.h"
@@ -856,6 +857,8 @@ namespace {
 void build_garage_view() {
     const int32_t element_count = g_screen_element_count;
     lift_turn_bar(true);
+    // No car is shown caught beside the line by an overtaking the view did not see.
+    reset_car_view_states();
     note_own_cars();
     g_last_row = g_test_session_flag ? 1 : 23;
     if (!valid_car(g_followed_car)) g_followed_car = valid_car(g_own_cars[0]) ? g_own_cars[0] : 0;

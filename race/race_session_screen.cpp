@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
+#include "race/car_views.h"
 #include "race/driver_strip.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
@@ -371,6 +372,7 @@ void view_on() {
         std::snprintf(g_caption_text, sizeof g_caption_text, "3D view at the slowest speed");
         return;
     }
+    reset_car_view_states();
     show_map_panel(true);
     draw_session_view();
     plat::trace("session", "3d view on, car %d", g_followed_car);

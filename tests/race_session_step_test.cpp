@@ -67,6 +67,7 @@
 #include "world/objectives.h"
 #include "world/player_blocks.h"
 #include "world/players.h"
+#include "world/race_view_services.h"
 #include "world/race_view_words.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
@@ -466,6 +467,82 @@ const SessionScreenRow kAccidentLeaveRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(ForTheGarageView, AccidentLeaves, ::testing::ValuesIn(kAccidentLeaveRows),
+                         [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
+
+// The view states of two cars caught mid-overtake, as the first frame of a
+// view that opens draws them.
+constexpr int32_t kCaughtCars[2] = {3, 5};
+struct CaughtCarsSeen {
+    int32_t frames = 0;
+    int32_t state[2] = {};
+    float lateral[2] = {};
+};
+CaughtCarsSeen g_caught_seen;
+uint8_t g_caught_view_pixels[128 * 91];
+
+void catch_cars_beside_the_line() {
+    for (const int32_t car : kCaughtCars) {
+        CarViewState& v = g_car_view_states[car];
+        v.state = 4;
+        v.lateral_offset = 4.0f;
+        v.target = 0;
+    }
+}
+
+void lay_out_a_plain_view(int32_t, int32_t, int32_t) { g_game_link.view_pixels = g_caught_view_pixels; }
+
+int32_t see_the_caught_cars(int32_t camera, int32_t, int32_t, int32_t) {
+    // The race screen draws its panel only while its 3D view is on.
+    if (g_weekend_state == WeekendState::Session && !g_session_3d_view) return camera;
+    if (g_caught_seen.frames++ == 0)
+        for (int32_t k = 0; k < 2; ++k) {
+            g_caught_seen.state[k] = g_car_view_states[kCaughtCars[k]].state;
+            g_caught_seen.lateral[k] = g_car_view_states[kCaughtCars[k]].lateral_offset;
+        }
+    return camera;
+}
+
+struct OpeningTheView : SessionScreens {};
+
+// A 3D view that opens (the garage, or the race screen's view switched on)
+// puts every car back on the racing line: none stays beside it from an
+// overtaking the view did not see.
+TEST_P(OpeningTheView, PutsEveryCarBackOnTheRacingLine) {
+    const SessionScreenRow& r = GetParam();
+    open_weekend(r);
+    const RaceViewServices kept = g_race_view_services;
+    g_race_view_services.layout_view = lay_out_a_plain_view;
+    g_race_view_services.draw_view = see_the_caught_cars;
+    g_caught_seen = {};
+    g_return_screen = WeekendState::Session;
+    set_weekend_state(r.screen);
+    g_sim_speed = 159;
+    std::string script = "wait 40\nquit\n";
+    if (r.screen == WeekendState::Session) {
+        // The cars are caught just before the view's toggle is pressed.
+        plat::schedule_at(plat::now_ns() + 390'000'000, catch_cars_beside_the_line);
+        script = "wait 40\nclick 594 312\nwait 40\nquit\n";
+    } else {
+        catch_cars_beside_the_line();
+    }
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(script, error)) << error;
+    run_session_screen(r.screen);
+    g_race_view_services = kept;
+    const std::string t = screen.platform.trace_text();
+    ASSERT_GT(g_caught_seen.frames, 0) << t;
+    for (int32_t k = 0; k < 2; ++k) {
+        EXPECT_EQ(g_caught_seen.state[k], 1) << "car " << kCaughtCars[k];
+        EXPECT_EQ(g_caught_seen.lateral[k], 0.0f) << "car " << kCaughtCars[k];
+    }
+}
+
+const SessionScreenRow kOpeningViewRows[] = {
+    {"Garage", WeekendState::GarageView, true, 1, RowLeave::None},
+    {"RaceScreen", WeekendState::Session, true, 1, RowLeave::None},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryView, OpeningTheView, ::testing::ValuesIn(kOpeningViewRows),
                          [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
 
 const SessionScreenRow kWatchingScreenRows[] = {
