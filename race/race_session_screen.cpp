@@ -80,6 +80,8 @@ struct RaceSessionScreenWords {
     int32_t session_3d_view = 0;
     int64_t session_frames = 0;
     int32_t session_last_frame_steps = 0;
+    // F4 pressed while a film plays: the films are switched when it ends.
+    int32_t films_key_kept = 0;
 };
 RaceSessionScreenWords g_race_session_screen_words;
 
@@ -587,9 +589,13 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
 }
 
 void toggle_overtaking_films() {
-    if (g_last_key != plat::key::F4) return;
-    g_last_key = 0;
-    if (!session_screen_in_race() || g_clip_running) return;
+    int32_t& kept = g_race_session_screen_words.films_key_kept;
+    if (g_last_key == plat::key::F4) {
+        g_last_key = 0;
+        if (session_screen_in_race()) kept = 1;
+    }
+    if (!kept || g_clip_running) return;
+    kept = 0;
     g_overtaking_films = !g_overtaking_films;
     std::snprintf(g_caption_text, sizeof g_caption_text, "%s",
                   g_overtaking_films ? "Overtaking film on" : "Overtaking film off");
@@ -711,6 +717,7 @@ void reset_race_session_words() {
     // The screen's own words: a leave or a drag left over from a session
     // that was quit must not end or steer the next one.
     g_session_screen_leave = 0;
+    g_race_session_screen_words.films_key_kept = 0;
     g_session_screen_held_frames = 0;
     g_dragging_knob = false;
     g_screen_shown = false;
@@ -757,6 +764,8 @@ void build_race_session_screen() {
     if (session_screen_in_race()) run_race_start_tasks();
 
     g_session_screen_was_pressed = g_left_pressed;
+    // A key kept for a film's end belongs to the visit it was pressed in.
+    g_race_session_screen_words.films_key_kept = 0;
     g_dragging_knob = false;
     g_clip_timer = 0;
     g_weekend_screen_request = WeekendState::None;

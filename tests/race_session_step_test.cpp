@@ -545,6 +545,53 @@ const SessionScreenRow kOpeningViewRows[] = {
 INSTANTIATE_TEST_SUITE_P(EveryView, OpeningTheView, ::testing::ValuesIn(kOpeningViewRows),
                          [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
 
+struct FilmKey : SessionScreens {};
+
+// F4 in the race switches the overtaking films: at once, or, pressed while
+// a film plays (here the start's), when that film has ended.
+TEST_P(FilmKey, SwitchesTheOvertakingFilmsAtOnceOrWhenTheFilmEnds) {
+    const struct {
+        bool film;
+    } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        open_weekend(GetParam());
+        reset_race_session_words();
+        g_return_screen = WeekendState::Session;
+        set_weekend_state(WeekendState::Session);
+        g_sim_speed = 159;
+        if (c.film) {
+            g_clip_request = 1;
+            g_clip_id = Film::Start;
+        }
+        const size_t traced = screen.platform.trace_text().size();
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 50\nkey F4\nwait 3200\n", error)) << error;
+        // The panel bar's pit wall button ends the case (the next one runs
+        // its own script).
+        plat::schedule_at(plat::now_ns() + 30'000'000'000LL, [] { g_weekend_screen_request = WeekendState::PitWall; });
+        run_session_screen(WeekendState::Session);
+        const std::string t = screen.platform.trace_text().substr(traced);
+        const size_t off = t.find("session Overtaking film off");
+        ASSERT_NE(off, std::string::npos) << (c.film ? "during the film" : "without a film") << "\n" << t;
+        EXPECT_EQ(g_overtaking_films, 0);
+        if (c.film) {
+            const size_t ends = t.find("session film 19 ends");
+            ASSERT_NE(ends, std::string::npos) << t;
+            EXPECT_LT(ends, off) << t;
+        }
+        g_clip_request = g_clip_running = 0;
+        g_weekend_screen_request = WeekendState::None;
+        stop_game_timer();
+    }
+}
+
+const SessionScreenRow kFilmKeyRows[] = {
+    {"RaceScreen", WeekendState::Session, true, 1, RowLeave::None},
+};
+
+INSTANTIATE_TEST_SUITE_P(InTheRace, FilmKey, ::testing::ValuesIn(kFilmKeyRows),
+                         [](const ::testing::TestParamInfo<SessionScreenRow>& info) { return std::string(info.param.name); });
+
 const SessionScreenRow kWatchingScreenRows[] = {
     {"Monitor", WeekendState::TimingMonitor, false, 1, RowLeave::None},
     {"Laptop", WeekendState::RaceInfo, false, 1, RowLeave::None},
