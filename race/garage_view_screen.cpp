@@ -842,8 +842,7 @@ void reset_garage_view_words() {
     g_garage_camera = 2;
     g_auto_camera = 1;
     g_onboard_backward = 0;
-    g_overhead_height = 60;
-    g_view_size_applied = 1;
+    g_saved_detail_level = 2;
     g_followed_row = 0;
     g_last_click_id = 0;
     g_remembered_number = 0;
