@@ -186,6 +186,9 @@ bool step_accident_scene() {
     const int32_t r = std::min(s, n - 1);
     const ReplayRecord& cam = R.camera[std::min(r, R.camera_count - 1)];
     put(*R.camera_actor, cam, 0, cam.y);
+    // The view may be laid out anew while the scene plays (the layout
+    // buttons, F5 / F6): the picture keeps its proportions.
+    R.camera_actor->camera.aspect = static_cast<float>(g_view_width) / static_cast<float>(g_view_height);
     for (int k = 0; k < kReplayCars; ++k) {
         if (!R.cars_taking_part[k] || R.car_counts[k] == 0) continue;
         // A path shorter than the scene holds its last record.
@@ -240,6 +243,11 @@ bool run_accident_scene_frame() {
     finish_accident_scene();
     call_service("race-simulation", g_race_simulation_calls.switch_race_clocks, "switch_race_clocks", 1);
     return false;
+}
+
+void set_detail_after_accident_scene(int32_t level) {
+    if (R.lent) R.saved_detail = std::clamp(level, 0, 2);
+    else set_detail_level(level);
 }
 
 void finish_accident_scene() {

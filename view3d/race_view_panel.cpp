@@ -106,7 +106,7 @@ void close_race_view_panel() {
 }
 
 void set_view_detail(int32_t level) {
-    set_detail_level(level);
+    set_detail_after_accident_scene(level);
     forget_view_picture();
 }
 
