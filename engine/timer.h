@@ -9,7 +9,7 @@ extern int32_t& g_timer_busy;         // re-entry guard; online help opens its p
 extern int32_t& g_tick_wanted;        // armed by a waiting loop
 extern int32_t& g_tick;               // raised by the timer when armed
 extern int32_t& g_tick_count;         // 100 Hz counter, wrapped by the frame housekeeping
-extern int32_t& g_anim_ticks;         // paces the busy cursor
+extern int32_t& g_anim_ticks;         // never wrapped: paces the busy cursor and the accident scene
 extern int32_t& g_turn_ticks;         // ticks toward the turn bar's next step
 extern int32_t& g_frames_this_second; // counted by some screen loops
 extern int32_t& g_frames_last_second; // snapshot once a second

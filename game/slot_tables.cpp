@@ -165,6 +165,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(RaceViewServices, set_corner_text),
         SLOT_NAME(RaceViewServices, check_accident),
         SLOT_NAME(RaceViewServices, run_accident_frame),
+        SLOT_NAME(RaceViewServices, finish_accident),
         SLOT_NAME(RaceViewServices, start_sound),
         SLOT_NAME(RaceViewServices, update_sound),
         SLOT_NAME(RaceViewServices, stop_sound),

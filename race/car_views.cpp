@@ -86,11 +86,16 @@ bool overtaking_state(int32_t s) { return s >= 3 && s <= 6; }
 float ease_curve(float t) { return static_cast<float>(3.0f * t * t - 2.0f * t * t * t); }
 
 void reset_car_view_states() {
-    for (int i = 0; i < kCarViewStates; ++i) {
-        CarViewState& v = g_car_view_states[i];
+    for (CarViewState& v : g_car_view_states) {
         v.state = 1;
         v.lateral_offset = 0.0f;
         v.target = -1;
+    }
+}
+
+void clear_car_view_states() {
+    reset_car_view_states();
+    for (CarViewState& v : g_car_view_states) {
         v.zone = -1;
         v.car_ahead = v.car_behind = -1;
         v.may_overtake = 1;

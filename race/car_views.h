@@ -16,8 +16,13 @@ extern int32_t g_overtaking_zone_count;
 
 // y(t) = 3t^2 - 2t^3 on 0..1.
 float ease_curve(float t);
-// Every car slot back to following with no offset; may overtake.
+// Every car slot back to following on the racing line (state 1, no offset,
+// no target): a view that opens shows no car caught beside the line. The
+// ring, the zones and the overtaking flags stay as the steps left them.
 void reset_car_view_states();
+// Every car slot as a new session finds it: following on the line, out of
+// the ring and any zone, free to overtake.
+void clear_car_view_states();
 void sort_cars_by_distance();
 void compute_car_gaps(int32_t n);
 bool may_overtake(int32_t n, int32_t ahead, int32_t behind);

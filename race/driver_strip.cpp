@@ -110,3 +110,13 @@ void driver_strip_target(int32_t offset, int32_t* slot, int32_t* car) {
     *slot = offset / 4;
     *car = offset % 4 < 2 ? 0 : 1;
 }
+
+int32_t driver_strip_car(int32_t offset) {
+    if (offset < 0 || offset >= kDriverStripHotspots) return -1;
+    int32_t slot = 0, k = 0;
+    driver_strip_target(offset, &slot, &k);
+    const int32_t team = g_player_team[slot + 1];
+    if (team < 1 || team > kTeamCount) return -1;
+    const int32_t car = g_teams[team].race_entries[k];
+    return car >= 0 && car < g_car_slot_count ? car : -1;
+}

@@ -17,3 +17,7 @@ void build_driver_buttons(int32_t variant);
 void set_driver_strip_hotspots(int32_t first);
 // The player slot 0..3 and car 0..1 a strip hotspot offset 0..15 stands for.
 void driver_strip_target(int32_t offset, int32_t* slot, int32_t* car);
+// The race entry a strip hotspot offset 0..15 of a game of several players
+// stands for: slot i is player id i + 1, whatever the turn order; -1 where
+// the slot's player has no team (he missed the race's start).
+int32_t driver_strip_car(int32_t offset);

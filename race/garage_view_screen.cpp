@@ -34,6 +34,7 @@
 #include "platform/scancodes.h"
 #include "platform/trace.h"
 #include "race/car_lap_update.h"
+#include "race/car_views.h"
 #include "race/driver_strip.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_layout.h"
@@ -538,13 +539,12 @@ void draw_garage_screen(int32_t n) {
         }
     make_area(kGarageAhead, kAheadButton);
     make_area(kGarageBehind, kBehindButton);
-    // The strip's blocks are the players' of a game of several: with one
-    // player the two photos are hotspots 12 and 13, and the blocks of
-    // missing players take no click.
+    // The strip's blocks are the players' of a game of several, by player
+    // id (a player without a team leaves his block empty, which follows
+    // nothing); with one player the two photos are hotspots 12 and 13.
     set_driver_strip_hotspots(kGarageFirstStrip);
     for (int32_t i = kGarageFirstStrip; i < kGarageFirstStrip + kDriverStripHotspots; ++i) make_click_area(screen_el(i), i);
-    const int32_t players = g_player_count > 1 ? std::min(g_player_count, 4) : 0;
-    set_hotspots_active(0, kGarageFirstStrip + 4 * players, kGarageFirstStrip + kDriverStripHotspots - 1);
+    if (g_player_count <= 1) set_hotspots_active(0, kGarageFirstStrip, kGarageFirstStrip + kDriverStripHotspots - 1);
     make_click_area(screen_el(kGarageViewHotspot), kGarageViewHotspot);
 
     garage_view_place_text(kGarageViewTimeOfDay, kTimeOfDayX, kClockY, kClockWidth);
@@ -583,6 +583,10 @@ void draw_garage_screen(int32_t n) {
 }
 
 void close_garage_screen() {
+    // An accident the screen has not played to its end is not lost: its
+    // cars leave the race now, and the race resolves the next one.
+    call_service("race-view", g_race_view_services.finish_accident, "finish_accident");
+    g_cutscene_shown = 0;
     g_session_clock_running = 0;
     g_session_clock_steps = 0;
     g_session_clock_ticks = 0;
@@ -825,12 +829,8 @@ void on_garage_click(ScreenElement* element, int32_t id) {
             }
             return;
         }
-        if (id >= kGarageFirstStrip && id < kGarageFirstStrip + kDriverStripHotspots) {
-            int32_t slot = 0, car = 0;
-            driver_strip_target(id - kGarageFirstStrip, &slot, &car);
-            const int32_t team = g_player_count <= 1 ? g_current_team : g_player_team[player_at_position(slot + 1)];
-            follow(own_team_car(team, car), id);
-        }
+        if (id >= kGarageFirstStrip && id < kGarageFirstStrip + kDriverStripHotspots)
+            follow(driver_strip_car(id - kGarageFirstStrip), id);
         return;
     }
     if (g_auto_camera) g_onboard_backward = 0;
@@ -842,8 +842,7 @@ void reset_garage_view_words() {
     g_garage_camera = 2;
     g_auto_camera = 1;
     g_onboard_backward = 0;
-    g_overhead_height = 60;
-    g_view_size_applied = 1;
+    g_saved_detail_level = 2;
     g_followed_row = 0;
     g_last_click_id = 0;
     g_remembered_number = 0;
@@ -857,6 +856,8 @@ namespace {
 void build_garage_view() {
     const int32_t element_count = g_screen_element_count;
     lift_turn_bar(true);
+    // No car is shown caught beside the line by an overtaking the view did not see.
+    reset_car_view_states();
     note_own_cars();
     g_last_row = g_test_session_flag ? 1 : 23;
     if (!valid_car(g_followed_car)) g_followed_car = valid_car(g_own_cars[0]) ? g_own_cars[0] : 0;

@@ -64,7 +64,10 @@ int32_t next_tv_camera(int32_t camera, int32_t last);
 int32_t take_clock_steps(int32_t& ticks, int32_t most);
 // The rectangle of the view's hotspot for the layout.
 void garage_view_hotspot(int32_t large, int32_t* x1, int32_t* y1, int32_t* x2, int32_t* y2);
-// The screen's words back to a new weekend's.
+// The screen's words as a new weekend starts them: the automatic cameras,
+// no row followed, the detail level back to high; the view size (F5 / F6)
+// and the overhead camera's height (Up / Down) are kept from weekend to
+// weekend.
 void reset_garage_view_words();
 
 // The file's own words back to their start-up values.

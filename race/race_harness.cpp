@@ -168,7 +168,7 @@ void start_harness_session(const HarnessSession& s) {
     // The overtaking zones of the track's scene, as a weekend takes them.
     g_overtaking_zone_count = 0;
     call_service("race-scene", g_race_scene_services.read_scene_zones, "read_scene_zones");
-    reset_car_view_states();
+    clear_car_view_states();
     g_player_count = s.human_team ? 1 : 0;
     g_human_player_count = g_player_count;
     for (int id = 1; id <= kMaxPlayers; ++id) g_player_team[id] = 0;

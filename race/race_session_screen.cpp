@@ -34,6 +34,7 @@
 #include "platform/platform.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
+#include "race/car_views.h"
 #include "race/driver_strip.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
@@ -79,6 +80,8 @@ struct RaceSessionScreenWords {
     int32_t session_3d_view = 0;
     int64_t session_frames = 0;
     int32_t session_last_frame_steps = 0;
+    // F4 pressed while a film plays: the films are switched when it ends.
+    int32_t films_key_kept = 0;
 };
 RaceSessionScreenWords g_race_session_screen_words;
 
@@ -371,6 +374,7 @@ void view_on() {
         std::snprintf(g_caption_text, sizeof g_caption_text, "3D view at the slowest speed");
         return;
     }
+    reset_car_view_states();
     show_map_panel(true);
     draw_session_view();
     plat::trace("session", "3d view on, car %d", g_followed_car);
@@ -585,9 +589,13 @@ void on_race_session_click(int32_t x, int32_t y, bool fresh) {
 }
 
 void toggle_overtaking_films() {
-    if (g_last_key != plat::key::F4) return;
-    g_last_key = 0;
-    if (!session_screen_in_race() || g_clip_running) return;
+    int32_t& kept = g_race_session_screen_words.films_key_kept;
+    if (g_last_key == plat::key::F4) {
+        g_last_key = 0;
+        if (session_screen_in_race()) kept = 1;
+    }
+    if (!kept || g_clip_running) return;
+    kept = 0;
     g_overtaking_films = !g_overtaking_films;
     std::snprintf(g_caption_text, sizeof g_caption_text, "%s",
                   g_overtaking_films ? "Overtaking film on" : "Overtaking film off");
@@ -689,13 +697,10 @@ int32_t race_session_pick_car(int32_t id) {
     }
     if (id < kRaceSessionFirstStripZone || id > kRaceSessionLastPickZone) return -1;
     const int32_t offset = id - kRaceSessionFirstStripZone;
-    int32_t slot = 0, k = offset;
-    if (g_player_count > 1) driver_strip_target(offset, &slot, &k);
-    else if (offset > 1) return -1;
-    // A strip place of a player without a team picks nothing.
-    const int32_t team = g_player_count > 1 ? g_player_team[slot + 1] : g_current_team;
-    if (team < 1 || team > kTeamCount) return -1;
-    const int32_t car = g_teams[team].race_entries[k];
+    if (g_player_count > 1) return driver_strip_car(offset);
+    // One player: the two photos are his cars.
+    if (offset > 1 || g_current_team < 1 || g_current_team > kTeamCount) return -1;
+    const int32_t car = g_teams[g_current_team].race_entries[offset];
     return car >= 0 && car < g_car_slot_count ? car : -1;
 }
 
@@ -712,6 +717,7 @@ void reset_race_session_words() {
     // The screen's own words: a leave or a drag left over from a session
     // that was quit must not end or steer the next one.
     g_session_screen_leave = 0;
+    g_race_session_screen_words.films_key_kept = 0;
     g_session_screen_held_frames = 0;
     g_dragging_knob = false;
     g_screen_shown = false;
@@ -758,6 +764,8 @@ void build_race_session_screen() {
     if (session_screen_in_race()) run_race_start_tasks();
 
     g_session_screen_was_pressed = g_left_pressed;
+    // A key kept for a film's end belongs to the visit it was pressed in.
+    g_race_session_screen_words.films_key_kept = 0;
     g_dragging_knob = false;
     g_clip_timer = 0;
     g_weekend_screen_request = WeekendState::None;

@@ -110,7 +110,7 @@ void reset_race_state() {
     reset_race_display_view();
     reset_pit_box_words();
     reset_race_session_words();
-    reset_car_view_states();
+    clear_car_view_states();
     reset_garage_view_words();
     reset_race_shown_words();
     reset_garage_view_screen_record();

@@ -212,6 +212,24 @@ TEST_F(GarageViewWeekend, ARaceWatchedInTheGarageFollowsCarsAndGoesBackToTheRace
     EXPECT_EQ(count_of(t, "race-evaluation race"), 1) << t;
 }
 
+// A new weekend keeps the view size (F5 / F6) and the overhead camera's
+// height (Up / Down) the player chose at an earlier one, and puts the
+// detail level (F1 to F3) back to high.
+TEST_F(GarageViewWeekend, ANewWeekendKeepsTheViewSizeAndHeightAndPutsTheDetailBackToHigh) {
+    g_view_size_applied = 3;
+    g_overhead_height = 42;
+    g_saved_detail_level = 0;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait_picture 0x6FFD28 20000\nwait 20\nquit\n", error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("picture 0x6FFD28"), std::string::npos) << t;
+    EXPECT_EQ(g_view_size_applied, 3);
+    EXPECT_EQ(g_overhead_height, 42);
+    EXPECT_EQ(g_saved_detail_level, 2);
+}
+
 // The small layout's texts seen at the garage view's frames: each text
 // element that reaches into the view's rectangle (with its bezel), where
 // the frame's picture covers it.

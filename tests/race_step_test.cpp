@@ -56,7 +56,7 @@ protected:
             g_result_order[i] = i;
         }
         for (CarViewState& v : g_car_view_states) std::memset(&v, 0, sizeof v);
-        reset_car_view_states();
+        clear_car_view_states();
         g_overtaking_zone_count = 0;
         g_session_kind = SessionKind::Race;
         g_weekend_session = 6;

@@ -23,6 +23,7 @@
 #include "view3d/race_view.h"
 #include "view3d/race_view_panel.h"
 #include "engine/palette.h"
+#include "world/race_view_services.h"
 #include "world/race_view_words.h"
 #include "world/world_tables.h"
 
@@ -68,6 +69,17 @@ protected:
         const std::string error = render_race_view_picture(rq, p);
         EXPECT_EQ(error, "");
         return p;
+    }
+    // A race on track 3 at the given detail, its clocks running, an accident
+    // of the cars given (-1 none) noted for the scene.
+    void note_accident(int32_t detail, int32_t first, int32_t second) {
+        view({.track = 3, .seconds = 30, .camera = 2});
+        set_detail_level(detail);
+        start_game_timer();
+        g_timer_paused = 0;
+        g_session_clock_running = 1;
+        g_accident_cars[0] = static_cast<int16_t>(first);
+        g_accident_cars[1] = static_cast<int16_t>(second);
     }
     std::unique_ptr<HeadlessPlatform> platform_;
 };
@@ -184,13 +196,7 @@ TEST_F(RaceViewTest, AClickOnACarGivesItsSlotAndTheSkyNone) {
 }
 
 TEST_F(RaceViewTest, TheAccidentSceneRunsInTheFrameCycleAndEndsWithTheCarsHidden) {
-    view({.track = 3, .seconds = 30, .camera = 2});
-    set_detail_level(1);
-    start_game_timer();
-    g_timer_paused = 0;
-    g_session_clock_running = 1;
-    g_accident_cars[0] = 3;
-    g_accident_cars[1] = 7;
+    note_accident(1, 3, 7);
     // The drivers named as wide as the editors let them be.
     for (const int32_t car : {3, 7}) {
         ASSERT_GE(g_car_slots[car].driver, 1);
@@ -246,6 +252,34 @@ TEST_F(RaceViewTest, TheAccidentSceneRunsInTheFrameCycleAndEndsWithTheCarsHidden
     EXPECT_EQ(k3d::search_actor(*track, "Camera01")->camera.field_of_view, 11466);
     render_race_view(2, 0, 60);
     EXPECT_GT(g_view_render_counts.triangles_drawn, 0) << "the live view again";
+}
+
+// What the garage's keys and buttons change while the scene plays shows
+// once it has ended: the detail level chosen (the scene keeps its own), and
+// a view laid out anew keeps the scene's picture in proportion.
+TEST_F(RaceViewTest, TheDetailChosenDuringTheAccidentSceneHoldsAfterItAndANewLayoutKeepsItsProportions) {
+    note_accident(2, 3, -1);
+    g_replay_pending = 1;
+    g_replay_path_number = 1;
+    int32_t frames = 0, detail_during = -1;
+    float aspect_after_layout = 0.0f;
+    while (run_accident_scene_frame() && frames < 2000) {
+        ++frames;
+        if (frames == 10) {
+            g_race_view_services.set_detail(1);
+            detail_during = g_race_scene.detail_level;
+            resize_race_view(480, 224, 0);
+        }
+        if (frames == 11) {
+            const k3d::Actor* camera = k3d::search_actor(*g_race_scene.world, "Camera01");
+            ASSERT_NE(camera, nullptr);
+            aspect_after_layout = camera->camera.aspect;
+        }
+        finish_frame();
+    }
+    EXPECT_EQ(detail_during, 0) << "the scene shows its own detail";
+    EXPECT_FLOAT_EQ(aspect_after_layout, 480.0f / 224.0f);
+    EXPECT_EQ(g_race_scene.detail_level, 1) << "the level chosen during the scene";
 }
 
 } // namespace

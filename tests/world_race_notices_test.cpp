@@ -1,6 +1,7 @@
 // The notices after a race: each full-screen picture with its palette stays
 // until a left click, the disqualification's box follows its picture, and
-// the flags are cleared afterwards.
+// the flags are cleared afterwards; in hot seat no turn bar is drawn over
+// the pictures.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -8,10 +9,17 @@
 #include <string>
 
 #include "content/resources.h"
+#include "engine/element_placement.h"
 #include "engine/fonts.h"
+#include "engine/sprite_sets.h"
 #include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine/video.h"
 #include "engine_input_support.h"
+#include "platform/display.h"
+#include "platform/platform.h"
 #include "platform/script.h"
+#include "world/hot_seat.h"
 #include "world/players.h"
 #include "world/race_evaluation.h"
 #include "world/world_database.h"
@@ -75,4 +83,37 @@ TEST(RaceNotices, EachPictureWaitsForItsClickAndTheBoxFollowsTheDisqualification
     EXPECT_GE(tick_of(trace, "palette " + hex(rsc::race_notice_points_palette)), 0);
     EXPECT_GE(tick_of(trace, "palette " + hex(rsc::race_notice_disqualification_palette)), 0);
     for (int32_t f = 0; f < kRaceNoticeFlags; ++f) EXPECT_EQ(g_race_notices[f], 0) << f;
+}
+
+// After a hot-seat weekend the notices come with the next player's turn:
+// the turn bar is not drawn over their pictures (the retirement's
+// chequered border along the bottom).
+TEST(RaceNotices, TheTurnBarStaysOffTheNoticePictures) {
+    InputScreen screen;
+    load_sprite_set(g_turn_bar_element, rsc::turn_bar, 0);
+    place_element(g_turn_bar_element, 100, 458, 1, 0);
+    g_hot_seat = 1;
+    g_players_left = 2;
+    g_turn_time_minutes = 0;   // a step every tick
+    g_race_notices[7] = 1;
+    // Half a second into the picture: the bottom rows as the picture has them.
+    int32_t rows_looked_at = 0, pixels_off_the_picture = 0;
+    std::string error;
+    const std::string script = "wait_picture " + hex(rsc::race_notice_retirement_picture) +
+                               "\nwait 60\nshot retirement_hot_seat.png\nclick 320 300\nwait 10\n";
+    ASSERT_TRUE(plat::script_parse(script, error)) << error;
+    plat::schedule_at(plat::now_ns() + 500'000'000, [&] {
+        const uint8_t* shown = plat::display_memory();
+        for (int32_t y = 440; y < 480; ++y, ++rows_looked_at)
+            for (int32_t x = 0; x < 640; ++x)
+                pixels_off_the_picture += shown[y * 640 + x] != g_background_buffer[y * 640 + x];
+    });
+    start_game_timer();
+    post_race_notices();
+    stop_game_timer();
+    EXPECT_EQ(rows_looked_at, 40);
+    EXPECT_EQ(pixels_off_the_picture, 0);
+    g_hot_seat = 0;
+    g_players_left = 1;
+    free_element_frames(g_turn_bar_element, 1);
 }

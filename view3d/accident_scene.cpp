@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "engine/timer.h"
 #include "kit3d/render.h"
 #include "kit3d/text.h"
+#include "platform/trace.h"
 #include "view3d/archive_files.h"
 #include "view3d/race_camera.h"
 #include "view3d/race_scene.h"
@@ -57,7 +59,7 @@ struct Replay {
     k3d::Actor* cars_taking_part[kReplayCars];
     bool was_shown[kReplayCars];
     int32_t saved_detail;
-    int32_t start_tick;
+    int32_t start_tick;   // of g_anim_ticks, which never wraps
     bool lent;      // the start got as far as lending the camera
     bool running;   // between start and end inside run_accident_scene_frame
 };
@@ -91,12 +93,15 @@ std::string driver_name(int32_t car, int32_t room) {
     return name;
 }
 
-// The crashed cars are out for the session and leave the scene.
+// The crashed cars are out for the session and leave the scene; the list
+// is free for the next accident.
 void retire_accident_cars() {
+    plat::trace("accident", "scene ends: cars %d %d out", g_accident_cars[0], g_accident_cars[1]);
     for (int16_t& a : g_accident_cars) {
         if (a >= 0 && a < kCarSlotCount) {
             CarSlot& c = g_car_slots[a];
             c.out = 1;
+            c.incident_kind = 0;
             c.speed = 0;
             c.gear = 1;
             hide_car_actor_3d(a);
@@ -166,17 +171,24 @@ bool start_accident_scene(int32_t camera_path) {
         std::unique_ptr<k3d::Actor> own = a->parent ? k3d::remove_actor(*a) : std::move(S.car_store[car]);
         R.cars_taking_part[k] = k3d::add_actor(*scenery, std::move(own));
     }
-    R.start_tick = g_tick_count;
+    // The tick count wraps at the music's period: the scene's own ticks are
+    // counted on the timer's counter that does not.
+    R.start_tick = g_anim_ticks;
+    plat::trace("accident", "scene starts: cars %d %d, camera path %d, %d records", g_accident_cars[0],
+                g_accident_cars[1], std::clamp(camera_path, 1, 3), g_replay_record_count);
     return true;
 }
 
 bool step_accident_scene() {
     if (!R.lent) return false;
     const int32_t n = g_replay_record_count;
-    const int32_t s = std::max(0, (g_tick_count - R.start_tick) / kReplayTicksPerRecord);
+    const int32_t s = std::max(0, (g_anim_ticks - R.start_tick) / kReplayTicksPerRecord);
     const int32_t r = std::min(s, n - 1);
     const ReplayRecord& cam = R.camera[std::min(r, R.camera_count - 1)];
     put(*R.camera_actor, cam, 0, cam.y);
+    // The view may be laid out anew while the scene plays (the layout
+    // buttons, F5 / F6): the picture keeps its proportions.
+    R.camera_actor->camera.aspect = static_cast<float>(g_view_width) / static_cast<float>(g_view_height);
     for (int k = 0; k < kReplayCars; ++k) {
         if (!R.cars_taking_part[k] || R.car_counts[k] == 0) continue;
         // A path shorter than the scene holds its last record.
@@ -228,13 +240,25 @@ bool run_accident_scene_frame() {
         R.running = start_accident_scene(g_replay_path_number);
     }
     if (R.running && step_accident_scene()) return true;
+    finish_accident_scene();
+    call_service("race-simulation", g_race_simulation_calls.switch_race_clocks, "switch_race_clocks", 1);
+    return false;
+}
+
+void set_detail_after_accident_scene(int32_t level) {
+    if (R.lent) R.saved_detail = std::clamp(level, 0, 2);
+    else set_detail_level(level);
+}
+
+void finish_accident_scene() {
+    const bool listed = g_replay_pending || R.running ||
+                        std::any_of(std::begin(g_accident_cars), std::end(g_accident_cars), [](int16_t a) { return a >= 0; });
+    if (!listed) return;
     end_accident_scene();
     R.running = false;
     g_replay_pending = 0;
     retire_accident_cars();
-    call_service("race-simulation", g_race_simulation_calls.switch_race_clocks, "switch_race_clocks", 1);
     if (S.built) select_race_camera(g_camera_number);
-    return false;
 }
 
 void reset_accident_scene_record() { g_accident_scene_record = AccidentSceneWords{}; }

@@ -36,6 +36,13 @@ void end_accident_scene();
 // camera is selected again. True while the scene shows.
 bool run_accident_scene_frame();
 bool accident_scene_running();
+// The detail level chosen while the scene plays is the one its end puts
+// back (the scene itself shows detail 0); otherwise it is set at once.
+void set_detail_after_accident_scene(int32_t level);
+// The accident is done with at once, played or not (the screen that shows
+// it closes): a running scene is ended, the listed cars are out and hidden
+// and the list is empty again. The race clocks are the caller's.
+void finish_accident_scene();
 
 // The file's words back to their start-up values.
 void reset_accident_scene_record();

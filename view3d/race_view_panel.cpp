@@ -95,13 +95,18 @@ int32_t run_accident_frame() {
     return 1;
 }
 
+void finish_accident() {
+    finish_accident_scene();
+    forget_view_picture();
+}
+
 void close_race_view_panel() {
     set_view_screen_palette(nullptr);
     forget_view_picture();
 }
 
 void set_view_detail(int32_t level) {
-    set_detail_level(level);
+    set_detail_after_accident_scene(level);
     forget_view_picture();
 }
 
@@ -155,6 +160,7 @@ void install_race_view_services() {
     s.set_corner_text = set_view_corner_text;
     s.check_accident = check_for_accident;
     s.run_accident_frame = run_accident_frame;
+    s.finish_accident = finish_accident;
     s.start_sound = load_race_sound_samples;
     s.update_sound = update_race_sound;
     s.stop_sound = stop_race_sound;

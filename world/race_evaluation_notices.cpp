@@ -16,7 +16,6 @@
 #include "engine/pictures.h"
 #include "engine/resources.h"
 #include "engine/timer.h"
-#include "engine/turn_bar.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "world/current_team.h"
@@ -53,14 +52,15 @@ bool wait_over() {
 // script that has run out quits). While overdue events are handled unseen,
 // when message boxes answer at once, the notice does not wait either. The
 // press is looked at after every event, not only at the ticks: a short
-// click between two ticks would otherwise be released unseen.
+// click between two ticks would otherwise be released unseen. The picture
+// is the whole screen: no turn bar is drawn over it; the bar moves on with
+// the frames of the screen that follows.
 void wait_for_left_click() {
     // The notice may come while a screen is being built, the timer paused.
     const int32_t paused = g_timer_paused;
     g_timer_paused = 0;
     g_left_pressed = 0;
     while (!wait_over()) {
-        run_turn_timer(1);
         g_tick_wanted = 1;
         while (!g_tick && !wait_over()) plat::pump();
         g_tick = 0;

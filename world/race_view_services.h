@@ -35,6 +35,9 @@ struct RaceViewServices {
     void (*check_accident)();
     // One frame of a pending or running accident cut-scene; 1 while it shows.
     int32_t (*run_accident_frame)();
+    // The screen with the view closes: an accident noted or playing is done
+    // with unplayed, its cars out of the race and the list free again.
+    void (*finish_accident)();
     // The race sound: its samples loaded, one frame for the followed car, all
     // channels stopped and the samples let go.
     void (*start_sound)();
