@@ -34,7 +34,6 @@ TestDriveChoices& g_test_drive = g_live_player.test_drive_settings;
 namespace {
 
 struct TestDriveWords {
-    int32_t test_days = 1;
     int32_t test_max_days = 1;
     int32_t test_cost_per_day = 0;
 };
@@ -42,7 +41,6 @@ TestDriveWords g_test_drive_record;
 
 } // namespace
 
-int32_t& g_test_days = g_test_drive_record.test_days;
 int32_t& g_test_max_days = g_test_drive_record.test_max_days;
 int32_t& g_test_cost_per_day = g_test_drive_record.test_cost_per_day;
 
@@ -208,9 +206,10 @@ int32_t book_test_drive() {
     if (several && crew == kTestCrewTeam) t->test_days_left -= g_test_days;
     const int64_t days_cost = int64_t{g_test_days} * g_test_cost_per_day;
     pay_money(g_current_team, std::min<int64_t>(days_cost, INT32_MAX), LedgerEntry::TestRunTransport);
-    // Fuel for the test track's laps, the fuel supplier paying his share.
-    const int32_t track = g_test_drive_track >= 1 && g_test_drive_track <= kTrackCount ? g_test_drive_track : 0;
-    int32_t fuel = (2 * (track ? g_tracks[track].laps : 0) + random_range(80, 120)) * kFuelPerUnit;
+    // The fuel is reckoned by the laps of the next race (wherever the test
+    // is driven), the fuel supplier paying his share.
+    const int32_t race = g_race_number >= 1 && g_race_number <= kTrackCount ? g_race_number : 0;
+    int32_t fuel = (2 * (race ? g_tracks[race].laps : 0) + random_range(80, 120)) * kFuelPerUnit;
     const int32_t share = compute_supplier_share(kSupplyFuel, fuel);
     spend_supplier_budget(kSupplyFuel, fuel);
     fuel -= share;

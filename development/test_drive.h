@@ -7,15 +7,16 @@
 
 #include "world/records/part_record.h"
 #include "world/records/screen_choices.h"
+#include "world/test_drive_state.h"   // g_test_drive_track, g_test_days
 
 constexpr int32_t kTestCrewTeam = 1;        // the player goes with the racing team
 constexpr int32_t kTestCrewDirector = 2;    // the technical director takes the cars
 constexpr int32_t kTargetHall = 3;
 constexpr int32_t kTargetRamp = 4;
 
-// The screen's words, in the player's record.
+// The screen's words, in the player's record (the track and the days with
+// the world's test-drive words).
 extern TestDriveChoices& g_test_drive;
-extern int32_t& g_test_days;
 extern int32_t& g_test_max_days;
 extern int32_t& g_test_cost_per_day;
 

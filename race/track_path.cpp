@@ -5,6 +5,7 @@
 
 #include "engine/utilities.h"
 #include "platform/files.h"
+#include "world/calendar_words.h"
 #include "world/data_files.h"
 #include "world/season.h"
 #include "world/weekend_state.h"
@@ -61,4 +62,8 @@ void load_track_path(int track) {
         fail_bad_data_file(kTrackPathFile, "record %d: %s; no race can run on it", track, error.c_str());
 }
 
-void load_track_data(int32_t) { load_track_path(g_test_run ? g_test_track : g_race_number); }
+void load_track_data(int32_t) {
+    load_track_path(g_test_run ? g_test_track : g_race_number);
+    // The team has arrived: the trip that brought it is no longer due.
+    g_trip_pending = 0;
+}
