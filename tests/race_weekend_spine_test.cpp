@@ -198,6 +198,19 @@ TEST_F(TestRunWays, TheTestEndsOnTheEveningOfItsLastBookedDay) {
     EXPECT_NE(trace().find(end), std::string::npos) << trace();
 }
 
+// The playing time running out at the test run's hub before the day's
+// session began ends the test day: its session is closed at once, nothing
+// driven, and the day passes (a one-day test is then over).
+TEST_F(TestRunWays, TheTimeUpBeforeTheSessionClosesTheTestDay) {
+    g_turn_signal = 1;
+    run_way("on_picture 0x26F754 40 376 230\nwait_picture 0x6FFD28 20000\nwait 300\nquit\n");
+    const std::string t = trace();
+    const size_t closed = t.find("garage session 1 ends at session time 0");
+    EXPECT_NE(closed, std::string::npos) << t;
+    EXPECT_EQ(t.find("garage session 1 begins"), std::string::npos) << t;
+    EXPECT_NE(t.find("event 12 ", closed), std::string::npos) << t;
+}
+
 // A test run has no overview: where a weekend's hub has the overview's
 // button in its bay, the test run's hub shows its bottom bar plain, each
 // row the colour the bar has left of its places.
