@@ -223,6 +223,19 @@ int32_t book_test_drive() {
     return 1;
 }
 
+void call_off_test_drive() {
+    if (!g_test_run || g_test_drive.crew != kTestCrewTeam) return;
+    for (int32_t slot = 1; slot < kCalendarSlots; ++slot) {
+        const CalendarEvent& e = g_calendar[slot];
+        if (e.due.year != kFreeCalendarYear && (e.kind == kTrainingTomorrowEvent || e.kind == kTestTrackOpensEvent))
+            remove_calendar_event(slot);
+    }
+    g_test_run = 0;
+    g_trip_pending = 0;
+    g_test_drive_state = 2;
+    plat::trace("test-drive", "called off: track %d days %d", g_test_drive_track, g_test_days);
+}
+
 int32_t travels_by_truck(int32_t race) { return compute_travel_cost(race) == kSameCountryDay ? 1 : 0; }
 
 void reset_test_drive_record() { g_test_drive_record = TestDriveWords{}; }
