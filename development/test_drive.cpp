@@ -123,8 +123,6 @@ int32_t limit_test_days_by_money(int32_t days, int32_t cost) {
     return money < 0 ? 1 : static_cast<int32_t>(money / cost);
 }
 
-int32_t is_test_run_in_progress() { return g_test_run && g_test_drive.crew == kTestCrewDirector ? 1 : 0; }
-
 void wear_part_on_test_drive(PartRecord& p) {
     const int64_t driven = int64_t{p.distance} + int64_t{random_range(300, 500)} * 1000;
     p.distance = static_cast<int32_t>(std::min<int64_t>(driven, std::max(p.life_distance, 0)));

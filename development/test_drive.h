@@ -9,8 +9,6 @@
 #include "world/records/screen_choices.h"
 #include "world/test_drive_state.h"   // g_test_drive_track, g_test_days
 
-constexpr int32_t kTestCrewTeam = 1;        // the player goes with the racing team
-constexpr int32_t kTestCrewDirector = 2;    // the technical director takes the cars
 constexpr int32_t kTargetHall = 3;
 constexpr int32_t kTargetRamp = 4;
 
@@ -37,8 +35,6 @@ void compute_test_max_days();
 // money / cost, 1 when the money is below 0.
 int32_t limit_test_days_by_money(int32_t days, int32_t cost);
 
-// 1 while the technical director has the cars away on a test.
-int32_t is_test_run_in_progress();
 // One part driven by the technical director's test: 300..500 km more, not
 // past its service life; its condition falls to what is left of the life
 // (0 for a part with no service life).
