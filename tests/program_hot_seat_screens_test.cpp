@@ -158,7 +158,7 @@ TEST(HotSeatScreens, TheWidestNamesKeepToTheirPlacesForEveryPlayer) {
     const std::vector<std::string> screens = {"ORGBUERO.HLP", "MELDUNG.HLP", "MELDUNG.HLP", "E27.HLP",      "ORGBUERO.HLP",
                                               "MELDUNG.HLP",  "MELDUNG.HLP", "VFAHRER.HLP", "LOCA1V.HLP",   "SPONSOR3.HLP",
                                               "AUTO.HLP",     "MHREQ.HLP",   "E55B.HLP",    "M12B.HLP",
-                                              "M12B.HLP"};
+                                              "M12.HLP"};
     std::vector<std::string> seen;
     for (const walk::Probe& p : probes) seen.push_back(p.name);
     EXPECT_EQ(seen, screens) << r.trace.substr(r.trace.size() > 6000 ? r.trace.size() - 6000 : 0);
