@@ -32,6 +32,7 @@
 #include "world/team_money.h"
 #include "world/test_drive_state.h"
 #include "world/transporter_words.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -162,6 +163,9 @@ int32_t depart_transporter() {
     end_location_screens();
     prepare_cars_for_departure();
     if (g_test_run) {
+        // The test run goes to the track the departing player booked: the
+        // weekend's word may hold another player's booking.
+        g_test_track = g_test_drive_track;
         load_track_preset(1, g_test_drive_track);
         g_game_state = kStateRaceWeekend;
         g_goto_screen = 1;

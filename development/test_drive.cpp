@@ -34,7 +34,6 @@ TestDriveChoices& g_test_drive = g_live_player.test_drive_settings;
 namespace {
 
 struct TestDriveWords {
-    int32_t test_days = 1;
     int32_t test_max_days = 1;
     int32_t test_cost_per_day = 0;
 };
@@ -42,7 +41,6 @@ TestDriveWords g_test_drive_record;
 
 } // namespace
 
-int32_t& g_test_days = g_test_drive_record.test_days;
 int32_t& g_test_max_days = g_test_drive_record.test_max_days;
 int32_t& g_test_cost_per_day = g_test_drive_record.test_cost_per_day;
 
@@ -125,8 +123,6 @@ int32_t limit_test_days_by_money(int32_t days, int32_t cost) {
     return money < 0 ? 1 : static_cast<int32_t>(money / cost);
 }
 
-int32_t is_test_run_in_progress() { return g_test_run && g_test_drive.crew == kTestCrewDirector ? 1 : 0; }
-
 void wear_part_on_test_drive(PartRecord& p) {
     const int64_t driven = int64_t{p.distance} + int64_t{random_range(300, 500)} * 1000;
     p.distance = static_cast<int32_t>(std::min<int64_t>(driven, std::max(p.life_distance, 0)));
@@ -208,9 +204,10 @@ int32_t book_test_drive() {
     if (several && crew == kTestCrewTeam) t->test_days_left -= g_test_days;
     const int64_t days_cost = int64_t{g_test_days} * g_test_cost_per_day;
     pay_money(g_current_team, std::min<int64_t>(days_cost, INT32_MAX), LedgerEntry::TestRunTransport);
-    // Fuel for the test track's laps, the fuel supplier paying his share.
-    const int32_t track = g_test_drive_track >= 1 && g_test_drive_track <= kTrackCount ? g_test_drive_track : 0;
-    int32_t fuel = (2 * (track ? g_tracks[track].laps : 0) + random_range(80, 120)) * kFuelPerUnit;
+    // The fuel is reckoned by the laps of the next race (wherever the test
+    // is driven), the fuel supplier paying his share.
+    const int32_t race = g_race_number >= 1 && g_race_number <= kTrackCount ? g_race_number : 0;
+    int32_t fuel = (2 * (race ? g_tracks[race].laps : 0) + random_range(80, 120)) * kFuelPerUnit;
     const int32_t share = compute_supplier_share(kSupplyFuel, fuel);
     spend_supplier_budget(kSupplyFuel, fuel);
     fuel -= share;
@@ -222,6 +219,19 @@ int32_t book_test_drive() {
     plat::trace("test-drive", "booked track %d days %d crew %d paid %lld fuel %d", g_test_drive_track, g_test_days,
                 crew, static_cast<long long>(days_cost), fuel);
     return 1;
+}
+
+void call_off_test_drive() {
+    if (!g_test_run || g_test_drive.crew != kTestCrewTeam) return;
+    for (int32_t slot = 1; slot < kCalendarSlots; ++slot) {
+        const CalendarEvent& e = g_calendar[slot];
+        if (e.due.year != kFreeCalendarYear && (e.kind == kTrainingTomorrowEvent || e.kind == kTestTrackOpensEvent))
+            remove_calendar_event(slot);
+    }
+    g_test_run = 0;
+    g_trip_pending = 0;
+    g_test_drive_state = 2;
+    plat::trace("test-drive", "called off: track %d days %d", g_test_drive_track, g_test_days);
 }
 
 int32_t travels_by_truck(int32_t race) { return compute_travel_cost(race) == kSameCountryDay ? 1 : 0; }

@@ -7,15 +7,14 @@
 
 #include "world/records/part_record.h"
 #include "world/records/screen_choices.h"
+#include "world/test_drive_state.h"   // g_test_drive_track, g_test_days
 
-constexpr int32_t kTestCrewTeam = 1;        // the player goes with the racing team
-constexpr int32_t kTestCrewDirector = 2;    // the technical director takes the cars
 constexpr int32_t kTargetHall = 3;
 constexpr int32_t kTargetRamp = 4;
 
-// The screen's words, in the player's record.
+// The screen's words, in the player's record (the track and the days with
+// the world's test-drive words).
 extern TestDriveChoices& g_test_drive;
-extern int32_t& g_test_days;
 extern int32_t& g_test_max_days;
 extern int32_t& g_test_cost_per_day;
 
@@ -36,8 +35,6 @@ void compute_test_max_days();
 // money / cost, 1 when the money is below 0.
 int32_t limit_test_days_by_money(int32_t days, int32_t cost);
 
-// 1 while the technical director has the cars away on a test.
-int32_t is_test_run_in_progress();
 // One part driven by the technical director's test: 300..500 km more, not
 // past its service life; its condition falls to what is left of the life
 // (0 for a part with no service life).
@@ -52,6 +49,12 @@ void use_test_tyre_sets();
 // changes nothing the booking does (the director's assembly and purchase
 // before the checks stay done). 1 when booked.
 int32_t book_test_drive();
+
+// A test the racing team booked is called off before its days: its events
+// off the calendar, no trip due (the race's comes with its own event),
+// booking possible again. Nothing is paid back. Nothing happens without
+// such a booking.
+void call_off_test_drive();
 
 // The racing team travels to race 1..17 by truck when the trip is within
 // the home test track's country (the departure's rule), else by jet.

@@ -16,6 +16,8 @@
 #include "engine/fonts.h"
 #include "engine/format.h"
 #include "engine/frame_cycle.h"
+#include "engine/help.h"
+#include "engine/help_variants.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"
@@ -71,6 +73,13 @@ DriveL::Box box(const T::Zone& z) { return {z.x1, z.y1, z.x2 - z.x1 + 1, z.y2 - 
 DriveL::Box card(int32_t t) { return {T::card_x(t), T::card_y(t), T::kCardWidth, T::kCardHeight}; }
 bool test_view() { return g_test_drive.view != 2; }
 bool bookable() { return g_test_drive_state != 0; }
+// A booked test keeps its track and its days until it is over, whatever
+// the screen shows meanwhile.
+bool test_booked() { return g_test_run != 0; }
+
+// The view's help page: the booking's in the TEST DRIVE view, the next
+// race's in the RACE view.
+void set_view_help() { g_test_drive_mode = test_view() ? 1 : 2; }
 
 bool card_open(int32_t t) {
     if (!test_view()) return t >= g_race_number;
@@ -123,7 +132,8 @@ void drive_repaint() {
     show_drive_pictures(race);
     if (test_view()) {
         write_text(kInkGold, 491, 174, "Test days");
-        std::snprintf(line, sizeof line, "%d of %d", g_test_days, g_test_max_days);
+        if (test_booked()) std::snprintf(line, sizeof line, "%d", g_test_days);
+        else std::snprintf(line, sizeof line, "%d of %d", g_test_days, g_test_max_days);
         write_text(kInkWhite, 493, 191, line);
         char money[kFormatBufferSize];
         money_text(money, int64_t{g_test_days} * g_test_cost_per_day);
@@ -196,9 +206,10 @@ void leave(int32_t target) {
 void build(uint32_t picture, int32_t /*elements*/) {
     open_workshop_fonts();
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);   // the date's
+    set_view_help();
     load_clean_picture(picture);
     if (g_test_drive_state == 2) g_test_drive_state = 1;
-    g_test_days = 1;
+    if (!test_booked()) g_test_days = 1;
     compute_test_max_days();
     if (g_test_drive_track < 1 || g_test_drive_track > kTrackCount) g_test_drive_track = 6;
     g_test_cost_per_day = test_cost_per_day(g_test_drive_track);
@@ -231,9 +242,10 @@ void close(uint32_t /*picture*/) {
 void on_click(ScreenElement* /*element*/, int32_t id) {
     const TeamRecord* team = current_team_record();
     if (id >= kTestDriveCardZone && id < kTestDriveCardZone + kTrackCount) {
+        // The test is booked on its track when it is booked (not by a look
+        // at a card afterwards).
         const int32_t t = id - kTestDriveCardZone + 1;
         if (test_view()) choose_track(t);
-        g_test_track = t;
     } else {
         switch (id) {
         case kTestDriveCloseZone:
@@ -245,8 +257,10 @@ void on_click(ScreenElement* /*element*/, int32_t id) {
         case kTestDriveTestViewZone:
         case kTestDriveRaceViewZone:
             g_test_drive.view = id == kTestDriveTestViewZone ? 1 : 2;
-            g_test_days = 1;
+            if (!test_booked()) g_test_days = 1;
             g_test_cost_per_day = test_cost_per_day(g_test_drive_track);
+            set_view_help();
+            reload_screen_help();
             break;
         case kTestDriveDaysUpZone:
             if (g_test_days >= g_test_max_days) break;
@@ -263,7 +277,7 @@ void on_click(ScreenElement* /*element*/, int32_t id) {
         case kTestDriveDateDayZone:
         case kTestDriveDateMonthZone:
             compute_test_max_days();
-            g_test_days = std::min(g_test_days, g_test_max_days);
+            if (!test_booked()) g_test_days = std::min(g_test_days, g_test_max_days);
             set_element_date(g_screen_elements[kTestDriveDate], g_date);
             break;
         case kTestDriveGoZone: leave(test_target(2)); return;
@@ -276,7 +290,7 @@ void on_click(ScreenElement* /*element*/, int32_t id) {
             break;
         case kTestDriveRealisticZone:
             g_test_drive.realistic = 1 - g_test_drive.realistic;
-            if (team) choose_track(team->home_test_track);
+            if (team && !test_booked()) choose_track(team->home_test_track);
             break;
         default: return;
         }

@@ -268,10 +268,11 @@ uint32_t view_picture(View v) {
 }
 
 // The race or test the trip goes to, 0 while none is due: a player whose
-// time ran out departs when his trip is due, as any other.
+// time ran out departs when his trip is due, as any other. A test the
+// technical director drives with the cars is no trip of the team's.
 int32_t g_forced_departure = 0;   // the turn's time is up: only the depart button leads on
 int32_t trip_track() {
-    if (!g_trip_pending) return 0;
+    if (!g_trip_pending || is_test_run_in_progress()) return 0;
     const int32_t t = g_test_run ? g_test_drive_track : g_race_number;
     return t >= 1 && t <= kTrackCount ? t : 0;
 }
@@ -1008,6 +1009,9 @@ void fade_in(uint32_t palette) {
 void force_departure() {
     g_turn_time_up = 0;
     g_forced_departure = 1;
+    // The departure that ends the turn goes to the race: a test the racing
+    // team booked has no turn left to be driven in.
+    call_off_test_drive();
     // The end of the turn ended the running screen: this one stays until
     // the team departs.
     g_screen_done = 0;

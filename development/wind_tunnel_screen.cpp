@@ -91,6 +91,10 @@ enum TunnelZone : int32_t {
 enum TunnelElement : int32_t { kTunnelWing = 23, kTunnelLamp = 25, kTunnelSuspension = 31, kTunnelFilm = 43 };
 
 int32_t g_film_ticks = -1;   // ticks of the test's film while it plays, -1 none
+// The room's run while it runs: the test's film holds the calendar and the
+// global checks (a turn's end among them) until it has played and the test
+// is booked; the turn timer runs on meanwhile.
+ScreenRun* g_tunnel_run = nullptr;
 int32_t g_tunnel_request = 0;
 int32_t g_tunnel_tested = 0;
 int32_t g_film_ready = 0;
@@ -221,10 +225,17 @@ int32_t warn_tunnel_car_incomplete() {
     return show_message_box("Warning:", line, "fully assembled.") != 0 ? 1 : 0;
 }
 
+void hold_checks_for_film(bool hold) {
+    if (g_tunnel_run == nullptr) return;
+    g_tunnel_run->holds_calendar = hold ? 1 : 0;
+    g_tunnel_run->holds_global_checks = hold ? 1 : 0;
+}
+
 // The test's film plays frame by frame in the room's frames; the result
 // comes when it has run out.
 void finish_tunnel_test() {
     g_film_ticks = -1;
+    hold_checks_for_film(false);
     stop_sample(kSoundSlot);
     const int32_t car = tunnel_car();
     award_tunnel_experience(0, car);
@@ -250,6 +261,7 @@ void start_tunnel_test() {
     g_tunnel_tested = 1;
     g_film_ticks = 0;
     if (!g_film_ready) finish_tunnel_test();
+    else hold_checks_for_film(true);
 }
 
 // While the film plays the room takes no click and keeps its right button
@@ -371,6 +383,7 @@ void show_tunnel(uint32_t picture) {
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::wind_tunnel_pal);
     g_film_ticks = -1;
+    hold_checks_for_film(false);
     build_tunnel(picture);
     press_site_nav_button(kWindTunnelScreen);
     reveal_site_room(kTunnelElements);
@@ -487,7 +500,10 @@ int32_t run_wind_tunnel_screen(uint32_t picture, int32_t /*code*/) {
     run.before_input = hold_tunnel_input;
     run.after_input = step_wind_tunnel;
     run.close = close_wind_tunnel;
+    ScreenRun* const outer = g_tunnel_run;
+    g_tunnel_run = &run;
     run_screen(run);
+    g_tunnel_run = outer;
     return 0;
 }
 
@@ -504,4 +520,5 @@ void reset_wind_tunnel_screen_words() {
     reset_to_zero(g_tunnel_picture);
     reset_to_zero(g_tunnel_request);
     reset_to_zero(g_tunnel_tested);
+    reset_to_zero(g_tunnel_run);
 }

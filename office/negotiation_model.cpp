@@ -6,6 +6,7 @@
 #include "engine/random.h"
 #include "world/players.h"
 #include "world/season.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 
 NegotiationState g_negotiation{};
@@ -148,8 +149,8 @@ void compute_driver_demand(NegotiationState& state, int32_t offered_seat) {
     else if (k <= 40) v = apply_factor(v, 0.85);
     else if (k <= 50) v = apply_factor(v, 0.9);
     else if (k <= 60) v = apply_factor(v, 0.95);
-    if (g_race_number > 1) {
-        const int32_t races = g_race_number - 1;
+    if (season_race_number() > 1) {
+        const int32_t races = season_race_number() - 1;
         const int32_t q = r.season_points / races;
         v = apply_factor(v, races * q * 3 * 0.001 + 1);
     }

@@ -16,6 +16,7 @@
 #include "world/players.h"
 #include "world/team_engineer.h"
 #include "world/team_money.h"
+#include "world/test_drive_state.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -208,7 +209,9 @@ int32_t find_test_slot(int32_t driver) {
     return 0;
 }
 
-bool test_run_in_progress() { return g_test_run != 0; }
+// The team's drivers and its technical director are away while the
+// director drives a test with the cars.
+bool test_run_in_progress() { return is_test_run_in_progress() != 0; }
 
 MarketRefusal check_driver_negotiation(int32_t d) {
     g_next_season_warned = 0;

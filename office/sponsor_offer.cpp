@@ -16,6 +16,7 @@
 #include "world/season.h"
 #include "world/players.h"
 #include "world/team_money.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 
 OfferState g_offer = {};
@@ -172,10 +173,12 @@ void conclude_sponsor_contract(int32_t sponsor) {
     s.period_months = count_months_to_season_end(seasons - (g_season_ended ? 1 : 0));
     int32_t year = g_date.year;
     int64_t payment = s.annual_amount;
-    if (g_race_number <= 1) {
+    // The races still to run of the season (during a test run, not its track's number).
+    const int32_t race = season_race_number();
+    if (race <= 1) {
         if (g_season_ended) ++year;
     } else {
-        payment = static_cast<int64_t>(s.annual_amount * (1.0 / 17.0) * (18 - g_race_number));
+        payment = static_cast<int64_t>(s.annual_amount * (1.0 / 17.0) * (18 - race));
     }
     // A renewal pays the season once: what the year already had is taken off.
     const int64_t had = g_offer.renewal && s.paid_year == year ? s.paid_amount : 0;

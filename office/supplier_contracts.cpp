@@ -19,6 +19,7 @@
 #include "world/players.h"
 #include "world/season.h"
 #include "world/team_money.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 
 SupplierScreenState g_supplier = {};
@@ -125,7 +126,7 @@ void clamp_points(PointsPromise& p) {
 } // namespace
 
 bool step_promised_races(PointsPromise& p, int32_t step) {
-    if (step > 0 ? g_race_number + p.races - 1 >= kLastRace : p.races <= 1) return false;
+    if (step > 0 ? season_race_number() + p.races - 1 >= kLastRace : p.races <= 1) return false;
     p.races += step > 0 ? 1 : -1;
     clamp_points(p);
     return true;

@@ -16,6 +16,9 @@ struct CarScreenLoop {
     void (*frame)();                     // once a frame, after the housekeeping
     void (*close)();
     int32_t* done;                       // the screen's own done flag, cleared at the start
+    // 1: calendar events and the global checks wait until the screen ends
+    // (the compound choice opened from a running session's pits).
+    int32_t holds_checks = 0;
 };
 
 int32_t run_car_screen_loop(const CarScreenLoop& screen, uint32_t picture);

@@ -2,6 +2,7 @@
 
 #include "engine/screen_codes.h"
 #include "engine/game_link.h"
+#include "race/garage_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/pit_crew.h"
 #include "world/calendar_events.h"
@@ -68,10 +69,21 @@ namespace {
 constexpr int32_t kTurnEndStep = kWeekendOverviewScreen;   // the weekend hub's step that hands the turn on
 
 // A turn's playing time ran out at the race weekend: a session that has
-// begun ends, and the weekend's next step hands the turn on.
+// begun ends, and the weekend's next step hands the turn on. A test day
+// whose session has not begun is over as well: its session counts as begun
+// and ended at once, on the "GARAGE" screen's way out, which ends the day.
 void end_weekend_turn_time() {
     plat::trace("race-weekend", "turn time up");
     if (g_test_run == 0) g_hub_auto_request = kTurnEndStep;
+    if (g_test_run != 0 && !g_test_session_flag) {
+        plat::trace("race-weekend", "test day closed");
+        g_weekend_day_start = 0;
+        g_test_track_open = 1;
+        g_test_session_flag = 1;
+        g_session_started = 1;
+        g_garage_session_live = 1;
+        set_weekend_state(WeekendState::GarageSession);
+    }
     if (g_session_started) g_session_over = 1;
 }
 

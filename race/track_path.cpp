@@ -12,6 +12,7 @@
 #include "engine/utilities.h"
 #include "platform/files.h"
 #include "race/track_map_trace.h"
+#include "world/calendar_words.h"
 #include "world/data_files.h"
 #include "world/season.h"
 #include "world/weekend_state.h"
@@ -159,4 +160,8 @@ void load_track_path(int track) {
     say_picture_fixes(fixes);
 }
 
-void load_track_data(int32_t) { load_track_path(g_test_run ? g_test_track : g_race_number); }
+void load_track_data(int32_t) {
+    load_track_path(g_test_run ? g_test_track : g_race_number);
+    // The team has arrived: the trip that brought it is no longer due.
+    g_trip_pending = 0;
+}

@@ -29,7 +29,8 @@ bool read_track_path(std::span<const uint8_t> record, int track, TrackPathRecord
 void load_track_path(int track);
 
 // The weekend's track, loaded at the weekend's start: the test track in a
-// test run, else that of race g_race_number. The argument is not used.
+// test run, else that of race g_race_number; the trip is then no longer
+// due (g_trip_pending cleared). The argument is not used.
 void load_track_data(int32_t unused);
 // Start-up: the track file is there, of its size, and every track in it
 // can be raced; else the start ends with one line naming the file and the

@@ -157,9 +157,9 @@ void tyre_compound_screen_close() {
     free_all_screen_element_frames();
 }
 
-void run_tyre_compound_frames(uint32_t picture, int32_t action) {
+void run_tyre_compound_frames(uint32_t picture, int32_t action, int32_t holds_checks) {
     const CarScreenLoop screen = {action, "tyre compounds", rsc::common_office_palette, kElements, tyre_compound_screen,
-                                  step_compound_screen, tyre_compound_screen_close, &g_compound_done};
+                                  step_compound_screen, tyre_compound_screen_close, &g_compound_done, holds_checks};
     run_car_screen_loop(screen, picture);
 }
 

@@ -8,7 +8,8 @@ constexpr int32_t kTyreCompoundElements = 9;
 
 // The screen in the engine's frame cycle, under the office palette; returns
 // when it is done.
-void run_tyre_compound_frames(uint32_t picture, int32_t action);
+// holds_checks 1: the events and the global checks wait until it ends.
+void run_tyre_compound_frames(uint32_t picture, int32_t action, int32_t holds_checks = 0);
 void tyre_compound_screen(uint32_t picture);
 // The screen's controls: OK, then entry 1's and entry 2's two select buttons.
 enum CompoundZone : int32_t { kCompoundOkZone = 1, kCompoundFirstSelectZone = 2 };   // selects 2..5

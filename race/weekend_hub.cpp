@@ -57,6 +57,7 @@
 #include "world/players.h"
 #include "world/season.h"
 #include "screens/screen_runners.h"
+#include "world/test_drive_state.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 
@@ -150,9 +151,8 @@ uint32_t telemetry_picture() {
     }
 }
 
-// The test days of the booking: one until the test-drive booking, which
-// will say how many, exists (the team's test_days_left is its year's allowance).
-int32_t booked_test_days() { return 1; }
+// The days the player booked and paid for (at least one).
+int32_t booked_test_days() { return std::max(g_test_days, 1); }
 
 void finish_hub() {
     g_weekend_hub_done = 1;

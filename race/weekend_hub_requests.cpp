@@ -99,7 +99,9 @@ int32_t run_tyre_compound_screen(int32_t mode, uint32_t picture, int32_t action)
         g_palette_replaced = 1;
         return 0;
     }
-    run_tyre_compound_frames(picture, action);
+    // From the pit box or the pit wall: a turn's end waits until the player
+    // is back there, whose loop then ends.
+    run_tyre_compound_frames(picture, action, 1);
     set_weekend_state(mode == 2 ? WeekendState::PitBox : WeekendState::PitWall);
     return 0;
 }

@@ -241,6 +241,7 @@ void close_race_weekend() {
     if (!test_run) g_missed_race_count = 0;
     g_weekend_clock_hold = 0;
     g_race_number = g_weekend_saved_race;
+    g_weekend_saved_race = 0;
     call_service("race-scene", g_race_scene_services.teardown_race_scene, "teardown_race_scene");
 
     if (g_weekend_over) {

@@ -25,7 +25,6 @@ struct WeekendWords {
     int32_t telemetry_fresh = 1;
     int32_t workshop_code = 104;
     int32_t garage_session_request = 0;
-    int32_t weekend_saved_race = 1;
     int32_t weekend_saved_players = 1;
     int32_t skip_session_pending = 0;
     int32_t too_few_qualified = 0;
@@ -57,7 +56,6 @@ int32_t& g_palette_replaced = g_weekend_words_record.palette_replaced;
 int32_t& g_telemetry_fresh = g_weekend_words_record.telemetry_fresh;
 int32_t& g_workshop_code = g_weekend_words_record.workshop_code;
 int32_t& g_garage_session_request = g_weekend_words_record.garage_session_request;
-int32_t& g_weekend_saved_race = g_weekend_words_record.weekend_saved_race;
 int32_t& g_weekend_saved_players = g_weekend_words_record.weekend_saved_players;
 int32_t& g_skip_session_pending = g_weekend_words_record.skip_session_pending;
 int32_t& g_too_few_qualified = g_weekend_words_record.too_few_qualified;

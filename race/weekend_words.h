@@ -32,8 +32,7 @@ extern int32_t& g_palette_replaced;       // a sub-screen replaced the palette: 
 extern int32_t& g_telemetry_fresh;        // the next telemetry screen is entered from outside
 extern int32_t& g_workshop_code;          // screen code of the weekend workshop (104 or 105)
 extern int32_t& g_garage_session_request; // the "GARAGE" screen starts its session on entry
-extern int32_t& g_weekend_saved_race;     // race number and player count on entry
-extern int32_t& g_weekend_saved_players;
+extern int32_t& g_weekend_saved_players;  // the player count on entry (the race number: world/weekend_state.h)
 
 // The weekend overview and the session start (per player: the skip flags and
 // the lock live in the player's block).

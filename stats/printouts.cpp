@@ -16,6 +16,7 @@
 #include "world/game_clock.h"
 #include "world/season.h"
 #include "world/season_end.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "engine/state_reset.h"
 #include "engine/text_styles.h"
@@ -413,7 +414,8 @@ int32_t chart_race_x(int32_t c) { return c <= 1 ? 175 : 185 + 18 * (c - 2); }
 int32_t chart_race_limit(const SeasonHistory& record) {
     // A finished season draws its last race too.
     if (record.year != g_date.year || g_season_ended != 0) return races_of(record) + 1;
-    return std::clamp(g_race_number, 1, kHistoryRaces + 1);
+    // During a test run, the season's race its track stands in for.
+    return std::clamp(season_race_number(), 1, kHistoryRaces + 1);
 }
 
 std::vector<TeamStatBlock> read_team_stat_blocks() {

@@ -5,11 +5,27 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include "content/resources.h"
 #include "development/car_workshop.h"
+#include "development/screens.h"
 #include "development/test_drive.h"
+#include "development/test_drive_layout.h"
 #include "development/transporter_loading.h"
+#include "editors_support.h"
+#include "engine/game_link.h"
 #include "engine/random.h"
+#include "engine/screen_codes.h"
+#include "engine/screen_probe.h"
+#include "engine/timer.h"
+#include "engine_input_support.h"
+#include "platform/platform.h"
+#include "platform/script.h"
+#include "screens/hub_runner.h"
+#include "screens/location_loops.h"
+#include "screens/screen_runners.h"
 #include "world/calendar.h"
 #include "world/calendar_words.h"
 #include "world/game_clock.h"
@@ -24,6 +40,9 @@
 #include "world/transporter_words.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
+#include "world/locations.h"
+#include "world/hub_words.h"
+#include "world_game_support.h"
 
 namespace {
 
@@ -156,6 +175,10 @@ TEST_F(TestDrive, TheMoneyLimitsTheDays) {
 }
 
 TEST_F(TestDrive, TheRacingTeamsBookingPostsTheTestDaysAndPays) {
+    // Laps far enough apart that the fuel tells the two tracks apart.
+    const int32_t laps[2] = {g_tracks[3].laps, g_tracks[6].laps};
+    g_tracks[3].laps = 40;
+    g_tracks[6].laps = 80;
     g_test_drive_track = 6;
     g_test_days = 3;
     g_test_cost_per_day = test_cost_per_day(6);
@@ -174,8 +197,9 @@ TEST_F(TestDrive, TheRacingTeamsBookingPostsTheTestDaysAndPays) {
     EXPECT_EQ(events[0], std::make_pair(13, 24 + 6));
     EXPECT_EQ(events[1], std::make_pair(11, 48));
     EXPECT_EQ(g_ledger[4], 3 * 200'000);
-    EXPECT_GE(g_ledger[28], (2 * g_tracks[6].laps + 80) * 200);
-    EXPECT_LE(g_ledger[28], (2 * g_tracks[6].laps + 120) * 200);
+    // The fuel goes by the next race's laps (race 3), not the test track's.
+    EXPECT_GE(g_ledger[28], (2 * g_tracks[3].laps + 80) * 200);
+    EXPECT_LE(g_ledger[28], (2 * g_tracks[3].laps + 120) * 200);
     EXPECT_EQ(g_teams[kDriveTeam].money, 5'000'000 - g_ledger[4] - g_ledger[28]);
     EXPECT_EQ(g_test_run, 1);
     EXPECT_EQ(g_test_track, 6);
@@ -183,6 +207,8 @@ TEST_F(TestDrive, TheRacingTeamsBookingPostsTheTestDaysAndPays) {
     EXPECT_EQ(g_trip_pending, 1);
     EXPECT_EQ(is_test_run_in_progress(), 0) << "the cars wait for the departure";
     EXPECT_EQ(g_teams[kDriveTeam].test_days_left, 2) << "one player: the days are not counted";
+    g_tracks[3].laps = laps[0];
+    g_tracks[6].laps = laps[1];
 }
 
 TEST_F(TestDrive, RefusedBookingsPayNothing) {
@@ -317,6 +343,84 @@ TEST_F(TestDrive, ADirectorsBookingIsLoadedByHimOnlyWhenPurchasingIsDelegated) {
     g_car_setups[kDrivePlayer][1] = setups[0];
     g_car_setups[kDrivePlayer][2] = setups[1];
     std::copy(std::begin(stock), std::end(stock), g_tyre_stock);
+}
+
+} // namespace
+
+namespace {
+
+namespace TDL = test_drive_layout;
+
+// The test-drive screen run in the engine's frame cycle over a new game of
+// team 9, race 1 ahead.
+struct TestDriveScreen : InputScreen {
+    TestDriveScreen() {
+        random_seed(23);
+        start_new_world({9});
+        start_editors_engine();
+        install_development_screens();
+        g_game_link.on_click = dispatch_site_command;
+        g_hub_build_callback = nullptr;
+        g_hub_leave_callback = nullptr;
+        g_active_leave_flag = nullptr;
+        g_location_mode = kAtDevelopmentSite;
+        g_sub_screen_open = 0;
+        plat::set_script_probe(trace_screen_probe);
+    }
+    ~TestDriveScreen() {
+        stop_game_timer();
+        reset_screen_runners();
+        clear_calendar();
+        g_test_run = 0;
+        g_trip_pending = 0;
+        g_game_state = 0;
+    }
+    void run(const std::string& steps) {
+        std::string error;
+        // A press that closed the screen before (the booking's) is let go first.
+        ASSERT_TRUE(plat::script_parse("up left\nwait_picture 0xD59E67\nwait 20\n" + steps, error)) << error;
+        run_location_screen(HubScreen::test_drive, rsc::test_drive_picture, kSiteTestDriveScreen);
+    }
+    std::string trace() const { return platform.trace_text(); }
+    // The help files the probes found, in order.
+    std::vector<std::string> help_shown() const {
+        std::vector<std::string> out;
+        const std::string t = trace(), key = " probe screen ";
+        for (size_t at = t.find(key); at != std::string::npos; at = t.find(key, at + 1))
+            out.push_back(t.substr(at + key.size(), t.find(' ', at + key.size()) - at - key.size()));
+        return out;
+    }
+};
+
+std::string zone_click(const TDL::Zone& z) {
+    return "click " + std::to_string((z.x1 + z.x2) / 2) + " " + std::to_string((z.y1 + z.y2) / 2) + "\nwait 10\n";
+}
+std::string card_click(int32_t track) {
+    return "click " + std::to_string(TDL::card_x(track) + TDL::kCardWidth / 2) + " " +
+           std::to_string(TDL::card_y(track) + TDL::kCardHeight / 2) + "\nwait 10\n";
+}
+
+// Each view has its help page, taken again at every switch; a booked test
+// keeps its track and its days: a later look at the RACE view and its next
+// race's card, the realistic toggle and the screen's opening again change
+// neither.
+TEST(TestDriveScreenRun, EachViewHasItsHelpAndABookedTestKeepsItsTrackAndDays) {
+    TestDriveScreen s;
+    ASSERT_EQ(g_race_number, 1);
+    g_test_drive.realistic = 1;
+    const int32_t track = 8;   // a realistic ground away from home
+    ASSERT_NE(g_teams[9].home_test_track, track);
+    s.run("probe\n" + zone_click(TDL::kZones[24]) + "probe\n" + zone_click(TDL::kZones[4]) + card_click(track) +
+          zone_click(TDL::kZones[26]) + zone_click(TDL::kZones[26]) + zone_click(TDL::kZones[31]));
+    ASSERT_EQ(g_test_run, 1) << s.trace();
+    ASSERT_EQ(g_test_track, track);
+    ASSERT_EQ(g_test_days, 3);
+    s.run(zone_click(TDL::kZones[25]) + "probe\n" + card_click(1) + zone_click(TDL::kZones[32]) +
+          zone_click(TDL::kZones[24]) + "probe\n" + zone_click(TDL::kZones[1]));
+    EXPECT_EQ(g_test_track, track);
+    EXPECT_EQ(g_test_drive_track, track);
+    EXPECT_EQ(g_test_days, 3);
+    EXPECT_EQ(s.help_shown(), (std::vector<std::string>{"M12B.HLP", "M12.HLP", "M12B.HLP", "M12.HLP"})) << s.trace();
 }
 
 } // namespace

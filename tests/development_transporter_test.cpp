@@ -32,7 +32,9 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/regulations.h"
+#include "world/test_drive_state.h"
 #include "world/transporter_words.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "program_run_support.h"
 #include "test_support.h"
@@ -482,6 +484,22 @@ TEST_F(TransporterDeparture, TheFirstOfTwoPlayersHandsTheTurnOn) {
     load_for_race();
     EXPECT_EQ(depart_transporter(), 1);
     EXPECT_EQ(g_game_state, kStateRaceWeekend);
+}
+
+// A test run departs for the track its player booked, whatever another
+// player's booking left in the weekend's word.
+TEST_F(TransporterDeparture, ATestRunGoesToTheTrackItsPlayerBooked) {
+    start_one_player_world(9);
+    compute_transporter_capacity();
+    load_for_race();
+    g_test_run = 1;
+    g_test_drive_track = 8;
+    g_test_track = 11;
+    g_game_state = kStateDevelopmentSite;
+    EXPECT_EQ(depart_transporter(), 1);
+    EXPECT_EQ(g_game_state, kStateRaceWeekend);
+    EXPECT_EQ(g_test_track, 8);
+    g_test_run = 0;
 }
 
 // The ramp goes on answering its buttons after the loading requester has

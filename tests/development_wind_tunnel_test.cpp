@@ -9,9 +9,29 @@
 #include <iterator>
 #include <memory>
 
+#include <string>
+
+#include "content/resources.h"
 #include "development/car_workshop.h"
+#include "development/screens.h"
 #include "development/wind_tunnel.h"
+#include "development/wind_tunnel_layout.h"
+#include "editors_support.h"
+#include "engine/game_link.h"
+#include "engine/global_sprites.h"
 #include "engine/random.h"
+#include "engine/screen_codes.h"
+#include "engine/timer.h"
+#include "engine/turn_bar.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
+#include "screens/hub_runner.h"
+#include "screens/location_loops.h"
+#include "screens/screen_runners.h"
+#include "world/calendar.h"
+#include "world/hot_seat.h"
+#include "world/hub_words.h"
+#include "world/locations.h"
 #include "test_support.h"
 #include "world/player_blocks.h"
 #include "world/records/player_state.h"
@@ -296,6 +316,53 @@ TEST(TunnelSaveWords, ABlockWithWordsOutOfRangeIsRefused) {
         c.spoil(*spoilt);
         EXPECT_NE(check_player_block(*spoilt), nullptr) << c.what;
     }
+    g_game_state = 0;
+}
+
+} // namespace
+
+namespace {
+
+// A hot-seat turn whose time runs out while the tunnel's film plays: the
+// film plays to its end with the turn timer running, the test is measured,
+// booked and charged, and only then is the time up.
+TEST(WindTunnelRoom, ATimeUpDuringTheFilmWaitsForTheTestsResult) {
+    InputScreen screen;
+    random_seed(31);
+    start_new_world({9});
+    start_editors_engine();
+    install_development_screens();
+    g_game_link.on_click = dispatch_site_command;
+    g_hub_build_callback = nullptr;
+    g_hub_leave_callback = nullptr;
+    g_active_leave_flag = nullptr;
+    g_location_mode = kAtDevelopmentSite;
+    g_game_state = kStateDevelopmentSite;
+    g_sub_screen_open = 0;
+    // The turn's last steps: its time runs out a second or so after the room opened.
+    g_hot_seat = 1;
+    g_turn_time_minutes = 1;
+    place_turn_bar(kTurnBarSteps - 10, kTurnBarY);
+    const int32_t money = g_teams[9].money;
+    const wind_tunnel_layout::Rect& run = wind_tunnel_layout::kZones[7];
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("on_picture 0x26F754 40 376 230\nwait_picture 0x13492A8\nwait 20\nclick " +
+                                       std::to_string((run.x1 + run.x2) / 2) + " " + std::to_string((run.y1 + run.y2) / 2) +
+                                       "\nwait 600\n",
+                                   error))
+        << error;
+    run_location_screen(HubScreen::wind_tunnel, rsc::wind_tunnel_picture, kWindTunnelScreen);
+    stop_game_timer();
+    reset_screen_runners();
+    g_hot_seat = 0;
+    const std::string t = screen.platform.trace_text();
+    const size_t up = t.find("box 0x26F754 Playing time is up !");
+    const size_t tested = t.find("wind-tunnel test car ");
+    ASSERT_NE(up, std::string::npos) << t;
+    ASSERT_NE(tested, std::string::npos) << "the film was cut off\n" << t;
+    EXPECT_LT(tested, up) << t;
+    EXPECT_LT(g_teams[9].money, money) << "the test was charged";
+    clear_calendar();
     g_game_state = 0;
 }
 

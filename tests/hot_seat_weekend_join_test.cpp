@@ -366,6 +366,7 @@ TEST(HotSeatTurns, APlayerAddedDuringATestRunPlaysFromItsEnd) {
     ASSERT_NE(g_player_blocks[2], nullptr);
     EXPECT_EQ(g_player_blocks[2]->test_run, 0);
     EXPECT_EQ(g_player_blocks[2]->trip_pending, 0);
+    EXPECT_EQ(g_player_blocks[2]->race_number, 1) << "the season's race, not the test track";
     EXPECT_EQ(g_hot_seat, 1);
     EXPECT_EQ(count_of(t, "turn-card"), 0) << "the driver's turn goes on at the site";
 }

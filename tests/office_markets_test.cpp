@@ -19,6 +19,7 @@
 #include <strings.h>
 
 #include "content/resources.h"
+#include "development/test_drive.h"
 #include "editors_support.h"
 #include "engine/fades.h"
 #include "engine/game_link.h"
@@ -132,8 +133,12 @@ TEST(Markets, RefusalsComeInTheirOrderWithTheirWords) {
         const char* words;
     } cases[] = {
         {"nobody", [](int32_t, TeamRecord&, int32_t) {}, -2, MarketRefusal::nobody, "A driver has not been chosen. /  / "},
-        {"our drivers on a test run", [](int32_t, TeamRecord&, int32_t) { g_test_run = 1; }, -1, MarketRefusal::test_run,
-         "At the moment your drivers are / on a test run. / "},
+        {"our drivers on the technical director's test run",
+         [](int32_t, TeamRecord&, int32_t) {
+             g_test_run = 1;
+             g_test_drive.crew = kTestCrewDirector;
+         },
+         -1, MarketRefusal::test_run, "At the moment your drivers are / on a test run. / "},
         {"refusal mark", [](int32_t d, TeamRecord&, int32_t) { g_drivers[d].post_release = 2; }, 0,
          MarketRefusal::not_interested, " / is not interested / in a partnership."},
         {"13 months", [](int32_t d, TeamRecord&, int32_t) { g_drivers[d].team = 3; g_drivers[d].contract_months = 13; }, 0,
@@ -170,6 +175,7 @@ TEST(Markets, RefusalsComeInTheirOrderWithTheirWords) {
     const int32_t director = find_team_engineer(kMarketTeam, 5);
     ASSERT_GE(director, 1);
     g_test_run = 1;
+    g_test_drive.crew = kTestCrewDirector;
     EXPECT_EQ(check_engineer_negotiation(director), MarketRefusal::test_run);
     MarketRefusalLines l;
     market_refusal_lines(MarketRefusal::test_run, false, director, l);
@@ -178,6 +184,12 @@ TEST(Markets, RefusalsComeInTheirOrderWithTheirWords) {
     ASSERT_GE(mechanic, 1);
     EXPECT_NE(check_engineer_negotiation(mechanic), MarketRefusal::test_run);
     EXPECT_EQ(check_engineer_negotiation(0), MarketRefusal::nobody);
+    // A test the racing team books for itself keeps nobody back: its
+    // drivers and director are at home until its departure.
+    g_test_drive.crew = kTestCrewTeam;
+    EXPECT_NE(check_engineer_negotiation(director), MarketRefusal::test_run);
+    EXPECT_NE(check_driver_negotiation(other), MarketRefusal::test_run);
+    g_test_run = 0;
 }
 
 TEST(Markets, ListsFilterAndSortStably) {

@@ -8,6 +8,7 @@
 #include "office/negotiation_model.h"
 #include "world/players.h"
 #include "world/season.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -140,6 +141,14 @@ TEST_F(NegotiationModel, DemandWithoutFactorsIsTheBaseValueAndEachFactorApplies)
     g_race_number = 5;
     compute_driver_demand(g_negotiation, 1);
     EXPECT_EQ(g_negotiation.demand, 1'036'000);
+    // The same during a test run on track 12: the season is at race 5.
+    g_test_run = 1;
+    g_weekend_saved_race = 5;
+    g_race_number = 12;
+    compute_driver_demand(g_negotiation, 1);
+    EXPECT_EQ(g_negotiation.demand, 1'036'000);
+    g_test_run = 0;
+    g_weekend_saved_race = 0;
 }
 
 TEST_F(NegotiationModel, SeatAndTeamFactorsFollowThePresentCarAndStrength) {

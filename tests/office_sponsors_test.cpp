@@ -24,6 +24,7 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/season.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "world_game_support.h"
 
@@ -172,11 +173,13 @@ TEST(SponsorOffer, ASigningBooksTheFeeTheTermsAndTheFirstPayment) {
         const char* what;
         int32_t race, season_ended, month, period;
         int32_t paid, paid_year_offset, seasons;
+        int32_t test_track = 0;   // a test run on this track stands in the race number
     } cases[] = {
         {"before the first race", 1, 0, 3, 1, 15'000'000, 0, 1},
         {"before race 10: 8/17", 10, 0, 7, 2, 7'058'823, 0, 2},
         {"November adds a season", 17, 0, 11, 1, 882'352, 0, 2},
         {"after the season: next year's in full", 1, 1, 11, 1, 15'000'000, 1, 2},
+        {"at a test run on track 10 before the first race", 1, 0, 3, 1, 15'000'000, 0, 1, 10},
     };
     for (const Case& c : cases) {
         SponsorWorld w;
@@ -184,6 +187,11 @@ TEST(SponsorOffer, ASigningBooksTheFeeTheTermsAndTheFirstPayment) {
         g_sponsors[s].contract_state = 2;
         g_courted_sponsor = s;
         g_race_number = c.race;
+        if (c.test_track != 0) {
+            g_test_run = 1;
+            g_weekend_saved_race = c.race;
+            g_race_number = c.test_track;
+        }
         g_season_ended = c.season_ended;
         g_date.month = c.month;
         g_date.day = 1;
@@ -421,6 +429,16 @@ TEST(SupplierTerms, ThePointsPromiseGradesAgainstTheLevel) {
     EXPECT_EQ(p.points, 48);
     EXPECT_TRUE(step_promised_races(p, -1));
     EXPECT_EQ(p.points, 32);
+    // During a test run on track 3 the season is still at race 15.
+    g_test_run = 1;
+    g_weekend_saved_race = 15;
+    g_race_number = 3;
+    PointsPromise at_test = open_points_promise(r.level);
+    EXPECT_TRUE(step_promised_races(at_test, 1));
+    EXPECT_TRUE(step_promised_races(at_test, 1));
+    EXPECT_FALSE(step_promised_races(at_test, 1)) << "races 15, 16, 17";
+    g_test_run = 0;
+    g_weekend_saved_race = 0;
 }
 
 TEST(SupplierContracts, MaterialsSignAtOnceAndEngineContractsChangeTheEngine) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "development/test_drive_layout.h"
 #include "development/transporter_layout.h"
 #include "engine/global_sprites.h"
 #include "office/fax_inbox_layout.h"
@@ -157,7 +158,7 @@ TEST(HotSeatScreens, TheWidestNamesKeepToTheirPlacesForEveryPlayer) {
     const std::vector<std::string> screens = {"ORGBUERO.HLP", "MELDUNG.HLP", "MELDUNG.HLP", "E27.HLP",      "ORGBUERO.HLP",
                                               "MELDUNG.HLP",  "MELDUNG.HLP", "VFAHRER.HLP", "LOCA1V.HLP",   "SPONSOR3.HLP",
                                               "AUTO.HLP",     "MHREQ.HLP",   "E55B.HLP",    "M12B.HLP",
-                                              "M12B.HLP"};
+                                              "M12.HLP"};
     std::vector<std::string> seen;
     for (const walk::Probe& p : probes) seen.push_back(p.name);
     EXPECT_EQ(seen, screens) << r.trace.substr(r.trace.size() > 6000 ? r.trace.size() - 6000 : 0);
@@ -209,4 +210,40 @@ TEST(HotSeatScreens, APlayerWhoseTimeRanOutBeforeHisTripMovesHisDateAndDeparts) 
     EXPECT_EQ(r.trace.find("departure race", departure + 1), std::string::npos);
     EXPECT_NE(r.trace.find("turn-card 2", departure), std::string::npos) << r.trace.substr(departure);
     EXPECT_EQ(r.trace.find("You have missed the start."), std::string::npos);
+}
+
+// The same with a test drive booked for his racing team: the time running
+// out calls the test off (its days are no trip for a turn that has ended),
+// so the loading shows no trip due until the race's; his departure goes to
+// the race and hands the turn on, as any other time-up's.
+TEST(HotSeatScreens, APlayerWhoseTimeRanOutWithATestBookedDepartsForTheRace) {
+    namespace T = test_drive_layout;
+    auto zone = [](const T::Zone& z) {
+        return "click " + std::to_string((z.x1 + z.x2) / 2) + " " + std::to_string((z.y1 + z.y2) / 2) + "\nwait 20\n";
+    };
+    Program program;
+    std::string script = hot_seat_game_script() + "click 400 458\nwait_picture 0x2E6694\nwait 50\n" +
+                         // The test drive booked at his home track; the booking leads to the ramp.
+                         "click 272 421\nwait_picture 0xD59E67\nwait 40\n" + zone(T::kZones[24]) + zone(T::kZones[4]) +
+                         zone(T::kZones[31]) + "wait_picture 0x6BABBC\nwait 30\n" +
+                         "wait_picture 0x26F754 40000\nwait 30\nclick 376 230\nwait_picture 0x1490D24\nwait 60\n"
+                         "click 372 417\nwait 30\nprobe\n"
+                         "on_picture 0x26F754 30 376 230\n";
+    for (int m = 0; m < 3; ++m) script += "click 470 27\nwait 60\n";
+    script += "on_picture 0x26F754 off\nprobe\nclick 372 417\nwait_picture 0xA76D4D 2000\nwait 30\nquit\n";
+    const ProgramRun r = program.run(script, "NOVIDEO --max-ticks 200000", "time-up-with-test");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace.substr(r.trace.size() > 4000 ? r.trace.size() - 4000 : 0);
+    ASSERT_NE(r.trace.find(" test-drive booked track "), std::string::npos) << r.trace;
+    const size_t up = r.trace.find("box 0x26F754 Playing time is up !");
+    ASSERT_NE(up, std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find(" test-drive called off", up), std::string::npos) << r.trace.substr(up);
+    EXPECT_EQ(r.trace.find("departure test run"), std::string::npos) << r.trace.substr(up);
+    const std::vector<walk::Probe> probes = walk::read_probes(r.trace);
+    ASSERT_EQ(probes.size(), 2u);
+    for (const walk::Probe& p : probes) EXPECT_EQ(p.name, "ABFREQ.HLP") << "the loading stays until the departure";
+    const size_t departure = r.trace.find("departure race 1 ");
+    ASSERT_NE(departure, std::string::npos) << r.trace.substr(up);
+    EXPECT_LT(r.trace.find("probe screen ABFREQ.HLP"), departure) << "Depart left before the race's trip was due";
+    EXPECT_NE(r.trace.find("turn-card 2", departure), std::string::npos) << r.trace.substr(departure);
+    EXPECT_EQ(r.trace.find("Training has been cancelled."), std::string::npos);
 }

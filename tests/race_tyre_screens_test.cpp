@@ -21,6 +21,7 @@
 #include "race/sim_words.h"
 #include "race/tyre_compound_screen.h"
 #include "race/tyre_sets_screen.h"
+#include "race/weekend_hub_requests.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
 #include "world/car_usable.h"
@@ -119,6 +120,31 @@ TEST_F(TyreScreens, TheCompoundScreenSetsTheRaceCompound) {
     EXPECT_EQ(g_car_slots[first].race_compound, 3);
     EXPECT_EQ(g_car_slots[second].race_compound, 1);
 }
+
+// From the pit box or the pit wall the compound choice waits with the
+// global checks: a turn's time that ran out is up only back there, and the
+// choice is made and the screen closed by its own OK.
+struct TyreChoiceFromThePits : TyreScreens, ::testing::WithParamInterface<std::pair<int32_t, WeekendState>> {};
+
+TEST_P(TyreChoiceFromThePits, RunsNoGlobalCheck) {
+    const auto [mode, back] = GetParam();
+    g_game_state = kStateRaceWeekend;
+    give_sets(first, 1);
+    give_sets(second, 1);
+    g_turn_signal = 1;
+    g_time_up_handled = 0;
+    script("on_picture 0x26F754 20 376 230\nwait 30\nclick 400 222\nwait 3\nclick 440 285\nwait 10\n");
+    run_tyre_compound_screen(mode, rsc::tyre_choice_picture, 1227);
+    EXPECT_EQ(g_car_slots[first].race_compound, 3);
+    EXPECT_EQ(g_time_up_handled, 0);
+    EXPECT_EQ(g_turn_signal, 1);
+    EXPECT_EQ(g_weekend_state, back);
+    EXPECT_EQ(screen.platform.trace_text().find("Playing time is up"), std::string::npos);
+    g_turn_signal = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(PitBoxAndPitWall, TyreChoiceFromThePits,
+                         ::testing::Values(std::pair{2, WeekendState::PitBox}, std::pair{3, WeekendState::PitWall}));
 
 // In a weekend the garage's panel bar opens the set-up, the tyre panel its
 // tyre sets, and closing them goes back to the garage with the session live.

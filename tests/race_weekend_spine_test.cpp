@@ -38,6 +38,7 @@
 #include "world/players.h"
 #include "world/save_games.h"
 #include "world/season.h"
+#include "world/test_drive_state.h"
 #include "world/weekend_state.h"
 #include "world/world_tables.h"
 #include "world_game_support.h"
@@ -149,8 +150,9 @@ struct TestRunWays : WeekendSpine {
         std::vector<CarSlot> before(g_car_slots, g_car_slots + kTestRunSlots);
         const TeamRecord team_before = g_teams[kSpineTeam];
         const int32_t race = g_race_number;
-        // The booked day: the track opens tomorrow.
+        // The booked day: the track opens tomorrow; the booking made the trip due.
         book_test_run_tomorrow(3);
+        g_trip_pending = 1;
         g_game_state = kStateRaceWeekend;
         script(lines);
         run_race_weekend(WeekendState::Hub);
@@ -159,6 +161,7 @@ struct TestRunWays : WeekendSpine {
                               sizeof team_before.race_entries), 0);
         EXPECT_EQ(g_test_run, 0);
         EXPECT_EQ(g_race_number, race);
+        EXPECT_EQ(g_trip_pending, 0) << "the trip ended at the track: no race is due from the test";
         EXPECT_EQ(g_weekend_state, WeekendState::Hub);
         EXPECT_EQ(g_weekend_active, 0);
         EXPECT_EQ(spine_lines(trace(), "race-evaluation").size(), 0u);
@@ -181,6 +184,31 @@ TEST_F(TestRunWays, TheEndOfTheTestDays) {
     // today." answered yes.
     run_way(session + "click 160 2 right\nwait 40\nclick 376 230\nwait 400\n");
     EXPECT_NE(trace().find("event 12 "), std::string::npos) << trace();
+}
+
+// The test run lasts the days booked and paid: its end is posted for
+// 21:00 of its last day (the track opens tomorrow, the first of them).
+TEST_F(TestRunWays, TheTestEndsOnTheEveningOfItsLastBookedDay) {
+    g_test_days = 3;
+    GameDate last = g_date;
+    add_hours_to_date(24 * 3, last);
+    run_way(hub + "quit\n");
+    const std::string end = " test-run ends " + std::to_string(last.day) + "." + std::to_string(last.month) + "." +
+                            std::to_string(last.year) + " 21:00";
+    EXPECT_NE(trace().find(end), std::string::npos) << trace();
+}
+
+// The playing time running out at the test run's hub before the day's
+// session began ends the test day: its session is closed at once, nothing
+// driven, and the day passes (a one-day test is then over).
+TEST_F(TestRunWays, TheTimeUpBeforeTheSessionClosesTheTestDay) {
+    g_turn_signal = 1;
+    run_way("on_picture 0x26F754 40 376 230\nwait_picture 0x6FFD28 20000\nwait 300\nquit\n");
+    const std::string t = trace();
+    const size_t closed = t.find("garage session 1 ends at session time 0");
+    EXPECT_NE(closed, std::string::npos) << t;
+    EXPECT_EQ(t.find("garage session 1 begins"), std::string::npos) << t;
+    EXPECT_NE(t.find("event 12 ", closed), std::string::npos) << t;
 }
 
 // A test run has no overview: where a weekend's hub has the overview's

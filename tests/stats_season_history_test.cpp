@@ -322,6 +322,13 @@ TEST_F(ChartDrawing, AFinishedSeasonsChartDrawsItsLastRace) {
     g_season_ended = 0;
     g_race_number = 5;
     EXPECT_EQ(chart_race_limit(*record), 5);
+    // During a test run on track 10 the season is still before race 5.
+    g_test_run = 1;
+    g_weekend_saved_race = 5;
+    g_race_number = 10;
+    EXPECT_EQ(chart_race_limit(*record), 5);
+    g_test_run = 0;
+    g_weekend_saved_race = 0;
 }
 
 // A team's finishes are its cars that started and were not out: a team that

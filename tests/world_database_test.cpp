@@ -194,6 +194,7 @@ TEST_F(WorldDatabase, ChampionshipTeamsGetRaceEntriesInTeamOrder) {
     g_player_team[1] = 5;
     g_player_team[2] = 13;  // outside the championship: no race entries to mark
     g_player_team[3] = 9;
+    g_test_drive_track = 6;
 
     load_game_database();
 
@@ -224,7 +225,9 @@ TEST_F(WorldDatabase, ChampionshipTeamsGetRaceEntriesInTeamOrder) {
             ++entry;
         }
     }
-    EXPECT_EQ(g_test_drive_track, 11);
+    // The test track is the player's own word (a new game gives each player
+    // his team's): loading the world leaves it alone.
+    EXPECT_EQ(g_test_drive_track, 6);
     // Driver 1 is the champion and drives for team 1: numbers 1 and 2 there,
     // then 3 onward in list order from team 9, 13 skipped.
     EXPECT_EQ(g_drivers[1].start_number, 1);

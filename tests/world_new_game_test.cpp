@@ -26,7 +26,9 @@
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
+#include "world/records/player_state.h"
 #include "world/regulations.h"
+#include "world/test_drive_state.h"
 #include "world/season.h"
 #include "world/season_end.h"
 #include "screens/start_menu.h"
@@ -197,6 +199,26 @@ TEST_F(NewGame, TheEntryFeeFollowsLastSeasonsPlace) {
     for (const Case c : {Case{1, 430'000}, Case{9, 190'000}, Case{12, 100'000}, Case{0, 100'000},
                          Case{15, 100'000}, Case{-2, 100'000}})
         EXPECT_EQ(entry_fee_for_place(c.place), c.fee) << c.place;
+}
+
+// Each player's test drives are his own: a new game gives each player his
+// team's home test track and one day, and the days he chooses stay his
+// through the turns (and a save, which writes the blocks).
+TEST_F(NewGame, EachPlayerHasHisOwnTestTrackAndDays) {
+    start_new_world({9, 4});
+    ASSERT_NE(g_teams[9].home_test_track, g_teams[4].home_test_track);
+    for (const auto& [id, team] : {std::pair{1, 9}, std::pair{2, 4}}) {
+        ASSERT_NE(g_player_blocks[id], nullptr);
+        EXPECT_EQ(g_player_blocks[id]->test_track, g_teams[team].home_test_track) << "player " << id;
+        EXPECT_EQ(g_player_blocks[id]->test_drive_days, 1) << "player " << id;
+    }
+    const int32_t other = g_turn_position == 1 ? 2 : 1;
+    g_test_days = 3;
+    pack_player_state(0, g_turn_position);
+    unpack_player_state(0, other);
+    EXPECT_EQ(g_test_days, 1);
+    unpack_player_state(0, other == 1 ? 2 : 1);
+    EXPECT_EQ(g_test_days, 3);
 }
 
 TEST_F(NewGame, TheYearsPlacesAreTakenOnceForEveryPlayer) {

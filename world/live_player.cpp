@@ -37,6 +37,7 @@ constexpr PlayerState new_live_player() {
     p.race_number = 1;
     p.test_track = 1;
     p.weekend_session = 1;
+    p.test_drive_days = 1;
     p.test_drive_state = 2;
     p.date = {9, 1, 1, 1997, 9 * 360000};
     p.newspaper_page = kPressNoPicture;
@@ -67,6 +68,7 @@ int32_t& g_transporter_full = g_live_player.transporter_full;
 int32_t& g_trip_pending = g_live_player.trip_pending;
 int32_t& g_calendar_cursor = g_live_player.calendar_cursor;
 int32_t& g_test_drive_track = g_live_player.test_track;
+int32_t& g_test_days = g_live_player.test_drive_days;
 int32_t& g_weekend_session = g_live_player.weekend_session;
 int32_t& g_test_drive_state = g_live_player.test_drive_state;
 int32_t& g_test_run = g_live_player.test_run;

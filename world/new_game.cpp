@@ -40,6 +40,7 @@
 #include "world/setup_presets.h"
 #include "world/team_buildings.h"
 #include "world/team_money.h"
+#include "world/test_drive_state.h"
 #include "world/world_database.h"
 #include "world/world_tables.h"
 #include "world/office_services.h"
@@ -285,6 +286,8 @@ void set_up_team(int32_t p) {
         roll_engine_test_values(*team, g_current_team == 3);
         set_opening_money(g_current_team, kNewGameMoney);
         team->test_days_left = g_training_day_allowance;
+        // Each player's test drives start from his own team's test track.
+        g_test_drive_track = team->home_test_track;
     }
     call_service("new-game", g_new_game_services.init_leader_settings, "init_leader_settings");
     if (p == 0) g_date = {9, 1, 1, 1997, 9 * 360000};

@@ -34,6 +34,7 @@
 #include "world/service_calls.h"
 #include "world/test_drive_state.h"
 #include "world/weekend_seats.h"
+#include "world/weekend_state.h"
 #include "world/world_tables.h"
 
 PlayerState* g_player_blocks[kMaxPlayers + 1] = {};
@@ -325,9 +326,12 @@ int32_t join_running_game(int32_t team) {
         g_car_slots[entry].owner_team = team;
         g_car_slots[entry].owner_code = 2 * (id - 1) + car;
     }
+    // His race is the season's, not the track of a test run that runs.
+    const int32_t race = season_race_number();
     pack_player_state(1, position);
     pack_player_state(0, g_turn_position);
     set_up_player_team(id);
+    g_race_number = race;
     // He is at home, wherever the active player stands.
     if (g_location != kAtDevelopmentSite) g_location = kAtHeadquarters;
 

@@ -1,6 +1,7 @@
 #include "world/weekend_state.h"
 
 #include "engine/game_link.h"
+#include "world/season.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ struct WeekendStateWords {
     WeekendState weekend_state = WeekendState::None;
     SessionKind session_kind = SessionKind::Training;
     int32_t test_track = 0;
+    int32_t weekend_saved_race = 0;
 };
 WeekendStateWords g_weekend_state_words;
 
@@ -22,6 +24,9 @@ int32_t& g_session_init_pending = g_weekend_state_words.session_init_pending;
 WeekendState& g_weekend_state = g_weekend_state_words.weekend_state;
 SessionKind& g_session_kind = g_weekend_state_words.session_kind;
 int32_t& g_test_track = g_weekend_state_words.test_track;
+int32_t& g_weekend_saved_race = g_weekend_state_words.weekend_saved_race;
+
+int32_t season_race_number() { return g_test_run != 0 && g_weekend_saved_race != 0 ? g_weekend_saved_race : g_race_number; }
 
 void set_weekend_state(WeekendState state) {
     g_weekend_state = state;

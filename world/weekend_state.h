@@ -56,6 +56,13 @@ enum class SessionKind : int32_t {
 extern SessionKind& g_session_kind;
 // The track (a race number 1..17) of the running test drive.
 extern int32_t& g_test_track;
+// The race number the weekend saved on its entry and puts back at its
+// exit, 0 outside a weekend: a test run's g_race_number is its track.
+extern int32_t& g_weekend_saved_race;
+// The season's next race (what the printouts, the sponsors, the salaries
+// and the promises count by): g_race_number, or while a test run's track
+// stands in it, the number it saved.
+int32_t season_race_number();
 
 // The file's words back to their start-up values.
 void reset_weekend_state_words();

@@ -8,7 +8,6 @@
 
 #include "world/current_team.h"
 #include "world/team_engineer.h"
-#include "world/test_drive_state.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/utilities.h"
@@ -610,9 +609,6 @@ void load_teams_file() {
             slot.owner_code = 2 * id - 2 + k;
         }
     }
-
-    if (has_current_team())
-        g_test_drive_track = g_teams[g_current_team].home_test_track;
 }
 
 void load_game_database() {
