@@ -308,8 +308,8 @@ void run_unseen_weekend(WeekendState first_state) {
     load_track_data(0);
     const bool race_weekend = g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount;
     if (race_weekend) {
-        // The days up to the race week pass at home (the departure's screens
-        // do not exist yet); the week itself at the track.
+        // No departure leads here: the days up to the race week pass at
+        // home, the week itself at the track.
         remove_race_week_events();
         run_clock_until(race_week_time(0));
     }

@@ -117,7 +117,7 @@ void open_race_weekend(WeekendState first_state) {
     prepare_weekend_cars();
     call_service("race-scene", g_race_scene_services.build_race_scene, "build_race_scene");
     g_session_kind = SessionKind::Training;
-    g_drop_due_events = 0;
+    g_discard_due_events = 0;
     g_weekend_clock_hold = 0;
     roll_session_weather();
     fade_out_palette(kScreenFadeStep);
@@ -302,7 +302,9 @@ void run_race_weekend(WeekendState first_state) {
     // A test run leaves the world's car slots as it found them: kept before
     // the weekend prepares any car.
     if (g_test_run) keep_test_run_slots();
-    // Until the departure is built, the days up to the race week pass at home.
+    // A weekend entered before its race week lets the days up to it pass at
+    // home first; after a departure (from the week's first day on) the
+    // clock stands within the week already and this moves nothing.
     if (g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount) run_clock_until(race_week_time(0));
     open_race_weekend(first_state);
     if (g_test_run) {
