@@ -332,6 +332,9 @@ void run_race_weekend(WeekendState first_state) {
     while (!g_weekend_over && !g_quit_requested && !g_weekend_left && !plat::quit_requested()) {
         g_weekend_leave = 0;
         g_active_leave_flag = &g_weekend_leave;
+        // Each step to a screen or session starts a finished track again,
+        // the frames' look at the drive coming only every 20 s here.
+        replay_cd_track_when_done();
         run_sub_state(g_weekend_state);
     }
     g_active_leave_flag = outer_leave;
