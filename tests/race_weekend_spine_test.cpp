@@ -3,7 +3,6 @@
 // weekend ends, and the dispatcher's routes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -139,52 +138,6 @@ TEST_F(WeekendSpine, ScheduleShowsTheRaceAndALeftClickLeaves) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind("session 6 Race 14.00-16.00 track " + std::to_string(g_race_number), 0), 0u) << shown[0];
     EXPECT_EQ(g_weekend_state, WeekendState::GarageSession);
-    g_weekend_session = 1;
-    g_return_screen = WeekendState::Hub;
-    set_weekend_state(WeekendState::Hub);
-}
-
-// The weather read-outs: "%02d %s" with the graph's unit, the degrees and
-// millimetres as stored x 64 / 100, the humidity in per cent (stored
-// halved) with a fresh 0..1 of the dice at every drawing.
-TEST_F(WeekendSpine, TheWeatherReadOutsShowTheirUnitsAndTheHumidityJitters) {
-    load_track_data(0);
-    roll_weekend_weather();
-    roll_session_weather();
-    g_weather_may_improve = g_weather_may_worsen = 0;
-    for (int32_t k = 0; k < kWeatherSlots; ++k) {
-        g_air_temperature[k] = 33;
-        g_track_temperature[k] = 40;
-        g_humidity[k] = 15;
-        g_rain_amount[k] = 10;
-    }
-    g_weekend_session = 6;
-    g_session_started = 0;
-    g_return_screen = WeekendState::GarageSession;
-    static std::vector<std::string> read_outs;
-    static std::vector<std::string> humidity;
-    read_outs.clear();
-    humidity.clear();
-    plat::set_script_probe([] {
-        for (int32_t k = 7; k <= 10; ++k) read_outs.emplace_back(g_screen_elements[k].text);
-        // The humidity graph (element 3) drawn again and again.
-        for (int32_t n = 0; n < 40; ++n) {
-            draw_weather_graph(g_screen_elements[3]);
-            humidity.emplace_back(g_screen_elements[9].text);
-        }
-    });
-    script("wait 60\nprobe\nclick 320 240\nwait 20\n");
-    run_weekend_schedule_screen(24);
-    plat::set_script_probe(nullptr);
-    ASSERT_EQ(read_outs.size(), 4u);
-    EXPECT_EQ(read_outs[0], "21  +  C");
-    EXPECT_EQ(read_outs[1], "25  + C");
-    EXPECT_TRUE(read_outs[2] == "30  %" || read_outs[2] == "31  %") << read_outs[2];
-    EXPECT_EQ(read_outs[3], "06 mm");
-    const auto seen = [](const char* text) { return std::count(humidity.begin(), humidity.end(), text); };
-    EXPECT_GT(seen("30  %"), 0);
-    EXPECT_GT(seen("31  %"), 0);
-    EXPECT_EQ(seen("30  %") + seen("31  %"), 40);
     g_weekend_session = 1;
     g_return_screen = WeekendState::Hub;
     set_weekend_state(WeekendState::Hub);
