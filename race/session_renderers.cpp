@@ -270,6 +270,13 @@ void format_list_name(int32_t driver, char* out, int32_t size) {
     }
 }
 
+void format_stored_surname(int32_t driver, char* out, int32_t size) {
+    if (size < 1) return;
+    out[0] = '\0';
+    if (driver >= 1 && driver <= kDriverCount)
+        copy_text_prefix(g_drivers[driver].short_name, sizeof g_drivers[0].short_name, out, static_cast<size_t>(size));
+}
+
 void draw_timing_rows(ScreenElement& e) {
     // The columns need the list's width; rows are drawn while they fit.
     if (e.width < kTimingList.w) return;
@@ -296,10 +303,7 @@ void draw_timing_rows(ScreenElement& e) {
         char (&text)[4][kRowTextSize] = d.texts[k];
         format_place(r + 1, text[0], kRowTextSize);
         format_width_two(car.start_number, text[1], kRowTextSize);
-        // The surname as the driver's file stores it.
-        text[2][0] = '\0';
-        if (car.driver >= 1 && car.driver <= kDriverCount)
-            copy_text_prefix(g_drivers[car.driver].short_name, 19, text[2], kRowTextSize);
+        format_stored_surname(car.driver, text[2], kRowTextSize);
         if (g_session_kind == SessionKind::Race) {
             copy_text_prefix(car.out ? "out" : car.gap_text, 11, text[3], kRowTextSize);
         } else if (car.best_lap > 0) {

@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "development/race_tyre_sets.h"
 #include "editors_support.h"
 #include "content/resources.h"
+#include "engine/element_lists.h"
+#include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
@@ -296,6 +299,35 @@ TEST_F(GarageSessionWeekend, TheScheduleWritesTheRunningSessionClearOfThePanelBa
     EXPECT_TRUE(bar == shot_area(schedule, 0, 416, 640, 64));
     namespace SL = schedule_layout;
     for (int k = 0; k < 2; ++k) EXPECT_FALSE(shot_area_plain(schedule, SL::kRailTextX[k], SL::kClockY, SL::kRailTextWidth, 9)) << k;
+}
+
+// The garage's timing list writes each place as "r." and the surname as
+// the driver's file stores it, in capitals, as the race screen's list does.
+TEST_F(GarageSessionWeekend, TheTimingListWritesThePlaceWithADotAndTheStoredSurname) {
+    static std::vector<std::string> shown;
+    shown.clear();
+    plat::set_script_probe([] {
+        for (int32_t i = 1; i < g_screen_element_count; ++i)
+            if (g_screen_elements[i].text != nullptr) shown.emplace_back(g_screen_elements[i].text);
+    });
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(first_session_from_hub() + "wait 200\nprobe\nquit\n", error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    plat::set_script_probe(nullptr);
+    int32_t rows = 0;
+    for (int32_t place = 1; place <= 10; ++place) {
+        const std::string start = std::to_string(place) + ". ";
+        for (const std::string& t : shown) {
+            if (t.rfind(start, 0) != 0) continue;
+            const std::string name = t.substr(start.size());
+            bool stored = false;
+            for (int32_t d = 1; d <= kDriverCount; ++d) stored = stored || (!name.empty() && name == g_drivers[d].short_name);
+            EXPECT_TRUE(stored) << t;
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 10);
 }
 
 // The garage's track map shows the player's cars where they drive: sent
