@@ -7,6 +7,7 @@
 #include "race/offscreen_race.h"
 #include "race/pit_lane.h"
 #include "race/race_harness.h"
+#include "race/race_session_screen.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/session_results.h"
@@ -148,6 +149,7 @@ void prepare_live_race_cars() {
     g_session_time_left = kLiveRaceTime;
     g_leader_finished = g_finish_bonus = g_cars_to_finish = g_winner_lap_taken_back = 0;
     g_session_over = 0;
+    g_race_running = 1;   // from its grid at once, as after the race screen's start
 }
 
 void begin_live_race() {

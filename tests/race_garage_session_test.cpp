@@ -30,6 +30,7 @@
 #include "race/garage_session_screen.h"
 #include "race/schedule_layout.h"
 #include "race/session_renderers.h"
+#include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
 #include "race/speed_slider.h"
@@ -453,6 +454,8 @@ TEST_F(GarageSessionWeekend, UnderweightCarsGetTheBallastQuestionAndBallast) {
 // Rain that starts in the race slows the simulation and gives each computer
 // car whose stop is far enough away a stop on the next lap (the lap after
 // for the second car); a car about to stop and the player's cars keep theirs.
+// Before the race's start tasks ran (race day's session, the race not yet
+// running) a change plans no stop.
 TEST_F(GarageSessionWeekend, RainInTheRaceGivesComputerCarsAnExtraStop) {
     int32_t first = -1, second = -1, near = -1, human = -1;
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
@@ -476,7 +479,14 @@ TEST_F(GarageSessionWeekend, RainInTheRaceGivesComputerCarsAnExtraStop) {
     g_car_slots[near].pit_plan[0].stop_lap = 13;   // three laps away: no extra stop
     g_session_kind = SessionKind::Race;
     g_session_over = 0;
-    g_weather = Weather::Changeable;
+    g_race_running = 0;
+    g_weather = Weather::Rain;
+    g_weather_may_improve = 1;
+    std::fill(g_humidity, g_humidity + kWeatherSlots, 20);
+    update_weather_change(60);
+    EXPECT_EQ(g_weather, Weather::Changeable);
+    EXPECT_EQ(g_car_slots[first].pit_plan[0].stop_lap, 20) << "no stop before the race runs";
+    g_race_running = 1;
     g_weather_may_improve = 0;
     g_weather_may_worsen = 1;
     std::fill(g_humidity, g_humidity + kWeatherSlots, 30);
@@ -496,6 +506,7 @@ TEST_F(GarageSessionWeekend, RainInTheRaceGivesComputerCarsAnExtraStop) {
         EXPECT_EQ(g_car_slots[human].pit_plan[0].stop_lap, 20);
     }
     g_session_kind = SessionKind::Training;
+    g_race_running = 0;
 }
 
 } // namespace
