@@ -301,8 +301,8 @@ void show_leader_panel(int32_t job) {
     g_names[job][0] = '\0';
     if (e != 0) {
         // The name fitted to what the caption leaves of the line.
-        constexpr const char* kCaption = "Leader: ";
-        char name[sizeof g_names[0] - 8];  // what the caption leaves of the line
+        constexpr char kCaption[] = "Leaders: ";
+        char name[sizeof g_names[0] - (sizeof kCaption - 1)];  // what the caption leaves of the line
         std::snprintf(name, sizeof name, "%s", g_engineers[e].name);
         fit_person_name_or_short(name, sizeof name, g_engineers[e].short_name,
                                  width - measure_text_width(kCaption, g_font_d_widths), g_font_d_widths);

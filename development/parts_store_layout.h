@@ -12,21 +12,25 @@ namespace parts_store_layout {
 constexpr int32_t kPanelX = 282, kPanelY = 36, kPanelWidth = 264, kPanelHeight = 400;
 // The supplier's logo in the counter's top left corner.
 constexpr int32_t kLogoX = 290, kLogoY = 44, kLogoSize = 50;
-// One row per compound 1..5.
+// One row per compound 1..5: the compound, the price of a set, the sets in
+// the store and the sets to order.
 constexpr int32_t kRows = 5;
-constexpr int32_t kFirstRowY = 120, kRowStep = 40, kRowHeight = 32;
+constexpr int32_t kFirstRowY = 132, kRowStep = 36, kRowHeight = 32;
 constexpr const char* kCompoundNames[kRows] = {"A", "B", "C", "D", "Rain"};
 constexpr int32_t kNameX = 294;
-constexpr int32_t kStockX = 352, kOrderX = 398, kNumberWidth = 40;
+constexpr int32_t kPriceX = 354, kPriceWidth = 36;
+constexpr int32_t kStockX = 392, kOrderX = 428, kNumberWidth = 32;
 // The row's buttons: fewer, more, ten more.
 constexpr int32_t kButtons = 3;
-constexpr int32_t kButtonX[kButtons] = {442, 476, 510};
-constexpr int32_t kButtonWidth = 30, kButtonHeight = 24;
+constexpr int32_t kButtonX[kButtons] = {464, 490, 516};
+constexpr int32_t kButtonWidth = 24, kButtonHeight = 24;
 constexpr const char* kButtonLabels[kButtons] = {"-", "+", "+10"};
-// The header line; the totals: the sets to order, the supplier's share, the
-// order's cost, the stock's value and the team's money, a line each; the
-// buy button.
-constexpr int32_t kHeaderY = 98;
+// The headings over the columns, on two lines below the supplier's logo:
+// the compound's and the store's on the first, the price's and the
+// order's on the second. The totals: the sets to order, the supplier's
+// share, the order's cost, the stock's value and the team's money, a line
+// each; the buy button.
+constexpr int32_t kHeaderY = 101, kHeaderY2 = 114;
 constexpr int32_t kFigures = 5;
 constexpr int32_t kOrderedY = 316, kShareY = 332, kCostY = 348, kStockValueY = 364, kMoneyY = 380;
 constexpr int32_t kFigureStep = 16, kFigureWellHeight = 15;

@@ -89,14 +89,14 @@ enum StoreZone : int32_t {
 };
 // The room's elements: stock 1..5, order 6..10, cost 11, money 12, space 13;
 // the click areas of hotspots 1..17 at 14..30; the supplier's share 31, the
-// logo frame's "None" 32, the sets to order 33, the stock's value 34. The
-// room's elements end there (the parts panel hides them). The panel's: kind
-// captions 35..40, sort captions 41..45, rows' columns 46..85 (name,
-// quality, weight, price by tens), quantity 86, total 87, money 88, parts
-// in stock 89, supplier's share 90, quality in the store 91; the click
-// area of hotspot id at 80 + id (101..134). The date 139; the stock
-// overview's sixteen counts 140..155; the selected offer's data sheet
-// (pop-up) 156 and its picture 157.
+// logo frame's "None" 32, the sets to order 33, the stock's value 34, the
+// price of a set of each compound 35..39. The room's elements end there
+// (the parts panel hides them). The panel's: kind captions 40..45, sort
+// captions 46..50, rows' columns 51..90 (name, quality, weight, price by
+// tens), quantity 91, total 92, money 93, parts in stock 94, supplier's
+// share 95, quality in the store 96; the click area of hotspot id at 80 +
+// id (101..134). The date 139; the stock overview's sixteen counts
+// 140..155; the selected offer's data sheet (pop-up) 156 and its picture 157.
 enum StoreElement : int32_t {
     kStoreStock = 1,
     kStoreOrder = 6,
@@ -107,19 +107,20 @@ enum StoreElement : int32_t {
     kStoreNoSupplier = 32,
     kStoreOrdered = 33,
     kStoreStockValue = 34,
-    kStoreRoomLast = 34,
-    kStoreKind = 35,
-    kStoreSort = 41,
-    kStoreRowName = 46,
-    kStoreRowQuality = 56,
-    kStoreRowWeight = 66,
-    kStoreRowPrice = 76,
-    kStoreQuantity = 86,
-    kStoreTotal = 87,
-    kStorePartsMoney = 88,
-    kStoreInStock = 89,
-    kStorePartsShare = 90,
-    kStoreStockQuality = 91,
+    kStoreSetPrice = 35,
+    kStoreRoomLast = 39,
+    kStoreKind = 40,
+    kStoreSort = 46,
+    kStoreRowName = 51,
+    kStoreRowQuality = 61,
+    kStoreRowWeight = 71,
+    kStoreRowPrice = 81,
+    kStoreQuantity = 91,
+    kStoreTotal = 92,
+    kStorePartsMoney = 93,
+    kStoreInStock = 94,
+    kStorePartsShare = 95,
+    kStoreStockQuality = 96,
     kStoreDate = 139,   // in the room and in the panel, hidden under the overview
     kStoreOverviewCount = 140,
     kStoreSheet = 156,
@@ -130,6 +131,7 @@ constexpr int32_t kStorePartsClick = 80;   // the panel's at 80 + id
 
 char g_stock_texts[StoreL::kRows][12];
 char g_order_texts[StoreL::kRows][12];
+char g_set_price_texts[StoreL::kRows][16];
 char g_store_cost_text[24];
 char g_ordered_text[12];
 char g_stock_value_text[24];
@@ -242,8 +244,10 @@ void show_tyre_figures() {
     for (int32_t r = 0; r < StoreL::kRows; ++r) {
         std::snprintf(g_stock_texts[r], sizeof g_stock_texts[r], "%d", g_tyre_stock[r + 1]);
         std::snprintf(g_order_texts[r], sizeof g_order_texts[r], "%d", g_tyre_order[r + 1]);
+        format_money(g_set_price_texts[r], g_tyre_set_price[r + 1]);
         mark_element_dirty(screen_el(kStoreStock + r));
         mark_element_dirty(screen_el(kStoreOrder + r));
+        mark_element_dirty(screen_el(kStoreSetPrice + r));
     }
     const int32_t cost = compute_tyre_order_cost(g_tyre_order);
     format_money(g_store_cost_text, cost);
@@ -676,6 +680,7 @@ void draw_parts_store_screen() {
         const int32_t y = StoreL::kFirstRowY + r * StoreL::kRowStep;
         store_place_text(kStoreStock + r, StoreL::kStockX + 2, y + 5, StoreL::kNumberWidth - 4, g_stock_texts[r]);
         store_place_text(kStoreOrder + r, StoreL::kOrderX + 2, y + 5, StoreL::kNumberWidth - 4, g_order_texts[r]);
+        store_place_text(kStoreSetPrice + r, StoreL::kPriceX, y + 5, StoreL::kPriceWidth, g_set_price_texts[r]);
         for (int32_t b = 0; b < StoreL::kButtons; ++b)
             set_hotspot_rect(kStoreFirstRowZone + 3 * r + b, "parts store", StoreL::kButtonX[b], y - 2,
                              StoreL::kButtonX[b] + StoreL::kButtonWidth - 1, y - 2 + StoreL::kButtonHeight - 1, 1);
@@ -838,6 +843,7 @@ void reset_parts_store_screen_words() {
     reset_to_zero(g_money_text);
     reset_to_zero(g_offer_top);
     reset_to_zero(g_order_texts);
+    reset_to_zero(g_set_price_texts);
     reset_to_zero(g_overview_hid);
     reset_to_zero(g_overview_shown);
     reset_to_zero(g_overview_texts);

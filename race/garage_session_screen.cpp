@@ -243,10 +243,10 @@ void set_timing_texts() {
         }
         source = {e, d, car.best_lap};
         char name[16] = "";
-        format_list_name(d, name, 13);
+        format_stored_surname(d, name, 13);
         if (car.best_lap > 0) format_race_time(car.best_lap, time, sizeof time, false, false);
         else std::snprintf(time, sizeof time, "  -");
-        std::snprintf(line, sizeof line, "%d  %s", shown + 1, name);
+        std::snprintf(line, sizeof line, "%d. %s", shown + 1, name);
         garage_session_set_text(kGarageTiming + shown, line);
         garage_session_set_text(kTimingTimes + shown, time);
         ++shown;

@@ -224,7 +224,7 @@ void surname_of(int32_t car, char* out, int32_t size) {
         std::snprintf(out, static_cast<size_t>(size), " ");
         return;
     }
-    format_list_name(g_car_slots[car].driver, out, size);
+    format_stored_surname(g_car_slots[car].driver, out, size);
 }
 
 int32_t start_number_of(int32_t car) { return valid_car(car) ? g_car_slots[car].start_number : 0; }

@@ -214,8 +214,8 @@ void draw_participants_screen(int32_t n) {
         if (d < 1 || d > kDriverCount) continue;
         const DriverRecord& r = g_drivers[d];
         const int32_t race = g_test_run ? g_test_track : g_race_number;
-        const int32_t left[4] = {r.career_starts, r.wins, r.titles, r.fastest_laps};
-        const int32_t right[4] = {race, r.career_points, r.poles, r.career_finishes};
+        const int32_t left[4] = {r.races_started, r.wins, r.titles, r.fastest_laps};
+        const int32_t right[4] = {race, r.career_points, r.poles, r.races_finished};
         static const char* const kLeft[4] = {"Races", "Won", "World Title", "Fastest Lap"};
         static const char* const kRight[4] = {"Circuit Nr.", "Points", "Poles", "Finished"};
         char line[40];

@@ -9,6 +9,7 @@
 #include "race/car_motion.h"
 #include "race/fuel.h"
 #include "race/race_output.h"
+#include "race/screen_words.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/weekend_panel_bar.h"
@@ -68,11 +69,20 @@ void shift_pit_plan(CarSlot& car) {
     car.pit_plan[kPlannedStops - 1] = PlannedStop{1, 0, 0, 0};
 }
 
+// The monitor's row of the car shows its stops: it is drawn again as they
+// change, not only when the car next crosses the line.
+void refresh_stops_row(const CarSlot& car) {
+    const int32_t index = static_cast<int32_t>(&car - g_car_slots);
+    for (int32_t r = 0; r < kTimingRowCount; ++r)
+        if (g_timing_row_car[r] == index) refresh_timing_rows(r + 1, r + 1);
+}
+
 void count_stop(CarSlot& car, int32_t stop) {
     car.stop_count += 1;
     car.last_stop_time = stop;
     if (stop < car.best_stop_time) car.best_stop_time = stop;
     car.stop_time_left = stop;
+    refresh_stops_row(car);
 }
 
 void refresh_next_pit_call(const CarSlot& car) {
@@ -265,6 +275,7 @@ void book_pit_stop(CarSlot& car, int32_t stop) {
     car.stop_count += 1;
     car.last_stop_time = stop;
     if (stop < car.best_stop_time) car.best_stop_time = stop;
+    refresh_stops_row(car);
     shift_pit_plan(car);
     refresh_next_pit_call(car);
 }

@@ -1,8 +1,8 @@
-// What the element renderers read of the running weekend that its records
-// do not carry yet: the timing words of a car, the set-up of a human car and
-// the time and speed texts of the timing lists. The weekend installs its
-// accessors into g_race_display_view once it keeps these words; until then,
-// and in tests that set their own, no car has a time and no car a set-up.
+// What the element renderers read of the running weekend through
+// accessors: the timing words of a car, the set-up of a human car and the
+// time and speed texts of the timing lists. The weekend's link installs its
+// accessors into g_race_display_view at start-up; reset (as tests that set
+// their own may leave it), no car has a time and no car a set-up.
 #pragma once
 #include <cstdint>
 

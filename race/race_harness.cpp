@@ -12,6 +12,7 @@
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
 #include "race/race_output.h"
+#include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_words.h"
 #include "race/session_clock.h"
@@ -58,6 +59,8 @@ void reset_session_words(const HarnessSession& s) {
     g_clip_timer = 0;
     g_session_time_left = s.session_kind == SessionKind::Race ? kHarnessRaceTime : kHarnessPracticeTime;
     g_session_over = 0;
+    // A race runs from its grid at once, as after the race screen's start.
+    g_race_running = s.session_kind == SessionKind::Race ? 1 : 0;
     g_leader_finished = g_winner_lap_taken_back = 0;
     g_finish_bonus = 0;
     g_cars_to_finish = 0;

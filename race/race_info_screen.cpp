@@ -401,6 +401,9 @@ void build_race_info_screen(int32_t n) {
     g_race_info_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     update_race_info_words();
+    // The gauge's level as the screen opens; the refresh every 20th frame
+    // alone moves it after.
+    g_gauge_level = compute_gauge_level(race_info_shown_entry());
     set_car_texts();
     set_compound_texts();
     set_race_texts();
@@ -582,7 +585,6 @@ void update_race_info_words() {
     g_recording_allowed = g_telemetry_laps_pending == 0 && flying ? 1 : 0;
     g_record_laps_max = compute_record_laps_max();
     g_record_laps_tenths = std::clamp(g_record_laps_tenths, 10, g_record_laps_max * 10);
-    g_gauge_level = compute_gauge_level(race_info_shown_entry());
 }
 
 void race_info_handler(int32_t id, int32_t value) {

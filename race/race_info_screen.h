@@ -45,14 +45,14 @@ void run_race_info_screen(int32_t element_count);
 
 // The two race entries of the current team (-1 when a seat has no car).
 void race_info_entries(int32_t* e1, int32_t* e2);
-// g_recording_allowed, g_record_laps_max (and the lap count lowered to it)
-// and g_gauge_level as the screen computes them when it is built.
+// g_recording_allowed and g_record_laps_max (and the lap count lowered to
+// it) as the screen computes them when it is built and at every frame.
 void update_race_info_words();
 // The lap count's limit: in the race the laps left to the leader, else the
 // larger of both cars' laps left in their first run; at least 1.
 int32_t compute_record_laps_max();
-// The level gauge's top for a car: from its balance offset when positive,
-// else from its lap; 257..316.
+// The level gauge's top for a car as the screen opens (g_gauge_level): from
+// its balance offset when positive, else from its lap; 257..316.
 int32_t compute_gauge_level(int32_t car);
 // The screen's actions.
 enum RaceInfoZone : int32_t {

@@ -7,6 +7,7 @@
 #include "race/offscreen_race.h"
 #include "race/pit_lane.h"
 #include "race/race_harness.h"
+#include "race/race_session_screen.h"
 #include "race/session_clock.h"
 #include "race/session_init.h"
 #include "race/session_results.h"
@@ -148,6 +149,7 @@ void prepare_live_race_cars() {
     g_session_time_left = kLiveRaceTime;
     g_leader_finished = g_finish_bonus = g_cars_to_finish = g_winner_lap_taken_back = 0;
     g_session_over = 0;
+    g_race_running = 1;   // from its grid at once, as after the race screen's start
 }
 
 void begin_live_race() {
@@ -308,8 +310,8 @@ void run_unseen_weekend(WeekendState first_state) {
     load_track_data(0);
     const bool race_weekend = g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount;
     if (race_weekend) {
-        // The days up to the race week pass at home (the departure's screens
-        // do not exist yet); the week itself at the track.
+        // No departure leads here: the days up to the race week pass at
+        // home, the week itself at the track.
         remove_race_week_events();
         run_clock_until(race_week_time(0));
     }

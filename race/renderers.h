@@ -82,12 +82,10 @@ extern ScreenElement g_monitor_font;
 // names are stored with a prefix of their own, McALLISTER).
 void monitor_driver_name(int32_t driver, char* out, size_t size);
 
-// The kinds whose drawing belongs to the weekend's own screens (timing
-// list, track map, weather, track state, wind, session film, set-up scale,
-// double bar, two-colour frame) get their renderers with those screens;
-// until then they draw nothing.
-
-// Installs the renderers above for their display kinds.
+// Installs the renderers above for their display kinds, and those of the
+// kinds whose drawing belongs to the weekend's own screens (timing list,
+// track map, weather, track state, wind, session film), declared with
+// their screens.
 void install_race_renderers();
 
 // The screen code of the set-up screen, on which a standings list shows

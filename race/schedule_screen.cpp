@@ -21,6 +21,7 @@
 #include "engine/mouse.h"
 #include "engine/palette.h"
 #include "engine/pictures.h"
+#include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
 #include "engine/screen_runner.h"
@@ -93,8 +94,8 @@ struct Graph {
 // temperature (to 40 C), humidity (to 100 %), rain (to 40 mm).
 namespace SL = schedule_layout;
 const Graph kGraphs[4] = {
-    {g_air_temperature, 109, " C", kScheduleFirstValue, 64},
-    {g_track_temperature, 1, " C", kScheduleFirstValue + 1, 64},
+    {g_air_temperature, 109, " +  C", kScheduleFirstValue, 64},
+    {g_track_temperature, 1, " + C", kScheduleFirstValue + 1, 64},
     {g_humidity, 76, " %", kScheduleFirstValue + 2, 50},
     {g_rain_amount, 95, "mm", kScheduleFirstValue + 3, 40},
 };
@@ -113,8 +114,8 @@ int32_t g_schedule_leave = 0;
 int32_t schedule_shown_track() { return g_test_run ? g_test_track : g_race_number; }
 
 // A graph's value as shown: degrees and millimetres stored x 1.5625, per
-// cent stored halved.
-int32_t shown_value(int32_t graph, int32_t raw) { return graph == 2 ? raw * 2 : raw * 64 / 100; }
+// cent stored halved and given a fresh 0..1 of the dice at every drawing.
+int32_t shown_value(int32_t graph, int32_t raw) { return graph == 2 ? raw * 2 + random_below(2) : raw * 64 / 100; }
 
 int32_t current_slot() { return std::clamp(weather_slot(g_date.time_of_day), 0, kWeatherSlots - 1); }
 
@@ -211,7 +212,7 @@ void draw_weather_graph(ScreenElement& e) {
     // The day's weather change shows in this redraw: the curves drawn after
     // it, the read-outs and the sky's word (drawn after the graphs).
     check_weather_on_display(slot);
-    std::snprintf(g_value_texts[series - 1], sizeof g_value_texts[series - 1], "%d%s",
+    std::snprintf(g_value_texts[series - 1], sizeof g_value_texts[series - 1], "%02d %s",
                   shown_value(series - 1, g.curve[slot]), g.unit);
     set_sky_text();
     const int32_t top = e.y + SL::kGraphTitleH + 2, bottom = e.y + e.height - 4;

@@ -45,6 +45,9 @@ LapInputs lap_inputs_for(const CarSlot& car) {
 
 void update_car_at_line(int32_t index) {
     CarSlot& car = g_car_slots[index];
-    update_car_for_lap(car, lap_inputs_for(car));
+    const LapInputs in = lap_inputs_for(car);
+    compute_fuel_rate(car, in);
+    // The incident's dice come before those of the wear and the pace.
     if (g_wing_search_running == 0) roll_incident(index);
+    update_car_wear_and_pace(car, in);
 }

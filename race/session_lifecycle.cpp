@@ -354,7 +354,7 @@ void end_session() {
         return;
     }
 
-    g_drop_due_events = 1;
+    g_discard_due_events = 1;
     if (g_weekend_session == kQualifyingSession) {
         set_weekend_state(WeekendState::Hub);
         g_hub_auto_request = kQualifyingResults;
@@ -387,5 +387,5 @@ void end_session() {
         }
     }
     roll_weather_for_new_day();
-    g_drop_due_events = 0;
+    g_discard_due_events = 0;
 }

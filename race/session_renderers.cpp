@@ -93,10 +93,12 @@ bool stamp_numbered_dot(const ScreenElement* set, int32_t frame, int32_t offset,
 // copies the pixels the last drawing left instead of drawing every glyph
 // again. The band kept holds every pixel a glyph of the rows may touch.
 constexpr int32_t kRowTextSize = 24;
-// The rows' columns from the list's left edge: the place, the start number
-// and the driver's name; the gap (or the best lap) ends at the right edge,
-// and the name stops a little short of it.
+// The rows' columns from the list's left edge: the place ("r.", ending
+// before the start number), the start number and the driver's name; the
+// gap (or the best lap) ends at the right edge, and the name stops a
+// little short of it.
 constexpr int32_t kRowColumnX[3] = {7, 21, 35};
+constexpr int32_t kRowPlaceEnd = 16;
 constexpr int32_t kRowGapRight = 3, kRowNameGap = 4;
 constexpr int32_t kRowsBandHeight = kTimingListRows * kRenderersRowHeight + 64;
 constexpr int32_t kRowsBandBytes = kRowsBandHeight * kScreenWidth;
@@ -128,8 +130,10 @@ void place_rows_band(TimingRowsDrawn& d) {
     const int32_t wide = widest_font_d_advance();
     int32_t x0 = d.element_x + kRowColumnX[0], x1 = d.element_x + d.element_width - kRowGapRight;
     for (int32_t k = 0; k < d.rows; ++k) {
-        for (int32_t t = 0; t < 3; ++t)
+        for (int32_t t = 1; t < 3; ++t)
             x1 = std::max(x1, d.element_x + kRowColumnX[t] + static_cast<int32_t>(std::strlen(d.texts[k][t])) * wide);
+        // The place and the gap end at their columns' right ends.
+        x0 = std::min(x0, d.element_x + kRowPlaceEnd - static_cast<int32_t>(std::strlen(d.texts[k][0])) * wide);
         x0 = std::min(x0, d.element_x + d.element_width - kRowGapRight -
                               static_cast<int32_t>(std::strlen(d.texts[k][3])) * wide);
     }
@@ -172,9 +176,9 @@ bool replay_timing_rows(TimingRowsDrawn& d) {
     return true;
 }
 
-// The rows are formatted at every frame the list is drawn: "%2d" and
-// "%.Ns" written out by hand, the same texts without the formatter's cost,
-// and a car's best lap formatted again only when it changes.
+// The rows are formatted at every frame the list is drawn: "%2d", "%d."
+// and "%.Ns" written out by hand, the same texts without the formatter's
+// cost, and a car's best lap formatted again only when it changes.
 void format_width_two(int32_t v, char* out, size_t size) {
     if (v < 0 || v > 99 || size < 3) {
         std::snprintf(out, size, "%2d", v);
@@ -183,6 +187,18 @@ void format_width_two(int32_t v, char* out, size_t size) {
     out[0] = v < 10 ? ' ' : static_cast<char>('0' + v / 10);
     out[1] = static_cast<char>('0' + v % 10);
     out[2] = '\0';
+}
+
+void format_place(int32_t v, char* out, size_t size) {
+    if (v < 1 || v > 99 || size < 4) {
+        std::snprintf(out, size, "%d.", v);
+        return;
+    }
+    size_t n = 0;
+    if (v >= 10) out[n++] = static_cast<char>('0' + v / 10);
+    out[n++] = static_cast<char>('0' + v % 10);
+    out[n++] = '.';
+    out[n] = '\0';
 }
 
 void copy_text_prefix(const char* text, size_t most, char* out, size_t size) {
@@ -254,6 +270,13 @@ void format_list_name(int32_t driver, char* out, int32_t size) {
     }
 }
 
+void format_stored_surname(int32_t driver, char* out, int32_t size) {
+    if (size < 1) return;
+    out[0] = '\0';
+    if (driver >= 1 && driver <= kDriverCount)
+        copy_text_prefix(g_drivers[driver].short_name, sizeof g_drivers[0].short_name, out, static_cast<size_t>(size));
+}
+
 void draw_timing_rows(ScreenElement& e) {
     // The columns need the list's width; rows are drawn while they fit.
     if (e.width < kTimingList.w) return;
@@ -278,9 +301,9 @@ void draw_timing_rows(ScreenElement& e) {
         d.rows = k + 1;
         d.inks[k] = is_own_car(order[r]) ? kRenderersGold : kRenderersLight;
         char (&text)[4][kRowTextSize] = d.texts[k];
-        format_width_two(r + 1, text[0], kRowTextSize);
+        format_place(r + 1, text[0], kRowTextSize);
         format_width_two(car.start_number, text[1], kRowTextSize);
-        format_list_name(car.driver, text[2], kRowTextSize);
+        format_stored_surname(car.driver, text[2], kRowTextSize);
         if (g_session_kind == SessionKind::Race) {
             copy_text_prefix(car.out ? "out" : car.gap_text, 11, text[3], kRowTextSize);
         } else if (car.best_lap > 0) {
@@ -295,7 +318,7 @@ void draw_timing_rows(ScreenElement& e) {
     if (replay_timing_rows(d)) return;
     for (int32_t k = 0; k < d.rows; ++k) {
         const int32_t y = e.y + 1 + k * kRenderersRowHeight;
-        draw_text_coloured(kRenderersDim, e.x + kRowColumnX[0], y, 14, d.texts[k][0], kStyleDLeft, 0, 0);
+        draw_text_coloured(kRenderersDim, e.x + kRowColumnX[0], y, 14, d.texts[k][0], kStyleDRight, e.x + kRowPlaceEnd, y);
         draw_text_coloured(kRenderersDim, e.x + kRowColumnX[1], y, 14, d.texts[k][1], kStyleDLeft, 0, 0);
         if (std::strcmp(whole_names[k], d.texts[k][2]) != 0) text_log::note_shortened(whole_names[k], d.texts[k][2]);
         draw_text_coloured(d.inks[k], e.x + kRowColumnX[2], y, 52, d.texts[k][2], kStyleDLeft, 0, 0);

@@ -289,9 +289,9 @@ void clear_ballast(int32_t player) {
 void move_clock(int32_t hours, bool drop_events) {
     const int32_t hold = g_weekend_clock_hold;
     g_weekend_clock_hold = 0;
-    if (drop_events) g_drop_due_events = 1;
+    if (drop_events) g_discard_due_events = 1;
     advance_clock_hours(hours, g_date);
-    g_drop_due_events = 0;
+    g_discard_due_events = 0;
     g_weekend_clock_hold = hold;
 }
 

@@ -340,10 +340,17 @@ void show_part_icons() {
     }
 }
 
+// The link toggles with only the given car's on, the flags set to exactly
+// that car: showing another car ends every link.
+void show_setup_car_buttons(int32_t car) {
+    for (int32_t c = 0; c <= kCarsPerPlayer; ++c) g_setup_linked[c] = c == car ? 1 : 0;
+    show_car_buttons();
+}
+
 void show_shown_car() {
     show_part_icons();
     show_driver();
-    show_car_buttons();
+    show_setup_car_buttons(g_setup_car);
     refresh_setup_screen();
 }
 
@@ -358,7 +365,6 @@ void take_fitted_compound(CarSetup& s) {
 void select_car(int32_t car) {
     if (car < 1 || car > kCarsPerPlayer || !is_car_usable(car)) return;
     g_setup_car = car;
-    for (int32_t& l : g_setup_linked) l = 0;
     take_fitted_compound(shown());
     show_shown_car();
 }

@@ -43,7 +43,7 @@ enum SetupZone : int32_t {
     kSetupFirstLinkZone,   // link cars 1..3: 47..49
 };
 
-extern int32_t g_setup_linked[4];      // cars 1..3 that take the shown car's changes
+extern int32_t g_setup_linked[4];      // cars 1..3 linked: the shown car and those taking its changes
 extern int32_t g_setup_in_weekend;
 
 int32_t run_setup_screen(uint32_t picture, int32_t code);

@@ -28,6 +28,7 @@ constexpr Box kSetupButton = {328, 407, 100, 20};   // 11
 constexpr Box kCloseButton = {432, 407, 100, 20};   // 12
 constexpr Box kBackButton = {110, 407, 100, 20};    // 20: the car view
 constexpr int32_t kWeightX = 530, kWeightY = 330;
+constexpr int32_t kDateX = 437, kDateY = 23, kDateWidth = 86;
 // Part zones of the car picture (x, y relative to it): kind.
 struct PartZone {
     Box box;

@@ -53,12 +53,13 @@ namespace TS = tyre_layout;
 constexpr uint8_t kTyreSetsLit = 60, kTyreSetsDim = 8, kTyreSetsEdge = 2, kMarker = 62, kWearColour = 74, kWearEmpty = 4, kTyreSetsMarked = 62;
 
 // Elements: tab names 1..2, compound letters 3..11, reserve 12, weight 13,
-// the painted list 20, the painted tabs and views 21.
+// the date 14, the painted list 20, the painted tabs and views 21.
 enum TyreSetsElement : int32_t {
     kTyreSetsTabNames = 1,
     kTyreSetsLetters = 3,
     kTyreSetsReserve = 12,
     kTyreSetsWeight = 13,
+    kTyreSetsDate = 14,
     kTyreSetsList = 20,
     kTyreSetsTabs = 21,
 };
@@ -73,6 +74,8 @@ enum TyreSetsZone : int32_t {
     kTyreSetsExteriorZone = 14,
     kTyreSetsFirstTabZone = 15,   // cars 1, 2: 15, 16
     kTyreSetsNewRainSetZone = 17,
+    kTyreSetsDateDayZone = 18,   // the date's own (inert in the weekend)
+    kTyreSetsDateMonthZone = 19,
     kTyreSetsBackZone = 20,
     kTyreSetsFirstExteriorZone = 21,
     kTyreSetsLastExteriorZone = 28,
@@ -210,6 +213,7 @@ void draw_tyre_sets_screen(uint32_t picture) {
     for (int32_t i = 1; i <= kTyreSetsElements; ++i) make_click_area(screen_el(i), kInert);
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
+    load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);   // the date's
     load_picture(g_work_buffer, kMainResourceFile, picture);
     g_tyre_sets_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
@@ -225,6 +229,10 @@ void draw_tyre_sets_screen(uint32_t picture) {
         place_screen_text(kTyreSetsLetters + n - 1, TS::kLetterX, TS::row_y(n) + 4, 12, g_letters[n - 1]);
     place_screen_text(kTyreSetsReserve, TS::kReserveX, TS::kReserveY, 20, g_reserve);
     place_screen_text(kTyreSetsWeight, TS::kWeightX, TS::kWeightY, 100, g_weight);
+    ScreenElement& date = screen_el(kTyreSetsDate);
+    place_element(date, TS::kDateX, TS::kDateY, 1, 0);
+    make_date_advance_text(date, TS::kDateWidth, 8, 6, kTyreSetsDateDayZone, kTyreSetsDateMonthZone);
+    set_element_date(date, g_date);
     make_present_only_element(screen_el(kTyreSetsList), kListArea.x, kListArea.y, kListArea.w, kListArea.h);
     make_present_only_element(screen_el(kTyreSetsTabs), kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
     make_present_only_element(screen_el(kTyreSetsTabs + 1), kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
@@ -284,6 +292,7 @@ void on_tyre_sets_click(int32_t id) {
 void close_tyre_sets_screen() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
+    free_element_frames(g_font_b, kFixedFontGlyphs);
     free_all_screen_element_frames();
     g_tyre_sets_pristine.clear();
 }

@@ -7,6 +7,7 @@
 #include "race/session_clock.h"
 #include "race/sim_words.h"
 #include "race/weather.h"
+#include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/weekend_words.h"
 #include "world/hot_seat.h"
@@ -24,7 +25,8 @@ void rewrite_rest_of_day(int32_t slot, Rewrite rewrite) {
     for (int32_t s = std::max(slot, 1) - 1; s < kWeatherSlots; ++s) rewrite(s);
 }
 
-bool race_running() { return g_session_kind == SessionKind::Race && !g_session_over; }
+// The race runs from its start tasks (g_race_running) to its end.
+bool race_running() { return g_session_kind == SessionKind::Race && g_race_running != 0 && !g_session_over; }
 
 } // namespace
 

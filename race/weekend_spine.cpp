@@ -117,7 +117,7 @@ void open_race_weekend(WeekendState first_state) {
     prepare_weekend_cars();
     call_service("race-scene", g_race_scene_services.build_race_scene, "build_race_scene");
     g_session_kind = SessionKind::Training;
-    g_drop_due_events = 0;
+    g_discard_due_events = 0;
     g_weekend_clock_hold = 0;
     roll_session_weather();
     fade_out_palette(kScreenFadeStep);
@@ -303,7 +303,9 @@ void run_race_weekend(WeekendState first_state) {
     // A test run leaves the world's car slots as it found them: kept before
     // the weekend prepares any car.
     if (g_test_run) keep_test_run_slots();
-    // Until the departure is built, the days up to the race week pass at home.
+    // A weekend entered before its race week lets the days up to it pass at
+    // home first; after a departure (from the week's first day on) the
+    // clock stands within the week already and this moves nothing.
     if (g_test_run == 0 && g_race_number >= 1 && g_race_number <= kTrackCount) run_clock_until(race_week_time(0));
     open_race_weekend(first_state);
     if (g_test_run) {
@@ -331,6 +333,9 @@ void run_race_weekend(WeekendState first_state) {
     while (!g_weekend_over && !g_quit_requested && !g_weekend_left && !plat::quit_requested()) {
         g_weekend_leave = 0;
         g_active_leave_flag = &g_weekend_leave;
+        // Each step to a screen or session starts a finished track again,
+        // the frames' look at the drive coming only every 20 s here.
+        replay_cd_track_when_done();
         run_sub_state(g_weekend_state);
     }
     g_active_leave_flag = outer_leave;

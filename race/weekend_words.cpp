@@ -11,7 +11,6 @@ struct WeekendWords {
     int32_t new_turn = 0;
     int32_t session_prompt = 0;
     int32_t test_session_flag = 0;
-    int32_t drop_due_events = 0;
     int32_t race_started = 0;
     int32_t session_started = 0;
     int32_t turn_end_fade = 0;
@@ -42,7 +41,6 @@ int32_t& g_switch_player_pending = g_weekend_words_record.switch_player_pending;
 int32_t& g_new_turn = g_weekend_words_record.new_turn;
 int32_t& g_session_prompt = g_weekend_words_record.session_prompt;
 int32_t& g_test_session_flag = g_weekend_words_record.test_session_flag;
-int32_t& g_drop_due_events = g_weekend_words_record.drop_due_events;
 int32_t& g_race_started = g_weekend_words_record.race_started;
 int32_t& g_session_started = g_weekend_words_record.session_started;
 int32_t& g_turn_end_fade = g_weekend_words_record.turn_end_fade;

@@ -10,16 +10,26 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "content/resources.h"
 #include "development/leaders_layout.h"
 #include "development/leaders_screen.h"
+#include "editors_support.h"
+#include "engine/main_state.h"
+#include "engine/text_log.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
 #include "program_run_support.h"
 #include "season_script_support.h"
 #include "test_support.h"
+#include "world/game_state.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "world/players.h"
+#include "world/team_engineer.h"
 #include "world/world_tables.h"
+#include "world_game_support.h"
 
 namespace {
 
@@ -88,6 +98,37 @@ TEST(LeadersScreen, EachControlWritesItsLeaderWordAndAssemblyOnRefitsTheCars) {
     EXPECT_NE(trace.find("leaders close wings 54 material 84 resources 54 bought 54 spares 60 stock 60 cars 4 1 4 4"),
               std::string::npos)
         << trace;
+}
+
+// Each leader's board reads "Leaders:" before his name.
+TEST(LeadersScreen, EachBoardLabelsItsLeaderLeaders) {
+    InputScreen screen;
+    start_editors_engine();
+    start_one_player_world(9);
+    g_game_state = kStateDevelopmentSite;
+    static std::vector<std::string> shown;
+    shown.clear();
+    plat::set_script_probe([] {
+        for (int32_t i = 0; i < text_log::run_count(); ++i) shown.emplace_back(text_log::run_at(i).text);
+    });
+    text_log::set_text_log_on(true);
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nshot leaders.png\nclick 160 2 right\nwait 20\n", error)) << error;
+    run_leaders_screen(rsc::section_leaders_picture, 7861);
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+    g_game_state = kStateNewGame;
+    g_quit_requested = 0;
+    int32_t boards = 0;
+    for (int32_t job = 1; job <= 5; ++job) {
+        const int32_t e = find_team_engineer(9, job);
+        if (e == 0) continue;
+        ++boards;
+        const auto labelled = [&](const std::string& t) { return t.rfind("Leaders: ", 0) == 0 && t.size() > 9; };
+        EXPECT_GE(std::count_if(shown.begin(), shown.end(), labelled), boards) << "job " << job;
+    }
+    EXPECT_GT(boards, 0);
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const std::string& t) { return t.rfind("Leader: ", 0) == 0; }), 0);
 }
 
 struct LeadersGauges : ::testing::Test {

@@ -2,12 +2,15 @@
 // headless: the tyre counter's buttons make an order, the buy button buys it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "content/resources.h"
 #include "development/parts_store_layout.h"
 #include "program_run_support.h"
 #include "test_support.h"
@@ -43,6 +46,63 @@ const std::string kStoreResetAt =
 const std::string kStoreOpenPartsAt = store_button_middle(PartsStoreL::kOpenPartsX, PartsStoreL::kOpenPartsY,
                                                           PartsStoreL::kOpenPartsWidth, PartsStoreL::kOpenPartsHeight);
 
+
+// The texts the art prints on the store's picture (the tyre counter), from
+// the content build's list of the pictures' labels: "TEXT" -> its left x.
+std::vector<std::pair<std::string, int>> store_picture_labels() {
+    const std::string text =
+        read_text_file(std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt");
+    std::vector<std::pair<std::string, int>> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        unsigned picture = 0;
+        int frame = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, cut = 0, used = 0;
+        if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &picture, &frame, &x1, &y1, &x2, &y2, &colour, &hidden,
+                        &cut, &used) != 9 || picture != rsc::store_picture || frame != 0)
+            continue;
+        out.push_back({line.substr(static_cast<size_t>(used)), x1});
+    }
+    return out;
+}
+
+// The tyre counter's words: the headings over its columns (the compound,
+// the price per set, the sets in the store, the sets to order) and the
+// figures' captions; the price of a set shows in its column on every row.
+TEST(PartsStoreScreen, TheTyreCounterReadsInItsOwnWordsWithAPricePerSet) {
+    namespace L = parts_store_layout;
+    const auto labels = store_picture_labels();
+    const auto left_of = [&](const std::string& t) {
+        int x = -1, n = 0;
+        for (const auto& [text, x1] : labels)
+            if (text == t) {
+                x = x1;
+                ++n;
+            }
+        return n == 1 || (t == "Tyre sets" && n == 2) ? x : -1;
+    };
+    for (const char* word : {"Deg. of hardness", "per set", "in the store", "Sets", "Cost", "Total value", "Team capital"})
+        EXPECT_NE(left_of(word), -1) << word;
+    EXPECT_NE(left_of("Tyre sets"), -1) << "the title and the heading of the sets to order";
+    for (const char* gone : {"Sets to order", "Order costs", "Team's money", "Compound", "Store", "Order"})
+        EXPECT_EQ(std::count_if(labels.begin(), labels.end(), [&](const auto& l) { return l.first == gone; }), 0) << gone;
+    // Each heading stands over its column.
+    const struct {
+        const char* heading;
+        int x;
+    } columns[] = {{"Deg. of hardness", L::kNameX}, {"per set", L::kPriceX}, {"in the store", L::kStockX}};
+    for (const auto& c : columns) EXPECT_NEAR(left_of(c.heading), c.x, 3) << c.heading;
+    // The prices on the screen, a row each.
+    const std::string script = std::string(kHeadquartersToSite) + kSiteToPartsStore + "wait 30\nshot counter.png\nquit\n";
+    Program program;
+    const ProgramRun run = program.run(script, kQuickStartTeam9, "prices");
+    ASSERT_EQ(run.code, 0) << run.out;
+    for (int r = 0; r < L::kRows; ++r)
+        EXPECT_FALSE(shot_area_plain(program.dir / "counter.png", L::kPriceX, L::kFirstRowY + r * L::kRowStep + 4, 36, 9))
+            << "row " << r + 1;
+}
 
 TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
     // Headquarters -> development site -> parts store; compound B +1,

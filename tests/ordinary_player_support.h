@@ -148,7 +148,7 @@ inline std::string ordinary_trip_script(int32_t months = 0) {
     for (int32_t m = 0; m < months; ++m) s += "click 470 27\nwait 20\n";
     s += "click 412 286\nwait_picture 0x14BDC83\nwait 30\n";
     for (int32_t d = 0; d < 25; ++d) s += "click 548 418\nwait 8\n";
-    s += "click 372 417\nwait 30\n" + weekend_script(900000, kAnswerFieldWidened);
+    s += "click 372 417\nwait 30\n" + weekend_script(900000, true);
     return s + "wait 100\nclick 20 140\nwait 30\nclick 20 140\nwait 30\nclick 20 140\nwait 100\n";
 }
 

@@ -53,7 +53,7 @@ void write_random_data_file(const Program& p, const char* name, uint32_t seed, b
 // the overview's notice that the field was widened is answered too.
 std::string weekend_and_save_script() {
     return "wait_picture 0x4ED5DB\nwait 100\nclick 376 230\nwait 50\n" + std::string(kHeadquartersToSite) +
-           depart_script(1, 2, 2) + weekend_script(2000000, kAnswerFieldWidened) + kCloseRaceNotices + "wait 100\n" +
+           depart_script(1, 2, 2) + weekend_script(2000000, true) + kCloseRaceNotices + "wait 100\n" +
            save_game_script(true, 1, "Bytes") + "quit\n";
 }
 

@@ -8,10 +8,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "development/race_tyre_sets.h"
 #include "editors_support.h"
 #include "content/resources.h"
+#include "engine/element_lists.h"
+#include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
@@ -27,6 +30,7 @@
 #include "race/garage_session_screen.h"
 #include "race/schedule_layout.h"
 #include "race/session_renderers.h"
+#include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/sim_words.h"
 #include "race/speed_slider.h"
@@ -298,6 +302,35 @@ TEST_F(GarageSessionWeekend, TheScheduleWritesTheRunningSessionClearOfThePanelBa
     for (int k = 0; k < 2; ++k) EXPECT_FALSE(shot_area_plain(schedule, SL::kRailTextX[k], SL::kClockY, SL::kRailTextWidth, 9)) << k;
 }
 
+// The garage's timing list writes each place as "r." and the surname as
+// the driver's file stores it, in capitals, as the race screen's list does.
+TEST_F(GarageSessionWeekend, TheTimingListWritesThePlaceWithADotAndTheStoredSurname) {
+    static std::vector<std::string> shown;
+    shown.clear();
+    plat::set_script_probe([] {
+        for (int32_t i = 1; i < g_screen_element_count; ++i)
+            if (g_screen_elements[i].text != nullptr) shown.emplace_back(g_screen_elements[i].text);
+    });
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(first_session_from_hub() + "wait 200\nprobe\nquit\n", error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    plat::set_script_probe(nullptr);
+    int32_t rows = 0;
+    for (int32_t place = 1; place <= 10; ++place) {
+        const std::string start = std::to_string(place) + ". ";
+        for (const std::string& t : shown) {
+            if (t.rfind(start, 0) != 0) continue;
+            const std::string name = t.substr(start.size());
+            bool stored = false;
+            for (int32_t d = 1; d <= kDriverCount; ++d) stored = stored || (!name.empty() && name == g_drivers[d].short_name);
+            EXPECT_TRUE(stored) << t;
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 10);
+}
+
 // The garage's track map shows the player's cars where they drive: sent
 // out from the pit box in the first training, each is a badge with its
 // start number at its place on the lap, moving with the session.
@@ -421,6 +454,8 @@ TEST_F(GarageSessionWeekend, UnderweightCarsGetTheBallastQuestionAndBallast) {
 // Rain that starts in the race slows the simulation and gives each computer
 // car whose stop is far enough away a stop on the next lap (the lap after
 // for the second car); a car about to stop and the player's cars keep theirs.
+// Before the race's start tasks ran (race day's session, the race not yet
+// running) a change plans no stop.
 TEST_F(GarageSessionWeekend, RainInTheRaceGivesComputerCarsAnExtraStop) {
     int32_t first = -1, second = -1, near = -1, human = -1;
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
@@ -444,7 +479,14 @@ TEST_F(GarageSessionWeekend, RainInTheRaceGivesComputerCarsAnExtraStop) {
     g_car_slots[near].pit_plan[0].stop_lap = 13;   // three laps away: no extra stop
     g_session_kind = SessionKind::Race;
     g_session_over = 0;
-    g_weather = Weather::Changeable;
+    g_race_running = 0;
+    g_weather = Weather::Rain;
+    g_weather_may_improve = 1;
+    std::fill(g_humidity, g_humidity + kWeatherSlots, 20);
+    update_weather_change(60);
+    EXPECT_EQ(g_weather, Weather::Changeable);
+    EXPECT_EQ(g_car_slots[first].pit_plan[0].stop_lap, 20) << "no stop before the race runs";
+    g_race_running = 1;
     g_weather_may_improve = 0;
     g_weather_may_worsen = 1;
     std::fill(g_humidity, g_humidity + kWeatherSlots, 30);
@@ -464,6 +506,7 @@ TEST_F(GarageSessionWeekend, RainInTheRaceGivesComputerCarsAnExtraStop) {
         EXPECT_EQ(g_car_slots[human].pit_plan[0].stop_lap, 20);
     }
     g_session_kind = SessionKind::Training;
+    g_race_running = 0;
 }
 
 } // namespace

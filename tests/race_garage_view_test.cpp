@@ -232,11 +232,13 @@ TEST_F(GarageViewWeekend, ANewWeekendKeepsTheViewSizeAndHeightAndPutsTheDetailBa
 
 // The small layout's texts seen at the garage view's frames: each text
 // element that reaches into the view's rectangle (with its bezel), where
-// the frame's picture covers it.
+// the frame's picture covers it; and the frames whose texts name the
+// followed car's driver by his surname as his file stores it.
 struct TextsOverTheView {
     int32_t frames = 0;
     int32_t overlapping = 0;
     int32_t first = 0;   // the first such element's index
+    int32_t followed_named = 0;
 };
 TextsOverTheView g_texts_over_view;
 RaceViewServices g_view_before_texts;
@@ -246,20 +248,25 @@ int32_t draw_and_look_at_texts(int32_t camera, int32_t car, int32_t height, int3
         ++g_texts_over_view.frames;
         const GarageRect view = {kGarageViewX - 3, kGarageViewSmallY - 3, kGarageViewX + kGarageViewWidth + 2,
                                  kGarageViewSmallY + kGarageViewSmallHeight + 2};
+        bool named = false;
         for (int32_t i = 1; i <= kGarageViewElements; ++i) {
             const ScreenElement& e = g_screen_elements[i];
             if (e.text == nullptr || e.hidden != 0 || e.width <= 0 || e.height <= 0) continue;
+            if (car >= 0 && car < g_car_slot_count && std::strcmp(e.text, g_drivers[g_car_slots[car].driver].short_name) == 0)
+                named = true;
             const bool apart = e.x + e.width - 1 < view.x1 || e.x > view.x2 || e.y + e.height - 1 < view.y1 || e.y > view.y2;
             if (apart) continue;
             if (g_texts_over_view.overlapping++ == 0) g_texts_over_view.first = i;
         }
+        g_texts_over_view.followed_named += named ? 1 : 0;
     }
     return g_view_before_texts.draw_view(camera, car, height, automatic);
 }
 
 // In the small layout no text of the screen lies on the view: the names
 // of the cars ahead and behind stand inside their panels above it, where
-// the view's frames do not cut them.
+// the view's frames do not cut them. The followed car's name is its
+// driver's surname as stored, in capitals.
 TEST_F(GarageViewWeekend, TheSmallLayoutsTextsStayClearOfTheView) {
     g_texts_over_view = {};
     g_view_before_texts = g_race_view_services;
@@ -268,6 +275,7 @@ TEST_F(GarageViewWeekend, TheSmallLayoutsTextsStayClearOfTheView) {
     g_race_view_services = g_view_before_texts;
     EXPECT_GT(g_texts_over_view.frames, 10);
     EXPECT_EQ(g_texts_over_view.overlapping, 0) << "element " << g_texts_over_view.first;
+    EXPECT_EQ(g_texts_over_view.followed_named, g_texts_over_view.frames);
 }
 
 // What the garage view's frames showed of a played race: the cars whose

@@ -95,20 +95,21 @@ struct HotSeatWeekend : ::testing::Test {
 // afresh, every element that shows something drawn again over the
 // background: the pixels the frames' display differs by (what a frame
 // erased and no frame drew again), and the turn bar's row there. The
-// schedule's wind speed is a gust drawn at random each time: its read-out
-// is left out.
+// schedule's wind speed is a gust and its humidity takes a fresh 0..1,
+// drawn at random each time: their read-outs are left out.
 struct DrawnAfresh {
     struct Area {
         int x = 0, y = 0, w = 0, h = 0;
         bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
     };
     WeekendState state;
-    Area skip;
+    Area skip[2];
     int32_t frames = 0;
     int32_t bar_y = -1;
     long off = -1;
 };
-DrawnAfresh g_afresh[2] = {{WeekendState::GarageSession, {}}, {WeekendState::Schedule, {264, 92, 52, 9}}};
+DrawnAfresh g_afresh[2] = {{WeekendState::GarageSession, {}},
+                           {WeekendState::Schedule, {{264, 92, 52, 9}, {264, 274, 56, 9}}}};
 
 void mark_showing_for_afresh(ScreenElement* list, int32_t count) {
     for (int32_t i = 1; i <= count; ++i)
@@ -130,7 +131,7 @@ void compare_with_screen_drawn_afresh() {
         a.off = 0;
         for (int y = 0; y < 480; ++y)
             for (int x = 0; x < 640; ++x)
-                if (!a.skip.contains(x, y)) a.off += framed[y * 640 + x] != afresh[y * 640 + x];
+                if (!a.skip[0].contains(x, y) && !a.skip[1].contains(x, y)) a.off += framed[y * 640 + x] != afresh[y * 640 + x];
     }
     check_global_events();
 }
@@ -478,7 +479,7 @@ TEST_F(HotSeatWeekend, TheRaceStartsQuestionsComeOverTheWholeScreen) {
 // afresh: the bar's lift from the foot took back nothing that stands under
 // its old place or its new (car 1's lap time, lap and best among them).
 TEST_F(HotSeatWeekend, TheLiftedTurnBarLeavesTheScreenUnderIt) {
-    for (DrawnAfresh& a : g_afresh) a = DrawnAfresh{a.state, a.skip};
+    for (DrawnAfresh& a : g_afresh) a = DrawnAfresh{a.state, {a.skip[0], a.skip[1]}};
     load_sprite_set(g_turn_bar_element, rsc::turn_bar, 0);
     place_turn_bar(0, 458);
     g_game_callbacks.on_frame_end = compare_with_screen_drawn_afresh;

@@ -189,6 +189,54 @@ TEST_F(RaceInfoScreen, BrakeBalanceGaugeAndRetirement) {
     EXPECT_EQ(is_technical_retirement(car(e1)), 0);
 }
 
+// The level gauge is set as the laptop opens; its refresh every 20th frame
+// moves it only by a negative balance offset, and only in a race or a test
+// run: with an offset of 0 it stays, the laps driven meanwhile aside.
+TEST_F(RaceInfoScreen, TheLevelGaugeMovesOnlyByANegativeOffsetInARace) {
+    const struct {
+        SessionKind kind;
+        int32_t offset;
+        int32_t level_after;   // the lap raised from 6 to 36
+    } cases[] = {{SessionKind::Race, 0, 280}, {SessionKind::Race, -3, 270}, {SessionKind::Training, -3, 280}};
+    static std::vector<int32_t> levels;
+    static int32_t shown = -1;
+    plat::set_script_probe([] {
+        levels.push_back(g_gauge_level);
+        if (levels.size() == 1) g_car_slots[shown].lap += 30;
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(number_of(c.kind)) + " offset " + std::to_string(c.offset));
+        HarnessSession s;
+        s.track = 2;
+        s.seed = 77;
+        s.session_kind = c.kind;
+        s.race_laps = 80;
+        s.human_team = g_player_team[1];
+        start_harness_session(s);
+        g_current_team = s.human_team;
+        g_session_kind = c.kind;
+        g_session_started = 1;
+        for (int32_t k = 0; k < 100 && run_harness_step(); ++k) {}
+        race_info_entries(&e1, &e2);
+        ASSERT_GE(e1, 0);
+        shown = e1;
+        g_info_first_car = 1;
+        car_setup_of(car(e1))->balance_offset = c.offset;
+        car(e1).lap = 6;
+        levels.clear();
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nwait 45\nprobe\nclick 160 2 right\nwait 20\n", error)) << error;
+        g_return_screen = WeekendState::Session;
+        run_race_info_screen(kRaceInfoElements);
+        ASSERT_EQ(levels.size(), 2u);
+        EXPECT_EQ(levels[0], 280);
+        EXPECT_EQ(levels[1], c.level_after);
+        car_setup_of(car(e1))->balance_offset = 0;
+        g_quit_requested = 0;
+    }
+    plat::set_script_probe(nullptr);
+}
+
 // A running race under the laptop: the session steps on, the knob is
 // dragged, the engine panel switched, the recording armed with a click.
 TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {

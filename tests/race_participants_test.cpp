@@ -5,11 +5,14 @@
 // and the two screens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
@@ -204,6 +207,33 @@ TEST_F(Participants, TheScreenChangesCarsAndOrders) {
     EXPECT_EQ(g_weekend_state, WeekendState::GarageSession);
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("weekend-screen 194 participants"), std::string::npos) << t;
+}
+
+// The career figures are the driver record's own (races driven and
+// finished beside wins and points), not the game's statistics counters,
+// which start at 0 in every new game.
+TEST_F(Participants, TheCareerFiguresAreTheDriversRecord) {
+    g_weekend_return_state = WeekendState::GarageSession;
+    DriverRecord& d = g_drivers[car(0).driver];
+    d.races_started = 64;
+    d.races_finished = 45;
+    d.wins = 6;
+    d.career_points = 150;
+    d.career_starts = 0;
+    d.career_finishes = 0;
+    static std::vector<std::string> texts;
+    texts.clear();
+    plat::set_script_probe([] {
+        for (int32_t i = 0; i < text_log::run_count(); ++i) texts.emplace_back(text_log::run_at(i).text);
+    });
+    text_log::set_text_log_on(true);
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nclick 490 404\nwait 100\n", error)) << error;
+    run_participants_screen(kParticipantsElements);
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+    for (const char* shown : {"Races: 64", "Finished: 45", "Won: 6", "Points: 150"})
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), shown), 1) << shown;
 }
 
 TEST_F(Participants, TheAllocateCarsTabInATestRun) {

@@ -204,9 +204,10 @@ TEST_F(ScheduleScreen, EveryWindShowsOneAxisAndTheDaySoFar) {
     }
 }
 
-// The read-outs of the current slot: the temperatures and the rain x 64 /
-// 100 of what is stored (degrees, millimetres), the humidity doubled (per
-// cent); each written by its graph as it draws.
+// The read-outs of the current slot, "%02d %s" with their units: the
+// temperatures and the rain x 64 / 100 of what is stored (degrees,
+// millimetres), the humidity doubled (per cent) with a fresh 0..1 of the
+// dice at every drawing; each written by its graph as it draws.
 TEST_F(ScheduleScreen, TheReadOutsShowTheSlotsValuesInTheirUnits) {
     load_track_data(0);
     roll_weekend_weather();
@@ -221,12 +222,22 @@ TEST_F(ScheduleScreen, TheReadOutsShowTheSlotsValuesInTheirUnits) {
     g_weekend_session = 1;
     g_game_state = kStateRaceWeekend;
     draw_schedule_screen();
-    const char* const shown[4] = {"32 C", "38 C", "40 %", "24mm"};
+    const char* const shown[4] = {"32  +  C", "38  + C", "40  %", "24 mm"};
     for (int k = 0; k < 4; ++k) {
         draw_weather_graph(screen_el(1 + k));
         ASSERT_NE(screen_el(7 + k).text, nullptr) << k;
+        if (k == 2 && std::string(screen_el(7 + k).text) == "41  %") continue;
         EXPECT_STREQ(screen_el(7 + k).text, shown[k]) << "read-out of graph " << k;
     }
+    int humidity[2] = {};
+    for (int n = 0; n < 40; ++n) {
+        draw_weather_graph(screen_el(3));
+        const std::string text = screen_el(9).text;
+        ASSERT_TRUE(text == "40  %" || text == "41  %") << text;
+        ++humidity[text == "41  %" ? 1 : 0];
+    }
+    EXPECT_GT(humidity[0], 0);
+    EXPECT_GT(humidity[1], 0);
     close_schedule_screen();
 }
 

@@ -31,6 +31,7 @@
 #include "world/hot_seat.h"
 #include "world/season_end.h"
 #include "world/ledger.h"
+#include "world/calendar.h"
 #include "world/calendar_words.h"
 #include "world/game_state.h"
 #include "world/hub_words.h"
@@ -114,6 +115,18 @@ TEST_F(ResultsBooking, QualifyingPrizeIsBookedOnceAndThe107RuleHolds) {
     EXPECT_EQ(g_too_few_qualified, 0);
     EXPECT_EQ(g_weekend_session, 5);
     EXPECT_STREQ(g_result_rows[23].text, "Not qualified");
+}
+
+// The hour after the qualifying's results: the clock moves on by it and an
+// event falling due in it is dropped unhandled, not left waiting.
+TEST_F(ResultsBooking, TheHourAfterTheQualifyingDropsTheEventsFallingDueInIt) {
+    g_date = {14, 10, 3, 1997, 14 * 360000};
+    const int32_t slot = add_calendar_event({15, 10, 3, 1997, 15 * 360000}, 13, 1, 0, 0);
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(book_session_results(4), 1);
+    EXPECT_EQ(g_date.hour, 15);
+    EXPECT_EQ(g_calendar[slot].due.year, kFreeCalendarYear);
+    EXPECT_EQ(g_pending_event, 0);
 }
 
 // The qualifying's board as it rolls in: each place and its car's number in

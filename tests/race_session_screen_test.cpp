@@ -2,17 +2,23 @@
 // start's films and tyre questions, and a weekend's race watched on the screen to its results.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "content/resources.h"
 #include "editors_support.h"
 #include "engine/frame_cycle.h"
+#include "engine/fonts.h"
 #include "engine/help.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
 #include "engine/random.h"
+#include "engine/sprite_sets.h"
 #include "engine/state_reset.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "engine_input_support.h"
@@ -305,6 +311,59 @@ TEST_F(RaceSessionWeekend, PicksNameTheCarOfTheirRowOrDriver) {
     EXPECT_EQ(car_player_slot(-1), 0);
     g_player_count = 1;
     g_player_team[3] = 0;
+    g_timing_list_top = 1;
+}
+
+// The timing list writes each place as "r." and the driver's surname as
+// his file stores it, in capitals, not the monitor's small letters.
+TEST_F(RaceSessionWeekend, TheTimingListWritesThePlaceWithADotAndTheSurnameInCapitals) {
+    HarnessSession race;
+    race.track = 3;
+    race.human_team = g_current_team;
+    start_harness_session(race);
+    g_session_kind = SessionKind::Race;
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    int32_t order[kCarSlotCount];
+    ASSERT_GE(running_order_entries(order), 12);
+    std::snprintf(g_drivers[g_car_slots[order[0]].driver].short_name, sizeof g_drivers[0].short_name, "VAN ROEDEN");
+    std::snprintf(g_drivers[g_car_slots[order[10]].driver].short_name, sizeof g_drivers[0].short_name, "McALLISTER");
+    for (int32_t k = 0; k < kCarSlotCount; ++k) std::snprintf(g_car_slots[k].gap_text, sizeof g_car_slots[k].gap_text, "1 lap");
+    ScreenElement list{};
+    list.x = kTimingList.x;
+    list.y = kTimingList.y;
+    list.width = kTimingList.w;
+    list.height = kTimingList.h;
+    const struct {
+        int32_t top;
+        int32_t row;   // of the list, 0..8
+        const char* place;
+        const char* name;
+    } rows[] = {{1, 0, "1.", "VAN ROEDEN"}, {1, 8, "9.", nullptr}, {3, 8, "11.", "McALLISTER"}};
+    text_log::set_text_log_on(true);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.place);
+        g_timing_list_top = r.top;
+        text_log::clear_text_log();
+        // Drawn afresh on a clear screen, not put back as last drawn.
+        reset_session_renderers_words();
+        std::fill(g_work_buffer, g_work_buffer + kScreenBytes, uint8_t{0});
+        draw_timing_rows(list);
+        const int32_t y1 = list.y + 1 + r.row * 10, y2 = y1 + 9;
+        int32_t places = 0, names = 0;
+        for (int32_t i = 0; i < text_log::run_count(); ++i) {
+            const text_log::Run& run = text_log::run_at(i);
+            if (run.ink.y1 < y1 || run.ink.y2 > y2) continue;
+            if (std::string(run.text) == r.place) {
+                ++places;
+                EXPECT_LT(run.ink.x2, list.x + 21) << "before the start number";
+            }
+            if (r.name != nullptr && std::string(run.text) == r.name) ++names;
+        }
+        EXPECT_EQ(places, 1);
+        EXPECT_EQ(names, r.name != nullptr ? 1 : 0);
+    }
+    text_log::reset_text_log();
     g_timing_list_top = 1;
 }
 

@@ -12,10 +12,12 @@
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
 #include "race/race_harness.h"
+#include "race/race_session.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
 #include "race/race_weekend.h"
 #include "race/fuel.h"
+#include "race/incidents.h"
 #include "race/session_lap_update.h"
 #include "test_support.h"
 #include "world/player_tables.h"
@@ -268,6 +270,47 @@ TEST_F(RaceSession, PlannerSplitsTheRaceEvenlyAndKeepsTheGameGenerator) {
     EXPECT_EQ(estimate_stint_fuel(entry, 2), start);
     setup.tank_capacity = 5;
     EXPECT_EQ(plan_pit_stops(entry, 2), -1);
+}
+
+// A car's per-lap update rolls for its incident before the wear and pace
+// draws: under the same dice the update plans the incident the roll alone
+// plans (a wet lap on slicks, the driver pushing: incidents are likely).
+TEST_F(RaceSession, TheLapsIncidentIsRolledBeforeTheWearAndPaceDraws) {
+    HarnessSession s;
+    s.track = 3;
+    s.seed = 808;
+    s.human_team = 3;
+    start_harness_session(s);
+    g_weather = Weather::Rain;
+    for (int32_t e : g_teams[s.human_team].race_entries) {
+        SCOPED_TRACE(e);
+        CarSlot& car = g_car_slots[e];
+        CarSetup* setup = car_setup_of(car);
+        ASSERT_NE(setup, nullptr);
+        car.speed = 150.0f;
+        car.lap = 3;
+        car.tyre_set = 1;
+        g_car_load[car.owner_code] = 100;
+        const CarSlot car_before = car;
+        const CarSetup setup_before = *setup;
+        int32_t incidents = 0;
+        for (uint32_t seed = 1; seed <= 1000; ++seed) {
+            car = car_before;
+            random_seed(seed);
+            roll_incident(e);
+            const int32_t state = car.incident_state, distance = car.incident_distance;
+            incidents += state == 1 ? 1 : 0;
+            car = car_before;
+            *setup = setup_before;
+            random_seed(seed);
+            update_car_at_line(e);
+            ASSERT_EQ(car.incident_state, state) << "seed " << seed;
+            ASSERT_EQ(car.incident_distance, distance) << "seed " << seed;
+        }
+        car = car_before;
+        *setup = setup_before;
+        EXPECT_GT(incidents, 5);
+    }
 }
 
 // The race screens run steps in batches that place the cars' 3D points

@@ -21,6 +21,7 @@
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "engine_input_support.h"
+#include "platform/display.h"
 #include "platform/files.h"
 #include "platform/script.h"
 #include "race/car_model.h"
@@ -30,6 +31,7 @@
 #include "race/setup_presets_panel.h"
 #include "race/setup_presets_panel_layout.h"
 #include "race/setup_screen.h"
+#include "race/setup_screen_layout.h"
 #include "race/sim_words.h"
 #include "test_support.h"
 #include "world/car_usable.h"
@@ -233,6 +235,32 @@ TEST_F(SetupScreen, ClicksAndDragsChangeTheCarWithinItsBounds) {
     EXPECT_EQ(g_setup_linked[2], 0) << "showing another car ends the links";
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("screen 8923 car set-up"), std::string::npos) << t;
+}
+
+// The link lamps as the screen shows them: the shown car's is on from the
+// start and stays on when pressed, a linked car's lights beside it, and
+// showing another car leaves only that car's on.
+TEST_F(SetupScreen, TheShownCarsLinkLampIsOnAndALinkedCarsBesideIt) {
+    static std::vector<std::vector<int32_t>> lamps;
+    lamps.clear();
+    plat::set_script_probe([] {
+        const uint8_t* shown = plat::display_memory();
+        std::vector<int32_t> on;
+        for (const setup_layout::Box& t : setup_layout::kLinks) on.push_back(shown[(t.y + 10) * kScreenWidth + t.x + 9] == 60 ? 1 : 0);
+        lamps.push_back(on);
+    });
+    std::string s = "wait 30\nprobe\n";
+    s += "click 470 388\nwait 5\nprobe\n";   // link car 2
+    s += "click 470 362\nwait 5\nprobe\n";   // the shown car's own toggle
+    s += "click 567 17\nwait 5\nprobe\n";    // the spare car
+    s += "click 580 440\nwait 10\n";
+    script(s);
+    run_setup_screen(rsc::car_setup_picture, kCarSetupCode);
+    plat::set_script_probe(nullptr);
+    const std::vector<std::vector<int32_t>> expected = {{1, 0, 0}, {1, 1, 0}, {1, 1, 0}, {0, 0, 1}};
+    EXPECT_EQ(lamps, expected);
+    EXPECT_EQ(g_setup_linked[3], 1);
+    EXPECT_EQ(g_setup_linked[2], 0);
 }
 
 // Presets for tracks 3 and 5 lie in the player's block at 0x42E74 + 168 x t,

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/resources.h"
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
@@ -93,6 +95,42 @@ TEST_F(TyreScreens, SetsAreFittedRefusedAndTheRainSetRenewed) {
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("set 4 refused"), std::string::npos) << t;
     EXPECT_NE(t.find("set 7 refused"), std::string::npos) << t;
+}
+
+// The screen shows the game's date at (437, 23), in its box at the top
+// right, as the other part screens do.
+TEST_F(TyreScreens, TheScreenShowsTheDate) {
+    g_game_state = kStateRaceWeekend;
+    g_setup_car = 1;
+    give_sets(first, 1);
+    g_date = {10, 7, 4, 1997, 10 * 360000};
+    struct Shown {
+        std::string text;
+        int32_t x1, y1, x2, y2;
+    };
+    static std::vector<Shown> shown;
+    shown.clear();
+    plat::set_script_probe([] {
+        for (int32_t i = 0; i < text_log::run_count(); ++i) {
+            const text_log::Run& r = text_log::run_at(i);
+            shown.push_back({r.text, r.ink.x1, r.ink.y1, r.ink.x2, r.ink.y2});
+        }
+    });
+    text_log::set_text_log_on(true);
+    script("wait 30\nprobe\nshot tyres_date.png\nclick 480 417\nwait 10\n");
+    run_tyre_sets_screen(rsc::tyres_picture, kTyreSetsCode);
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+    int32_t dates = 0;
+    for (const Shown& t : shown)
+        if (t.text == "07.04.1997") {
+            ++dates;
+            EXPECT_GE(t.x1, 437);
+            EXPECT_LE(t.x2, 437 + 90);
+            EXPECT_GE(t.y1, 23);
+            EXPECT_LE(t.y2, 23 + 10);
+        }
+    EXPECT_EQ(dates, 1);
 }
 
 // No reserve: a new rain set changes nothing; with specified tyres the rain

@@ -9,13 +9,17 @@
 
 #include "content/resources.h"
 #include "editors_support.h"
+#include "engine/cd_audio.h"
 #include "engine/element_lists.h"
+#include "engine/settings.h"
 #include "engine/game_link.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
+#include "platform/cd_audio.h"
 #include "platform/display.h"
+#include "platform/trace.h"
 #include "platform/script.h"
 #include "race/race_weekend.h"
 #include "race/schedule_screen.h"
@@ -225,6 +229,42 @@ TEST_F(TestRunWays, TheHubsBarIsPlainWhereAWeekendHasTheOverviewsButton) {
         for (int x = 460; x < 640; ++x)
             for (int k = 0; k < 3; ++k) off += rgb[(y * 640 + x) * 3 + k] != rgb[(y * 640 + 150) * 3 + k];
     EXPECT_EQ(off, 0) << "values off the bar's plain rows at the foot's right";
+}
+
+// The weekend's music: a track that ended starts again as the weekend steps
+// to its next screen, not only at the frames' look at the drive every 20 s.
+TEST_F(WeekendSpine, TheMusicStartsAgainAtTheNextScreenAfterItEnded) {
+    g_config.cd_music = 1;
+    g_cd_audio_off = 0;
+    g_cd_track = 0;
+    read_cd_disc_info();
+    read_cd_track_table();
+    ASSERT_EQ(g_cd_audio_off, 0) << "the game folder has its music";
+    g_cd_music_period = kCdMusicPeriodWeekend;
+    g_tick_count = 0;
+    // The probe stands for the track's end: the drive stops.
+    plat::set_script_probe([] {
+        cdda::stop();
+        plat::trace_mark("track-ended");
+    });
+    g_game_state = kStateRaceWeekend;
+    // From the hub to the race tactics at the pit wall and back.
+    script("wait_picture 0x6FFD28 20000\nwait 40\nprobe\nwait 20\nclick 420 215\nwait 60\nclick 160 2 right\nwait 60\nquit\n");
+    run_race_weekend(WeekendState::Hub);
+    plat::set_script_probe(nullptr);
+    g_quit_requested = 0;
+    stop_cd_audio();
+    g_cd_music_period = kCdMusicPeriod;
+    g_cd_track = 0;
+    cdda::close_disc();
+    const std::string t = trace();
+    const size_t ended = t.find("track-ended");
+    ASSERT_NE(ended, std::string::npos) << t;
+    const size_t again = t.find("music play track=6", ended);
+    ASSERT_NE(again, std::string::npos) << t;
+    const size_t pit_wall = t.find("screen open pit_wall", ended);
+    ASSERT_NE(pit_wall, std::string::npos) << t;
+    EXPECT_LT(again, pit_wall) << t;
 }
 
 // The weekend opens with the team's arrival: by road in the country the

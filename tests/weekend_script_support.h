@@ -40,10 +40,13 @@ constexpr const char* kAnswerYes = "wait 40\nclick 376 230\n";
 // The qualifying's overview when fewer than fifteen cars came within 107 %
 // of the pole: its notice that the field was widened to fifteen ("Not enough
 // drivers qualified !", shown as the overview has faded in) answered, and
-// its pressed button let go, before the overview is left. Rain that comes
-// during the qualifying leaves the cars that had not set a dry time outside
-// 107 %, and a field of the delivered drivers needs it then.
-constexpr const char* kAnswerFieldWidened = "on_picture 0x26F754 10 376 230\nwait 60\non_picture 0x26F754 off\n";
+// its pressed button let go, before the overview is left. The answer is
+// armed before the results screen is left (the notice comes before the
+// overview's settling wait is over) and put away on the overview. Rain that
+// comes during the qualifying leaves the cars that had not set a dry time
+// outside 107 %, and a field of the delivered drivers needs it then.
+constexpr const char* kArmFieldWidenedAnswer = "on_picture 0x26F754 10 376 230\n";
+constexpr const char* kFieldWidenedAnswered = "wait 60\non_picture 0x26F754 off\n";
 // The qualifying's runs from the "GARAGE" screen: the panel bar's pit
 // button opens the pit box, both cars (chosen in turn at the refuel row) get
 // fuel for ten laps and three flying laps and are sent out, and the right
@@ -164,14 +167,18 @@ constexpr const char* kRaceFastestAgainOff = "on_picture 0xD81D26 off\n";
 // The race at the fastest speed from its start: the slider set after the
 // answer to a wet start's question, and again after every stop.
 inline const std::string kRaceAtFastest = std::string("wait 120\nclick 426 19\n") + kRaceFastestAgain;
-inline std::string weekend_script(int results_wait = 2000000, const std::string& qualifying_overview = "") {
+inline std::string weekend_script(int results_wait = 2000000, bool answer_field_widened = false) {
     const std::string right = "wait 40\nclick 160 2 right\n";
     // The race at the fastest speed to its end (kRaceAtFastest), waited for
     // results_wait ticks at most: a weather change during a film puts the
     // race back to its slowest speed, and its two hours then take 720,000
     // ticks and more. The technical inspection (only when the player's cars
-    // raced): its checks run their course and a click leaves.
-    return weekend_to_race_script(true, "", "", "", qualifying_overview) + "on_picture 0x3900000 400 320 240\n" +
+    // raced): its checks run their course and a click leaves. With
+    // answer_field_widened the qualifying's overview may bring the notice
+    // that the field was widened (kArmFieldWidenedAnswer).
+    return weekend_to_race_script(true, "", "", answer_field_widened ? kArmFieldWidenedAnswer : "",
+                                  answer_field_widened ? kFieldWidenedAnswered : "") +
+           "on_picture 0x3900000 400 320 240\n" +
            kRaceAtFastest + "wait_picture 0x761B3B " + std::to_string(results_wait) +
            "\non_picture 0x3900000 off\non_picture 0x26F754 off\n" + kRaceFastestAgainOff + right;
 }

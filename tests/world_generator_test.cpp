@@ -311,7 +311,7 @@ TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {
         EXPECT_EQ(surname, r.short_name);
         // The timing monitor writes the surname; those of drivers 5 and 11,
         // whose first three letters it keeps as stored, as the name has them.
-        // The session screens' lists do the same by the stored prefix.
+        // The films' captions do the same by the stored prefix.
         const std::string written = std::string(r.name).substr(std::string(r.name).find(' ') + 1);
         char shown[2][24];
         monitor_driver_name(d, shown[0], sizeof shown[0]);

@@ -226,21 +226,28 @@ Canvas make_store_picture() {
     // The title beside the supplier's logo.
     const int title_x = L::kLogoX + L::kLogoSize + 6, title_w = L::kPanelX + L::kPanelWidth - 4 - title_x;
     draw_text(c, title_x, L::kPanelY + 12, title_w, "Tyre sets", 20, true, gold(15), Align::Centre);
-    draw_text(c, title_x, L::kPanelY + 36, title_w, "8,000 a set, 0 to 100 an order",
-              fit_text_size("8,000 a set, 0 to 100 an order", title_w, 11, false), false, grey(24), Align::Centre);
+    draw_text(c, title_x, L::kPanelY + 36, title_w, "0 to 100 sets an order",
+              fit_text_size("0 to 100 sets an order", title_w, 11, false), false, grey(24), Align::Centre);
     // The tyre supplier's logo goes into this frame.
     draw_panel(c, L::kLogoX - 3, L::kLogoY - 3, L::kLogoSize + 6, L::kLogoSize + 6, theme_b(3), theme_b(2), theme_b(10),
                grey(1));
-    // Each heading within its column.
-    draw_text(c, L::kNameX, L::kHeaderY, L::kStockX - L::kNameX - 4, "Compound",
-              fit_text_size("Compound", L::kStockX - L::kNameX - 6, 12, true), true, grey(28), Align::Left);
-    draw_text(c, L::kStockX, L::kHeaderY, L::kNumberWidth, "Store", 12, true, grey(28), Align::Left);
-    draw_text(c, L::kOrderX, L::kHeaderY, L::kNumberWidth, "Order", 12, true, grey(28), Align::Left);
+    // Each heading from its column's left edge, on two lines: the first
+    // line's reach up to the next column of their line.
+    const struct {
+        const char* text;
+        int x, y, w;
+    } headings[] = {{"Deg. of hardness", L::kNameX, L::kHeaderY, L::kStockX - L::kNameX - 6},
+                    {"in the store", L::kStockX, L::kHeaderY, L::kPanelX + L::kPanelWidth - 8 - L::kStockX},
+                    {"per set", L::kPriceX, L::kHeaderY2, L::kOrderX - L::kPriceX - 6},
+                    {"Tyre sets", L::kOrderX, L::kHeaderY2, L::kPanelX + L::kPanelWidth - 8 - L::kOrderX}};
+    int heading_size = 12;
+    for (const auto& h : headings) heading_size = std::min(heading_size, fit_text_size(h.text, h.w, 12, true));
+    for (const auto& h : headings) draw_text(c, h.x, h.y, h.w, h.text, heading_size, true, grey(28), Align::Left);
     for (int r = 0; r < L::kRows; ++r) {
         const int y = L::kFirstRowY + r * L::kRowStep;
         fill_rect(c, L::kPanelX + 6, y - 5, L::kPanelWidth - 12, L::kRowHeight, theme_b(3));
         draw_tyre(c, L::kNameX, y + 2, 18, 18, compound_stripe(r + 1));
-        draw_text(c, L::kNameX + 24, y + 4, 80, L::kCompoundNames[r], 12, true, grey(30), Align::Left);
+        draw_text(c, L::kNameX + 22, y + 4, L::kPriceX - L::kNameX - 24, L::kCompoundNames[r], 12, true, grey(30), Align::Left);
         fill_rect(c, L::kStockX - 2, y, L::kNumberWidth, 20, grey(2));
         fill_rect(c, L::kOrderX - 2, y, L::kNumberWidth, 20, grey(2));
         for (int b = 0; b < L::kButtons; ++b)
@@ -249,7 +256,7 @@ Canvas make_store_picture() {
     // The figures' captions end before their values' boxes, all in the size
     // the longest fits.
     const int caption_w = L::kValueX - 6 - L::kNameX;
-    const char* const captions[L::kFigures] = {"Sets to order", "Supplier pays", "Order costs", "Total value", "Team's money"};
+    const char* const captions[L::kFigures] = {"Sets", "Supplier pays", "Cost", "Total value", "Team capital"};
     const int figure_y[L::kFigures] = {L::kOrderedY, L::kShareY, L::kCostY, L::kStockValueY, L::kMoneyY};
     int caption_size = 13;
     for (const char* t : captions) caption_size = std::min(caption_size, fit_text_size(t, caption_w, 13, true));
@@ -280,9 +287,11 @@ Canvas make_parts_panel() {
     for (int s = 0; s < L::kSortKeys; ++s)
         draw_panel(c, L::kSortX + s * L::kSortStep, L::kSortY, L::kSortWidth, L::kSortHeight, theme_a(12), theme_a(22),
                    theme_a(4), grey(1));
-    const char* const headers[4] = {"Offer", "Quality", "Weight", "Price"};
-    const int columns[4] = {L::kNameColumn, L::kQualityColumn, L::kWeightColumn, L::kPriceColumn};
-    for (int i = 0; i < 4; ++i) draw_text(c, columns[i], L::kListHeaderY, 80, headers[i], 11, true, grey(28), Align::Left);
+    const char* const headers[4] = {"Finished part", "Quality", "Weight", "Price per part"};
+    const int columns[5] = {L::kNameColumn, L::kQualityColumn, L::kWeightColumn, L::kPriceColumn, L::kListX + L::kListWidth};
+    for (int i = 0; i < 4; ++i)
+        draw_text(c, columns[i], L::kListHeaderY, columns[i + 1] - columns[i] - 2, headers[i],
+                  fit_text_size(headers[i], columns[i + 1] - columns[i] - 2, 11, true), true, grey(28), Align::Left);
     fill_rect(c, L::kListX, L::kListY, L::kListWidth, L::kListRows * L::kListRowHeight, grey(2));
     for (int r = 1; r < L::kListRows; r += 2)
         fill_rect(c, L::kListX, L::kListY + r * L::kListRowHeight, L::kListWidth, L::kListRowHeight, theme_b(3));
@@ -295,13 +304,13 @@ Canvas make_parts_panel() {
     }
     fill_rect(c, L::kPagerX + 4, L::kPagerPrevY + L::kPagerSize + 2, 4, L::kPagerNextY - L::kPagerPrevY - L::kPagerSize - 4,
               grey(2));
-    draw_text(c, L::kFigureLabelX, L::kQuantityY + 3, 80, "Quantity", 12, true, grey(28), Align::Left);
+    draw_text(c, L::kFigureLabelX, L::kQuantityY + 3, 80, "Parts", 12, true, grey(28), Align::Left);
     blit(c, make_button(L::kQtyButton, L::kQtyButton, "-"), L::kMinusX, L::kQuantityY, false);
     fill_rect(c, L::kQuantityX, L::kQuantityY, 34, L::kQtyButton, grey(2));
     blit(c, make_button(L::kQtyButton, L::kQtyButton, "+"), L::kPlusX, L::kQuantityY, false);
     blit(c, make_button(L::kResetWidth, L::kQtyButton, "Reset"), L::kResetX, L::kQuantityY, false);
     // The figures' captions, all in the size the longest fits before its well.
-    const char* const captions[5] = {"Price to pay", "Supplier pays", "Team's money", "Parts in stock", "Quality in the store"};
+    const char* const captions[5] = {"Cost", "Supplier pays", "Team capital", "Parts in stock", "Quality in the store"};
     const int figure_y[5] = {L::kTotalY, L::kPartsShareY, L::kPartsMoneyY, L::kStockY, L::kStockQualityY};
     const int caption_w = L::kFigureX - 8 - L::kFigureLabelX;
     int caption_size = 12;

@@ -376,6 +376,9 @@ Canvas make_tyre_sets_picture() {
     button(c, T::kBackButton, "Car view");
     button(c, T::kSetupButton, "Set-up");
     button(c, T::kCloseButton, "Close");
+    // The date's box: the date text is drawn into it.
+    fill_rect(c, T::kDateX - 4, T::kDateY - 4, T::kDateWidth + 8, 16, grey(2));
+    frame_rect(c, T::kDateX - 4, T::kDateY - 4, T::kDateWidth + 8, 16, steel(8));
     return c;
 }
 
