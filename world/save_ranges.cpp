@@ -525,8 +525,7 @@ const FieldRule kSaveHeaderFields[] = {
     KV_WORDS(SaveHeader, weekend_turn_minutes_b, 0, kNoLimit, "multi-player settings"),
     KV_WORDS(SaveHeader, weekend_turn_minutes_a, 0, kNoLimit, "multi-player settings"),
     KV_WORDS(SaveHeader, training_day_allowance, 0, 100'000, "multi-player settings"),
-    KV_WORDS(SaveHeader, pit_box_selections, 0, 0, "season words"),
-    KV_WORDS(SaveHeader, race_screen_page, 0, 0, "season words"),
+    KV_WORDS(SaveHeader, pit_box_switches, 0, 1, "pit box switches"),
     KV_WORDS(SaveHeader, mission_achieved, 0, 1, "objective marks"),
     KV_WORDS(SaveHeader, mission_failed, 0, 1, "objective marks"),
 };
