@@ -514,8 +514,9 @@ TEST_F(SaveGames, TwoPlayersBlocksRoundTripAndIdsNeedNotBeContiguous) {
 // records (and, through them, what "Change players" stores again) and the
 // pit box's switches, whatever the program held before the load. A save
 // that kept neither (their words written 0) loads with records made from
-// its turn words and the switches of a new game; a kept record or switch
-// the game cannot make is refused.
+// its turn words and the switches of a new game, and a game whose turn
+// words were set apart from the settings screen saves records that follow
+// them; a kept record or switch the game cannot make is refused.
 TEST_F(SaveGames, TheMultiPlayerSettingsAndThePitBoxSwitchesComeBackWithTheGame) {
     start_world(9, 5);
     const auto set = [](int32_t k, int32_t enabled, int32_t value) {
@@ -609,6 +610,18 @@ TEST_F(SaveGames, TheMultiPlayerSettingsAndThePitBoxSwitchesComeBackWithTheGame)
         c.damage(bad);
         EXPECT_EQ(load_slot_3(platform, bad), c.group) << c.what;
     }
+
+    // A word set apart from the settings screen: the save's record follows it.
+    ASSERT_EQ(load_slot_3(platform, good), "");
+    g_weekend_turn_minutes_a = 25;
+    g_weekend_turn_minutes_b = 30;
+    ASSERT_EQ(save_game(5, "Apart"), 1);
+    start_afresh();
+    ASSERT_EQ(load_game(5, 1), 1);
+    EXPECT_EQ(g_multiplayer_settings[4].value, 25);
+    EXPECT_EQ(g_multiplayer_settings[3].enabled, 1);
+    EXPECT_EQ(g_multiplayer_settings[3].value, 30);
+    EXPECT_EQ(g_multiplayer_settings[1].value, 12);
 }
 
 TEST_F(SaveGames, PlayersInStepOnlyWhenEveryOtherPlayerIsOnALaterDay) {

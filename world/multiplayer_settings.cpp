@@ -49,11 +49,14 @@ void reset_multiplayer_settings() {
     }
 }
 
-void derive_multiplayer_settings() {
+void match_multiplayer_settings_to_words() {
+    static const SliderSetting kNone{};
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
+        SliderSetting& s = g_multiplayer_settings[k];
         const int32_t word = game_word_of(k);
+        if (std::memcmp(&s, &kNone, sizeof s) != 0 && multiplayer_setting_sound(k, s, word)) continue;
         const bool limited = word >= kSettingMinima[k] && word <= kSettingMaxima[k];
-        g_multiplayer_settings[k] = setting_at(k, limited ? 1 : 0, limited ? word : kSettingDefaults[k]);
+        s = setting_at(k, limited ? 1 : 0, limited ? word : kSettingDefaults[k]);
     }
 }
 

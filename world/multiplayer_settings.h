@@ -18,10 +18,12 @@ constexpr int32_t kNoTestDayLimit = 100'000;
 // The records of a new game's set-up: every one on, 5 minutes a turn (5 to
 // 30) and 25 test days a season (0 to 50).
 void reset_multiplayer_settings();
-// The records of a game whose save holds only the game words (one written
-// before the records were kept): a limited word is its record's value,
-// switched on; an unlimited one switches its record off at the default.
-void derive_multiplayer_settings();
+// Each record that does not agree with its game word (none kept, as in a
+// save written before the records were, or a word set apart from the
+// settings screen) made from the word: a limited word is its record's
+// value, switched on; an unlimited one switches its record off at the
+// default. A save writes the records so and a load takes them so.
+void match_multiplayer_settings_to_words();
 // A stored record k 1..4 as the settings screen can leave it (or all zero:
 // a save that did not keep them), its value the game word's when on and
 // the word unlimited when off.

@@ -177,10 +177,9 @@ SaveHeader make_header() {
     h.weekend_turn_minutes_b = g_weekend_turn_minutes_b;
     h.weekend_turn_minutes_a = g_weekend_turn_minutes_a;
     h.training_day_allowance = g_training_day_allowance;
-    // A game set up without the settings screen's records (none kept) has
-    // them from its words, as a load of it will.
-    static const SliderSetting kNoSetting{};
-    if (std::memcmp(&g_multiplayer_settings[1], &kNoSetting, sizeof kNoSetting) == 0) derive_multiplayer_settings();
+    // The records as the words they feed: a game set up without the
+    // settings screen's records has them from its words.
+    match_multiplayer_settings_to_words();
     static_assert(sizeof h.multiplayer_settings == sizeof g_multiplayer_settings - sizeof g_multiplayer_settings[0]);
     std::memcpy(h.multiplayer_settings, &g_multiplayer_settings[1], sizeof h.multiplayer_settings);
     h.pit_box_switches[0] = g_option_pit_screen;
@@ -256,13 +255,9 @@ void take_header(const SaveHeader& h) {
     g_training_day_allowance = h.training_day_allowance;
     // A save that kept no settings records (all zero) gets them from the
     // game words, and one that kept no switches the new game's.
-    static const SliderSetting kNoSetting{};
-    if (std::memcmp(&h.multiplayer_settings[0], &kNoSetting, sizeof kNoSetting) == 0) {
-        derive_multiplayer_settings();
-    } else {
-        g_multiplayer_settings[0] = SliderSetting{};
-        std::memcpy(&g_multiplayer_settings[1], h.multiplayer_settings, sizeof h.multiplayer_settings);
-    }
+    g_multiplayer_settings[0] = SliderSetting{};
+    std::memcpy(&g_multiplayer_settings[1], h.multiplayer_settings, sizeof h.multiplayer_settings);
+    match_multiplayer_settings_to_words();
     if (h.pit_box_switches[0] == 0 && h.pit_box_switches[1] == 0 && h.pit_box_switches[2] == 0) {
         reset_pit_options();
     } else {
