@@ -1442,6 +1442,29 @@ TEST_F(SaveGames, EverySaveOfASeasonAndItsEndPasses) {
     EXPECT_EQ(g_date.year, 1998);
 }
 
+// A team that wins race after race one-two: its strength's running value
+// follows the races' rating (10.5 for a one-two) from below by a share of
+// itself and so passes it, beyond 10. The game's saves of such a career
+// pass.
+TEST_F(SaveGames, ATeamWinningEveryRaceOneTwoIsSaved) {
+    start_one_player_world(9);
+    sign_season_sponsor();
+    g_overdue_mode = kOverdueMode;
+    g_scripted_result_count = 0;
+    for (int32_t seat = 0; seat < 2; ++seat) g_scripted_result[g_scripted_result_count++] = {g_teams[9].race_entries[seat], 0};
+    g_teams[9].strength_float = 9.9f;
+    for (int32_t race = 1; race <= 3; ++race) {
+        g_location = kAtDevelopmentSite;
+        g_game_state = kStateRaceWeekend;
+        run_unseen_weekend(WeekendState::Hub);
+        const std::vector<uint8_t> image = build_save_image();
+        const char* why = take_save_image(image.data(), image.size());
+        EXPECT_EQ(why, nullptr) << why << " after race " << race << ", strength " << g_teams[9].strength_float;
+    }
+    EXPECT_GT(g_teams[9].strength_float, 10.0f);
+    g_scripted_result_count = 0;
+}
+
 TEST(SeasonHistoryChecks, APlaceOrACountOutsideTheSeasonIsRefused) {
     SeasonHistory r{};
     r.year = 1997;

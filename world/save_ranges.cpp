@@ -673,7 +673,9 @@ const FieldRule kTeamFields[] = {
     KV_WORDS(TeamRecord, unknown_200, 0, 0, "team values"),
     KV_WORDS(TeamRecord, tunnel_delegation, 0, 1, "team values"),
     KV_WORDS(TeamRecord, strength, 0, 9, "team values"),
-    KV_FLOATS(TeamRecord, strength_float, 0, 10, "team values"),
+    // The running strength follows a race's rating (10.5 at most) from below
+    // by a share of itself, and so may pass it: 10.5 x 1.0125 at most.
+    KV_FLOATS(TeamRecord, strength_float, 0, 11, "team values"),
     KV_WORDS(TeamRecord, home_test_track, 0, kTrackCount, "team values"),
     // A colour scheme's pair, checked whole with the team.
     KV_WORDS(TeamRecord, palettes, 0, kResourceOffset, "team palettes"),
