@@ -213,7 +213,11 @@ void show_editor_driver(int32_t index) {
     const int32_t team = team_entry_of(d.team);
     show_picture_frame(kDriverEditorStatusPicture, race_seat_of(index, team));
     show_picture_frame(kDriverEditorStartNumberPicture, team >= 0 ? d.start_number : 0);
-    show_user_picture(kDriverEditorPhotoPicture, kPhotoSeries, kPhotoStride, d.photo, kDriverCount);
+    show_editor_driver_photo();
+}
+
+void show_editor_driver_photo() {
+    show_user_picture(kDriverEditorPhotoPicture, kPhotoSeries, kPhotoStride, shown().photo, kDriverCount);
 }
 
 void draw_driver_editor_screen(uint32_t picture, int32_t element_count) {

@@ -28,6 +28,7 @@ void fill_character_list() {
 }
 
 void fill_driver_list(int32_t mode) {
+    g_pick_list->person_names = 1;
     if (mode == 0) {
         fill_names(g_drivers, kDriverCount);
         return;
@@ -46,6 +47,9 @@ void fill_driver_list(int32_t mode) {
     }
 }
 
-void fill_engineer_list() { fill_names(g_engineers, kEngineerCount); }
+void fill_engineer_list() {
+    g_pick_list->person_names = 1;
+    fill_names(g_engineers, kEngineerCount);
+}
 
 void fill_team_list() { fill_names(g_teams, kTeamCount); }

@@ -82,3 +82,7 @@ void on_team_editor_click(ScreenElement* element, int32_t id);
 void show_editor_driver(int32_t index);
 void show_editor_engineer(int32_t index);
 void show_editor_team(int32_t index);
+// The shown record's photo loaded again from the user file (its pictures
+// were restored while the import dialog stays open beside it).
+void show_editor_driver_photo();
+void show_editor_engineer_photo();

@@ -193,7 +193,12 @@ void show_editor_engineer(int32_t index) {
     show_picture_frame(kEngineerEditorFlagPicture,
                        r.nationality >= 0 && r.nationality <= kNationalityCount ? r.nationality + 1 : 0);
     show_quality(r.quality);
-    show_user_picture(kEngineerEditorPhotoPicture, kEngineerPhotoSeries, kEngineerPhotoStride, r.photo, kEngineerCount);
+    show_editor_engineer_photo();
+}
+
+void show_editor_engineer_photo() {
+    show_user_picture(kEngineerEditorPhotoPicture, kEngineerPhotoSeries, kEngineerPhotoStride, shown_engineer().photo,
+                      kEngineerCount);
 }
 
 void draw_engineer_editor_screen(uint32_t picture, int32_t element_count) {

@@ -63,10 +63,30 @@ int32_t row_capacity(const PickList& l) {
     return std::max(0, std::min(last_element - first_element, last_hotspot - first_hotspot) + 1);
 }
 
-// The entry's text as drawn: cut to the column's width.
+// A person's name and its tag in brackets, fitted to width: the tag whole,
+// the name before it as a person's name.
+void fit_tagged_person_name(char* text, int32_t width, const uint8_t* widths) {
+    const size_t length = std::strlen(text);
+    char* open = length > 0 && text[length - 1] == ')' ? std::strrchr(text, '(') : nullptr;
+    if (open == nullptr || open == text || open[-1] != ' ') {
+        fit_person_name(text, width, widths);
+        return;
+    }
+    char tag[kPickEntryBytes];
+    std::snprintf(tag, sizeof tag, " %s", open);
+    open[-1] = '\0';
+    const int32_t room = width - measure_text_width(tag, widths);
+    if (room > 0) fit_person_name(text, room, widths);
+    std::strncat(text, tag, kPickEntryBytes - 1 - std::strlen(text));
+    // A tag wider than the column itself is cut with it.
+    if (room <= 0) fit_text(1, text, width, widths);
+}
+
+// The entry's text as drawn: fitted to the column's width.
 void fitted_text(const PickList& l, int32_t k, int32_t widest, char* out) {
     std::snprintf(out, kPickEntryBytes, "%s", shown_text(l, k));
-    fit_text(1, out, widest, l.font_widths);
+    if (l.person_names != 0) fit_tagged_person_name(out, widest, l.font_widths);
+    else fit_text(1, out, widest, l.font_widths);
 }
 
 void copy_box_from_screen(ScreenElement& box) {

@@ -32,6 +32,11 @@ struct PickList {
     const uint8_t* font_widths;    // by glyph number
     int32_t entry_count;
     int32_t columns;               // 1 .. 3
+    // 1: the entries are persons' names, each perhaps with a tag in
+    // brackets after it ("(FREE)", a team's short name): a name too wide for
+    // its column keeps its tag whole and loses its first name to the
+    // initial first, as a name does everywhere in the game.
+    int32_t person_names;
     char entries[kPickListMaxEntries + 1][kPickEntryBytes];   // 1 .. 1000, NUL-terminated
     uint8_t attributes[kPickListMaxEntries + 1];
 };

@@ -61,6 +61,7 @@ ScreenElement g_import_box;
 // since the last one), and whether the record's pictures changed.
 struct ShownImport {
     void (*done)(int32_t changed);
+    void (*restored)();   // shows the record's picture again at once; null: it waits for done
     int32_t first_hotspot;
     int32_t record;
     bool armed;
@@ -293,7 +294,8 @@ std::vector<std::string> wrap_import_message(const std::string& text, int32_t wi
     return lines;
 }
 
-void show_picture_import(int32_t screen_code, int32_t first_hotspot, int32_t record, void (*done)(int32_t changed)) {
+void show_picture_import(int32_t screen_code, int32_t first_hotspot, int32_t record, void (*done)(int32_t changed),
+                         void (*restored)()) {
     const int32_t kind = screen_code == kTeamEditorScreen       ? kTeamLogoKind
                          : screen_code == kEngineerEditorScreen ? kEngineerPhotoKind
                                                                 : kDriverPhotoKind;
@@ -303,7 +305,7 @@ void show_picture_import(int32_t screen_code, int32_t first_hotspot, int32_t rec
     load_import_art();
     open_shaded_box(g_import_box, kImportBoxX, kImportBoxY, kImportBoxWidth, kImportBoxHeight);
     draw_dialog(first_hotspot);
-    g_shown_import = ShownImport{done, first_hotspot, record, g_left_held == 0, 0, true};
+    g_shown_import = ShownImport{done, restored, first_hotspot, record, g_left_held == 0, 0, true};
 }
 
 bool picture_import_shown() { return g_shown_import.shown; }
@@ -331,6 +333,7 @@ void step_picture_import() {
     if (id == kImportRestoreZone) {
         const PictureStoreResult r = restore_import_record(s.record);
         s.changed |= r.ok;
+        if (r.ok && s.restored != nullptr) s.restored();
         g_import.line1 = r.line1;
         g_import.line2 = r.line2;
         plat::trace("editors", "told \"%s %s\"", r.line1, r.line2);
@@ -374,6 +377,9 @@ void return_from_import(int32_t /*changed*/) {
 
 void import_for_shown_record(int32_t kind) {
     int32_t hotspots = kDriverEditorHotspots, code = kDriverEditorScreen;
+    // The photos stand beside the dialog and show a restored picture at
+    // once; the team's logo lies under it and shows it when the dialog goes.
+    void (*restored)() = show_editor_driver_photo;
     ImportReturn& r = g_import_return;
     r.elements = kDriverEditorElements;
     r.record = g_editor_driver_index;
@@ -382,14 +388,16 @@ void import_for_shown_record(int32_t kind) {
         hotspots = kEngineerEditorHotspots, r.elements = kEngineerEditorElements, code = kEngineerEditorScreen;
         r.record = g_editor_engineer_index;
         r.refresh = show_editor_engineer;
+        restored = show_editor_engineer_photo;
     } else if (kind == 3) {
         hotspots = kTeamEditorHotspots, r.elements = kTeamEditorElements, code = kTeamEditorScreen;
         r.record = g_editor_team_index;
         r.refresh = show_editor_team;
+        restored = nullptr;
     }
     r.first_hotspot = hotspots - kImportDialogHotspots + 1;
     std::memcpy(r.kept, &g_screen_hotspots[r.first_hotspot], sizeof r.kept);
-    show_picture_import(code, r.first_hotspot, r.record, return_from_import);
+    show_picture_import(code, r.first_hotspot, r.record, return_from_import, restored);
 }
 
 void reset_picture_import_dialog_words() {

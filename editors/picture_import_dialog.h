@@ -36,8 +36,11 @@ std::vector<std::string> headline_lines(const std::string& text);
 // cancel_picture_import (the right button) cancels. When it ends the box
 // goes, the chosen picture is imported when asked for (a store that fails
 // is reported in a message box), and `done` hears whether the record's
-// pictures in USER_E.RSC were changed (imported or restored).
-void show_picture_import(int32_t screen_code, int32_t first_hotspot, int32_t record, void (*done)(int32_t changed));
+// pictures in USER_E.RSC were changed (imported or restored). A restore
+// calls `restored` (when given) at once, to show the delivered picture
+// again while the dialog stays open.
+void show_picture_import(int32_t screen_code, int32_t first_hotspot, int32_t record, void (*done)(int32_t changed),
+                         void (*restored)());
 // True while the dialog is on show.
 bool picture_import_shown();
 void step_picture_import();

@@ -17,6 +17,7 @@
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
 #include "engine/fonts.h"
+#include "engine/text.h"
 #include "engine/hotspots.h"
 #include "engine/input_fields.h"
 #include "engine/renderer.h"
@@ -70,6 +71,8 @@ constexpr int32_t kTeamJobCount = 5;
 constexpr int32_t kGrades = 5;
 constexpr int32_t kSections = kBuildingTypeCount;
 constexpr int32_t kMostBuildings = 3;
+// The race seats' and the section leaders' names, each fitted to its place.
+constexpr int32_t kSeatNameWidth = 134, kLeaderNameWidth = 150;
 constexpr int32_t kColourSchemes = 16;
 constexpr int32_t kFirstSchemePalette = 10260143;
 constexpr int32_t kSchemeStride = 1544;
@@ -238,10 +241,10 @@ void build_team_controls() {
     place_list_button(kTeamEditorTrackListZone, kTeamEditorTrackListZone, 555, 263);
     for (int32_t j = 0; j < kTeamJobCount; ++j) {
         place_list_button(kTeamEditorFirstLeaderZone + j, kTeamEditorFirstLeaderZone + j, 314, 193 + 18 * j);
-        place_editor_text(kTeamEditorFirstLeaderText + j, 160, 199 + 18 * j, 150, kStyleLeft);
+        place_editor_text(kTeamEditorFirstLeaderText + j, 160, 199 + 18 * j, kLeaderNameWidth, kStyleLeft);
     }
-    place_editor_text(kTeamEditorFirstSeatText, 418, 121, 134, kStyleLeft);
-    place_editor_text(kTeamEditorFirstSeatText + 1, 418, 147, 134, kStyleLeft);
+    place_editor_text(kTeamEditorFirstSeatText, 418, 121, kSeatNameWidth, kStyleLeft);
+    place_editor_text(kTeamEditorFirstSeatText + 1, 418, 147, kSeatNameWidth, kStyleLeft);
     place_editor_text(kTeamEditorEngineText, 418, 168, 134, kStyleLeft);
     place_editor_text(kTeamEditorColourText, 428, 233, 74, kStyleLeft);
     place_editor_picture(kTeamEditorSwatchPicture, rsc::colour_swatches, 505, 231);
@@ -332,6 +335,7 @@ void fill_track_list() {
 // The engineers of the job in table order, as many as the rows hold with
 // one left for "NOT AVAILABLE".
 void fill_leader_list() {
+    g_pick_list->person_names = 1;
     int32_t n = 0;
     for (int32_t e = 0; e < kEngineerCount && n < kTeamListRows - 1; ++e) {
         const EngineerRecord& r = g_engineers[e];
@@ -431,6 +435,7 @@ void show_editor_team(int32_t index) {
         const int32_t d = driver_entry_of(t.driver_slots[seat]);
         if (d >= 0) team_copy_name(g_team_screen.seat_names[seat], g_drivers[d].name);
         else g_team_screen.seat_names[seat][0] = '\0';
+        fit_person_name(g_team_screen.seat_names[seat], kSeatNameWidth, g_font_d_widths);
         set_element_text(g_screen_elements[kTeamEditorFirstSeatText + seat], g_team_screen.seat_names[seat]);
     }
     if (t.engine >= 1 && t.engine <= kEngineCount) team_copy_name(g_team_screen.engine_name, g_engines[t.engine].name);
@@ -440,6 +445,7 @@ void show_editor_team(int32_t index) {
         const int32_t e = find_section_leader(index + 1, j);
         if (e >= 0) team_copy_name(g_team_screen.leader_names[j], g_engineers[e].name);
         else g_team_screen.leader_names[j][0] = '\0';
+        fit_person_name(g_team_screen.leader_names[j], kLeaderNameWidth, g_font_d_widths);
         set_element_text(g_screen_elements[kTeamEditorFirstLeaderText + j - 1], g_team_screen.leader_names[j]);
     }
     for (int32_t s = 1; s <= kSections; ++s) {

@@ -59,9 +59,6 @@ namespace {
 // The initialised globals as the program loaded them.
 const StartValue s_dev_master_switch{g_dev_master_switch};
 const StartValue s_dev_switches{g_dev_switches};
-const StartValue s_option_auto_crew{g_option_auto_crew};
-const StartValue s_option_films{g_option_films};
-const StartValue s_option_pit_screen{g_option_pit_screen};
 const StartValue s_race_display_view{g_race_display_view};
 const StartValue s_sim_speed{g_sim_speed};
 const StartValue s_test_run_entries{g_test_run_entries};
@@ -124,9 +121,6 @@ void reset_race_state() {
     reset_race_weekend_record();
     reset_timing_monitor_screen_record();
     reset_setup_presets_panel_record();
-    s_option_auto_crew.put_back();
-    s_option_films.put_back();
-    s_option_pit_screen.put_back();
     reset_pit_stop_screen_record();
     s_race_display_view.put_back();
     s_sim_speed.put_back();

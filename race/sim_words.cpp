@@ -9,7 +9,6 @@
 #include "world/weekend_state.h"
 
 int32_t g_overtaking_films = 0;
-int32_t g_option_pit_screen = 1, g_option_films = 1, g_option_auto_crew = 1;
 uint32_t g_dev_switches = kAllDevSwitches;
 int32_t g_sim_speed = kSlowestSimSpeed;
 int32_t g_quick_start = 0;

@@ -9,6 +9,7 @@
 #include "race/race_session.h"
 
 #include "world/race_evaluation.h"
+#include "world/pit_options.h"
 #include "world/player_tables.h"
 #include "world/race_view_words.h"
 #include "world/records/car_setup.h"
@@ -35,8 +36,6 @@ constexpr bool is_pair_film(Film f) {
 Film pick_film(Film first, Film last);
 
 extern int32_t g_overtaking_films;   // function key 4 of the session screen
-// Pit wall switches (all 1 in a new game; kept in save games).
-extern int32_t g_option_pit_screen, g_option_films, g_option_auto_crew;
 
 extern uint32_t g_dev_switches;      // developer switches 1..16 as bits
 extern int32_t g_sim_speed;          // the speed slider's knob x, 159..413

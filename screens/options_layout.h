@@ -39,6 +39,7 @@ inline Rect slot_name_rect(int32_t slot) {
 
 constexpr int32_t kDateX = 437;
 constexpr int32_t kDateY = 23;
+constexpr int32_t kDateWidth = 88;   // the long form, "DD.MM.YYYY"
 
 // The switches: their element's top-left; the hotspot is one pixel in.
 constexpr int32_t kToggleSize = 17;

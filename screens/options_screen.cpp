@@ -461,8 +461,7 @@ void draw_options_screen(uint32_t picture, int32_t /*element_count*/) {
     }
     ScreenElement& date = screen_el(kOptionsDate);
     place_element(date, OL::kDateX, OL::kDateY, 1, 0);
-    make_date_advance_text(date, 46, 8, 6, kOptionsDateDayZone, kOptionsDateMonthZone);
-    date.param[8] = 1;   // day and month: the box has no room for the year
+    make_date_advance_text(date, OL::kDateWidth, 8, 6, kOptionsDateDayZone, kOptionsDateMonthZone);
     set_element_date(date, g_date);
     place_switch(kOptionsCdMusic, kOptionsCdMusicZone, OL::kCdMusic, g_config.cd_music);
     place_switch(kOptionsSoundEffects, kOptionsSoundEffectsZone, OL::kSoundEffects, g_config.sound_effects);

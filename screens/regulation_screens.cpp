@@ -91,8 +91,7 @@ void begin_screen(int32_t element_count, const RL::Rect& ok = RL::kOk) {
     place_button(kRegulationOk, kRegulationOkZone, rsc::regulations_ok_button, ok);
     ScreenElement& date = screen_el(kRegulationDate);
     place_element(date, RL::kDateX, RL::kDateY, 1, 0);
-    make_date_advance_text(date, 46, 8, 6, kRegulationDateDayZone, kRegulationDateMonthZone);
-    date.param[8] = 1;   // day and month: the box has no room for the year
+    make_date_advance_text(date, RL::kDateWidth, 8, 6, kRegulationDateDayZone, kRegulationDateMonthZone);
     set_element_date(date, g_date);
 }
 
@@ -136,9 +135,10 @@ void show_date_again() { set_element_date(screen_el(kRegulationDate), g_date); }
 
 const char* const kDimensionLabels[3] = {"Length :", "Width :", "Height :"};
 // Where a limit and a change end (right-aligned) from the label's start:
-// clear of the widest label, "Length :", with four digits.
+// clear of the widest label, "Length :", and of the limit's "mm", with four
+// digits; the change's "mm" ends inside the panel of the right column.
 constexpr int32_t kLimitEnd = 70;
-constexpr int32_t kChangeEnd = 122;
+constexpr int32_t kChangeEnd = 130;
 
 int32_t limit_of(int32_t c, int32_t dimension) {
     return dimension == 0 ? g_max_length[c] : dimension == 1 ? g_max_width[c] : g_max_height[c];
@@ -171,7 +171,7 @@ void draw_design_tab_texts() {
         for (int32_t d = 0; d < 3; ++d) {
             const int32_t y = y0 + (d == 0 ? 0 : 12 * d + wider);
             char value[16];
-            std::snprintf(value, sizeof value, "%d", limit_of(p.design_class, d));
+            std::snprintf(value, sizeof value, "%04d", limit_of(p.design_class, d));
             text(kRegulationsTextColour, p.x, y, kDimensionLabels[d]);
             regulations_text_right(kRegulationsTextColour, p.x + kLimitEnd, y, value);
             text(kRegulationsTextColour, p.x + kLimitEnd + 3, y, "mm");
@@ -189,12 +189,12 @@ void draw_new_rules_texts() {
             const int32_t change = g_rule_changed[3 * p.design_class + d];
             const int32_t colour = change != 0 ? kChanged : kPlain;
             char value[16];
-            std::snprintf(value, sizeof value, "%d", limit_of(p.design_class, d));
+            std::snprintf(value, sizeof value, "%04d", limit_of(p.design_class, d));
             draw_text_coloured(colour, p.x, y, 0, kDimensionLabels[d], kStyleDLeft, 0, 0);
             regulations_text_right(colour, p.x + kLimitEnd, y, value);
             text(colour, p.x + kLimitEnd + 3, y, "mm");
             if (change == 0) continue;
-            std::snprintf(value, sizeof value, "%c %d", change > 0 ? '+' : '-', std::abs(change));
+            std::snprintf(value, sizeof value, "%c %04d", change > 0 ? '+' : '-', std::abs(change));
             regulations_text_right(colour, p.x + kChangeEnd, y, value);
             text(colour, p.x + kChangeEnd + 3, y, "mm");
         }

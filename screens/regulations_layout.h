@@ -25,6 +25,7 @@ constexpr Rect kEraseDesigns = {208, 371, 309, 392};
 constexpr Rect kEraseModules = {208, 401, 309, 422};
 constexpr int32_t kDateX = 437;
 constexpr int32_t kDateY = 18;
+constexpr int32_t kDateWidth = 88;   // the long form, "DD.MM.YYYY"
 
 // The flags: a 78-pixel box per meaning, the flag above its lines.
 constexpr int32_t kFlagBoxX[5] = {111, 194, 283, 368, 451};

@@ -96,7 +96,8 @@ int32_t build_replace_team_screen() {
     screen_el(kReplaceCancel).frame = screen_el(kReplaceOk).frame = 1;
     screen_el(kReplaceCancel).dirty = screen_el(kReplaceOk).dirty = 1;
     for (int32_t z = kReplaceFirstTeamZone; z < zone; ++z) set_button_picture(z, 0);
-    // The last button is chosen.
+    // The last button is chosen, and shows so.
+    if (zone > kReplaceFirstTeamZone) set_button_picture(zone - 1, 1);
     return zone - 1;
 }
 

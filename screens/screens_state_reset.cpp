@@ -51,7 +51,6 @@ void reset_screens_state() {
     reset_to_zero(g_hub_leave_callback);
     reset_start_menu_record();
     reset_to_zero(g_long_press_active);
-    reset_to_zero(g_multiplayer_settings);
     reset_to_zero(g_own_colour_pos);
     reset_to_zero(g_own_driver_pos);
     reset_to_zero(g_own_engine_pos);

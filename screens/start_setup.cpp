@@ -26,14 +26,11 @@
 #include "world/world_database.h"
 #include "world/world_tables.h"
 
-SliderSetting g_multiplayer_settings[kMultiplayerSettings + 1] = {};
-
 namespace {
 
 constexpr int32_t kStartSetupMusic = 2;
 constexpr int32_t kSiteTrack = 4, kHeadquartersTrack = 3, kWeekendTrack = 6;
 constexpr int32_t kChampionshipDefaults[kChampionshipTeams + 1] = {0, 9, 2, 3, 1, 4, 5, 7, 6, 8, 10, 11, 12};
-constexpr int32_t kSettingMaxima[kMultiplayerSettings + 1] = {0, 30, 50, 30, 30};
 
 int32_t setting_or(int32_t k, int32_t off) {
     return g_multiplayer_settings[k].enabled ? g_multiplayer_settings[k].value : off;
@@ -75,13 +72,7 @@ void reset_game_setup() {
     std::fill(std::begin(g_team_taken), std::end(g_team_taken), 0);
     for (int32_t p = 1; p <= kMaxPlayers; ++p) g_player_team[p] = 0;
     std::copy(std::begin(g_team_class_defaults), std::end(g_team_class_defaults), std::begin(g_team_class));
-    for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
-        SliderSetting& s = g_multiplayer_settings[k];
-        s = SliderSetting{1, 5, 5, kSettingMaxima[k], 0, "5"};
-    }
-    g_multiplayer_settings[2].minimum = 0;
-    g_multiplayer_settings[2].value = 25;
-    std::snprintf(g_multiplayer_settings[2].text, sizeof g_multiplayer_settings[2].text, "25");
+    reset_multiplayer_settings();
     // Undoes a replacement by an own team.
     std::copy(std::begin(kChampionshipDefaults), std::end(kChampionshipDefaults), std::begin(g_team_list));
     g_mission[0] = kMissionAll;

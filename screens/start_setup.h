@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 
+#include "world/multiplayer_settings.h"
 #include "world/objectives.h"
 #include "world/start_lineup.h"
 #include "screens/start_menu_kit.h"
@@ -27,14 +28,6 @@ int32_t run_replace_team_screen(int32_t player);
 // 0 when confirmed, 1 for back.
 int32_t run_objectives_screen();
 
-// The four multi-player settings: 1 minutes a turn, 2 test days a season,
-// 3 minutes a turn during a test drive, 4 minutes a turn at a weekend's
-// session screen.
-constexpr int kMultiplayerSettings = 4;
-extern SliderSetting g_multiplayer_settings[kMultiplayerSettings + 1];
-// Game words of switched-off settings: no limit.
-constexpr int32_t kNoTurnLimitMinutes = 350'000;
-constexpr int32_t kNoTestDayLimit = 100'000;
 // Mode 1 new game (every player's class card works), 2 a player was added
 // (only the last player's), 3 settings changed in a game (none). 0 when
 // confirmed, -1 for back (when going back is allowed).

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/trace.h"
+#include "stats/telemetry_viewer.h"
 #include "world/players.h"
 #include "world/world_tables.h"
 
@@ -37,6 +38,13 @@ bool copy_to_free_name(const std::string& from, const std::string& to) {
 }
 
 bool player_has_team(int32_t p) { return p >= 1 && p <= kMaxPlayers && g_player_team[p] != 0; }
+
+// The viewer's recordings A and B are numbers of working files: when those
+// are replaced, it has none chosen.
+void forget_viewer_choices() {
+    g_viewer.file_a = -1;
+    g_viewer.file_b = -1;
+}
 
 } // namespace
 
@@ -147,12 +155,15 @@ void copy_telemetry_recordings(int32_t slot, int32_t direction) {
     if (slot == 0 && direction == 0) {
         for (const RecordingName& n : list_recordings(0, 0, 0)) plat::remove_file(recording_file(n));
         plat::remove_matching("save\\te??00??.tmp");
+        forget_viewer_choices();
         return;
     }
     if (slot < 1 || slot > 99 || direction != 1) return;
+    // The slot's recordings replace every working one: a player id without
+    // a team in the loaded game keeps none of the game before.
+    for (const RecordingName& n : list_recordings(0, 0, 0)) plat::remove_file(recording_file(n));
+    forget_viewer_choices();
     for (int32_t p = 1; p <= kMaxPlayers; ++p) {
-        if (!player_has_team(p)) continue;
-        for (const RecordingName& n : list_recordings(p, 0, 0)) plat::remove_file(recording_file(n));
         for (const RecordingName& n : list_recordings(p, slot, 0)) {
             RecordingName to = n;
             to.slot = 0;

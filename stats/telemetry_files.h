@@ -54,9 +54,9 @@ int32_t recording_track(const TelemetryHeader& header);
 bool erase_recording(int32_t player, int32_t track, int32_t number, int32_t* a, int32_t* b);
 
 // (0, 0) removes every working file of every player (and an unfinished
-// recording's); (slot, 1) brings each player's slot copies back as working
-// files, after removing them: every player with a team, each copy through
-// a temporary file.
+// recording's); (slot, 1) replaces every working file with the slot's
+// copies, each through a temporary file. Either way the viewer's chosen
+// recordings A and B become none.
 void copy_telemetry_recordings(int32_t slot, int32_t direction);
 // The slot's copies a save commits with its other files: every working
 // recording of each player with a team under the slot's name, and an empty

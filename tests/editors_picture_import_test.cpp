@@ -347,6 +347,50 @@ TEST(PictureImportDialog, EachRecordShowsItsOwnPictureAndAnImportShowsOnItsRecor
     EXPECT_EQ(count_of(screen.platform.trace_text(), "file USER_E.RSC"), 1);
 }
 
+// A restore shows the delivered photo beside the dialog at once, while the
+// dialog stays open, for a driver and for an engineer; the import before
+// it showed the imported one.
+TEST(PictureImportDialog, ARestoredPhotoShowsBesideTheOpenDialogAtOnce) {
+    InputScreen screen;
+    const fs::path root = make_editors_root(screen.platform.dir);
+    copy_picture_files(root);
+    const fs::path home = screen.platform.dir / "home";
+    write_binary_file(home / "face.pcx", picture_bytes(150, 150));
+    ::setenv("HOME", home.c_str(), 1);
+    start_editors_engine();
+    g_editor_file_writer = plat::write_atomic;
+    g_game_link.on_click = no_click;
+    const int32_t driver_photo = plat::get_le32(read_binary_file(root / "DATA97_E" / "FAHRER.DAT").data() + 212);
+    const int32_t engineer_photo = plat::get_le32(read_binary_file(root / "DATA97_E" / "INGS.DAT").data() + 128);
+    ASSERT_TRUE(driver_photo >= 1 && driver_photo <= 59);
+    ASSERT_TRUE(engineer_photo >= 1 && engineer_photo <= 76);
+    const struct {
+        const char* who;
+        const char* tab;
+        uint32_t entry;
+    } cases[] = {
+        {"driver", "", kDriverPhotos + (driver_photo - 1) * kPhotoStride},
+        {"engineer", "click 300 80\nwait 40\n", kEngineerPhotos + (engineer_photo - 1) * kPhotoStride},
+    };
+    // The photo, the file row (".." first) and import; the photo again and
+    // restore; a look with the dialog open, then cancel.
+    std::string script = "wait_picture 0x20B0398\nwait 30\n";
+    for (const auto& c : cases)
+        script += std::string(c.tab) + "click 94 150\nwait 20\nclick 300 207\nwait 20\nclick 200 368\nwait 30\n" +
+                  "shot " + c.who + "_imported.png\nclick 94 150\nwait 20\nclick 200 341\nwait 20\nshot " + c.who +
+                  "_restored.png\nclick 200 395\nwait 20\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(script + "click 523 438\nwait 20\n", error)) << error;
+    run_data_editors();
+    stop_game_timer();
+    const fs::path& dir = screen.platform.dir;
+    for (const auto& c : cases) {
+        EXPECT_FALSE(shot_shows_delivered_entry(dir / (std::string(c.who) + "_imported.png"), 57, 113, c.entry)) << c.who;
+        EXPECT_TRUE(shot_shows_delivered_entry(dir / (std::string(c.who) + "_restored.png"), 57, 113, c.entry)) << c.who;
+    }
+    EXPECT_EQ(count_of(screen.platform.trace_text(), "told \"The picture has been restored. \""), 2);
+}
+
 // Every pair of message lines the dialog shows fits the lines it has under
 // a logo's previews, each line no wider than the column, no word lost.
 TEST(PictureImportDialog, EveryMessageFitsItsLinesWrapped) {

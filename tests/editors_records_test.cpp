@@ -20,7 +20,10 @@
 #include "engine/fonts.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
+#include "engine/text_log.h"
+#include "platform/platform.h"
 #include "test_support.h"
+#include "widest_names_support.h"
 #include "world/person_words.h"
 #include "world/world_tables.h"
 
@@ -161,6 +164,66 @@ TEST(RecordEditors, ADriverFromSeat2OfAnotherTeamSwapsWithTheReplacedOne) {
     EXPECT_EQ(record_of<TeamRecord>(teams, 4).driver_slots[1], replaced);
     EXPECT_EQ(record_of<DriverRecord>(drivers, chosen - 1).team, 1);
     EXPECT_EQ(record_of<DriverRecord>(drivers, replaced - 1).team, 5);
+}
+
+namespace {
+
+// The texts each probe of the running screen finds drawn: the text, and
+// what it was cut letter by letter from ("" when whole or fitted readably).
+struct DrawnText {
+    std::string text, shortened_from;
+};
+std::vector<std::vector<DrawnText>>& probed_screens() {
+    static std::vector<std::vector<DrawnText>> screens;
+    return screens;
+}
+void collect_drawn_texts() {
+    std::vector<DrawnText>& texts = probed_screens().emplace_back();
+    for (int32_t i = 0; i < text_log::run_count(); ++i)
+        texts.push_back({text_log::run_at(i).text, text_log::run_at(i).shortened_from});
+}
+
+} // namespace
+
+// The editors with the widest names they take: the team editor's seats and
+// section leaders fitted to their places as names are (the first name to
+// its initial), every entry of its seat list and of a leader list keeping
+// its team's tag whole, and the drivers' and engineers' record lists with
+// the names whole; none cut letter by letter.
+TEST(RecordEditors, TheWidestNamesKeepTheirTeamsTagAndAreFittedAsNames) {
+    EditorsRun editors;
+    name_data_files_widest(editors.root);
+    const std::string fitted = "W. WWWWWWWWWW";
+    const std::string close_list = "click 5 5 right\nwait 20\n";
+    const struct {
+        const char* what;
+        std::string reach;
+        std::string entry;
+        size_t least;
+    } looks[] = {
+        {"the team editor", kTeamsTab, fitted, 2 + 1},   // both seats and a leader at least
+        {"the seat list", click(562, 121), fitted + " (WWW)", 59},   // every driver has a team or is free
+        {"a leader list", close_list + click(320, 199), fitted + " (WWW)", 1},
+        {"the drivers' list", close_list + kDriversTab + click(420, 438), kWidestPersonName, 59},
+        {"the engineers' list", close_list + kEngineersTab + click(420, 438), kWidestPersonName, 76},
+    };
+    std::string script;
+    for (const auto& l : looks) script += l.reach + "probe\n";
+    probed_screens().clear();
+    text_log::set_text_log_on(true);
+    plat::set_script_probe(collect_drawn_texts);
+    editors.run(script + close_list + kEditorLeave);
+    plat::set_script_probe(nullptr);
+    text_log::reset_text_log();
+    ASSERT_EQ(probed_screens().size(), std::size(looks)) << editors.trace();
+    for (size_t i = 0; i < std::size(looks); ++i) {
+        size_t seen = 0;
+        for (const DrawnText& t : probed_screens()[i]) {
+            EXPECT_EQ(t.shortened_from, "") << looks[i].what << ": \"" << t.text << "\" cut";
+            if (t.text == looks[i].entry || t.text == fitted + " (FREE)") ++seen;
+        }
+        EXPECT_GE(seen, looks[i].least) << looks[i].what;
+    }
 }
 
 namespace {

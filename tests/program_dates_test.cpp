@@ -117,19 +117,21 @@ TEST(ProgramDates, TheDayAndTheMonthOfEveryDateMoveTheClock) {
          sponsor_layout::kRoomDate.w, false},
         {"sponsor-contracts", to_contacts + click_point(419, 63), sponsor_layout::kRoomDate.x, sponsor_layout::kRoomDate.y,
          sponsor_layout::kRoomDate.w, false},
-        {"options", click_point(516, 385, 100), options_layout::kDateX, options_layout::kDateY, 46, true},
-        {"regulations-designs", to_regulations, regulations_layout::kDateX, regulations_layout::kDateY, 46, true},
+        {"options", click_point(516, 385, 100), options_layout::kDateX, options_layout::kDateY,
+         options_layout::kDateWidth, false},
+        {"regulations-designs", to_regulations, regulations_layout::kDateX, regulations_layout::kDateY,
+         regulations_layout::kDateWidth, false},
         {"regulations-flags", to_regulations + click_rect(regulations_layout::kFlagsTab), regulations_layout::kDateX,
-         regulations_layout::kDateY, 46, true},
+         regulations_layout::kDateY, regulations_layout::kDateWidth, false},
     };
     // Every screen's date is the same element, its day and its month one
     // case of the screen's click handler, and the sanitizer build's walk
     // clicks every screen's day already (tests/program_walk_test.cpp): so
     // that build moves the month on a sample (test_support.h), one screen
-    // of each form of the date (the hub's short one, a screen's short and
-    // long ones, the transporter's) and the screens whose look a new month
-    // changes (the staff market rolled again, the orders and the design
-    // following the date, the rules shown again).
+    // of each form of the date (the hubs' short one, a screen's long one, the
+    // transporter's) and the screens whose look a new month changes (the
+    // staff market rolled again, the orders and the design following the
+    // date, the rules shown again).
     const std::vector<std::string> sample = {"headquarters", "options",         "credit-desk", "cars-loading",
                                              "section-staff", "production-orders", "design-view", "regulations-flags"};
     Program p;

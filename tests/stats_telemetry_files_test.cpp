@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_recorder.h"
+#include "stats/telemetry_viewer.h"
 #include "test_support.h"
 #include "world/game_clock.h"
 #include "world/player_tables.h"
@@ -206,6 +207,35 @@ TEST_F(TelemetryWorld, SlotsKeepEveryPlayersRecordingsAndTheExitLeavesNoWorkingF
     EXPECT_EQ(bytes_of("save\\te010005.000"), one);
     EXPECT_EQ(bytes_of("save\\te020008.000"), two);
     g_player_team[2] = 0;
+}
+
+// A load takes the slot's recordings in place of every working one: the
+// loaded game of one player leaves the id that played beside him in the
+// game before no recordings of that game, and the viewer, whose choices
+// were that game's numbers, has none chosen.
+TEST_F(TelemetryWorld, ALoadReplacesEveryWorkingRecordingAndTheViewersChoices) {
+    put_recording(1, 4, 5, 0, 1, 41);   // the slot's game: player 1 alone
+    put_recording(1, 0, 5, 0, 1, 11);   // the game before: players 1 and 2
+    put_recording(1, 0, 5, 1, 1, 12);
+    put_recording(2, 0, 8, 0, 2, 21);
+    g_player_team[2] = 0;               // the loaded game's teams
+    const auto choose = [] {
+        g_viewer.track = 5;
+        g_viewer.file_a = 1;
+        g_viewer.file_b = 0;
+    };
+    choose();
+    copy_telemetry_recordings(4, 1);
+    EXPECT_EQ(list_recordings(1, 0, 0).size(), 1u);
+    EXPECT_EQ(read_recording({1, 0, 5, 0}).header.weight_a, 41);
+    EXPECT_TRUE(list_recordings(2, 0, 0).empty()) << "player 2's recordings were the other game's";
+    EXPECT_EQ(g_viewer.file_a, -1);
+    EXPECT_EQ(g_viewer.file_b, -1);
+    // A new game's start leaves none chosen either.
+    choose();
+    copy_telemetry_recordings(0, 0);
+    EXPECT_EQ(g_viewer.file_a, -1);
+    EXPECT_EQ(g_viewer.file_b, -1);
 }
 
 TEST_F(TelemetryWorld, ADamagedRecordingIsListedAsSuchAndStaysOnDisk) {

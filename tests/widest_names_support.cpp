@@ -42,6 +42,10 @@ void write_widest_names_data(const fs::path& dir, const fs::path& root) {
     fs::remove(root / "DATA97_E");
     fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", root / "DATA97_E", fs::copy_options::recursive);
     HeadlessPlatform platform(dir, root);
+    name_data_files_widest(root);
+}
+
+void name_data_files_widest(const fs::path& root) {
     init_char_map();
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();

@@ -24,3 +24,5 @@ void give_widest_names();
 // written again with every record so named, nothing else changed. Runs in
 // the test's process on a platform of its own over the folder.
 void write_widest_names_data(const std::filesystem::path& dir, const std::filesystem::path& root);
+// The same on the running platform, whose root holds a DATA97_E of its own.
+void name_data_files_widest(const std::filesystem::path& root);

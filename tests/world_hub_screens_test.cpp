@@ -3,6 +3,7 @@
 // parts a rule change has made illegal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/mouse.h"
 #include "engine/pictures.h"
 #include "engine/resources.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine/global_sprites.h"
 #include "world/players.h"
@@ -29,7 +31,9 @@
 #include "engine/blitters.h"
 #include "engine/keyboard.h"
 #include "platform/scancodes.h"
+#include "platform/platform.h"
 #include "platform/script.h"
+#include "world/game_clock.h"
 #include "world/game_state.h"
 #include "screens/headquarters_hub.h"
 #include "screens/hub_common.h"
@@ -346,6 +350,56 @@ TEST(RegulationScreens, TheNoticeOpensTheNewRulesWhichCountEraseAndClearIt) {
     EXPECT_EQ(g_parts[1].design_class, 255) << "only the bought-in part of the erased design stays";
     EXPECT_EQ(g_parts[2].kind, 0);
     std::memset(g_rule_changed, 0, sizeof g_rule_changed);
+}
+
+// The texts a probe of the running screen finds drawn, every probe's.
+std::vector<std::string>& probed_texts() {
+    static std::vector<std::string> texts;
+    return texts;
+}
+void collect_drawn_texts() {
+    for (int32_t i = 0; i < text_log::run_count(); ++i) probed_texts().push_back(text_log::run_at(i).text);
+}
+
+// The regulations write the date in its long form, as every screen but the
+// hubs, the limits in four digits and their changes in four digits behind
+// their sign.
+TEST(RegulationScreens, TheDateIsTheLongFormAndTheLimitsHaveFourDigits) {
+    HubScreenBench run;
+    reset_regulations();
+    g_date = GameDate{10, 7, 3, 1998, 10 * 360'000};
+    g_rule_changed[3 * 8] = 50;       // rear wing, length: 800 mm
+    g_rule_changed[3 * 0 + 1] = -20;  // front, width: 390 mm
+    g_max_length[8] = 850;
+    g_max_width[0] = 370;
+    g_rule_notice = 3;
+    text_log::set_text_log_on(true);
+    plat::set_script_probe(collect_drawn_texts);
+    struct Case {
+        const char* what;
+        uint32_t picture;
+        int32_t code;
+        const char* ok;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"design tab", rsc::regulations_design_picture, kDesignTabCode, "click 480 410\n",
+         {"07.03.1998", "0850", "0370", "0880"}},
+        {"new regulations", rsc::new_regulations_picture, kNewRegulationsCode, "click 480 440\n",
+         {"07.03.1998", "0850", "+ 0050", "0370", "- 0020"}},
+    };
+    for (const Case& c : cases) {
+        probed_texts().clear();
+        run.script(std::string("wait_picture ") + std::to_string(c.picture) + "\nwait 30\nprobe\n" + c.ok + "wait 30\n");
+        EXPECT_EQ(run_location_screen(HubScreen::regulations, c.picture, c.code), 0) << c.what;
+        for (const std::string& t : c.texts)
+            EXPECT_NE(std::find(probed_texts().begin(), probed_texts().end(), t), probed_texts().end())
+                << c.what << ": no \"" << t << "\"";
+        EXPECT_EQ(std::find(probed_texts().begin(), probed_texts().end(), "07.03"), probed_texts().end()) << c.what;
+    }
+    plat::set_script_probe(nullptr);
+    text_log::reset_text_log();
+    std::memset(g_rule_changed, 0, sizeof g_rule_changed);
+    g_rule_notice = 0;
 }
 
 } // namespace

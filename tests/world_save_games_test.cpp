@@ -81,6 +81,9 @@
 #include "office/two_way_choice_screen.h"
 #include "race/weekend_words.h"
 #include "world/objectives.h"
+#include "world/multiplayer_settings.h"
+#include "world/pit_options.h"
+#include "screens/start_setup.h"
 #include "world/setup_presets.h"
 
 namespace {
@@ -506,6 +509,120 @@ TEST_F(SaveGames, TwoPlayersBlocksRoundTripAndIdsNeedNotBeContiguous) {
     EXPECT_EQ(std::memcmp(g_player_blocks[3], &third, sizeof third), 0);
     EXPECT_EQ(g_hot_seat, 1);
     EXPECT_EQ(g_turn_start_pending, 1);
+}
+
+// The game's own settings come back with it: the multi-player settings'
+// records (and, through them, what "Change players" stores again) and the
+// pit box's switches, whatever the program held before the load. A save
+// that kept neither (their words written 0) loads with records made from
+// its turn words and the switches of a new game, and a game whose turn
+// words were set apart from the settings screen saves records that follow
+// them; a kept record or switch the game cannot make is refused.
+TEST_F(SaveGames, TheMultiPlayerSettingsAndThePitBoxSwitchesComeBackWithTheGame) {
+    start_world(9, 5);
+    const auto set = [](int32_t k, int32_t enabled, int32_t value) {
+        SliderSetting& s = g_multiplayer_settings[k];
+        s.enabled = enabled;
+        s.value = value;
+        std::snprintf(s.text, sizeof s.text, "%d", value);
+    };
+    set(1, 1, 12);   // 12 minutes a turn
+    set(2, 1, 40);   // 40 test days
+    set(3, 0, 5);    // test drives without a limit
+    set(4, 1, 20);
+    store_multiplayer_settings();
+    SliderSetting saved[kMultiplayerSettings + 1];
+    std::memcpy(saved, g_multiplayer_settings, sizeof saved);
+    g_option_films = 0;
+    g_option_auto_crew = 0;
+    ASSERT_EQ(save_game(3, "Twelve minutes"), 1);
+    const std::vector<uint8_t> good = save_file_bytes("save\\SAVE.003");
+
+    // The program as a new game and its set-up leave it.
+    const auto start_afresh = [] {
+        init_new_game_globals();
+        reset_multiplayer_settings();
+        store_multiplayer_settings();
+    };
+    start_afresh();
+    EXPECT_EQ(g_option_films, 1) << "a new game has every switch on";
+    EXPECT_EQ(g_option_auto_crew, 1);
+    ASSERT_EQ(load_slot_3(platform, good), "");
+    EXPECT_EQ(std::memcmp(saved, g_multiplayer_settings, sizeof saved), 0);
+    EXPECT_EQ(g_turn_time_minutes, 12);
+    EXPECT_EQ(g_weekend_turn_minutes_b, kNoTurnLimitMinutes);
+    EXPECT_EQ((std::vector<int32_t>{g_option_pit_screen, g_option_films, g_option_auto_crew}),
+              (std::vector<int32_t>{1, 0, 0}));
+    // "Change players" confirmed as it shows stores the records again: the
+    // loaded game's limits stay (and so do its teams' test days left).
+    store_multiplayer_settings();
+    EXPECT_EQ(g_turn_time_minutes, 12);
+    EXPECT_EQ(g_training_day_allowance, 40);
+
+    // A save of before: both written 0.
+    std::vector<uint8_t> older = good;
+    std::memset(older.data() + offsetof(SaveHeader, multiplayer_settings), 0, sizeof(SaveHeader::multiplayer_settings));
+    std::memset(older.data() + offsetof(SaveHeader, pit_box_switches), 0, sizeof(SaveHeader::pit_box_switches));
+    start_afresh();
+    g_option_films = 0;
+    ASSERT_EQ(load_slot_3(platform, older), "");
+    EXPECT_EQ(g_turn_time_minutes, 12);
+    EXPECT_EQ(g_training_day_allowance, 40);
+    const int32_t shown[kMultiplayerSettings + 1][2] = {{0, 0}, {1, 12}, {1, 40}, {0, 5}, {1, 20}};
+    for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
+        EXPECT_EQ(g_multiplayer_settings[k].enabled, shown[k][0]) << k;
+        EXPECT_EQ(g_multiplayer_settings[k].value, shown[k][1]) << k;
+        EXPECT_STREQ(g_multiplayer_settings[k].text, std::to_string(shown[k][1]).c_str()) << k;
+    }
+    EXPECT_EQ((std::vector<int32_t>{g_option_pit_screen, g_option_films, g_option_auto_crew}),
+              (std::vector<int32_t>{1, 1, 1}));
+    store_multiplayer_settings();
+    EXPECT_EQ(g_turn_time_minutes, 12);
+    EXPECT_EQ(g_training_day_allowance, 40);
+    EXPECT_EQ(g_weekend_turn_minutes_b, kNoTurnLimitMinutes);
+
+    const size_t records = offsetof(SaveHeader, multiplayer_settings);
+    const size_t switches = offsetof(SaveHeader, pit_box_switches);
+    auto word = [](size_t at, int32_t v) { return [=](std::vector<uint8_t>& b) { plat::put_le32(b.data() + at, v); }; };
+    const struct {
+        const char* what;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        const char* group;
+    } refused[] = {
+        {"a value the words do not hold", word(records + offsetof(SliderSetting, value), 13), "multi-player settings"},
+        {"a value past the maximum", [&](std::vector<uint8_t>& b) {
+             plat::put_le32(b.data() + records + offsetof(SliderSetting, value), 31);
+             plat::put_le32(b.data() + offsetof(SaveHeader, turn_time_minutes), 31);
+         }, "multi-player settings"},
+        {"a maximum of another slider", word(records + offsetof(SliderSetting, maximum), 50), "multi-player settings"},
+        {"a switched-off setting with a limit", word(records + sizeof(SliderSetting), 0), "multi-player settings"},
+        {"one record kept of four",
+         [&](std::vector<uint8_t>& b) { std::memset(b.data() + records + sizeof(SliderSetting), 0, 3 * sizeof(SliderSetting)); },
+         "multi-player settings"},
+        {"switch 2", word(switches + 4, 2), "pit box switches"},
+        {"neither stop screen nor crew", [&](std::vector<uint8_t>& b) {
+             plat::put_le32(b.data() + switches, 0);
+             plat::put_le32(b.data() + switches + 4, 1);
+             plat::put_le32(b.data() + switches + 8, 0);
+         }, "pit box switches"},
+    };
+    for (const auto& c : refused) {
+        std::vector<uint8_t> bad = good;
+        c.damage(bad);
+        EXPECT_EQ(load_slot_3(platform, bad), c.group) << c.what;
+    }
+
+    // A word set apart from the settings screen: the save's record follows it.
+    ASSERT_EQ(load_slot_3(platform, good), "");
+    g_weekend_turn_minutes_a = 25;
+    g_weekend_turn_minutes_b = 30;
+    ASSERT_EQ(save_game(5, "Apart"), 1);
+    start_afresh();
+    ASSERT_EQ(load_game(5, 1), 1);
+    EXPECT_EQ(g_multiplayer_settings[4].value, 25);
+    EXPECT_EQ(g_multiplayer_settings[3].enabled, 1);
+    EXPECT_EQ(g_multiplayer_settings[3].value, 30);
+    EXPECT_EQ(g_multiplayer_settings[1].value, 12);
 }
 
 TEST_F(SaveGames, PlayersInStepOnlyWhenEveryOtherPlayerIsOnALaterDay) {
@@ -1339,6 +1456,29 @@ TEST_F(SaveGames, EverySaveOfASeasonAndItsEndPasses) {
         ASSERT_EQ(why, nullptr) << why << " after race " << race;
     }
     EXPECT_EQ(g_date.year, 1998);
+}
+
+// A team that wins race after race one-two: its strength's running value
+// follows the races' rating (10.5 for a one-two) from below by a share of
+// itself and so passes it, beyond 10. The game's saves of such a career
+// pass.
+TEST_F(SaveGames, ATeamWinningEveryRaceOneTwoIsSaved) {
+    start_one_player_world(9);
+    sign_season_sponsor();
+    g_overdue_mode = kOverdueMode;
+    g_scripted_result_count = 0;
+    for (int32_t seat = 0; seat < 2; ++seat) g_scripted_result[g_scripted_result_count++] = {g_teams[9].race_entries[seat], 0};
+    g_teams[9].strength_float = 9.9f;
+    for (int32_t race = 1; race <= 3; ++race) {
+        g_location = kAtDevelopmentSite;
+        g_game_state = kStateRaceWeekend;
+        run_unseen_weekend(WeekendState::Hub);
+        const std::vector<uint8_t> image = build_save_image();
+        const char* why = take_save_image(image.data(), image.size());
+        EXPECT_EQ(why, nullptr) << why << " after race " << race << ", strength " << g_teams[9].strength_float;
+    }
+    EXPECT_GT(g_teams[9].strength_float, 10.0f);
+    g_scripted_result_count = 0;
 }
 
 TEST(SeasonHistoryChecks, APlaceOrACountOutsideTheSeasonIsRefused) {

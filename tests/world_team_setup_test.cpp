@@ -8,6 +8,8 @@
 #include "content/resources.h"
 #include "engine/main_state.h"
 #include "game/state_loop.h"
+#include "editors_support.h"
+#include "engine/resources.h"
 #include "start_menu_support.h"
 #include "test_support.h"
 #include "world/game_state.h"
@@ -201,6 +203,15 @@ TEST(OwnTeam, ReplacesAChampionshipTeamAndRacesWithItsDriversAfterTheReload) {
     const std::string trace = run.trace();
     EXPECT_EQ(lines_of(trace, "own-team"), (std::vector<std::string>{"player 1 -> 13"})) << trace;
     EXPECT_EQ(lines_of(trace, "replace-team"), (std::vector<std::string>{"13 replaces 12"}));
+    // The dialog opened with its last button, computer team 12, chosen:
+    // its picture the chosen look, the one before it not.
+    const auto slot_picture = [&](int x, int y, int frame) {
+        return shot_shows_sprite(run.platform.dir / "replace.png", x, y, g_resource_files[kUserResourceFile],
+                                 rsc::save_slot_pictures, frame, rsc::start_menu_palette_2);
+    };
+    EXPECT_TRUE(slot_picture(424, 241, 2 * 12)) << "team 12 chosen";
+    EXPECT_FALSE(slot_picture(424, 241, 2 * 12 - 1));
+    EXPECT_TRUE(slot_picture(382, 241, 2 * 11 - 1)) << "team 11 not chosen";
     EXPECT_EQ(g_player_team[1], 13);
     EXPECT_EQ(g_team_list[12], 13);
     EXPECT_EQ(g_new_game_lineup, 1);

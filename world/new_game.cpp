@@ -28,6 +28,7 @@
 #include "world/new_game_services.h"
 #include "world/objectives.h"
 #include "world/part_tables.h"
+#include "world/pit_options.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -262,6 +263,7 @@ void init_new_game_globals() {
     std::copy(std::begin(kTeamList), std::end(kTeamList), std::begin(g_team_list));
     for (CarSlot& slot : g_car_slots) slot = CarSlot{};
     reset_regulations();
+    reset_pit_options();
 }
 
 void set_up_team(int32_t p) {

@@ -11,6 +11,7 @@
 #include "world/credits.h"
 #include "world/design_store.h"
 #include "world/faxes.h"
+#include "world/multiplayer_settings.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -139,6 +140,22 @@ const char* check_rules(const SaveTables& t) {
     return nullptr;
 }
 
+// The settings records as the screen leaves them and their game words as
+// they were stored from them, or none kept at all (an older save).
+const char* check_multiplayer_records(const SaveHeader& h) {
+    const int32_t words[kMultiplayerSettings] = {h.turn_time_minutes, h.training_day_allowance,
+                                                 h.weekend_turn_minutes_b, h.weekend_turn_minutes_a};
+    static const SliderSetting kNone{};
+    int32_t kept = 0;
+    for (int32_t k = 1; k <= kMultiplayerSettings; ++k) {
+        const SliderSetting& s = h.multiplayer_settings[k - 1];
+        if (std::memcmp(&s, &kNone, sizeof s) == 0) continue;
+        ++kept;
+        if (!multiplayer_setting_sound(k, s, words[k - 1])) return "multi-player settings";
+    }
+    return kept == 0 || kept == kMultiplayerSettings ? nullptr : "multi-player settings";
+}
+
 } // namespace
 
 bool team_palettes_sound(const TeamRecord& t) {
@@ -168,6 +185,11 @@ const char* check_save_header(const SaveHeader& h, int32_t ids_with_team) {
             if (h.player_team[a] != 0 && h.player_team[a] == h.player_team[b]) return "player teams";
     if (h.current_team != h.player_team[h.turn_order[h.turn_position - 1] - 1]) return "current team";
     if (!in_range(h.missed_race_count, 0, h.player_count)) return "missed starts";
+    if (const char* why = check_multiplayer_records(h)) return why;
+    // The pit-stop screen and the crew working by itself are never both off,
+    // unless no switch was kept (an older save's zeros).
+    const int32_t (&on)[3] = h.pit_box_switches;
+    if (on[0] == 0 && on[2] == 0 && on[1] != 0) return "pit box switches";
     return nullptr;
 }
 

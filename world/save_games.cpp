@@ -21,8 +21,10 @@
 #include "world/hot_seat.h"
 #include "world/location_words.h"
 #include "world/locations.h"
+#include "world/multiplayer_settings.h"
 #include "world/objectives.h"
 #include "world/part_tables.h"
+#include "world/pit_options.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/race_view_words.h"
@@ -175,6 +177,14 @@ SaveHeader make_header() {
     h.weekend_turn_minutes_b = g_weekend_turn_minutes_b;
     h.weekend_turn_minutes_a = g_weekend_turn_minutes_a;
     h.training_day_allowance = g_training_day_allowance;
+    // The records as the words they feed: a game set up without the
+    // settings screen's records has them from its words.
+    match_multiplayer_settings_to_words();
+    static_assert(sizeof h.multiplayer_settings == sizeof g_multiplayer_settings - sizeof g_multiplayer_settings[0]);
+    std::memcpy(h.multiplayer_settings, &g_multiplayer_settings[1], sizeof h.multiplayer_settings);
+    h.pit_box_switches[0] = g_option_pit_screen;
+    h.pit_box_switches[1] = g_option_films;
+    h.pit_box_switches[2] = g_option_auto_crew;
     // Both tables are by player id with entry 0 unused: the file's leading
     // word is entry 0, always written 0.
     static_assert(sizeof h.mission_achieved == sizeof g_mission_achieved);
@@ -243,6 +253,18 @@ void take_header(const SaveHeader& h) {
     g_weekend_turn_minutes_b = h.weekend_turn_minutes_b;
     g_weekend_turn_minutes_a = h.weekend_turn_minutes_a;
     g_training_day_allowance = h.training_day_allowance;
+    // A save that kept no settings records (all zero) gets them from the
+    // game words, and one that kept no switches the new game's.
+    g_multiplayer_settings[0] = SliderSetting{};
+    std::memcpy(&g_multiplayer_settings[1], h.multiplayer_settings, sizeof h.multiplayer_settings);
+    match_multiplayer_settings_to_words();
+    if (h.pit_box_switches[0] == 0 && h.pit_box_switches[1] == 0 && h.pit_box_switches[2] == 0) {
+        reset_pit_options();
+    } else {
+        g_option_pit_screen = h.pit_box_switches[0];
+        g_option_films = h.pit_box_switches[1];
+        g_option_auto_crew = h.pit_box_switches[2];
+    }
     std::memcpy(g_mission_achieved, h.mission_achieved, sizeof g_mission_achieved);
     std::memcpy(g_mission_failed, h.mission_failed, sizeof g_mission_failed);
     g_mission_achieved[0] = g_mission_failed[0] = 0;

@@ -530,8 +530,7 @@ const FieldRule kSaveHeaderFields[] = {
     KV_WORDS(SaveHeader, weekend_turn_minutes_b, 0, kNoLimit, "multi-player settings"),
     KV_WORDS(SaveHeader, weekend_turn_minutes_a, 0, kNoLimit, "multi-player settings"),
     KV_WORDS(SaveHeader, training_day_allowance, 0, 100'000, "multi-player settings"),
-    KV_WORDS(SaveHeader, pit_box_selections, 0, 0, "season words"),
-    KV_WORDS(SaveHeader, race_screen_page, 0, 0, "season words"),
+    KV_WORDS(SaveHeader, pit_box_switches, 0, 1, "pit box switches"),
     KV_WORDS(SaveHeader, mission_achieved, 0, 1, "objective marks"),
     KV_WORDS(SaveHeader, mission_failed, 0, 1, "objective marks"),
 };
@@ -679,7 +678,9 @@ const FieldRule kTeamFields[] = {
     KV_WORDS(TeamRecord, unknown_200, 0, 0, "team values"),
     KV_WORDS(TeamRecord, tunnel_delegation, 0, 1, "team values"),
     KV_WORDS(TeamRecord, strength, 0, 9, "team values"),
-    KV_FLOATS(TeamRecord, strength_float, 0, 10, "team values"),
+    // The running strength follows a race's rating (10.5 at most) from below
+    // by a share of itself, and so may pass it: 10.5 x 1.0125 at most.
+    KV_FLOATS(TeamRecord, strength_float, 0, 11, "team values"),
     KV_WORDS(TeamRecord, home_test_track, 0, kTrackCount, "team values"),
     // A colour scheme's pair, checked whole with the team.
     KV_WORDS(TeamRecord, palettes, 0, kResourceOffset, "team palettes"),

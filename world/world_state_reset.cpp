@@ -27,11 +27,13 @@
 #include "world/location_words.h"
 #include "world/locations.h"
 #include "world/merch_orders.h"
+#include "world/multiplayer_settings.h"
 #include "world/new_game_services.h"
 #include "world/objectives.h"
 #include "world/office_services.h"
 #include "world/part_preview_services.h"
 #include "world/part_tables.h"
+#include "world/pit_options.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/live_player.h"
@@ -75,6 +77,8 @@ void reset_world_state() {
     reset_race_evaluation_words();
     reset_world_database_words();
     reset_race_view_record();
+    reset_pit_options();
+    reset_to_zero(g_multiplayer_settings);
     s_all_passed.put_back();
     reset_calendar_words();
     s_car_view.put_back();

@@ -331,7 +331,7 @@ std::vector<HelpScreen> make_screens_screens() {
         namespace L = options_layout;
         auto toggle = [](const char* name, const L::Switch& w) { return box(name, w.x, w.y, L::kToggleSize, L::kToggleSize); };
         s.push_back({{"ESAVE"},
-                     {date(L::kDateX, L::kDateY, 46), toggle("cd-music", L::kCdMusic),
+                     {date(L::kDateX, L::kDateY, L::kDateWidth), toggle("cd-music", L::kCdMusic),
                       toggle("sound-effects", L::kSoundEffects), toggle("race-sounds", L::kRaceSound),
                       toggle("online-help", L::kOnlineHelp), toggle("controls", L::kControlsVisible),
                       toggle("objectives", L::kMissions),
@@ -346,7 +346,7 @@ std::vector<HelpScreen> make_screens_screens() {
     }
     {
         namespace L = regulations_layout;
-        const HelpObject reg_date = date(L::kDateX, L::kDateY, 46);
+        const HelpObject reg_date = date(L::kDateX, L::kDateY, L::kDateWidth);
         s.push_back({{"FIA"},
                      {reg_date, at("design", L::kDesignTab), at("flags-tab", L::kFlagsTab), at("flags", L::kTabPanel),
                       at("ok", L::kOk)}});

@@ -144,8 +144,8 @@ Canvas make_options_picture() {
         fill_rect(c, x + 35, y + 8, O::kSlotNameWidth + 4, O::kSlotNameHeight + 4, theme_a(0));
         draw_text(c, x - 12, y + 9, 10, std::to_string(slot), 9, true, steel(12), Align::Right);
     }
-    fill_rect(c, O::kDateX - 3, O::kDateY - 3, 52, 14, grey(2));
-    frame_rect(c, O::kDateX - 3, O::kDateY - 3, 52, 14, steel(8));
+    fill_rect(c, O::kDateX - 3, O::kDateY - 3, O::kDateWidth + 6, 14, grey(2));
+    frame_rect(c, O::kDateX - 3, O::kDateY - 3, O::kDateWidth + 6, 14, steel(8));
     return c;
 }
 
@@ -170,8 +170,8 @@ Canvas make_regulations_picture(const std::string& title, bool tabs, bool design
         draw_class_names(c, R::kNewRulesFirstLines);
         draw_panel(c, 120, 356, 420, 70, theme_b(1), theme_b(7), grey(1), grey(1));
     }
-    fill_rect(c, R::kDateX - 3, R::kDateY - 3, 52, 14, grey(2));
-    frame_rect(c, R::kDateX - 3, R::kDateY - 3, 52, 14, steel(8));
+    fill_rect(c, R::kDateX - 3, R::kDateY - 3, R::kDateWidth + 6, 14, grey(2));
+    frame_rect(c, R::kDateX - 3, R::kDateY - 3, R::kDateWidth + 6, 14, steel(8));
     return c;
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "world/records/car_setup.h"
+#include "world/slider_setting.h"
 
 constexpr int kSaveHeaderBytes = 46'476;
 
@@ -31,7 +32,7 @@ struct SaveHeader {
     CarSetup car_setups[5][4];       // [player 0..4][car 0..3]
     int32_t staff_market[5][10];     // per section: supply of grades 1..5, then the month's start supply
     uint8_t unused_b3e4[32];         // always 0
-    uint8_t multiplayer_settings[4][32];
+    SliderSetting multiplayer_settings[4];   // records 1..4 (all 0: an older save)
     int32_t team_taken[20];
     int32_t team_list[13];
     int32_t current_team;
@@ -42,8 +43,7 @@ struct SaveHeader {
     int32_t weekend_turn_minutes_b;
     int32_t weekend_turn_minutes_a;
     int32_t training_day_allowance;
-    int32_t pit_box_selections[2];
-    int32_t race_screen_page;
+    int32_t pit_box_switches[3];     // pit-stop screen, pit films, auto crew (all 0: an older save)
     int32_t mission_achieved[5];     // a leading word, then player ids 1..4
     int32_t mission_failed[5];
 };
@@ -73,7 +73,6 @@ static_assert(offsetof(SaveHeader, turn_time_minutes) == 0xB548);
 static_assert(offsetof(SaveHeader, weekend_turn_minutes_b) == 0xB54C);
 static_assert(offsetof(SaveHeader, weekend_turn_minutes_a) == 0xB550);
 static_assert(offsetof(SaveHeader, training_day_allowance) == 0xB554);
-static_assert(offsetof(SaveHeader, pit_box_selections) == 0xB558);
-static_assert(offsetof(SaveHeader, race_screen_page) == 0xB560);
+static_assert(offsetof(SaveHeader, pit_box_switches) == 0xB558);
 static_assert(offsetof(SaveHeader, mission_achieved) == 0xB564);
 static_assert(offsetof(SaveHeader, mission_failed) == 0xB578);
