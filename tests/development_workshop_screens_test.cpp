@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "development/test_drive_layout.h"
+#include "development/workshop_layout.h"
 #include "platform/display.h"
 #include "program_run_support.h"
 #include "test_support.h"
@@ -61,6 +62,36 @@ TEST(WorkshopScreens, TheCarViewsFollowEachOtherAndReturnToTheHall) {
     const size_t back = r.trace.find("screen close interior_view next 0");
     EXPECT_NE(r.trace.find("hall car 1 parts", back), std::string::npos) << r.trace;
     EXPECT_EQ(r.trace.find("screen close assembly_hall", back), std::string::npos) << r.trace;
+}
+
+// The engine and the gearbox are chosen from the exterior side too: on the
+// requester's exterior car (its plates there) without going to the
+// interior first, and from the exterior view, which opens the requester on
+// them. The exterior side stays shown: its gearbox plate answers after the
+// engine's.
+TEST(WorkshopScreens, TheEngineAndTheGearboxAreChosenFromTheExteriorSide) {
+    namespace WL = workshop_layout;
+    auto middle = [](const WL::Box& b) { return std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2); };
+    auto plate = [&](int32_t kind) {
+        for (const WL::Plate& p : WL::kExteriorPlates)
+            if (p.kind == kind) return middle({p.x, p.y, WL::kPlateWidth, WL::kPlateHeight});
+        ADD_FAILURE() << "no exterior plate for kind " << kind;
+        return std::string("0 0");
+    };
+    const std::string exterior_view = "click " + middle(WL::kCarView) + "\nwait_picture 0x586862\nwait 60\n";
+    const ProgramRun r = run_workshop_script(
+        "exterior-engine",
+        // Car 1's requester, its exterior side, the engine, the gearbox.
+        "click 300 320\nwait_picture 0x48BA6E\nwait 60\nclick " + middle(WL::kExteriorCaption) + "\nwait 20\nclick " +
+            plate(9) + "\nwait 20\nclick " + plate(10) + "\nwait 20\nclick " + plate(11) + "\nwait 20\n" +
+            // The exterior view's engine, back to it, its gearbox.
+            exterior_view + "click " + middle(WL::kViewEngine) + "\nwait_picture 0x48BA6E\nwait 60\nclick " +
+            middle(WL::kExteriorCaption) + "\nwait 20\nclick " + plate(11) + "\nwait 20\n" + exterior_view + "click " +
+            middle(WL::kViewGearbox) + "\nwait_picture 0x48BA6E\nwait 60\n");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    expect_in_order(r.trace, {"part-slot car 1 kind 11 ", "part-slot car 1 kind 9 ", "part-slot car 1 kind 10 ",
+                              "part-slot car 1 kind 11 ", "screen close exterior_view next 9", "part-slot car 1 kind 9 ",
+                              "screen close exterior_view next 10", "part-slot car 1 kind 10 "});
 }
 
 // Every jump into a car view from another room (the store panel's way to the
