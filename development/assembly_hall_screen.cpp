@@ -173,11 +173,15 @@ void close_assembly_hall_screen(int32_t fade) {
     if (fade) fade_out_palette(kScreenFadeStep);
 }
 
-void show_hall(uint32_t picture) {
+void build_hall_in_the_dark(uint32_t picture) {
     reset_mouse_state();
     set_black_palette();
     load_palette(g_current_palette, kMainResourceFile, rsc::assembly_hall_palette);
     build_assembly_hall(picture);
+}
+
+void show_hall(uint32_t picture) {
+    build_hall_in_the_dark(picture);
     press_site_nav_button(kAssemblyHallScreen);
     reveal_site_room(kHallElements);
 }
@@ -187,16 +191,23 @@ uint32_t g_hall_picture = 0;
 void enter_assembly_hall() {
     g_hall_request = 0;
     load_site_nav_bar(1);
+    // A jump another room asked for (a car view from the store, the
+    // factory or the loading) opens before the hall's first frame: the hall
+    // is neither shown nor faded in, and the site bar is left undrawn, as
+    // the car screens have none.
+    if (g_goto_screen != 0 && !cars_away()) {
+        build_hall_in_the_dark(g_hall_picture);
+        clear_all_element_dirty_flags();
+        g_hall_request = g_goto_screen;
+        g_goto_screen = 0;
+        return;
+    }
     show_hall(g_hall_picture);
     if (cars_away()) {
         show_message_box("At the moment your cars are", "on a test run.", "");
         leave_site_room_to_hub();
     }
-    // A jump another room asked for (the ramp's way to a car view).
-    if (g_goto_screen != 0) {
-        g_hall_request = g_goto_screen;
-        g_goto_screen = 0;
-    }
+    g_goto_screen = 0;
 }
 
 // Back from the car screens.

@@ -50,6 +50,8 @@ const char* const kJobTitles[6] = {"", "Chief-Designer", "Development Engineer",
                                    "Technical Director"};
 
 enum CarViewsZone : int32_t {
+    kCarViewsEngineZone = 9,   // the exterior's ways to the engine and the gearbox
+    kCarViewsGearboxZone = 10,
     kCarViewsTyresZone = 8,
     kCarViewsBackZone = 11,
     kCarViewsInteriorZone = 12,
@@ -220,6 +222,8 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
     ScreenElement& tyres = screen_el(kCarViewsTyres);
     load_sprite_set(tyres, rsc::car_view_tyres, 0);
     place_element(tyres, CVL::kViewTyres.x, CVL::kViewTyres.y, 1, 1);
+    make_zone(kCarViewsZoneArea + kCarViewsEngineZone, kCarViewsEngineZone, CVL::kViewEngine, exterior() ? 1 : 0);
+    make_zone(kCarViewsZoneArea + kCarViewsGearboxZone, kCarViewsGearboxZone, CVL::kViewGearbox, exterior() ? 1 : 0);
     make_zone(kCarViewsZoneArea + kCarViewsBackZone, kCarViewsBackZone, CVL::kViewBack, 1);
     make_zone(kCarViewsZoneArea + kCarViewsInteriorZone, kCarViewsInteriorZone, CVL::kViewInterior, exterior() ? 1 : 0);
     make_zone(kCarViewsZoneArea + kCarViewsExteriorZone, kCarViewsExteriorZone, CVL::kViewExterior, exterior() ? 0 : 1);
@@ -250,6 +254,11 @@ void on_view_click(int32_t id) {
     }
     switch (id) {
     case kCarViewsBackZone: end_workshop_screen(0); return;
+    case kCarViewsEngineZone:
+    case kCarViewsGearboxZone:
+        // The interior's own panels lead there; the exterior has these two.
+        if (exterior()) end_workshop_screen(id == kCarViewsEngineZone ? kPartEngine : kPartGearbox);
+        return;
     case kCarViewsTyresZone:
         if (!views_at_weekend()) return;
         press_workshop_button(kCarViewsTyres);

@@ -447,6 +447,11 @@ void draw_design_office_screen() {
         place_element(e, b.x, b.y, 1, 1);
         if (b.element == kDesignOfficeNewDesign || b.element == kDesignOfficeDevelop) make_push_button(e, b.id);
         else make_press_button(e, b.id);
+        // The class buttons click with sounds of their own.
+        constexpr int32_t kClassPrevSample = 9, kClassNextSample = 8;
+        if (b.element == kDesignOfficeClassPrev || b.element == kDesignOfficeClassNext)
+            set_element_click_sound(e, b.element == kDesignOfficeClassPrev ? kClassPrevSample : kClassNextSample, kClickRate, 0,
+                                    kClickVolume);
         set_hotspot_rect(b.id, "design office", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
     }
     set_hotspot_rect(kDesignOfficeFreeViewZone, "design office free view", 270, 228, 512, 434, 1);

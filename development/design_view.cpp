@@ -1081,15 +1081,8 @@ void step_design_view() {
     for (int32_t c = 0; c < V::kClasses; ++c) any = any || screen_el(kDesignHover + c).dirty || screen_el(kDesignClassPart + c).dirty;
     for (int32_t c = 0; c < V::kClasses && any; ++c) screen_el(kDesignHover + c).dirty = screen_el(kDesignClassPart + c).dirty = 1;
     if (!g_typing) return;
-    g_edit_key = g_last_key;
     // A full name takes no more characters, only editing keys.
-    const uint8_t k = g_edit_key;
-    const bool editing = k == 0 || (k & plat::key::Release) || k == plat::key::Enter || k == plat::key::Esc ||
-                         k == plat::key::Backspace || k == plat::key::Del || k == plat::key::Left ||
-                         k == plat::key::Right || k == plat::key::Home || k == plat::key::End;
-    if (std::strlen(edit_line(1)) >= static_cast<size_t>(kNameChars) && !editing) g_edit_key = 0;
-    run_text_edit_tick();
-    g_last_key = 0;
+    run_owned_text_entry_tick(kNameChars);
     if (g_text_entry_active == 0) end_name_entry();
 }
 

@@ -79,7 +79,9 @@ void return_engines_from_service() {
     for (int32_t n = 1; n < kPartSlots && g_parts[n].kind != 0; ++n) {
         PartRecord& p = g_parts[n];
         if (p.kind != kPartEngine || p.entry_kind != kEntryOwn || p.location != kAwayForRepair) continue;
-        if (is_later_date_time(p.ready_date, g_date)) continue;
+        // Its day, not its hour: the event that brings it falls due at the
+        // day's first hour, whatever hour it was sent at.
+        if (is_later_day(p.ready_date, g_date)) continue;
         p.distance = 0;
         p.location = has_store_room_for_part(kPartEngine) != 0 ? kInStore : kBackWithoutStoreRoom;
         plat::trace("repair", "engine %d back at location %d", n, p.location);

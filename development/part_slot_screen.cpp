@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 #include "content/resources.h"
 #include "development/car_workshop.h"
@@ -118,11 +119,17 @@ int32_t kind_of_id(int32_t id) {
     static const int32_t kBodyKinds[8] = {11, 12, 13, 13, 14, 15, 16, 16};
     return id >= kPartSlotFirstBodyZone && id <= kPartSlotLastBodyZone ? kBodyKinds[id - kPartSlotFirstBodyZone] : 0;
 }
+bool exterior_shown() { return g_part_slot_view == 2; }
+// The plates of the side shown: each its kind's hot zone there (the engine
+// and the gearbox have one on both sides, in different places).
+std::pair<const SlotL::Plate*, const SlotL::Plate*> shown_plates() {
+    if (exterior_shown()) return {std::begin(SlotL::kExteriorPlates), std::end(SlotL::kExteriorPlates)};
+    return {std::begin(SlotL::kInteriorPlates), std::end(SlotL::kInteriorPlates)};
+}
 const SlotL::Plate* plate_of(int32_t kind) {
-    for (const SlotL::Plate& p : SlotL::kInteriorPlates)
-        if (p.kind == kind) return &p;
-    for (const SlotL::Plate& p : SlotL::kExteriorPlates)
-        if (p.kind == kind) return &p;
+    const auto [first, last] = shown_plates();
+    for (const SlotL::Plate* p = first; p != last; ++p)
+        if (p->kind == kind) return p;
     return nullptr;
 }
 SlotL::Box plate_box(const SlotL::Plate& p) { return {p.x, p.y, SlotL::kPlateWidth, SlotL::kPlateHeight}; }
@@ -258,13 +265,13 @@ void slot_repaint() {
     // The car picture is part of the background: the chosen plate is
     // outlined over it.
     ScreenElement& car = screen_el(kPartSlotCar);
-    set_element_frame(car, g_part_slot_view == 2 ? 2 : 1);
+    set_element_frame(car, exterior_shown() ? 2 : 1);
     draw_element_clipped_to_screen(g_work_buffer, car);
     if (const SlotL::Plate* p = plate_of(g_kind)) {
         const SlotL::Box b = plate_box(*p);
         outline_box({b.x - 2, b.y - 2, b.w + 4, b.h + 4}, kInkGold);
     }
-    const bool exterior = g_part_slot_view == 2;
+    const bool exterior = exterior_shown();
     char title[48];
     std::snprintf(title, sizeof title, "%s of %s", kPartKindNames[g_kind], g_setup_car == 3 ? "the spare car" : g_setup_car == 2 ? "car 2" : "car 1");
     write_text(kInkGold, 330, 24, title);
@@ -290,9 +297,13 @@ void set_action(int32_t index, int32_t id, bool active) {
 }
 
 void slot_update_controls() {
-    const bool exterior = g_part_slot_view == 2;
-    for (const SlotL::Plate& p : SlotL::kInteriorPlates) set_hotspots_active(exterior ? 0 : 1, plate_id(p.kind), plate_id(p.kind));
-    for (const SlotL::Plate& p : SlotL::kExteriorPlates) set_hotspots_active(exterior ? 1 : 0, plate_id(p.kind), plate_id(p.kind));
+    for (const SlotL::Plate& p : SlotL::kInteriorPlates) set_hotspots_active(0, plate_id(p.kind), plate_id(p.kind));
+    for (const SlotL::Plate& p : SlotL::kExteriorPlates) set_hotspots_active(0, plate_id(p.kind), plate_id(p.kind));
+    const auto [first, last] = shown_plates();
+    for (const SlotL::Plate* p = first; p != last; ++p) {
+        const SlotL::Box b = plate_box(*p);
+        set_hotspot_rect(plate_id(p->kind), "workshop", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    }
     for (int32_t car = 1; car <= 3; ++car)
         set_hotspots_active(is_car_usable(car) ? 1 : 0, kPartSlotCarZone + car - 1, kPartSlotCarZone + car - 1);
     const bool weekend = slot_at_weekend();
@@ -325,7 +336,10 @@ void select_kind(int32_t kind) {
     g_kind = kind;
     g_screen_action = kind;
     g_remembered_slot = kind;
-    if (is_exterior_kind(kind)) g_last_exterior_kind = kind;
+    // The kind chosen last on each side: the engine and the gearbox belong
+    // to the side they were chosen on.
+    if (plate_of(kind) == nullptr) g_part_slot_view = is_exterior_kind(kind) ? 2 : 1;
+    if (exterior_shown()) g_last_exterior_kind = kind;
     else g_last_interior_kind = kind;
     g_first_row = 0;
     list_kind();

@@ -102,8 +102,8 @@ constexpr int32_t kOverviewCellY[kOverviewColumns] = {46, 154, 262, 370};
 constexpr int32_t kOverviewCellWidth = 144, kOverviewCellHeight = 100;
 constexpr int32_t kBadgeDx = 98, kBadgeDy = 8, kBadgeWidth = 38, kBadgeHeight = 20;
 constexpr const char* kOverviewNames[kOverviewKinds + 1] = {
-    "",           "Radiators", "Front wings", "Rear wings", "Electronics", "Suspension", "Fuel tanks", "Brakes",
-    "Tyre sets",  "Engines",   "Gearboxes",   "Monocoques", "Rears",       "Ground plates", "Noses", "Hoods", "Sides"};
+    "",          "Radiator", "Front wing", "Rear wing", "Electronics", "Suspension", "Fuel tank", "Brakes",
+    "Tyre sets", "Engines",  "Gearbox",    "Monocoque", "Rear",        "Ground plate", "Nose",     "Hood", "Sides"};
 // Kind k sits in cell k - 1, row by row.
 constexpr int32_t overview_cell_x(int32_t kind) { return kOverviewCellX[(kind - 1) % kOverviewColumns]; }
 constexpr int32_t overview_cell_y(int32_t kind) { return kOverviewCellY[(kind - 1) / kOverviewColumns]; }

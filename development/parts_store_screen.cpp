@@ -448,6 +448,9 @@ void open_parts_panel() {
     panel_push_button(kStorePlusZone, rsc::store_btn_plus, StoreL::kPlusX, StoreL::kQuantityY, StoreL::kQtyButton, StoreL::kQtyButton);
     panel_push_button(kStoreResetZone, rsc::store_btn_reset, StoreL::kResetX, StoreL::kQuantityY, StoreL::kResetWidth,
                       StoreL::kQtyButton);
+    // Back to one part clicks as the screens' ways back do.
+    constexpr int32_t kResetClickSample = 2, kResetClickRate = 22'222;
+    set_element_click_sound(screen_el(kStorePartsClick + kStoreResetZone), kResetClickSample, kResetClickRate, 0, kClickVolume);
     panel_push_button(kStoreOfficeZone, rsc::store_btn_office, StoreL::kOfficeX, StoreL::kWayY, StoreL::kWayWidth, StoreL::kWayHeight);
     panel_push_button(kStoreFactoryZone, rsc::store_btn_factory, StoreL::kFactoryX, StoreL::kWayY, StoreL::kWayWidth,
                       StoreL::kWayHeight);

@@ -613,16 +613,38 @@ void make_date(int32_t day_id, int32_t month_id, int32_t x = TL::kDateX, int32_t
     set_element_date(date, g_date);
 }
 
-// The depart button leads on only while a trip is due.
+// A push button of the frame over its place on the board.
+void frame_push_button(int32_t id, uint32_t sprites, const TL::Rect& r) {
+    ScreenElement& e = screen_el(id);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, r.x1, r.y1, 1, 1);
+    make_push_button(e, id);
+    set_hotspot_rect(id, "transporter", r.x1, r.y1, r.x2, r.y2, 1);
+}
+
+// The depart button leads on only while a trip is due; else it is a plain
+// picture, dimmed.
 void show_depart_button() {
-    if (trip_track()) area(kTransporterDepartZone, kTransporterDepartZone, TL::kDepart);
-    else set_hotspots_active(0, kTransporterDepartZone, kTransporterDepartZone);
+    ScreenElement& depart = screen_el(kTransporterDepartZone);
+    load_sprite_set(depart, rsc::loading_depart_button, 0);
+    place_element(depart, TL::kDepart.x1, TL::kDepart.y1, trip_track() ? 1 : 3, 1);
+    if (trip_track()) {
+        make_push_button(depart, kTransporterDepartZone);
+        set_hotspot_rect(kTransporterDepartZone, "transporter", TL::kDepart.x1, TL::kDepart.y1, TL::kDepart.x2, TL::kDepart.y2, 1);
+    } else {
+        make_picture_element(depart);
+        set_hotspots_active(0, kTransporterDepartZone, kTransporterDepartZone);
+    }
 }
 
 void build_frame() {
+    // Close clicks as the screens' ways back do; depart and the way to the
+    // hall as push buttons do.
+    constexpr int32_t kCloseClickSample = 2, kCloseClickRate = 22'222;
     if (!g_forced_departure) {
-        area(kTransporterCloseZone, kTransporterCloseZone, TL::kClose);
-        area(kTransporterAssemblyHallZone, kTransporterAssemblyHallZone, TL::kAssemblyHall);
+        frame_push_button(kTransporterCloseZone, rsc::loading_close_button, TL::kClose);
+        set_element_click_sound(screen_el(kTransporterCloseZone), kCloseClickSample, kCloseClickRate, 0, kClickVolume);
+        frame_push_button(kTransporterAssemblyHallZone, rsc::loading_hall_button, TL::kAssemblyHall);
     }
     show_depart_button();
     make_date(kTransporterDateDayZone, kTransporterDateMonthZone);
@@ -644,6 +666,10 @@ void build_loading_view() {
     area(kLoadingTyresZone, kLoadingTyresZone, TL::kTyresLink);
     area(kLoadingCarsZone, kLoadingCarsZone, TL::kCarsLink);
     area(kLoadingCarsZone + 1, kLoadingCarsZone + 1, TL::kCarsPicture);
+    // The ways to the tyres and the cars click a push button's sound, higher.
+    constexpr int32_t kLinkClickRate = 22'222;
+    for (int32_t id = kLoadingTyresZone; id <= kLoadingCarsZone + 1; ++id)
+        set_element_click_sound(screen_el(id), kClickSamplePush, kLinkClickRate, 0, kClickVolume);
     area(kLoadingInteriorZone, kLoadingInteriorZone, TL::kInterior);
     area(kLoadingExteriorZone, kLoadingExteriorZone, TL::kExterior);
     // The group's parts of the car and the tyres are its zones.

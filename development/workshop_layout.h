@@ -37,8 +37,10 @@ struct Plate {
 };
 constexpr Plate kInteriorPlates[] = {{7, 20, 92},   {1, 20, 162},  {5, 20, 240},  {4, 216, 92},
                                      {6, 216, 162}, {9, 216, 240}, {10, 216, 306}};
-constexpr Plate kExteriorPlates[] = {{2, 20, 62},   {11, 20, 140}, {16, 20, 210}, {12, 20, 290},
-                                     {14, 216, 80}, {15, 216, 160}, {13, 216, 230}, {3, 216, 306}};
+// The engine and the gearbox have a plate on both sides, in each where the
+// side's drawing leaves room.
+constexpr Plate kExteriorPlates[] = {{2, 20, 62},   {11, 20, 140},  {16, 20, 210},  {10, 20, 250},  {12, 20, 290},
+                                     {14, 216, 80}, {15, 216, 160}, {9, 216, 194}, {13, 216, 230}, {3, 216, 306}};
 // The tyres' plate, in both views: at the race weekend it leads to the
 // tyre sets; elsewhere it takes no press.
 constexpr Box kTyresPlate = {20, 322, kPlateWidth, kPlateHeight};
@@ -92,6 +94,10 @@ constexpr Box kViewBack = {146, 430, 196, 26};
 // At the race weekend the tyre sets; elsewhere it takes no press.
 constexpr Box kViewTyres = {346, 430, 96, 26};
 constexpr Box kRepairAll = {456, 400, 170, 30};
+// The exterior view's ways to the engine and the gearbox, which have no
+// panel on that side.
+constexpr Box kViewEngine = {432, 18, 94, 26};
+constexpr Box kViewGearbox = {532, 18, 94, 26};
 constexpr int32_t kRepairTotalY = 440;
 
 }  // namespace workshop_layout

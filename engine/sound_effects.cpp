@@ -93,7 +93,7 @@ int32_t play_on_free_channel(int32_t key, int32_t slot, int32_t rate, uint8_t lo
     if (key_playing || channel < 0) return 0;
     SampleSlot& s = g_sample_slots[slot];
     s.channel = channel;
-    plat::trace("sample", "%d key=%d ch=%d", slot, key, channel);
+    plat::trace("sample", "%d key=%d ch=%d rate=%d", slot, key, channel, rate);
     start_slot_on(channel, s, !speech && rate == kSampleFileRate, rate, loop, volume);
     g_channel_keys[channel] = key;
     return 1;

@@ -386,6 +386,25 @@ void run_text_edit_tick() {
     blink_text_cursor();
 }
 
+bool is_text_editing_key(uint8_t key) {
+    if (key == 0 || (key & plat::key::Release)) return true;
+    switch (key) {
+    case plat::key::Enter: case plat::key::Esc: case plat::key::Backspace: case plat::key::Del:
+    case plat::key::Left: case plat::key::Right: case plat::key::Up: case plat::key::Down:
+    case plat::key::Home: case plat::key::End: return true;
+    default: return false;
+    }
+}
+
+void run_owned_text_entry_tick(int32_t max_chars) {
+    g_edit_key = g_last_key;
+    if (max_chars > 0 && edit_line_length(1) >= max_chars && !is_text_editing_key(g_edit_key)) g_edit_key = 0;
+    run_text_edit_tick();
+    // The key stays the last key while the entry runs, so that a held key
+    // repeats; the one that ended the entry is taken.
+    if (g_text_entry_active == 0) g_last_key = 0;
+}
+
 void reset_text_entry_record() {
     reset_to_zero(g_text_cursor_element);   // its frames freed before the record is cleared
     g_text_entry_record = TextEntryWords{};

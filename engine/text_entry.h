@@ -114,6 +114,15 @@ void clear_edit_lines();
 // One tick of the widget: key repeat, a click into the box, the key in
 // g_edit_key, the blinking cursor.
 void run_text_edit_tick();
+// Keys that never add a character: none, a release, Enter, Esc, Backspace,
+// Del, the arrows, Home and End.
+bool is_text_editing_key(uint8_t key);
+// The owner's frame: g_last_key into g_edit_key and one tick. The key stays
+// the last key while the entry runs, so a held key repeats; the key that
+// ended the entry is taken (the screen does not act on it again). With
+// max_chars above 0 a line 1 that holds that many characters takes only
+// editing keys.
+void run_owned_text_entry_tick(int32_t max_chars);
 // A held key's repeat (this widget's words, or a text field's): armed after
 // the key acted, the first wait kKeyRepeatFirstDelay, later ones
 // kKeyRepeatNextDelay; reset when the key changes or is refused.

@@ -295,9 +295,7 @@ void step_notebook() {
         draw_notebook();
     }
     if (g_text_entry_active != kEntryMark) return;
-    g_edit_key = g_last_key;
-    run_text_edit_tick();
-    g_last_key = 0;
+    run_owned_text_entry_tick(0);
 }
 
 } // namespace

@@ -206,6 +206,11 @@ void build_advertising_areas(uint32_t picture, int32_t element_count) {
     g_shown_area = 0;
     set_hotspots_active(0, kOfferLeaveZone, kOfferLeaveZone);
     set_sponsor_hotspot(kOfferLeaveZone, SO::kAreasLeave, 1);
+    // Its way out is a push button.
+    ScreenElement& leave = screen_el(kOfferLeave);
+    load_sprite_set(leave, rsc::areas_leave_button, 0);
+    place_element(leave, SO::kAreasLeave.x1, SO::kAreasLeave.y1, 1, 1);
+    make_push_button(leave, kOfferLeaveZone);
     // A selection left over from elsewhere is dropped here.
     free_selected_advert_areas();
     paint_offer_screen();

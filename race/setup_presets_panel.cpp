@@ -329,14 +329,13 @@ void run_setup_name_entry() {
     if (g_naming_slot == 0) return;
     const int32_t lines = g_edit_line_count;
     g_edit_line_count = 1;
-    g_edit_key = g_last_key;
-    run_text_edit_tick();
-    g_last_key = 0;
+    run_owned_text_entry_tick(0);
     g_edit_line_count = lines;
     if (g_text_entry_active != 0) return;
     const int32_t s = g_naming_slot;
     g_naming_slot = 0;
     if (CarSetup* car = shown_car()) store_named_setup(s - 1, edit_line(1), *car);
+    plat::trace("presets", "named %d \"%s\"", s, edit_line(1));
     std::snprintf(g_presets_names[s - 1], sizeof g_presets_names[s - 1], "%s", named_setup_name(s - 1));
     screen_el(kPresetsNames + s - 1).hidden = 0;
     paint_panel();

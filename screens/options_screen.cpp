@@ -218,17 +218,6 @@ void open_name_entry(int32_t slot) {
     set_element_frame(screen_el(kOptionsFirstLogo + slot - 1), 2 * g_current_team);
 }
 
-// Keys that never add a character.
-bool is_editing_key(uint8_t key) {
-    if (key == 0 || (key & plat::key::Release)) return true;
-    switch (key) {
-    case plat::key::Enter: case plat::key::Esc: case plat::key::Backspace: case plat::key::Del:
-    case plat::key::Left: case plat::key::Right: case plat::key::Up: case plat::key::Down:
-    case plat::key::Home: case plat::key::End: return true;
-    default: return false;
-    }
-}
-
 void save_slot(int32_t slot) {
     char name[kSaveNameChars + 1];
     std::snprintf(name, sizeof name, "%s", edit_line(1));
@@ -276,11 +265,7 @@ void step_options_screen() {
         const int32_t slot = g_entry_slot;
         const int32_t lines = g_edit_line_count;
         g_edit_line_count = 1;
-        g_edit_key = g_last_key;
-        if (std::strlen(edit_line(1)) >= static_cast<size_t>(kSaveNameChars) && !is_editing_key(g_edit_key))
-            g_edit_key = 0;
-        run_text_edit_tick();
-        g_last_key = 0;
+        run_owned_text_entry_tick(kSaveNameChars);
         g_edit_line_count = lines;
         if (g_text_entry_active == 0) {
             g_entry_slot = 0;

@@ -376,8 +376,12 @@ inline std::string careful_weekend_script(const CarefulPlan& plan, int results_w
         else
             s += "wait_picture 0xDB01C8\n";
         s += kGarageFastest;
+        // The overview after the qualifying tells, in a box, when the field
+        // was filled up to fifteen: the box clicked away (it takes the
+        // clicks of a moment after its answer) before the warm-up starts.
         if (session == 4)
-            s += "wait_picture 0x761B3B 20000\n" + right + "wait_picture 0x8ECF95\nwait 40\n" + overview_start_line(5);
+            s += "wait_picture 0x761B3B 20000\n" + right + "on_picture 0x26F754 10 376 230\nwait_picture 0x8ECF95\nwait 70\n" +
+                 "on_picture 0x26F754 off\n" + overview_start_line(5);
         else if (session == 3 || session == 5)
             s += to_overview_question + kAnswerNo + to_hub;
         else

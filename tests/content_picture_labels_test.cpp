@@ -239,6 +239,16 @@ TEST(PictureLabels, TheRecordingsHeadingsStandOverTheirColumns) {
     }
 }
 
+// The stock overview names each of the sixteen kinds as the store does.
+TEST(PictureLabels, TheStockOverviewNamesTheKindsInTheStoresWords) {
+    std::set<std::string> names;
+    for (const Label& l : read_labels())
+        if (l.picture == rsc::store_stock_overview && l.hidden == 0) names.insert(l.text);
+    for (const char* kind : {"Monocoque", "Rear wing", "Front wing", "Tyre sets", "Rear", "Radiator", "Suspension", "Gearbox",
+                             "Hood", "Ground plate", "Fuel tank", "Nose", "Sides", "Electronics", "Brakes", "Engines"})
+        EXPECT_EQ(names.count(kind), 1u) << kind;
+}
+
 // The markets' filter buttons are 12 pixels high: each caption keeps below
 // the button's top edge and its light line (the captions' tops stood on the
 // edge and read cut).

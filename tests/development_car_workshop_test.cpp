@@ -17,7 +17,9 @@
 #include "world/game_clock.h"
 #include "world/game_dates.h"
 #include "world/game_state.h"
+#include "world/calendar_events.h"
 #include "world/ledger.h"
+#include "world/locations.h"
 #include "world/part_tables.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -203,6 +205,27 @@ TEST_F(CarWorkshop, AnEngineSentToServiceComesBackThirtyDaysLaterInTheStore) {
     return_engines_from_service();
     EXPECT_EQ(g_parts[second].location, kBackWithoutStoreRoom);
     EXPECT_EQ(g_parts[second].distance, 0);
+}
+
+// The clock runs day by day as a hub runs it, the due event handled at the
+// site: the engine is back in the store on its day, at whatever hour of the
+// day it was sent (the event falls due at midnight).
+TEST_F(CarWorkshop, AnEngineSentAtAnyHourIsBackInTheStoreOnItsDay) {
+    for (const int32_t hour : {0, 9, 14, 23}) {
+        std::fill(std::begin(g_parts), std::end(g_parts), PartRecord{});
+        clear_calendar();
+        g_date = GameDate{hour, 1, 3, 1997, hour * 360'000};
+        const int32_t engine = add_part(kPartEngine, kOnCar1, 300'000, 55);
+        ASSERT_EQ(repair_view_part(engine), 1);
+        const GameDate back = g_parts[engine].ready_date;
+        for (int32_t day = 0; day < 40 && g_parts[engine].location == kAwayForRepair; ++day) {
+            advance_clock_hours(24, g_date);
+            if (g_pending_event != 0) handle_calendar_event(kAtDevelopmentSite);
+        }
+        EXPECT_EQ(g_parts[engine].location, kInStore) << "sent at " << hour << ":00";
+        EXPECT_TRUE(is_same_day(g_date, back)) << "sent at " << hour << ":00, back on " << g_date.day << "." << g_date.month;
+        EXPECT_EQ(g_parts[engine].distance, 0) << "sent at " << hour << ":00";
+    }
 }
 
 TEST_F(CarWorkshop, RepairAllSendsTheEngineAwayAndRepairsTheRestWithoutAsking) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "development/test_drive_layout.h"
+#include "development/workshop_layout.h"
 #include "platform/display.h"
 #include "program_run_support.h"
 #include "test_support.h"
@@ -61,6 +62,68 @@ TEST(WorkshopScreens, TheCarViewsFollowEachOtherAndReturnToTheHall) {
     const size_t back = r.trace.find("screen close interior_view next 0");
     EXPECT_NE(r.trace.find("hall car 1 parts", back), std::string::npos) << r.trace;
     EXPECT_EQ(r.trace.find("screen close assembly_hall", back), std::string::npos) << r.trace;
+}
+
+// The engine and the gearbox are chosen from the exterior side too: on the
+// requester's exterior car (its plates there) without going to the
+// interior first, and from the exterior view, which opens the requester on
+// them. The exterior side stays shown: its gearbox plate answers after the
+// engine's.
+TEST(WorkshopScreens, TheEngineAndTheGearboxAreChosenFromTheExteriorSide) {
+    namespace WL = workshop_layout;
+    auto middle = [](const WL::Box& b) { return std::to_string(b.x + b.w / 2) + " " + std::to_string(b.y + b.h / 2); };
+    auto plate = [&](int32_t kind) {
+        for (const WL::Plate& p : WL::kExteriorPlates)
+            if (p.kind == kind) return middle({p.x, p.y, WL::kPlateWidth, WL::kPlateHeight});
+        ADD_FAILURE() << "no exterior plate for kind " << kind;
+        return std::string("0 0");
+    };
+    const std::string exterior_view = "click " + middle(WL::kCarView) + "\nwait_picture 0x586862\nwait 60\n";
+    const ProgramRun r = run_workshop_script(
+        "exterior-engine",
+        // Car 1's requester, its exterior side, the engine, the gearbox.
+        "click 300 320\nwait_picture 0x48BA6E\nwait 60\nclick " + middle(WL::kExteriorCaption) + "\nwait 20\nclick " +
+            plate(9) + "\nwait 20\nclick " + plate(10) + "\nwait 20\nclick " + plate(11) + "\nwait 20\n" +
+            // The exterior view's engine, back to it, its gearbox.
+            exterior_view + "click " + middle(WL::kViewEngine) + "\nwait_picture 0x48BA6E\nwait 60\nclick " +
+            middle(WL::kExteriorCaption) + "\nwait 20\nclick " + plate(11) + "\nwait 20\n" + exterior_view + "click " +
+            middle(WL::kViewGearbox) + "\nwait_picture 0x48BA6E\nwait 60\n");
+    ASSERT_EQ(r.code, 0) << r.trace;
+    expect_in_order(r.trace, {"part-slot car 1 kind 11 ", "part-slot car 1 kind 9 ", "part-slot car 1 kind 10 ",
+                              "part-slot car 1 kind 11 ", "screen close exterior_view next 9", "part-slot car 1 kind 9 ",
+                              "screen close exterior_view next 10", "part-slot car 1 kind 10 "});
+}
+
+// Every jump into a car view from another room (the store panel's way to the
+// hall, the status icons of the store and the factory, the loading screens'
+// way to the hall) shows the view as the hall's own buttons open it: the
+// car view has no site bar, and none is left over its foot.
+TEST(WorkshopScreens, ACarViewOpenedByAJumpLooksAsOneOpenedInTheHall) {
+    const std::string shot = "move 600 300\nwait 5\nshot ";
+    const std::string back = "click 240 443\nwait_picture 0x4B522B\nwait 60\n";
+    const std::string to_loading = "click 577 458\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\nwait 100\n";
+    struct Jump {
+        const char* name;
+        std::string steps;   // from the hall to the car view
+        const char* like;    // the hall's own view it must look like
+    };
+    const Jump jumps[] = {
+        {"store-panel", "click 484 453\nwait_picture 0x3EC263\nwait 60\nclick 238 393\nwait 30\nclick 380 411\nwait 150\n",
+         "interior"},
+        {"store-icon-6", "click 484 453\nwait_picture 0x3EC263\nwait 60\nclick 618 46\nwait 150\n", "exterior"},
+        {"factory-icon-7", "click 190 453\nwait 150\nclick 618 76\nwait 150\n", "exterior"},
+        {"loading", to_loading + "click 160 417\nwait 150\n", "interior"},
+        {"loading-tyres", to_loading + "click 410 267\nwait 100\nclick 160 417\nwait 150\n", "interior"},
+        {"loading-cars", to_loading + "click 410 286\nwait 100\nclick 160 417\nwait 150\n", "interior"},
+    };
+    std::string steps = "click 584 422\nwait_picture 0x5AA765\nwait 60\n" + shot + "interior.png\n" +
+                        "click 70 443\nwait_picture 0x586862\nwait 60\n" + shot + "exterior.png\n" + back;
+    for (const Jump& j : jumps) steps += j.steps + shot + j.name + ".png\n" + back;
+    const ProgramRun r = run_workshop_script("jumps", steps);
+    ASSERT_EQ(r.code, 0) << r.trace;
+    for (const Jump& j : jumps)
+        EXPECT_EQ(shot_hash(r.trace, std::string(j.name) + ".png"), shot_hash(r.trace, std::string(j.like) + ".png"))
+            << j.name << " opens the " << j.like << " view as the hall does";
 }
 
 // The last "<prefix>N" of the trace as a number, -1 when there is none.

@@ -23,6 +23,7 @@
 #include "weekend_script_support.h"
 #include "platform/files.h"
 #include "world/driver_record.h"
+#include "world/records/track_path_record.h"
 #include "world/sponsor_logos.h"
 #include "world/team_record.h"
 

@@ -182,7 +182,7 @@ struct CrawlState {
         if (after.name == place.hub) return "hub";
         if (passes_to_hub(after)) return "passage";
         if (is_hub_name(after.name)) return "place";
-        if (id == s.parent) return "parent";
+        if (id == s.parent || s.openers.count(id)) return "parent";
         return "screen";
     }
 
@@ -195,8 +195,11 @@ struct CrawlState {
         if (known.count(id)) {
             // Another way to a screen found already: kept for when the first
             // way no longer opens it.
-            for (Screen& u : crawl.screens)
-                if (u.id == id && u.alternatives.size() < 3) u.alternatives.push_back(way);
+            for (Screen& u : crawl.screens) {
+                if (u.id != id) continue;
+                if (u.alternatives.size() < 3) u.alternatives.push_back(way);
+                u.openers.insert(from.id);
+            }
             return;
         }
         known.insert(id);
@@ -787,7 +790,7 @@ Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::str
     for (size_t i = 1; i < crawl.screens.size(); ++i)
         if (!crawl.screens[i].has_home && !crawl.screens[i].skipped && !crawl.screens[i].elsewhere)
             crawl.fail(std::string(place.key) + " " + crawl.screens[i].id + " no-way-out",
-                       "no zone and not the right button leads back to the hub or the screen it came from");
+                       "no zone and not the right button leads back to the hub or a screen that opens it");
     return crawl;
 }
 

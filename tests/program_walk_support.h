@@ -3,12 +3,14 @@
 // hot zones open and every screen those screens open by their own zones,
 // found by the script's probe of the running screen (its name, the zones its
 // loop tests, its help rectangles and date texts). For each screen: it draws,
-// a way back (a zone or the right button) leads to where it came from, a
-// click on each zone changes the display or traces something, a date moves
-// the clock; then every screen again after each other one (pairs).
+// a way back (a zone or the right button) leads to where it came from (or
+// to another screen that opens it), a click on each zone changes the
+// display or traces something, a date moves the clock; then every screen
+// again after each other one (pairs).
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,10 @@ struct Screen {
     // Other ways found to it, tried in turn when the path opens another screen.
     std::vector<std::vector<Click>> alternatives;
     std::string parent;        // the identity it was opened from
+    // The other screens found to open it: a screen a jump opens over
+    // another (the car views over the hall, from the store or the loading)
+    // goes back to any of them.
+    std::set<std::string> openers;
     size_t depth = 0;          // screens opened on the way from the hub, itself counted
     Probe open;                // opened first in its own run
     std::vector<ZoneOutcome> outcomes;

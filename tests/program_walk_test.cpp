@@ -8,9 +8,9 @@
 //   right-button  a right click where no zone and no help rectangle lies
 //                 stays on the screen (or no such place is left)
 //   no-way-out    neither a zone nor the right button leads back (to the
-//                 hub, the screen it came from, or the hub through the
-//                 screen its Parts pass: the garage's through the timing
-//                 monitor at its session's end)
+//                 hub, the screen it came from or another that opens it,
+//                 or the hub through the screen its Parts pass: the
+//                 garage's through the timing monitor at its session's end)
 //   date          a date whose day or month takes no click, or a click on
 //                 its day that does not move the clock
 //   zone Z dead   a click (and a drag) on zone Z changes nothing
@@ -114,6 +114,13 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                                        {"E55A.HLP/76", "E55B.HLP/79", "MHREQ.HLP/82"}};
     const KnownFaults sheet_over_caption{"the open data sheet lies over the part slot's caption",
                                          "text overlap \"On the transporter\" with \"Weight\"", {"MHREQ.HLP/82"}};
+    // The sheet of the second spare row reaches down over the engine's
+    // cooling panel, whose captions' first letters show left of the sheet
+    // beside its figures (the weekend's walk opens the part slot on the
+    // engine, from the exterior view's way to it).
+    const auto sheet_over_cooling = [](const char* check) {
+        return KnownFaults{"the open data sheet lies over the engine's cooling panel", check, {"MHREQ.HLP/82"}};
+    };
     if (key == "hq") return {letter_lines, placed_building, staff_figure_on_bar};
     if (key == "site")
         return {rating_on_bar("text across \"45\"", {"E55A.HLP/76"}),
@@ -123,15 +130,23 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                 rating_on_bar("text across \"52\"", {"E14.HLP/80", "E55A.HLP/76", "MHREQ.HLP/82"}),
                 rating_on_bar("text across \"53\"", {"ABFREQ.HLP/83", "E14.HLP/80", "E55A.HLP/76"}),
                 sheet_over_views};
-    if (key == "weekend" || key == "session")
-        // The weekend's workshop, a car clicked in the garage.
+    if (key == "weekend" || key == "session") {
+        // The weekend's workshop, a car clicked in the garage. The weekend's
+        // walk opens the part slot on the engine, whose sheets show no
+        // ratings.
+        const std::vector<const char*> rated_slot =
+            key == "weekend" ? std::vector<const char*>{"E55A.HLP/76"} : std::vector<const char*>{"E55A.HLP/76", "MHREQ.HLP/82"};
         return {rating_on_bar("text across \"45\"", {"E55A.HLP/76"}),
                 rating_on_bar("text across \"48\"", {"E55A.HLP/76"}),
-                rating_on_bar("text across \"51\"", {"E55A.HLP/76", "MHREQ.HLP/82"}),
-                rating_on_bar("text across \"52\"", {"E55A.HLP/76", "MHREQ.HLP/82"}),
+                rating_on_bar("text across \"51\"", rated_slot),
+                rating_on_bar("text across \"52\"", rated_slot),
                 rating_on_bar("text across \"53\"", {"E55A.HLP/76"}),
-                {sheet_over_views.fault, sheet_over_views.check, {"E55A.HLP/76", "E55B.HLP/79"}},
-                sheet_over_caption};
+                sheet_over_views,
+                sheet_over_caption,
+                sheet_over_cooling("text overlap \"Cooling req.\" with \"Cylinders\""),
+                sheet_over_cooling("text overlap \"Requirements 48\" with \"Valves\""),
+                sheet_over_cooling("text overlap \"available 51\" with \"Cubic capacity\"")};
+    }
     return {};
 }
 

@@ -37,6 +37,7 @@
 #include "weekend_script_support.h"
 #include "world/game_clock.h"
 #include "world/game_state.h"
+#include "world/hot_seat.h"
 #include "world/hub_words.h"
 #include "world/objectives.h"
 #include "world/weekend_state.h"

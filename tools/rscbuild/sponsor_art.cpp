@@ -39,6 +39,9 @@ void button_look(Canvas& c, int x, int y, int w, int h, const std::string& text,
     if (look == 3) {
         draw_panel(c, x, y, w, h, grey(9), grey(12), grey(5), grey(2));
         label(c, x, y, w, h, text, grey(15));
+    } else if (look == 4) {   // pressed: the bevel turned in, the label sunk a pixel
+        draw_panel(c, x, y, w, h, steel(6), steel(3), steel(12), grey(2));
+        label(c, x + 1, y + 1, w, h, text, grey(27));
     } else if (look == 2) {
         draw_panel(c, x, y, w, h, green(6), green(3), green(10), grey(2));
         label(c, x + 1, y + 1, w, h, text, gold(15));
@@ -506,6 +509,12 @@ Canvas make_switch_button(const L::Rect& r, const char* text, bool active) {
     return c;
 }
 
+Canvas make_leave_pressed() {
+    Canvas c = make_canvas(width_of(L::kAreasLeave), height_of(L::kAreasLeave));
+    button_look(c, 0, 0, c.width, c.height, "Leave", 4);
+    return c;
+}
+
 Canvas make_promise_panel() {
     const L::Box b = L::kPromisePanel;
     Canvas c = make_canvas(b.w, b.h);
@@ -531,7 +540,7 @@ bool is_sponsor_art(const std::string& n) {
     return n == "sponsor_offer_picture" || n == "supplier_offers_picture" || n == "advertising_areas_picture" ||
            n == "sponsor_contacts_picture" || n == "sponsor_contracts_picture" || n == "supplier_contract_picture" ||
            n.rfind("advert_area_", 0) == 0 || n == "sponsor_faces" || n == "offer_rounds" ||
-           n == "sponsor_counter_symbol" || n == "sponsor_stake_knob" || n == "offer_accept_button" ||
+           n == "sponsor_counter_symbol" || n == "sponsor_stake_knob" || n == "offer_accept_button" || n == "areas_leave_button" ||
            n == "supplier_kind_pictures" || n == "supplier_buttons" || n == "supplier_promise_panel" ||
            n == "sponsor_scroll_thumb" || n == "supplier_scroll_thumb";
 }
@@ -563,6 +572,8 @@ writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget) {
         b = raw_set(frames);
     } else if (n == "offer_accept_button") {
         b = raw_set({make_accept(true), make_accept(false)});
+    } else if (n == "areas_leave_button") {
+        b = raw_set({make_switch_button(L::kAreasLeave, "Leave", true), make_leave_pressed()});
     } else if (n == "supplier_kind_pictures") {
         for (int k : {1, 4, 3, 2}) frames.push_back(make_kind_picture(k));
         b = coded_set(frames);

@@ -55,6 +55,22 @@ void button(Canvas& c, const L::Rect& r, const std::string& text) {
     label(c, r, text, grey(31));
 }
 
+// A frame button as a push button shows it: up as the board has it, or
+// pressed (bevel turned in, label sunk a pixel).
+Canvas push_button_frame(const L::Rect& r, const std::string& text, bool pressed) {
+    const L::Rect at = {0, 0, r.x2 - r.x1, r.y2 - r.y1};
+    Canvas c = make_canvas(at.x2 + 1, at.y2 + 1);
+    if (!pressed) {
+        button(c, at, text);
+    } else {
+        draw_panel(c, 0, 0, c.width, c.height, steel(7), steel(3), steel(12), grey(1));
+        label(c, {1, 1, at.x2 + 1, at.y2 + 1}, text, grey(27));
+    }
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+
 // A button that takes no press: flat, grey, its label dim.
 Canvas disabled_button(const L::Rect& r, const std::string& text) {
     const L::Rect at = {0, 0, r.x2 - r.x1, r.y2 - r.y1};
@@ -285,7 +301,8 @@ Canvas make_car_view_picture() {
 bool is_transporter_art(const std::string& name) {
     return name == "transporter_ramp_picture" || name == "departure_request_picture" || name == "e27_picture" ||
            name == "e25_picture" || name == "loading_warnings" || name == "loading_car_top_pictures" ||
-           name == "loading_scroll_thumb" || name == "loading_hall_disabled" || name == "loading_close_disabled";
+           name == "loading_scroll_thumb" || name == "loading_hall_disabled" || name == "loading_close_disabled" ||
+           name == "loading_close_button" || name == "loading_depart_button" || name == "loading_hall_button";
 }
 
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
@@ -315,6 +332,17 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
                                                    : disabled_button(L::kClose, "Close");
         }
         writers::Bytes b = raw_set({t});
+        if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
+        return b;
+    }
+    if (e.name == "loading_close_button" || e.name == "loading_depart_button" || e.name == "loading_hall_button") {
+        const bool depart = e.name == "loading_depart_button", hall = e.name == "loading_hall_button";
+        const L::Rect& r = depart ? L::kDepart : hall ? L::kAssemblyHall : L::kClose;
+        const char* text = depart ? "Depart" : hall ? "Assembly hall" : "Close";
+        std::vector<Canvas> frames = {push_button_frame(r, text, false), push_button_frame(r, text, true)};
+        // While no trip is due the depart button is a plain, dim picture.
+        if (depart) frames.push_back(disabled_button(r, text));
+        writers::Bytes b = raw_set(frames);
         if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
         return b;
     }

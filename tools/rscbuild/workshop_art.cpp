@@ -227,6 +227,10 @@ Canvas make_view_picture(bool exterior) {
     const char* const cars[3] = {"Car 1", "Car 2", "Spare car"};
     for (int k = 0; k < 3; ++k) blit_button(c, L::kViewCar[k], cars[k]);
     blit_button(c, L::kViewBack, "Back to the hall");
+    if (exterior) {
+        blit_button(c, L::kViewEngine, "Engine");
+        blit_button(c, L::kViewGearbox, "Gearbox");
+    }
     fill_rect(c, L::kRepairAll.x, L::kRepairTotalY - 2, L::kRepairAll.w, 14, grey(2));
     fill_background_black(c);
     return c;
