@@ -478,7 +478,8 @@ struct CaughtCarsSeen {
     float lateral[2] = {};
 };
 CaughtCarsSeen g_caught_seen;
-uint8_t g_caught_view_pixels[128 * 91];
+// As large as the largest view a screen presents (the garage's full view).
+uint8_t g_caught_view_pixels[kViewWidth * kLargeViewHeight];
 
 void catch_cars_beside_the_line() {
     for (const int32_t car : kCaughtCars) {
