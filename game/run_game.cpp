@@ -97,6 +97,12 @@ int run_game(std::vector<std::string> args) {
     // ends the program now, not in the middle of a season.
     check_resource_files_at_startup();
     check_archive_at_startup();
+    // The tracks' file and the scenes it names in 3D.RSC, before the intro's
+    // marker: a scene missing from the archive refuses the folder as a
+    // missing resource file does.
+    const std::vector<std::string> scenes = check_track_file_at_startup();
+    for (size_t t = 0; t < scenes.size(); ++t)
+        check_scene_at_startup(scenes[t].c_str(), ("STRECKEN.DAT's record " + std::to_string(t + 1)).c_str());
     delete_notebook_temp_files();
     // Before the engine starts: a quit during the intro film already runs
     // the game's part of the exit.
@@ -106,9 +112,6 @@ int run_game(std::vector<std::string> args) {
     // is finished, or undone before its mark, before anything reads them.
     finish_editor_save();
     check_data_files_at_startup();
-    const std::vector<std::string> scenes = check_track_file_at_startup();
-    for (size_t t = 0; t < scenes.size(); ++t)
-        check_scene_at_startup(scenes[t].c_str(), ("STRECKEN.DAT's record " + std::to_string(t + 1)).c_str());
 
     g_quit_requested = 0;
     g_timer_paused = 1;

@@ -1,9 +1,9 @@
 // The resource files as the program meets them at its start: QX_E.RSC,
 // USER_E.RSC and ORIGIN_E.RSC missing, empty or cut short, a 3D.RSC whose
 // index holds nothing or lacks a scene STRECKEN.DAT names. Each ends the
-// start with one line naming the file (the resource files and the archive's
-// index before anything is written into the game folder), not a screen, a
-// race's garage or a 3D view in the middle of a season.
+// start with one line naming the file before anything is written into the
+// game folder, not a screen, a race's garage or a 3D view in the middle of a
+// season.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,37 +70,36 @@ TEST(ProgramResourceFiles, AFileMissingOrCutShortEndsTheStartWithOneLineNamingIt
     struct Case {
         const char* what;
         void (*damage)(const Program& p);
-        const char* line;          // the one line's beginning
-        bool before_any_write;     // else after the data files' check
+        const char* line;   // the one line's beginning
     };
     const Case cases[] = {
         {"USER_E.RSC missing", [](const Program& p) { fs::remove(p.root / "USER_E.RSC"); },
-         "korvanta: USER_E.RSC is missing or empty; the game cannot start without it\n", true},
+         "korvanta: USER_E.RSC is missing or empty; the game cannot start without it\n"},
         {"USER_E.RSC empty", [](const Program& p) { cut_resource_file(p, "USER_E.RSC", 0); },
-         "korvanta: USER_E.RSC is missing or empty; the game cannot start without it\n", true},
+         "korvanta: USER_E.RSC is missing or empty; the game cannot start without it\n"},
         {"USER_E.RSC cut at 2,000,000 bytes", [](const Program& p) { cut_resource_file(p, "USER_E.RSC", 2'000'000); },
-         "korvanta: USER_E.RSC ends at byte 2000000, before its last entry at offset 0x", true},
+         "korvanta: USER_E.RSC ends at byte 2000000, before its last entry at offset 0x"},
         {"ORIGIN_E.RSC missing", [](const Program& p) { fs::remove(p.root / "ORIGIN_E.RSC"); },
-         "korvanta: ORIGIN_E.RSC is missing or empty", true},
+         "korvanta: ORIGIN_E.RSC is missing or empty"},
         {"QX_E.RSC cut to half",
          [](const Program& p) {
              cut_resource_file(p, "QX_E.RSC", fs::file_size(fs::path(KORVANTA_GAME_DIR) / "QX_E.RSC") / 2);
          },
-         "korvanta: QX_E.RSC ends at byte ", true},
+         "korvanta: QX_E.RSC ends at byte "},
         {"QX_E.RSC a byte short",
          [](const Program& p) {
              cut_resource_file(p, "QX_E.RSC", fs::file_size(fs::path(KORVANTA_GAME_DIR) / "QX_E.RSC") - 1);
          },
-         "korvanta: QX_E.RSC at offset 0x", true},
+         "korvanta: QX_E.RSC at offset 0x"},
         {"3D.RSC of no entries",
          [](const Program& p) {
              std::vector<uint8_t> archive = generated("3D.RSC");
              plat::put_le32(archive.data(), 0);
              write_over(p, "3D.RSC", archive);
          },
-         "korvanta: 3D.RSC: holds no entries\n", true},
+         "korvanta: 3D.RSC: holds no entries\n"},
         {"3D.RSC without race 3's scene", [](const Program& p) { rename_scene_directory(p, "TRK03"); },
-         "korvanta: 3D.RSC: the scene TRK03 of STRECKEN.DAT's record 3 has no file 3D\\TRK03\\TRK03.MOD", false},
+         "korvanta: 3D.RSC: the scene TRK03 of STRECKEN.DAT's record 3 has no file 3D\\TRK03\\TRK03.MOD"},
     };
     const fs::path dir = make_test_dir();
     int n = 0;
@@ -114,8 +113,6 @@ TEST(ProgramResourceFiles, AFileMissingOrCutShortEndsTheStartWithOneLineNamingIt
         EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
         EXPECT_EQ(count_of(r.out, "korvanta: "), 1) << r.out;
         EXPECT_TRUE(trace_events(r.trace, "state").empty()) << "refused before any play";
-        if (c.before_any_write) {
-            EXPECT_EQ(saved_files(p), before);
-        }
+        EXPECT_EQ(saved_files(p), before) << "refused before anything is written";
     }
 }
