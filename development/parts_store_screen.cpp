@@ -256,7 +256,8 @@ void show_tyre_figures() {
     format_money(g_stock_value_text, compute_tyre_order_cost(g_tyre_stock));   // the sets at their price
     const bool team = has_current_team();
     format_money(g_money_text, team ? g_teams[g_current_team].money : 0);
-    std::snprintf(g_space_text, sizeof g_space_text, "%d of %d sets in store", count_stocked_tyre_sets(),
+    // The sets in the store under the counter's own caption, the room beside.
+    std::snprintf(g_space_text, sizeof g_space_text, "Sets in stock: %d of %d", count_stocked_tyre_sets(),
                   count_finished_buildings(kStoreBuilding) * kTyreSpacePerBuilding);
     for (int32_t e : {kStoreCost, kStoreMoney, kStoreSpace, kStoreShare, kStoreOrdered, kStoreStockValue})
         mark_element_dirty(screen_el(e));

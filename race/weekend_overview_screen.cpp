@@ -293,7 +293,8 @@ void overview_standings_row(int32_t place, char* name, int32_t name_size, char* 
     const char* who = d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "";
     char cut[16];
     cut_to_characters(cut, sizeof cut, who, 12);
-    std::snprintf(name, static_cast<size_t>(name_size), "%2d %s", place, cut);
+    // The place as the timing lists write it, "r.", then the stored surname.
+    std::snprintf(name, static_cast<size_t>(name_size), "%2d. %s", place, cut);
     if (car.best_lap > 0) format_race_time(car.best_lap, time, static_cast<size_t>(time_size), false, false);
     else std::snprintf(time, static_cast<size_t>(time_size), "-");
 }
@@ -351,8 +352,10 @@ void draw_weekend_overview_screen(uint32_t picture, int32_t element_count) {
     overview_place_text(kOverviewWeather + 3, OV::kHumidityX, OV::kTrackTempY, 50, kStyleDLeft);
     set_weather_texts();
     for (int32_t r = 0; r < OV::kListRows; ++r) {
-        overview_place_text(kOverviewRowName + r, OV::kListX, OV::kListY + OV::kListRow * r, 74, kStyleDLeft);
-        overview_place_text(kOverviewRowTime + r, OV::kListX + 76, OV::kListY + OV::kListRow * r, 46, kStyleDLeft);
+        // The name's column takes the room of the place's dot from the
+        // lap time's, which is a minute's time at most.
+        overview_place_text(kOverviewRowName + r, OV::kListX, OV::kListY + OV::kListRow * r, 78, kStyleDLeft);
+        overview_place_text(kOverviewRowTime + r, OV::kListX + 80, OV::kListY + OV::kListRow * r, 42, kStyleDLeft);
     }
     set_standings_texts();
     for (int32_t s = 1; s <= kWeekendSessions; ++s)

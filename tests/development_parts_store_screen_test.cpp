@@ -12,8 +12,18 @@
 
 #include "content/resources.h"
 #include "development/parts_store_layout.h"
+#include "development/parts_store_screen.h"
+#include "editors_support.h"
+#include "engine/fonts.h"
+#include "engine/main_state.h"
+#include "engine/text.h"
+#include "engine/text_log.h"
+#include "engine_input_support.h"
+#include "platform/script.h"
 #include "program_run_support.h"
 #include "test_support.h"
+#include "world/game_state.h"
+#include "world_game_support.h"
 
 namespace {
 
@@ -432,6 +442,47 @@ TEST(PartsStoreScreen, TheCounterTotalsTheSetsToOrderAndTheStocksValue) {
     const std::filesystem::path shot = program.dir / "counter.png";
     for (const int32_t y : {PartsStoreL::kOrderedY, PartsStoreL::kStockValueY})
         EXPECT_FALSE(shot_area_plain(shot, PartsStoreL::kValueX, y, 40, 10)) << y;
+}
+
+// The counter tells the sets in the store under the caption its screen
+// gives them, "Sets in stock", with the store's room beside them; the
+// line keeps within its place beside the buy button, also with the room
+// of every store building the team may put up.
+TEST(PartsStoreScreen, TheCounterTellsTheSetsInStockAndTheRoom) {
+    namespace L = parts_store_layout;
+    InputScreen screen;
+    start_editors_engine();
+    start_one_player_world(9);
+    reset_parts_store_screen_words();
+    g_game_state = kStateDevelopmentSite;
+    struct Shown {
+        std::string text;
+        int32_t x1, x2;
+    };
+    static std::vector<Shown> shown;
+    shown.clear();
+    plat::set_script_probe([] {
+        for (int32_t i = 0; i < text_log::run_count(); ++i) {
+            const text_log::Run& r = text_log::run_at(i);
+            shown.push_back({r.text, r.ink.x1, r.ink.x2});
+        }
+    });
+    text_log::set_text_log_on(true);
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nclick 160 2 right\nwait 20\n", error)) << error;
+    run_parts_store_screen(rsc::store_picture, 0);
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+    g_game_state = kStateNewGame;
+    g_quit_requested = 0;
+    const auto stock = std::find_if(shown.begin(), shown.end(), [](const Shown& s) { return s.text.rfind("Sets in stock: ", 0) == 0; });
+    ASSERT_NE(stock, shown.end());
+    EXPECT_EQ(stock->text, "Sets in stock: 90 of 200") << "eighteen sets of five compounds, one store building";
+    EXPECT_GE(stock->x1, L::kNameX);
+    EXPECT_LE(stock->x2, L::kNameX + 136);
+    EXPECT_LE(measure_text_width("Sets in stock: 4800 of 4800", g_font_d_widths), 136) << "twenty-four store buildings";
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const Shown& s) { return s.text.find("sets in store") != std::string::npos; }),
+              0);
 }
 
 }  // namespace

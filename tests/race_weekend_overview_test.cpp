@@ -15,6 +15,7 @@
 #include "platform/script.h"
 #include "race/garage_session_screen.h"
 #include "race/race_weekend.h"
+#include "race/screen_words.h"
 #include "race/session_lifecycle.h"
 #include "race/sim_words.h"
 #include "race/start_checks.h"
@@ -174,6 +175,30 @@ TEST_F(OverviewWeekend, ConfirmingATrainingStartsItOrHandsASkippedOneOn) {
     EXPECT_EQ(g_session_runs_made, 1);
     g_hub_auto_request = 0;
     set_weekend_state(WeekendState::Hub);
+}
+
+} // namespace
+
+namespace {
+
+// The standings list writes each place as "r." before the surname as the
+// drivers' file stores it, as the weekend's other timing lists do.
+TEST_F(OverviewWeekend, TheStandingsWriteEachPlaceWithItsDot) {
+    std::string s = "wait_picture 0x6FFD28 20000\nwait 60\nclick 520 418\nwait_picture 0x8ECF95\nwait 40\n";
+    s += "click 445 180\nwait 10\nclick 500 180\nwait_picture 0x8D8F8B\nwait 40\nclick 160 2 right\n"
+         "wait_picture 0x8ECF95\n" + std::string(kAnswerNo) + "wait 40\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    for (const int32_t place : {1, 9, 10, 20}) {
+        const int32_t e = g_timing_row_car[place - 1];
+        ASSERT_GE(e, 0) << place;
+        char name[24], time[24], expected[32];
+        overview_standings_row(place, name, sizeof name, time, sizeof time);
+        std::snprintf(expected, sizeof expected, "%2d. %.12s", place, g_drivers[g_car_slots[e].driver].short_name);
+        EXPECT_STREQ(name, expected) << place;
+    }
 }
 
 } // namespace
