@@ -226,6 +226,7 @@ int32_t run_menu_screen(const MenuScreenLoop& loop, const MenuStep& step, const 
     run.after_frame = after_menu_frame;
     run.close = close_menu_screen;
     run.right_button = keep_right_button;
+    run.holds_calendar = run.holds_global_checks = loop.holds_checks ? 1 : 0;
     run_screen(run);
     g_menu = outer;
     if (!menu.answer || g_quit_requested || plat::quit_requested()) return loop.quit_answer;

@@ -53,6 +53,7 @@ struct MenuScreenLoop {
     int32_t quit_answer = 0;          // the answer when the program is to quit
     bool answer_at_once = false;      // an answer leaves at the end of the frame it came in
     int32_t help_page = 0;            // its page of the start menu's help (StartMenuHelpPage; 0 none)
+    bool holds_checks = false;        // calendar events and global checks wait until the screen ends
     std::function<void()> build = {};  // the screen's pieces loaded and slid in
     std::function<void()> close = {};  // its pieces slid out and freed
 };

@@ -257,7 +257,10 @@ void close_card_screen(int32_t team) {
 
 // Builds and runs a card: corner plate, the card (and on the turn card the
 // emblem plate with the team's emblem), the confirm button; returns after
-// the click and the slides out.
+// the click and the slides out. The turn card only tells whose turn
+// begins: an event the hub's entry hours brought, and a change of player it
+// makes, wait for the hub, whose turn start is over by then, so the next
+// player's turn shows his card.
 void run_card_screen(int32_t player, int32_t team, int32_t action) {
     const int32_t n = team > 0 ? kCardElements : kCardConfirm;
     bool up = true;
@@ -281,7 +284,7 @@ void run_card_screen(int32_t player, int32_t team, int32_t action) {
     };
     run_menu_screen({.name = team > 0 ? "turn_card" : "player_card", .zone_count = kCardConfirmZone,
                      .element_count = n, .action = action, .quit_answer = 0, .answer_at_once = true,
-                     .help_page = kHelpPlayerCard, .build = [&] { build_card_screen(player, team); },
+                     .help_page = kHelpPlayerCard, .holds_checks = team > 0, .build = [&] { build_card_screen(player, team); },
                      .close = [&] { close_card_screen(team); }},
                     step);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "development/test_drive_layout.h"
+#include "engine/random.h"
 #include "development/transporter_layout.h"
 #include "engine/global_sprites.h"
 #include "office/fax_inbox_layout.h"
@@ -20,6 +21,17 @@
 #include "test_support.h"
 #include "weekend_script_support.h"
 #include "widest_names_support.h"
+#include "world/calendar.h"
+#include "world/game_clock.h"
+#include "world/game_state.h"
+#include "world/locations.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/save_games.h"
+#include "world/season.h"
+#include "world/world_link.h"
+#include "world/world_tables.h"
+#include "world_game_support.h"
 
 namespace {
 
@@ -246,4 +258,64 @@ TEST(HotSeatScreens, APlayerWhoseTimeRanOutWithATestBookedDepartsForTheRace) {
     EXPECT_LT(r.trace.find("probe screen ABFREQ.HLP"), departure) << "Depart left before the race's trip was due";
     EXPECT_NE(r.trace.find("turn-card 2", departure), std::string::npos) << r.trace.substr(departure);
     EXPECT_EQ(r.trace.find("Training has been cancelled."), std::string::npos);
+}
+
+// Three players on the last evening of 1997, the season over, each a few
+// hours before the new year, saved and loaded from the start menu. The
+// first crosses the new year with the date; each of the others crosses it
+// on his way into the headquarters, whose entry costs hours. Every turn
+// begins with its card: a change of player those hours bring is taken at
+// the hub, after the card, and the next player's turn shows his card
+// before his headquarters.
+TEST(HotSeatScreens, EveryPlayerCrossingTheNewYearOnHisWayInSeesHisCardFirst) {
+    Program program;
+    {
+        HeadlessPlatform platform(program.dir, program.root);
+        install_world_link();
+        g_overdue_mode = kOverdueMode;
+        random_seed(4711);
+        start_new_world({9, 5, 3});
+        for (int32_t r = 0; r <= kTrackCount; ++r) g_tracks[r].race_week.year += 1;
+        g_season_ended = 1;
+        for (int32_t p = 1; p <= 3; ++p) {
+            g_turn_position = p;
+            unpack_player_state(0, p);
+            g_current_team = g_player_team[g_turn_order[p]];
+            sign_season_sponsor();
+            g_race_number = 1;
+            g_location = kAtHeadquarters;
+            g_date = {18 + p, 31, 12, 1997, (18 + p) * 360'000};
+            clear_calendar();
+            ASSERT_NE(schedule_race_weekend(), 0);
+            add_calendar_event(GameDate{1, 1, 1, 1998, 0}, kNewYearEvent, 1, 1, 0);
+            pack_player_state(0, p);
+        }
+        g_turn_position = 1;
+        unpack_player_state(0, 1);
+        g_current_team = g_player_team[g_turn_order[1]];
+        g_overdue_mode = 0;
+        ASSERT_EQ(save_game(1, "New year"), 1);
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+    }
+    // Each card and each box answered as it comes; the first player's date
+    // a day on from his headquarters.
+    const std::string script = std::string(kStartMenuIn) + "click 300 250\nwait 80\nclick 250 436\nwait 120\n" +
+                               "on_picture 0xA76D4D 130 250 436\non_picture 0x26F754 30 376 230\nclick 133 171\n" +
+                               "wait_picture 0x4ED5DB 4000\nwait 60\nclick 95 176\nwait 3000\nquit\n";
+    const ProgramRun r = program.run(script, "NOVIDEO --max-ticks 100000", "new-year");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace.substr(r.trace.size() > 4000 ? r.trace.size() - 4000 : 0);
+    const std::vector<std::string> turns = trace_lines_after(r.trace, "turn-card ");
+    EXPECT_EQ(turns.size(), 4u) << "the loaded turn and one for each change of player";
+    int32_t changes = 0;
+    for (size_t at = r.trace.find("Change of player !"); at != std::string::npos; at = r.trace.find("Change of player !", at + 1)) {
+        ++changes;
+        const size_t hub = r.trace.find("hub headquarters ", at);
+        ASSERT_NE(hub, std::string::npos) << r.trace.substr(at);
+        const size_t card = r.trace.find("turn-card ", at);
+        EXPECT_LT(card, hub) << "a headquarters without its player's card\n" << r.trace.substr(at, hub - at + 60);
+    }
+    EXPECT_EQ(changes, 3) << "each of the three stops at the new year";
+    const std::vector<std::string> hubs = trace_lines_after(r.trace, "hub headquarters ");
+    ASSERT_FALSE(hubs.empty());
+    EXPECT_EQ(hubs.back().substr(0, 10), "01.01.1998") << "every player has begun the new year";
 }
