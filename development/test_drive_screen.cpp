@@ -73,8 +73,8 @@ DriveL::Box box(const T::Zone& z) { return {z.x1, z.y1, z.x2 - z.x1 + 1, z.y2 - 
 DriveL::Box card(int32_t t) { return {T::card_x(t), T::card_y(t), T::kCardWidth, T::kCardHeight}; }
 bool test_view() { return g_test_drive.view != 2; }
 bool bookable() { return g_test_drive_state != 0; }
-// A booked test keeps its track and its days until it is over, whatever
-// the screen shows meanwhile.
+// A booked test keeps its track, its days and who goes until it is over,
+// whatever the screen shows meanwhile.
 bool test_booked() { return g_test_run != 0; }
 
 // The view's help page: the booking's in the TEST DRIVE view, the next
@@ -144,9 +144,10 @@ void drive_repaint() {
         write_text(kInkWhite, 493, 246, money);
         write_text_centred(bookable() ? kInkWhite : kInkGrey, box(T::kZones[kTestDriveBookZone]),
                            bookable() ? "Book" : "No booking");
-        outline_box(
-            box(T::kZones[g_test_drive.crew == kTestCrewDirector ? kTestDriveDirectorZone : kTestDriveTeamZone]),
-            kInkGold);
+        const bool director = g_test_drive.crew == kTestCrewDirector;
+        outline_box(box(T::kZones[director ? kTestDriveDirectorZone : kTestDriveTeamZone]), kInkGold);
+        // Who goes on a booked test is settled: the other choice is out.
+        if (test_booked()) shade(box(T::kZones[director ? kTestDriveTeamZone : kTestDriveDirectorZone]));
     } else {
         // The days are the TEST DRIVE view's: their buttons are covered.
         fill_box(box(T::kZones[kTestDriveDaysUpZone]), kInfoBoxInk);
@@ -177,7 +178,7 @@ void update_zones() {
     const bool view = test_view();
     for (int32_t t = 1; t <= kTrackCount; ++t)
         set_hotspots_active(card_active(t) ? 1 : 0, kTestDriveCardZone + t - 1, kTestDriveCardZone + t - 1);
-    set_hotspots_active(view ? 1 : 0, kTestDriveDirectorZone, kTestDriveTeamZone);
+    set_hotspots_active(view && !test_booked() ? 1 : 0, kTestDriveDirectorZone, kTestDriveTeamZone);
     set_hotspots_active(view && bookable() ? 1 : 0, kTestDriveDaysUpZone, kTestDriveDaysDownZone);
     set_hotspots_active(view && bookable() ? 1 : 0, kTestDriveBookZone, kTestDriveBookZone);
     set_hotspots_active(view ? 0 : 1, kTestDriveGoZone, kTestDriveGoZone);
@@ -250,8 +251,10 @@ void on_click(ScreenElement* /*element*/, int32_t id) {
         switch (id) {
         case kTestDriveCloseZone:
         case kTestDriveCloseZone + 1: g_screen_done = 1; return;
-        case kTestDriveDirectorZone: g_test_drive.crew = kTestCrewDirector; break;
-        case kTestDriveTeamZone: g_test_drive.crew = kTestCrewTeam; break;
+        case kTestDriveDirectorZone:
+        case kTestDriveTeamZone:
+            if (!test_booked()) g_test_drive.crew = id == kTestDriveDirectorZone ? kTestCrewDirector : kTestCrewTeam;
+            break;
         case kTestDriveToHallZone:
         case kTestDriveToRampZone: set_test_target(g_test_drive.view, id - 2); break;
         case kTestDriveTestViewZone:

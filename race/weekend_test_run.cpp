@@ -5,6 +5,7 @@
 #include "engine/turn_bar.h"
 #include "platform/trace.h"
 #include "world/car_part_copies.h"
+#include "world/hot_seat.h"
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/world_tables.h"
@@ -63,6 +64,10 @@ void swap_in_test_run_slots() {
 void undo_test_run_slots() {
     std::memcpy(g_car_slots, g_weekend_saved_slots, sizeof g_weekend_saved_slots);
     place_turn_bar(g_saved_turn_bar_x, g_turn_bar_element.y);
+    // The turn at home goes on where it stood, its end still to come: a
+    // time that ran out on the test's own bar was the test's.
+    if (g_turn_signal == 1) g_turn_signal = 0;
+    g_time_up_handled = 0;
     if (g_test_run_team < 1 || g_test_run_team > kTeamCount) return;
     TeamRecord& team = g_teams[g_test_run_team];
     const int32_t e1 = g_test_run_entries[0], e2 = g_test_run_entries[1];

@@ -423,4 +423,25 @@ TEST(TestDriveScreenRun, EachViewHasItsHelpAndABookedTestKeepsItsTrackAndDays) {
     EXPECT_EQ(s.help_shown(), (std::vector<std::string>{"M12B.HLP", "M12.HLP", "M12B.HLP", "M12.HLP"})) << s.trace();
 }
 
+// A booked test keeps who goes: a later press on the other choice of the
+// TEST DRIVE view neither sends the cars away with the technical director
+// (the ramp would then refuse the racing team's departure) nor brings back
+// the cars he has away.
+TEST(TestDriveScreenRun, ABookedTestKeepsWhoGoes) {
+    const struct {
+        int32_t booked;
+        int32_t other_zone;
+    } cases[] = {{kTestCrewTeam, 3}, {kTestCrewDirector, 4}};
+    for (const auto& c : cases) {
+        TestDriveScreen s;
+        g_test_drive.crew = c.booked;
+        g_test_run = 1;
+        g_test_drive_state = 0;
+        g_trip_pending = 1;
+        s.run(zone_click(TDL::kZones[24]) + zone_click(TDL::kZones[c.other_zone]) + zone_click(TDL::kZones[1]));
+        EXPECT_EQ(g_test_drive.crew, c.booked) << s.trace();
+        EXPECT_EQ(is_test_run_in_progress(), c.booked == kTestCrewDirector ? 1 : 0) << c.booked;
+    }
+}
+
 } // namespace

@@ -319,3 +319,44 @@ TEST(HotSeatScreens, EveryPlayerCrossingTheNewYearOnHisWayInSeesHisCardFirst) {
     ASSERT_FALSE(hubs.empty());
     EXPECT_EQ(hubs.back().substr(0, 10), "01.01.1998") << "every player has begun the new year";
 }
+
+// A player's time runs out at the hub of the test run he drives (his
+// racing team's, one day): the day closes, the test is over and he is back
+// at the site, where his turn goes on from where it stood before the test;
+// when that runs out too, the loading opens for his departure, as at any
+// other turn's end.
+TEST(HotSeatScreens, APlayerWhoseTestRanOutOfTimeFindsHisTurnAtHomeEnding) {
+    namespace T = test_drive_layout;
+    auto zone = [](const T::Zone& z) {
+        return "click " + std::to_string((z.x1 + z.x2) / 2) + " " + std::to_string((z.y1 + z.y2) / 2) + "\nwait 20\n";
+    };
+    // Nine slick sets of compound A and a rain set a car, back to the
+    // loading by car 1's radiator.
+    std::string tyres = "click 412 267\nwait_picture 0x14EBC03\nwait 30\n";
+    for (int i = 0; i < 9; ++i) tyres += tyre_set_click(1, 0) + "wait 4\n" + tyre_set_click(2, 0) + "wait 4\n";
+    tyres += tyre_set_click(1, 4) + "wait 4\n" + tyre_set_click(2, 4) + "wait 4\n";
+    tyres += "click 210 376\nwait_picture 0x1490D24\nwait 30\n";
+    Program program;
+    const std::string script =
+        hot_seat_game_script() + "click 400 458\nwait_picture 0x2E6694\nwait 50\n" +
+        // The racing team's test booked at his home track; the booking leads to the ramp.
+        "click 272 421\nwait_picture 0xD59E67\nwait 40\n" + zone(T::kZones[24]) + zone(T::kZones[4]) +
+        zone(T::kZones[31]) + "wait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 60\n" +
+        tyres + "click 372 417\n" +
+        // "The track is open." at the test's hub; then the time runs out there.
+        "wait_picture 0x26F754 4000\nwait 40\nclick 376 230\nwait_picture 0x6FFD28 4000\n" +
+        "wait_picture 0x26F754 40000\nwait 30\nclick 376 230\nwait_picture 0x2E6694 4000\nwait 60\n" +
+        // At home: the turn's own end, and the loading it opens.
+        "wait_picture 0x26F754 40000\nwait 30\nclick 376 230\nwait_picture 0x1490D24 2000\nwait 30\nquit\n";
+    const ProgramRun r = program.run(script, "NOVIDEO --max-ticks 200000", "test-time-up");
+    ASSERT_EQ(r.code, 0) << r.out << r.trace.substr(r.trace.size() > 4000 ? r.trace.size() - 4000 : 0);
+    const std::string up = "box 0x26F754 Playing time is up !";
+    const size_t at_test = r.trace.find(up);
+    ASSERT_NE(at_test, std::string::npos) << r.trace;
+    EXPECT_NE(r.trace.find("race-weekend test day closed", at_test), std::string::npos) << r.trace.substr(at_test);
+    const size_t home = r.trace.find("hub development site", at_test);
+    ASSERT_NE(home, std::string::npos) << r.trace.substr(at_test);
+    const size_t at_home = r.trace.find(up, home);
+    ASSERT_NE(at_home, std::string::npos) << "the turn at home never ended\n" << r.trace.substr(home);
+    EXPECT_NE(r.trace.find("screen open loading", at_home), std::string::npos) << r.trace.substr(at_home);
+}
