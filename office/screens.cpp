@@ -46,6 +46,7 @@ void reset_player_office_choices() {
     install_sponsor_room_fields();
     reset_two_way_choice();
     put_new_notebook_positions();
+    put_new_merch_product_list();
     reset_office_desks();
 }
 
