@@ -132,6 +132,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(OfficeServices, draw_negotiation_screen),
         SLOT_NAME(OfficeServices, conclude_negotiation),
         SLOT_NAME(OfficeServices, post_fax),
+        SLOT_NAME(OfficeServices, reset_office_desks),
     }));
     tables.push_back(describe_slot_table("part-preview", g_part_preview_services, {
         SLOT_NAME(PartPreviewServices, load_part_preview),

@@ -82,7 +82,11 @@ enum InboxElement : int32_t {
     kInboxLogo = 7,
     kInboxListNewer = 8,
     kInboxListOlder = 9,
-    kInboxClickFirst = 10
+    kInboxClickFirst = 10,   // 10..33, the zones' click areas
+    // The text's arrows: sprites only, which the letter draws while its text
+    // runs past the sheet.
+    kInboxTextUpMark = 34,
+    kInboxTextDownMark = 35
 };
 // The letter element covers the sheet and the text's scroll marks beside it.
 constexpr int32_t kLetterX = FX::kSheet.x1, kLetterY = FX::kSheet.y1;
@@ -249,6 +253,7 @@ void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
     for (int32_t b = 0; b < 3; ++b) load_sprite_set(screen_el(kInboxAnswerFirst + b), rsc::fax_answer_buttons, 0);
     load_sprite_set(screen_el(kInboxKeep), rsc::fax_keep_button, 0);
     for (const int32_t arrow : {kInboxListNewer, kInboxListOlder}) load_sprite_set(screen_el(arrow), rsc::fax_list_arrows, 0);
+    for (const int32_t mark : {kInboxTextUpMark, kInboxTextDownMark}) load_sprite_set(screen_el(mark), rsc::fax_text_arrows, 0);
     load_sample(kEraseSlot, kMainResourceFile, rsc::fax_erase_sound);
     for (int32_t id = 1; id <= kFaxInboxHotspots; ++id)
         if (id != kInboxDateDayZone && id != kInboxDateMonthZone) make_click_area(screen_el(kInboxClickFirst + id - 1), id);
@@ -280,8 +285,6 @@ void render_fax(ScreenElement& e) {
     // edge, its width, the rules under the header, the marks and the logo.
     constexpr int32_t kTextLeft = kFaxTextX - FX::kSheet.x1, kTextRight = FX::kSheet.x2 - 4 - FX::kSheet.x1;
     constexpr int32_t kRuleRight = FX::kSheet.x2 - 8 - FX::kSheet.x1;
-    constexpr int32_t kMarkLeft = FX::kTextUp.x1 - FX::kSheet.x1, kMarkWidth = 18;
-    constexpr int32_t kMarkAbove = FX::kTextUp.y2 + 2 - FX::kSheet.y1, kMarkBelow = FX::kTextDown.y1 - 5 - FX::kSheet.y1;
     constexpr int32_t kLogoLeft = FX::kSheet.x2 - 62 - FX::kSheet.x1, kLogoTop = 78 - FX::kSheet.y1;
     const int32_t x = e.x + kTextLeft, width = std::min(e.width, kTextRight) - kTextLeft;
     auto fits = [&](int32_t y, int32_t h) { return y >= e.y && y + h <= e.y + e.height; };
@@ -313,13 +316,16 @@ void render_fax(ScreenElement& e) {
         fill_area(g_work_buffer, {x, e.y + rule - FX::kSheet.y1 + 3, rule_width, 1}, 0);
         fill_area(g_work_buffer, {x, e.y + rule - FX::kSheet.y1 + 4, rule_width, 1}, 0);
     }
-    // The marks beside the sheet, where the element reaches that far.
-    if (kMarkLeft + kMarkWidth <= e.width) {
-        if (g_more_above && fits(e.y + kMarkAbove, 3))
-            fill_area(g_work_buffer, {e.x + kMarkLeft, e.y + kMarkAbove, kMarkWidth, 3}, kFaxInboxMarkColour);
-        if (g_more_below && fits(e.y + kMarkBelow, 3))
-            fill_area(g_work_buffer, {e.x + kMarkLeft, e.y + kMarkBelow, kMarkWidth, 3}, kFaxInboxMarkColour);
-    }
+    // The text's arrows beside the sheet, each only while the text runs past
+    // the sheet its way (and where the element reaches that far).
+    const struct {
+        int32_t more, element, frame;
+        FX::Rect at;
+    } marks[2] = {{g_more_above, kInboxTextUpMark, 1, FX::kTextUp}, {g_more_below, kInboxTextDownMark, 2, FX::kTextDown}};
+    for (const auto& m : marks)
+        if (m.more)
+            stamp_sprite_within(g_work_buffer, screen_el(m.element), e.x + m.at.x1 - FX::kSheet.x1,
+                                e.y + m.at.y1 - FX::kSheet.y1, m.frame, {e.x, e.y, e.width, e.height});
     // The company's logo in the sheet's corner, while the top of the letter shows.
     const int32_t c = text.logo_sponsor;
     const int32_t offset = c >= 1 && c <= kSponsorCount

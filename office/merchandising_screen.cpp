@@ -43,6 +43,7 @@
 #include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/ledger.h"
+#include "world/live_player.h"
 #include "world/office_services.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -167,7 +168,10 @@ MerchButton merch_button(int32_t i) {
 enum class MerchButtonLook : int32_t { unknown, hidden, live, greyed };
 
 int32_t g_merch_panel_open = 0;
-int32_t g_first_product = 1;
+// The product list's first row: each player's, a word of his record (a
+// save written before it was kept holds 0, which the room reads as 1).
+int32_t& g_first_product = g_live_player.merch_selected;
+constexpr int32_t kLastFirstProduct = kMerchProducts - MD::kListRows + 1;
 int32_t g_merch_list_top = 0;
 int32_t g_sort_key = kMerchByProduct;
 int32_t g_list[kMerchOrderSlots] = {};
@@ -429,9 +433,9 @@ void on_merchandising_click(ScreenElement* /*element*/, int32_t id) {
         g_merch_list_top = std::clamp(param_of(screen_el(kMerchScroll), 4), 0, std::max(0, g_list_count - 3));
         break;
     case kMerchListUpZone: g_first_product = std::max(1, g_first_product - 1); break;
-    case kMerchListDownZone: g_first_product = std::min(15, g_first_product + 1); break;
+    case kMerchListDownZone: g_first_product = std::min(kLastFirstProduct, g_first_product + 1); break;
     case kMerchListPageUpZone: g_first_product = std::max(1, g_first_product - 7); break;
-    case kMerchListPageDownZone: g_first_product = std::min(15, g_first_product + 7); break;
+    case kMerchListPageDownZone: g_first_product = std::min(kLastFirstProduct, g_first_product + 7); break;
     case kMerchOrderUpZone:
         if (g_merch_list_top > 0) --g_merch_list_top;
         break;
@@ -478,6 +482,7 @@ namespace {
 
 void open_merchandising_room() {
     g_merch_panel_open = 0;
+    g_first_product = std::clamp(g_first_product, 1, kLastFirstProduct);
     g_merch_list_top = 0;
     g_game_link.status_panel_shown = 0;
     reset_mouse_state();
@@ -547,10 +552,12 @@ int32_t run_merchandising_screen(uint32_t picture, int32_t code) {
 void install_merchandising_screen() {
     install_screen_runner(HubScreen::merchandising, run_merchandising_screen);
     install_screen_click(HubScreen::merchandising, on_merchandising_click);
+    put_new_merch_product_list();
 }
 
+void put_new_merch_product_list() { g_first_product = 1; }
+
 void reset_merchandising_screen_words() {
-    g_first_product = 1;
     reset_to_zero(g_list);
     reset_to_zero(g_list_count);
     reset_to_zero(g_merch_list_top);

@@ -17,8 +17,10 @@
 #include "office/sponsor_rooms_screen.h"
 #include "office/staff_screen.h"
 #include "office/supplier_contract_screen.h"
+#include "office/supplier_contracts.h"
 #include "office/two_way_choice_screen.h"
 #include "screens/screen_runners.h"
+#include "world/hub_words.h"
 
 void install_office_screens() {
     install_merchandising_screen();
@@ -44,4 +46,11 @@ void reset_player_office_choices() {
     install_sponsor_room_fields();
     reset_two_way_choice();
     put_new_notebook_positions();
+    put_new_merch_product_list();
+    reset_office_desks();
+}
+
+void reset_office_desks() {
+    reset_supplier_contracts();
+    g_office_selection = 0;
 }

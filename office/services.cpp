@@ -7,6 +7,7 @@
 #include "office/market_screens.h"
 #include "office/negotiation_screen.h"
 #include "office/notebook_screen.h"
+#include "office/screens.h"
 #include "office/staff_sections.h"
 #include "world/office_services.h"
 #include "world/team_buildings.h"
@@ -59,4 +60,5 @@ void install_office_services() {
     s.close_engineer_market_screen = close_market_screen;
     s.draw_negotiation_screen = draw_negotiation_service;
     s.conclude_negotiation = conclude_negotiation_service;
+    s.reset_office_desks = reset_office_desks;
 }

@@ -2,7 +2,8 @@
 // own: his block starts as a copy of the active player's, but nothing the
 // active player chose on his screens (a sponsor courted, the sorts and
 // pages of his rooms, the wind tunnel's and the factory's settings, the
-// market's strip), nor his notices and season's counts, is the newcomer's.
+// market's strip, the fan shop's product list), nor his notices and
+// season's counts, is the newcomer's.
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -80,6 +81,7 @@ void change_active_players_words() {
     std::memcpy(p.objective_progress, progress, sizeof progress);
     p.last_main_state = 3;
     p.test_track_open = 1;
+    p.merch_selected = 8;
 }
 
 std::string word_bytes(const PlayerState& p, const JoinerWord& w) {

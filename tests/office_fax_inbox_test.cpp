@@ -159,6 +159,41 @@ TEST(FaxInbox, TheListsArrowsShowOnlyOverMoreThanSixLetters) {
     }
 }
 
+// The text's arrows beside the sheet show only while the letter runs past
+// it that way: a short letter has none; the long welcome shows the arrow
+// down at its top, and both one line down. Where an arrow does not show the
+// desk is as bare as beside the short letter.
+TEST(FaxInbox, TheTextsArrowsShowOnlyWhereTheLetterRunsPastTheSheet) {
+    namespace L = fax_inbox_layout;
+    // The places of the arrows up and down, at the letter's top and a line down.
+    struct Look {
+        std::vector<uint8_t> up, down;
+    };
+    const auto look = [](bool long_letter) {
+        InboxRun r;
+        if (!long_letter) {
+            clear_faxes();
+            post_fax(kFaxDriverShortage, 0);
+        }
+        const std::string away = "move 600 200\nwait 5\n";
+        EXPECT_EQ(r.run(away + "shot top.png\n" + click(L::kTextDown) + away + "shot down.png\n" + click(L::kExit)), 0);
+        const auto at = [&](const char* png, const L::Rect& a) {
+            return shot_area(r.platform.dir / png, a.x1, a.y1, a.x2 - a.x1 + 1, a.y2 - a.y1 + 1);
+        };
+        return std::pair{Look{at("top.png", L::kTextUp), at("top.png", L::kTextDown)},
+                         Look{at("down.png", L::kTextUp), at("down.png", L::kTextDown)}};
+    };
+    const auto [short_top, short_down] = look(false);
+    const auto [top, down] = look(true);
+    ASSERT_FALSE(short_top.up.empty());
+    EXPECT_EQ(short_down.up, short_top.up) << "a short letter scrolled";
+    EXPECT_EQ(short_down.down, short_top.down) << "a short letter scrolled";
+    EXPECT_EQ(top.up, short_top.up) << "an arrow up over the letter's first line";
+    EXPECT_NE(top.down, short_top.down) << "no arrow down over a letter longer than the sheet";
+    EXPECT_NE(down.up, short_top.up) << "no arrow up a line down";
+    EXPECT_EQ(down.down, top.down);
+}
+
 TEST(FaxInbox, TheAppointmentStepsCutToTheMonthAndNeverGoBeforeToday) {
     InboxRun r;
     g_date = {9, 31, 1, 1998, 0};

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,11 @@
 #include "test_support.h"
 #include "world/calendar.h"
 #include "world/game_state.h"
+#include "world/live_player.h"
 #include "world/locations.h"
+#include "world/player_blocks.h"
+#include "world/players.h"
+#include "world/save_games.h"
 #include "world_game_support.h"
 
 namespace fs = std::filesystem;
@@ -79,18 +84,41 @@ TEST(MerchandisingRoom, ATrophyOrderIsChargedOnceWithItsFee) {
 // An order row writes its cost of materials, retail price and quantity as
 // money, as its cost and turnover beside them: a new "Trophy" order shows
 // 2, 4 and 1.000 (a thousand units).
+// The room run in the engine's frame cycle over a started game of the
+// teams given, in a game folder of the case's own.
+struct ShopRun : InputScreen {
+    explicit ShopRun(std::initializer_list<int32_t> teams = {9}) {
+        plat::set_root(make_game_root(platform.dir));
+        random_seed(44);
+        start_new_world(teams);
+        start_editors_engine();
+        install_office_screens();
+        g_game_link.on_click = dispatch_headquarters_command;
+        g_hub_build_callback = nullptr;
+        g_hub_leave_callback = nullptr;
+        g_active_leave_flag = nullptr;
+        g_location_mode = kAtHeadquarters;
+        g_sub_screen_open = 0;
+    }
+    ~ShopRun() {
+        stop_game_timer();
+        reset_screen_runners();
+        clear_calendar();
+        g_game_state = 0;
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+    }
+    // The room opened, the order panel open, then the clicks.
+    void run(const std::string& clicks) {
+        std::string error;
+        EXPECT_TRUE(plat::script_parse("wait_picture 0x4379B8\nwait 30\nclick 320 430\nwait 20\n" + clicks, error))
+            << error;
+        run_location_screen(HubScreen::merchandising, rsc::merchandising_picture, 5);
+    }
+    std::string trace() const { return platform.trace_text(); }
+};
+
 TEST(MerchandisingRoom, AnOrderRowsFiguresAreWrittenAsMoney) {
-    InputScreen screen;
-    random_seed(44);
-    start_new_world({9});
-    start_editors_engine();
-    install_office_screens();
-    g_game_link.on_click = dispatch_headquarters_command;
-    g_hub_build_callback = nullptr;
-    g_hub_leave_callback = nullptr;
-    g_active_leave_flag = nullptr;
-    g_location_mode = kAtHeadquarters;
-    g_sub_screen_open = 0;
+    ShopRun shop;
     // The texts as the probe finds them, kept past the screen's close.
     static std::vector<text_log::Run> runs;
     runs.clear();
@@ -98,18 +126,9 @@ TEST(MerchandisingRoom, AnOrderRowsFiguresAreWrittenAsMoney) {
         for (int32_t i = 0; i < text_log::run_count(); ++i) runs.push_back(text_log::run_at(i));
     });
     text_log::set_text_log_on(true);
-    std::string error;
-    ASSERT_TRUE(plat::script_parse(std::string("wait_picture 0x4379B8\nwait 30\nclick 320 430\nwait 20\n") + kNewTrophy +
-                                       "wait 10\nprobe\n",
-                                   error))
-        << error;
-    run_location_screen(HubScreen::merchandising, rsc::merchandising_picture, 5);
+    shop.run(std::string(kNewTrophy) + "wait 10\nprobe\n");
     text_log::reset_text_log();
     plat::set_script_probe(nullptr);
-    stop_game_timer();
-    reset_screen_runners();
-    clear_calendar();
-    g_game_state = 0;
     // The three figures right-aligned in the first row's edit column, top down.
     namespace MD = merchandising_layout;
     std::vector<std::pair<int32_t, std::string>> column;
@@ -121,6 +140,50 @@ TEST(MerchandisingRoom, AnOrderRowsFiguresAreWrittenAsMoney) {
     std::vector<std::string> figures;
     for (const auto& c : column) figures.push_back(c.second);
     EXPECT_EQ(figures, (std::vector<std::string>{"2", "4", "1.000"}));
+}
+
+// The product list's first row is each player's, and a save keeps it. The
+// first player pages his list on to product 8 and orders from its first
+// row; the second, at his turn, finds his list from product 1; the first,
+// back at his turn, finds his at 8 and saves there, then pages back to 1:
+// the load brings him 8 again.
+TEST(MerchandisingRoom, EachPlayersProductListKeepsItsPlaceThroughTurnsAndASave) {
+    namespace MD = merchandising_layout;
+    const auto click = [](const MD::Rect& r) {
+        return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2) + "\nwait 10\n";
+    };
+    constexpr const char* kCloseAndLeave = "click 560 452\nwait 20\nclick 550 455\nwait 30\n";
+    ShopRun shop({9, 3});
+    // A visit orders from the first row (shown in the shot) and leaves.
+    const auto visit = [&](const std::string& before, const std::string& shot, const std::string& after = "") {
+        shop.run(before + "move 600 300\nwait 5\nshot " + shot + ".png\n" + kNewTrophy + after + kCloseAndLeave);
+    };
+    const auto pass_turn = [] {
+        pack_player_state(0, g_turn_position);
+        g_turn_position = g_turn_position % g_player_count + 1;
+        unpack_player_state(0, g_turn_position);
+        g_current_team = g_player_team[player_at_position(g_turn_position)];
+    };
+    const int32_t first = g_current_team;
+    visit(click(MD::kListPageDown), "first_player");
+    pass_turn();
+    ASSERT_NE(g_current_team, first);
+    visit("", "second_player");
+    pass_turn();
+    ASSERT_EQ(g_current_team, first);
+    visit("", "first_player_again");
+    ASSERT_EQ(save_game(2, "From product 8"), 1);
+    visit("", "paged_back", click(MD::kListPageUp));
+    EXPECT_EQ(g_live_player.merch_selected, 1);
+    ASSERT_EQ(load_game(2, 1), 1);
+    visit("", "loaded");
+    // The products ordered, visit by visit.
+    const std::string t = shop.trace();
+    std::vector<int32_t> ordered;
+    const std::string key = "merchandising new order of product ";
+    for (size_t at = t.find(key); at != std::string::npos; at = t.find(key, at + 1))
+        ordered.push_back(std::stoi(t.substr(at + key.size())));
+    EXPECT_EQ(ordered, (std::vector<int32_t>{8, 1, 8, 8, 8})) << t;
 }
 
 TEST(MerchandisingRoom, EveryWayOutDropsTheOrderBeingPrepared) {

@@ -43,6 +43,7 @@
 #include "screens/location_loops.h"
 #include "world/locations.h"
 #include "world/player_tables.h"
+#include "world/save_games.h"
 #include "screens/screen_runners.h"
 #include "world/season.h"
 #include "world_game_support.h"
@@ -500,6 +501,25 @@ TEST(SupplierContractScreen, TheRightButtonLeavesAsTheLeaveButtonsAndTheDeskStar
     EXPECT_EQ(supplier_desk_opened(s.trace()).selected, 0) << s.trace();
 }
 
+// A tyre supplier's offer accepted with area 7 and the desk left by the
+// notebook, which keeps the selection; returns the supplier (0 when any
+// step failed).
+int32_t keep_an_accepted_tyre_offer(SponsorScreens& s) {
+    if (s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+              tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierOffer)) != 203)
+        return 0;
+    const int32_t supplier = g_courted_sponsor;
+    g_screen_action = 11;
+    if (s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
+              area(7) + click(SP::kOfferNegotiate) + click(SP::kOfferAccept)) != 11)
+        return 0;
+    g_screen_action = 203;
+    if (s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11, click(SP::kSupplierNotebook)) !=
+        kHqNotebookScreen)
+        return 0;
+    return g_supplier.selected == supplier && g_supplier.offer_accepted == 1 ? supplier : 0;
+}
+
 // The desk is one for the program, its selection one manager's. Three
 // players: the first accepts a tyre supplier's offer, leaves by the
 // notebook (which keeps the selection) and ends his turn; the second opens
@@ -509,21 +529,8 @@ TEST(SupplierContractScreen, TheRightButtonLeavesAsTheLeaveButtonsAndTheDeskStar
 TEST(SupplierContractScreen, AnOfferAcceptedForOneTeamIsNotAnothers) {
     SponsorScreens s({9, 3, 5});
     free_tyre_suppliers(s);
-    ASSERT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
-                    tab(2) + click(SP::kSupplierSelect) + click(SP::kSupplierOffer)),
-              203);
-    const int32_t supplier = g_courted_sponsor;
-    ASSERT_NE(supplier, 0);
-    g_screen_action = 11;
-    ASSERT_EQ(s.run(HubScreen::supplier_offers, rsc::supplier_offers_picture, 203,
-                    area(7) + click(SP::kOfferNegotiate) + click(SP::kOfferAccept)),
-              11)
-        << s.trace();
-    g_screen_action = 203;
-    ASSERT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11, click(SP::kSupplierNotebook)),
-              kHqNotebookScreen);
-    ASSERT_EQ(g_supplier.selected, supplier);
-    ASSERT_EQ(g_supplier.offer_accepted, 1);
+    const int32_t supplier = keep_an_accepted_tyre_offer(s);
+    ASSERT_NE(supplier, 0) << s.trace();
     const int32_t first = g_current_team;
     const auto pass_turn = [] {
         pack_player_state(0, g_turn_position);
@@ -551,6 +558,44 @@ TEST(SupplierContractScreen, AnOfferAcceptedForOneTeamIsNotAnothers) {
     translate_headquarters_hub_zone(11);
     EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11, click(SP::kRoomLeave)), 0);
     EXPECT_EQ(advert_area_state(7), kAreaFree);
+}
+
+// Nor one game's: the same team's manager accepts a tyre supplier's offer
+// and keeps it (the notebook's way out), then begins a new game, or loads
+// the game he saved before; the desk opened from a letter's answer finds
+// it a new game's (on the engines), that supplier not selected, no offer
+// accepted, and signs nothing.
+TEST(SupplierContractScreen, ANewGameOrALoadFindsNothingTheGameBeforeLeftAtTheDesk) {
+    const struct {
+        const char* name;
+        bool load;
+    } cases[] = {{"new game", false}, {"load", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SponsorScreens s;
+        plat::set_root(make_game_root(s.platform.dir));   // the slot saved is the case's own
+        free_tyre_suppliers(s);
+        if (c.load) {
+            ASSERT_EQ(save_game(2, "Before the offer"), 1);
+        }
+        const int32_t supplier = keep_an_accepted_tyre_offer(s);
+        ASSERT_NE(supplier, 0) << s.trace();
+        if (c.load) {
+            ASSERT_EQ(load_game(2, 1), 1);
+        } else {
+            start_new_world({9});
+            free_tyre_suppliers(s);
+        }
+        ASSERT_EQ(s.team().contract_slots[2], 0);
+        g_screen_action = 0;
+        EXPECT_EQ(s.run(HubScreen::supplier_contract, rsc::supplier_contract_picture, 11,
+                        click(SP::kSupplierSign) + click(SP::kSupplierNotebook)),
+                  kHqNotebookScreen);
+        EXPECT_NE(supplier_desk_opened(s.trace()).selected, supplier) << s.trace();
+        EXPECT_EQ(s.team().contract_slots[2], 0) << "signed without a word of negotiation";
+        EXPECT_EQ(g_sponsors[supplier].contract_state, 0);
+        EXPECT_EQ(g_supplier.offer_accepted, 0);
+    }
 }
 
 // The points promise opens afresh at every opening: one race, the least

@@ -48,6 +48,9 @@ struct OfficeServices {
     // Posts a letter of the kind (1..13) to the current player's mailbox;
     // the world's updates and the race's evaluation write through it.
     void (*post_fax)(int32_t kind, int32_t parameter);
+    // A game loaded: the desks that are one for the program (the supplier
+    // desk) drop what the game played before left at them.
+    void (*reset_office_desks)();
 };
 extern OfficeServices g_office_services;
 

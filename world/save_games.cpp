@@ -23,6 +23,7 @@
 #include "world/locations.h"
 #include "world/multiplayer_settings.h"
 #include "world/objectives.h"
+#include "world/office_services.h"
 #include "world/part_tables.h"
 #include "world/pit_options.h"
 #include "world/player_blocks.h"
@@ -523,6 +524,9 @@ int32_t load_game(int32_t slot, int32_t from_start_menu) {
     }
     g_last_slot = slot;
     restore_telemetry(slot);
+    // The save keeps no desk of the office's: what this program's left there
+    // belongs to the game played before.
+    call_service("office", g_office_services.reset_office_desks, "reset_office_desks");
     restore_working_files(slot);
     set_track_years();
 

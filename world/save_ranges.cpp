@@ -382,7 +382,9 @@ const FieldRule kPlayerStateFields[] = {
     KV_WORDS(PlayerState, design_office_choices, 0, kDesignClasses, "screen words"),
     KV_WORDS(PlayerState, last_main_state, 0, 9, "screen words"),
     KV_WORDS(PlayerState, session_step_flag, 0, 0, "screen words"),
-    KV_WORDS(PlayerState, merch_selected, 0, 0, "screen words"),
+    // The fan shop's first product of its seven rows; 0 in a save written
+    // before the word was kept.
+    KV_WORDS(PlayerState, merch_selected, 0, kMerchProducts + 1 - 7, "screen words"),
     KV_WORDS(PlayerState, notebook_positions, 0, 99, "screen words"),
     KV_WORDS(PlayerState, session_start_due, 0, 1, "weekend words"),
     KV_WORDS(PlayerState, test_track_open, 0, 1, "weekend words"),

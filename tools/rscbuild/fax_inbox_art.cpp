@@ -60,8 +60,8 @@ Canvas make_inbox_picture() {
     fill_rect(c, s.x1 + 6, s.y1 + 6, width_of(s), height_of(s), gold(1));   // its shadow
     draw_panel(c, s.x1, s.y1, width_of(s), height_of(s), grey(30), grey(31), grey(22), grey(12));
     for (int x = s.x1 + 8; x < s.x2 - 4; x += 12) fill_rect(c, x, s.y1 + 2, 6, 1, grey(24));   // the tear-off edge
-    arrow(c, L::kTextUp, true);
-    arrow(c, L::kTextDown, false);
+    // The text's arrows beside it are a set of their own: the letter draws
+    // them while its text runs past the sheet.
     // The list: six pigeon-holes, the newest at the top (its arrows are
     // their own set: they show only while more letters wait).
     draw_panel(c, 222, 50, 56, 338, gold(7), gold(10), gold(3), grey(1));
@@ -87,7 +87,8 @@ Canvas make_inbox_picture() {
 } // namespace fax_inbox_art_local
 
 bool is_fax_inbox_art(const std::string& n) {
-    return n == "fax_inbox_picture" || n == "fax_answer_buttons" || n == "fax_keep_button" || n == "fax_list_arrows";
+    return n == "fax_inbox_picture" || n == "fax_answer_buttons" || n == "fax_keep_button" || n == "fax_list_arrows" ||
+           n == "fax_text_arrows";
 }
 
 writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
@@ -112,9 +113,10 @@ writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
             frames.push_back(c);
         }
         b = raw_set(frames);
-    } else if (n == "fax_list_arrows") {
-        // 1 to the newer letters (up), 2 to the older (down).
-        const int w = width_of(L::kListNewer), h = height_of(L::kListNewer);
+    } else if (n == "fax_list_arrows" || n == "fax_text_arrows") {
+        // 1 up (the newer letters, the text above), 2 down (the older, the text below).
+        const L::Rect& r = n == "fax_list_arrows" ? L::kListNewer : L::kTextUp;
+        const int w = width_of(r), h = height_of(r);
         for (int f = 0; f < 2; ++f) {
             Canvas c = make_canvas(w, h);
             arrow(c, {0, 0, w - 1, h - 1}, f == 0);
