@@ -625,16 +625,15 @@ void frame_push_button(int32_t id, uint32_t sprites, const TL::Rect& r) {
 // The depart button leads on only while a trip is due; else it is a plain
 // picture, dimmed.
 void show_depart_button() {
+    if (trip_track()) {
+        frame_push_button(kTransporterDepartZone, rsc::loading_depart_button, TL::kDepart);
+        return;
+    }
     ScreenElement& depart = screen_el(kTransporterDepartZone);
     load_sprite_set(depart, rsc::loading_depart_button, 0);
-    place_element(depart, TL::kDepart.x1, TL::kDepart.y1, trip_track() ? 1 : 3, 1);
-    if (trip_track()) {
-        make_push_button(depart, kTransporterDepartZone);
-        set_hotspot_rect(kTransporterDepartZone, "transporter", TL::kDepart.x1, TL::kDepart.y1, TL::kDepart.x2, TL::kDepart.y2, 1);
-    } else {
-        make_picture_element(depart);
-        set_hotspots_active(0, kTransporterDepartZone, kTransporterDepartZone);
-    }
+    place_element(depart, TL::kDepart.x1, TL::kDepart.y1, 3, 1);
+    make_picture_element(depart);
+    set_hotspots_active(0, kTransporterDepartZone, kTransporterDepartZone);
 }
 
 void build_frame() {

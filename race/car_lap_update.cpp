@@ -187,11 +187,6 @@ int32_t compute_fuel_rate(CarSlot& car, const LapInputs& in) {
     return car.fuel_rate;
 }
 
-void update_car_for_lap(CarSlot& car, const LapInputs& in) {
-    compute_fuel_rate(car, in);
-    update_car_wear_and_pace(car, in);
-}
-
 void update_car_wear_and_pace(CarSlot& car, const LapInputs& in) {
     const bool human = in.setup != nullptr;
     const bool running = human && in.wear_and_weather && car.speed > 0.0f && car.lap >= 0;

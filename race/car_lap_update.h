@@ -50,9 +50,7 @@ int32_t acceleration_base(int32_t car_weight, int32_t fuel);
 int32_t apply_engine_speed_accuracy(int32_t accel_factor, int32_t speed_ref, int32_t tested_speed);
 
 int32_t compute_fuel_rate(CarSlot& car, const LapInputs& in);
-// What follows the fuel rate and the incident roll: tyre, engine and part
-// wear, then the pace and acceleration of the coming lap.
+// What follows the fuel rate and the incident roll (update_car_at_line
+// makes the three in that order): tyre, engine and part wear, then the pace
+// and acceleration of the coming lap.
 void update_car_wear_and_pace(CarSlot& car, const LapInputs& in);
-// The whole update except the incident roll, which the caller makes
-// between the fuel rate and the wear (update_car_at_line).
-void update_car_for_lap(CarSlot& car, const LapInputs& in);

@@ -69,5 +69,5 @@ void apply_ignition_to_bands(int32_t band_accel[4], int32_t ignition);
 int32_t computer_ignition(int32_t weekend_session, int32_t race_number);
 
 // Builds the car's model. The per-lap update follows separately
-// (update_car_for_lap).
+// (update_car_at_line).
 void setup_car_for_session(CarSlot& car, const CarModelInputs& in);

@@ -9,6 +9,12 @@
 
 namespace {
 
+// A lap's update with no incident rolled between the fuel rate and the wear.
+void update_car_for_lap(CarSlot& car, const LapInputs& in) {
+    compute_fuel_rate(car, in);
+    update_car_wear_and_pace(car, in);
+}
+
 struct HumanCar {
     CarSlot car{};
     CarSetup setup{};
