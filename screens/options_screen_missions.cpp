@@ -1,4 +1,5 @@
 // The options screen's objectives box and the adding of a hot-seat player.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/global_sprites.h"
 #include "engine/main_state.h"
 #include "engine/fades.h"
+#include "engine/fonts.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
 #include "engine/shade_tables.h"
@@ -87,28 +89,55 @@ std::vector<MissionLine> mission_lines() {
     return lines;
 }
 
-void draw_box(int32_t top, int32_t height) {
+// Where a counted line's dash, count (right-aligned in its column) and
+// unit stand: in the box's column, or, for a text that runs into it (our
+// font is wider than the box was laid out for), after the text.
+struct CountPlace {
+    int32_t dash, count_right, unit;
+};
+constexpr int32_t kTextLeft = 7, kDashX = 153, kCountWidth = 22, kUnitGap = 3, kDashGap = 4;
+
+CountPlace count_place(const MissionLine& l, int32_t x) {
+    const int32_t text_end = x + measure_text_width(l.text, g_font_d_widths);
+    const int32_t dash = std::max(x + kDashX, text_end + kDashGap);
+    return {dash, dash + kCountWidth, dash + kCountWidth + kUnitGap};
+}
+
+// The box's width: the given one, or as much more as its widest line needs
+// to keep the room inside its right edge that the given one leaves.
+constexpr int32_t kTextRight = 3;
+int32_t box_width(const std::vector<MissionLine>& lines) {
+    const int32_t x = kBoxX + kTextLeft;
+    int32_t end = kBoxX + kBoxWidth - kTextRight;
+    for (const MissionLine& l : lines)
+        end = std::max(end, l.counted ? count_place(l, x).unit + measure_text_width(l.unit, g_font_d_widths)
+                                      : x + measure_text_width(l.text, g_font_d_widths));
+    return std::min(end + kTextRight - kBoxX, kScreenWidth - kBoxX);
+}
+
+void draw_box(int32_t top, int32_t height, int32_t width) {
     for (int32_t y = top; y < top + height; ++y)
-        for (int32_t x = kBoxX; x < kBoxX + kBoxWidth; ++x) {
+        for (int32_t x = kBoxX; x < kBoxX + width; ++x) {
             uint8_t& p = g_work_buffer[y * kScreenWidth + x];
             p = g_dialog_shade_table[p];
         }
-    for (int32_t x = kBoxX; x < kBoxX + kBoxWidth; ++x)
+    for (int32_t x = kBoxX; x < kBoxX + width; ++x)
         g_work_buffer[top * kScreenWidth + x] = g_work_buffer[(top + height - 1) * kScreenWidth + x] = kBoxColour;
     for (int32_t y = top; y < top + height; ++y)
-        g_work_buffer[y * kScreenWidth + kBoxX] = g_work_buffer[y * kScreenWidth + kBoxX + kBoxWidth - 1] = kBoxColour;
+        g_work_buffer[y * kScreenWidth + kBoxX] = g_work_buffer[y * kScreenWidth + kBoxX + width - 1] = kBoxColour;
     const std::vector<MissionLine> lines = mission_lines();
     int32_t y = top + 5;
     for (const MissionLine& l : lines) {
-        const int32_t x = kBoxX + 7;
+        const int32_t x = kBoxX + kTextLeft;
         draw_text_coloured(kMissionsTextColour, x, y, 0, l.text, kStyleLeft, 0, 0);
         if (l.counted) {
             char value[16];
             std::snprintf(value, sizeof value, "%d", l.progress);
-            draw_text_coloured(kMissionsTextColour, x + 153, y, 0, "-", kStyleLeft, 0, 0);
+            const CountPlace c = count_place(l, x);
+            draw_text_coloured(kMissionsTextColour, c.dash, y, 0, "-", kStyleLeft, 0, 0);
             draw_text_coloured(l.progress < l.target ? kBehindColour : kReachedColour, 0, 0, 0, value, kStyleRight,
-                               x + 153 + 22, y);
-            draw_text_coloured(kMissionsTextColour, x + 153 + 25, y, 0, l.unit, kStyleLeft, 0, 0);
+                               c.count_right, y);
+            draw_text_coloured(kMissionsTextColour, c.unit, y, 0, l.unit, kStyleLeft, 0, 0);
         }
         y += 10;
     }
@@ -144,11 +173,12 @@ void open_missions_box() {
     g_shade_divisor = 3;
     // What the box covers is kept; the turn bar below it steps on meanwhile
     // and stays where it has got to.
-    const size_t row_bytes = static_cast<size_t>(kBoxWidth);
+    const int32_t width = box_width(mission_lines());
+    const size_t row_bytes = static_cast<size_t>(width);
     std::vector<uint8_t> under(row_bytes * static_cast<size_t>(height));
     for (int32_t y = 0; y < height; ++y)
         std::memcpy(under.data() + row_bytes * y, g_work_buffer + (top + y) * kScreenWidth + kBoxX, row_bytes);
-    draw_box(top, height);
+    draw_box(top, height, width);
     present_screen();
     plat::trace("options", "objectives box %d high", height);
     // The press that opened the box ends first; the next left press closes it.

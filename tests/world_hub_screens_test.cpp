@@ -14,6 +14,7 @@
 #include "content/resources.h"
 #include "editors_support.h"
 #include "engine/element_lists.h"
+#include "engine/fonts.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/hotspots.h"
@@ -261,6 +262,68 @@ TEST(OptionsMissionsBox, TheTurnTimeRunsWhileTheBoxWaitsForItsClick) {
     g_players_left = 1;
     g_turn_signal = 0;
     free_element_frames(g_turn_bar_element, 1);
+}
+
+// Every objective at its widest (ten titles in 24th place, all the points
+// of a season, 17 places): each line's count, its dash and its unit stand
+// clear of the line's text and of each other, inside the box's frame; the
+// box is as wide as the screen's layout gives it at least, and wider only
+// as its lines need.
+TEST(OptionsMissionsBox, TheWidestLinesKeepTheirCountsClearOfTheirTexts) {
+    g_objectives_off = 0;
+    g_drivers_title_progress = g_constructors_title_progress = 10;
+    g_season_points_progress = 357;
+    g_season_places_progress = 17;
+    struct Case {
+        const char* what;
+        int32_t mission[kMissionWords];
+        bool wider;
+    } const cases[] = {
+        {"the drivers' title and points", {0, 0, 1, 1, 0, 0, 40, 0, 0}, false},
+        {"the constructors' title in first place", {0, 0, 0, 0, 1, 1, 0, 0, 0}, true},
+        {"every objective at its widest", {1, 10, 10, 24, 10, 24, 357, 24, 17}, true},
+    };
+    constexpr int32_t kBoxLeft = 133, kBoxRight = 133 + 203 - 1, kBoxFrame = 192;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HubScreenBench run;
+        // The options screen's font.
+        load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+        unpack_font_glyphs();
+        std::memcpy(g_mission, c.mission, sizeof g_mission);
+        std::memset(g_work_buffer, 0, kScreenBytes);
+        // The texts and the box's right edge as the open box shows them.
+        static std::vector<text_log::Box> inks;
+        static int32_t right;
+        inks.clear();
+        plat::set_script_probe([] {
+            for (int32_t i = 0; i < text_log::run_count(); ++i) inks.push_back(text_log::run_at(i).ink);
+            right = kBoxLeft;
+            while (right + 1 < kScreenWidth && g_work_buffer[422 * kScreenWidth + right + 1] == kBoxFrame) ++right;
+        });
+        text_log::set_text_log_on(true);
+        text_log::clear_text_log();
+        run.script("wait 5\nprobe\nclick 200 200\nwait 5\n");
+        open_missions_box();
+        text_log::reset_text_log();
+        plat::set_script_probe(nullptr);
+        EXPECT_EQ(right > kBoxRight, c.wider) << "the box's right edge at " << right;
+        EXPECT_GE(right, kBoxRight);
+        ASSERT_GE(inks.size(), 4u) << "a counted line's text, dash, count and unit";
+        for (size_t a = 0; a < inks.size(); ++a) {
+            EXPECT_GT(inks[a].x1, kBoxLeft) << "text " << a;
+            EXPECT_LT(inks[a].x2, right) << "text " << a;
+            for (size_t b = a + 1; b < inks.size(); ++b) {
+                const bool rows = inks[a].y1 <= inks[b].y2 && inks[b].y1 <= inks[a].y2;
+                const bool columns = inks[a].x1 <= inks[b].x2 && inks[b].x1 <= inks[a].x2;
+                EXPECT_FALSE(rows && columns) << "texts " << a << " and " << b;
+            }
+        }
+        free_element_frames(g_font_d_source, kCodedFontGlyphs);
+        free_element_frames(g_font_d, kCodedFontGlyphs);
+    }
+    std::memset(g_mission, 0, sizeof g_mission);
+    g_drivers_title_progress = g_constructors_title_progress = g_season_points_progress = g_season_places_progress = 0;
 }
 
 // A hub's loop names its hub for as long as it runs: a screen opened from
