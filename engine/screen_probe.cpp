@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "engine/behaviours.h"
+#include "engine/element_behaviours.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
 #include "engine/frame_cycle.h"
 #include "engine/help.h"
 #include "engine/hotspots.h"
@@ -41,6 +44,65 @@ void describe_date_zone(char* out, size_t size, const char* name, int32_t id) {
     std::snprintf(out, size, "%s %d %d %d %d %d %s", name, id, r.x1, r.y1, r.x2, r.y2, taken ? "active" : "inactive");
 }
 
+// The kinds that take input, by the names the probe writes.
+struct InputKind {
+    BehaviourSlot slot;
+    const char* name;
+};
+constexpr InputKind kInputKinds[] = {
+    {kBehaviourPushButton, "push"},
+    {kBehaviourPressButton, "press"},
+    {kBehaviourRepeatButton, "repeat"},
+    {kBehaviourToggleButton, "toggle"},
+    {kBehaviourSmallToggleButton, "small-toggle"},
+    {kBehaviourClickArea, "click-area"},
+    {kBehaviourSelectButton, "select"},
+    {kBehaviourCaptionButton, "caption"},
+    {kBehaviourTwoCaptionButton, "two-caption"},
+    {kBehaviourStandingsList, "standings-list"},
+    {kBehaviourHoverButton, "hover"},
+    {kBehaviourHoverButtonTwoHotspots, "hover-two"},
+    {kBehaviourHorizontalSlider, "horizontal-slider"},
+    {kBehaviourVerticalSlider, "vertical-slider"},
+    {kBehaviourSteppedSlider, "stepped-slider"},
+    {kBehaviourMarkedSlider, "marked-slider"},
+    {kBehaviourDoubleBarSlider, "double-bar-slider"},
+    {kBehaviourMarkerBarSlider, "marker-bar-slider"},
+    {kBehaviourSetupScaleDisplay, "setup-scale"},
+    {kBehaviourLeaderSliderHandle, "leader-slider-handle"},
+    {kBehaviourLeaderBudgetSlider, "leader-budget-slider"},
+    {kBehaviourVerticalScrollbar, "vertical-scrollbar"},
+    {kBehaviourHorizontalScrollbar, "horizontal-scrollbar"},
+    {kBehaviourRevealButton, "reveal-button"},
+    {kBehaviourDateAdvanceText, "date-text"},
+    {kBehaviourShadedClickArea, "shaded-click-area"},
+    {kBehaviourGaugeControl, "gauge-control"},
+    {kBehaviourDatasheetButton, "datasheet-button"},
+    {kBehaviourNegotiationMarker, "negotiation-marker"},
+    {kBehaviourTextField, "text-field"},
+    {kBehaviourBarGauge, "bar-gauge"},
+};
+
+const char* input_kind_name(const ScreenElement& e) {
+    for (const InputKind& k : kInputKinds)
+        if (element_has_behaviour(e, k.slot)) return k.name;
+    return nullptr;
+}
+
+// Each element of a list that takes input (hidden ones get no message):
+// the zone id it answers to, its kind and its click.
+void trace_input_elements(const char* list_name, const ScreenElement* list, int32_t count) {
+    for (int32_t i = 1; i <= count; ++i) {
+        const ScreenElement& e = list[i];
+        const char* kind = input_kind_name(e);
+        // Inert click areas only hold a place in the list.
+        if (kind == nullptr || e.hidden == 99 || (e.value == kInert && element_has_behaviour(e, kBehaviourClickArea)))
+            continue;
+        plat::trace("probe", "control %s %d %d %s %d %d %d", list_name, i, e.value, kind, e.click_sample, e.click_rate,
+                    e.click_volume);
+    }
+}
+
 } // namespace
 
 const char* running_screen_name() { return g_help_file_name; }
@@ -59,6 +121,9 @@ void trace_screen_probe() {
     trace_active_zones("screen", g_screen_hotspots, kScreenHotspotMax, g_screen_hotspot_test);
     trace_active_zones("location", g_location_hotspots, kLocationHotspotMax, g_location_hotspot_test);
     trace_active_zones("panel", g_status_panel_hotspots, kStatusPanelHotspotMax, g_status_panel_hotspot_test);
+    trace_input_elements("screen", g_screen_elements, n);
+    const int32_t global = g_global_element_count < kGlobalElementCount ? g_global_element_count : kGlobalElementCount - 1;
+    trace_input_elements("location", g_global_elements, global);
     if (g_config.online_help) {
         const int32_t help = g_help_hotspot_count < kHelpHotspotMax ? g_help_hotspot_count : kHelpHotspotMax;
         for (int32_t i = 1; i <= help; ++i) {

@@ -1,6 +1,7 @@
 // The script's "probe" of the running screen, for runs that walk the screens
 // as a player does without knowing each screen's code: its elements (how many
 // take messages, how many are hidden), the hot zones its loop tests, the
+// kind and click of each element that takes input, the
 // online help's rectangles and the date texts with their click zones.
 #pragma once
 

@@ -616,6 +616,9 @@ std::vector<Probe> read_probes(const std::string& trace) {
                 (z.table == 'p' ? cur.panel : cur.zones).push_back(z);
             } else if (in_probe && w[1] == "text" && w.size() >= 3) {
                 add_text_finding(cur, rest);
+            } else if (in_probe && w[1] == "control" && w.size() >= 9) {
+                cur.controls.push_back({w[2] == "location" ? 'l' : 's', to_int(w[3]), to_int(w[4]), w[5], to_int(w[6]),
+                                        to_int(w[7]), to_int(w[8])});
             } else if (in_probe && w[1] == "help" && w.size() >= 6) {
                 cur.help.push_back(rect_at(w, 2));
             } else if (in_probe && w[1] == "date" && w.size() >= 21 && w[7] == "day" && w[14] == "month") {

@@ -28,6 +28,15 @@ struct Zone {
     int32_t id = 0;
     Rect r;
 };
+// An element that takes input, as the probe lists it: its list ('s' the
+// screen's, 'l' the location's), index, the zone id it answers to, its kind
+// ("push", "repeat", "toggle", "click-area", ...) and its click.
+struct Control {
+    char table = 's';
+    int32_t index = 0, id = 0;
+    std::string kind;
+    int32_t sample = 0, rate = 0, volume = 0;
+};
 struct DateText {
     Rect day, month;
     bool day_active = false, month_active = false;
@@ -42,6 +51,7 @@ struct Probe {
     std::vector<Zone> zones;   // the screen's and the location's
     std::vector<Zone> panel;
     std::vector<Rect> help;
+    std::vector<Control> controls;
     std::vector<DateText> dates;
     // The text check's findings on the screen: "KIND "TEXT"[ with "OTHER"]"
     // each, and the same with the ink's place and the figures.
