@@ -11,6 +11,7 @@
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
+#include "engine/help_variants.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
@@ -553,11 +554,17 @@ int32_t run_negotiation_screen(uint32_t picture, int32_t code) {
         plan.holds_events = 1;
     }
     plat::trace("screen", "%d negotiation 0x%X", code, picture);
+    // The room's own help page, from whichever hub or market it opened:
+    // the picture's plain page is the agency's, whose words name the
+    // agency's places.
+    const int32_t agency_mode = g_agency_mode;
+    g_agency_mode = 1;
     int32_t next = 0;
     do {
         g_deal_open = 0;
         next = run_hub_screen(plan, picture, code);
     } while (g_deal_open && !g_quit_requested && !plat::quit_requested());
+    g_agency_mode = agency_mode;
     return next;
 }
 
