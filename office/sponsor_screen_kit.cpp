@@ -18,6 +18,8 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
+#include "engine/fonts.h"
+#include "engine/text.h"
 #include "office/advert_areas.h"
 #include "office/office_text.h"
 #include "screens/hub_runner.h"
@@ -100,7 +102,7 @@ void draw_sponsor_text(int32_t colour, int32_t x, int32_t y, const char* text) {
 void draw_sponsor_name(int32_t colour, int32_t x, int32_t y, int32_t width, const char* name) {
     char shown[64];
     std::snprintf(shown, sizeof shown, "%s", name);
-    cut_office_text(shown, width);
+    fit_words(shown, width, g_font_d_widths);
     draw_sponsor_text(colour, x, y, shown);
 }
 

@@ -32,7 +32,8 @@ void stamp_sponsor_stars(int32_t x, int32_t y, int32_t n);
 void draw_sponsor_bar(const sponsor_layout::Box& box, int32_t ratio, uint8_t colour);
 void fill_sponsor_box(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour);
 void draw_sponsor_text(int32_t colour, int32_t x, int32_t y, const char* text);
-// A name cut to the width of its place (a record's name may hold 31 wide letters).
+// A name fitted to the width of its place, words off its end first (a
+// record's name may hold 31 wide letters).
 void draw_sponsor_name(int32_t colour, int32_t x, int32_t y, int32_t width, const char* name);
 void draw_sponsor_text_right(int32_t colour, int32_t right_x, int32_t y, const char* text);
 void draw_sponsor_money_right(int32_t colour, int32_t right_x, int32_t y, int64_t value);
