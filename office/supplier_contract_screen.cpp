@@ -478,9 +478,14 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
         break;
     }
     case kSupplierRacesUpZone:
-    case kSupplierRacesDownZone: step_promised_races(g_panel_promise, id == kSupplierRacesUpZone ? 1 : -1); break;
+    case kSupplierRacesDownZone:
     case kSupplierPointsUpZone:
-    case kSupplierPointsDownZone: step_promised_points(g_panel_promise, id == kSupplierPointsUpZone ? 1 : -1); break;
+    case kSupplierPointsDownZone:
+        if (id == kSupplierRacesUpZone || id == kSupplierRacesDownZone)
+            step_promised_races(g_panel_promise, id == kSupplierRacesUpZone ? 1 : -1);
+        else step_promised_points(g_panel_promise, id == kSupplierPointsUpZone ? 1 : -1);
+        plat::trace("suppliers", "on the panel %d races %d points", g_panel_promise.races, g_panel_promise.points);
+        break;
     default:
         if (id >= kSupplierTabFirstZone && id < kSupplierTabFirstZone + 4) {
             clear_supplier_selection();
