@@ -132,6 +132,7 @@ constexpr Rect kContactsScroll = {113, 209, 125, 371};
 constexpr Rect kContractsScroll = {113, 140, 125, 302};
 constexpr Rect kContractsAreas = {111, 362, 271, 382};
 constexpr int32_t kContractsPeriodX = 455;   // a contract row's "Period" and "Months"
+constexpr int32_t kContractNameX = 190, kContractFaceX = 312;
 constexpr int32_t kRenegotiateX = 367, kRenegotiateDy = 30, kRenegotiateW = 70, kRenegotiateH = 18;
 constexpr Box kRoomDate = {437, 23, 100, 10};
 

@@ -232,15 +232,15 @@ void paint_contracts() {
         if (s == nullptr) continue;
         stamp_sponsor_logo(s->medium_logo_picture, SR::kCourtX, y);
         stamp_sponsor_stars(190, y + 30, s->level);
-        stamp_sponsor_face(312, y - 1, s->mood);
+        stamp_sponsor_face(SR::kContractFaceX, y - 1, s->mood);
         draw_sponsor_bar({218, y + 8, 80, 8}, compute_ratio_100000(s->annual_amount, income), kBarColour);
         draw_sponsor_money_right(kSponsorTextColour, 300, y + 19, s->annual_amount);
         draw_sponsor_bar({370, y + 15, 70, 8}, compute_ratio_100000(std::max(0, s->days_left), s->contract_days),
                          kBarColour);
         number(500, y - 2, std::max(0, s->period_months) / 12 + 1);
         number(500, y + 16, std::max(0, s->period_months));
-        // Above the share bar, clear of the row's "Period".
-        draw_sponsor_name(kSponsorTextColour, 218, y - 2, SR::kContractsPeriodX - 6 - 218, s->name);
+        // Over the share bar from beside the logo, clear of the face.
+        draw_sponsor_name(kSponsorTextColour, SR::kContractNameX, y - 2, SR::kContractFaceX - 2 - SR::kContractNameX, s->name);
     }
     number(440, 331, g_sponsor_row_count);
     draw_sponsor_money_right(kSponsorTextColour, 520, 349, income);
