@@ -51,7 +51,7 @@ namespace {
 namespace NG = negotiation_layout;
 
 constexpr int32_t kCardInk = 3;        // dark grey on the file card
-constexpr int32_t kNegotiationRepeatDelay = 12;   // frames before a held digit button repeats
+constexpr int32_t kNegotiationRepeatDelay = 30;   // frames before a held digit button repeats: a click steps once
 constexpr int32_t kNegotiationRepeatPeriod = 3;
 constexpr int32_t kNegotiationPhotoStride = 5645; // one photo entry to the next in the user file
 constexpr int32_t kEngineerPhotos = 76;
@@ -345,6 +345,7 @@ void change_field(int32_t field, int32_t id) {
         n.years = up ? n.years % 3 + 1 : (n.years <= 1 ? 3 : n.years - 1);
         limit_contract_years();
     }
+    plat::trace("negotiation", "field %d now %lld", field, static_cast<long long>(field_value(field)));
     show_offer_field(field);
 }
 

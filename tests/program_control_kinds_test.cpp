@@ -41,6 +41,12 @@ std::string reach_script(const std::string& way) {
     if (way == "supplier contract") return desk;
     if (way == "supplier selected") return desk + "click 164 186\nwait 20\n";
     if (way == "supplier promise") return desk + "click 164 186\nwait 20\nclick 164 343\nwait 20\n";
+    // The agency's drivers' market, its market view's first driver
+    // negotiated with, the salary's plaque opened.
+    if (way == "negotiation room")
+        return "wait_picture 0x4ED5DB\nwait 50\nclick 500 160\nwait_picture 0x413F30\nwait 60\nclick 584 422\n"
+               "wait_picture 0x15E73F7\nwait 60\nclick 230 66\nwait 20\nclick 387 400\nwait 120\nclick 290 258\n"
+               "wait 60\n";
     if (way == "supplier offers")
         return desk + "click 164 186\nwait 20\nclick 164 372\nwait_picture 0x144F24C\nwait 30\nclick 430 250\n"
                       "wait 10\nclick 207 453\nwait 20\n";
@@ -177,6 +183,10 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
          "offer round"},
         {"the sponsor offer's negotiate pressed and released over it: a round at the release", "sponsor offer",
          "move " + negotiate + "\ndown\nwait 5\nup\nwait 20\n", "SPONSOR3.HLP", "offer round 2", nullptr},
+        {"the negotiation room's digit up held: it repeats", "negotiation room", "move 17 225\ndown\nwait 100\nup\nwait 20\n",
+         "LOCA1V.HLP", "field 8 now 30300000", nullptr},
+        {"the negotiation room's digit up clicked as a player clicks: one step", "negotiation room",
+         "move 17 225\ndown\nwait 20\nup\nwait 20\n", "LOCA1V.HLP", "field 8 now 10300000", "field 8 now 20300000"},
         {"the promise's races up held: it repeats", "supplier promise", "move " + races_up + "\ndown\nwait 100\nup\nwait 10\n",
          "VERTRAG.HLP", "on the panel 4 races", nullptr},
         {"the promise's races up clicked as a player clicks: one step", "supplier promise",
