@@ -158,10 +158,18 @@ void text_fitted(int32_t colour, int32_t x, int32_t y, int32_t width, const char
     cut_office_text(buf, width);
     draw_office_text(colour, x, y, buf);
 }
+// A label and its value ending at the column's right; a value too long for
+// the room after the label (a team's long name) is fitted to it.
 void fact(bool left, int32_t row, const char* label, const char* value) {
     const int32_t y = MK::kFactsY + row * MK::kFactsStep;
-    draw_office_text(kMarketLabelInk, left ? MK::kLeftLabelX : MK::kRightLabelX, y, label);
-    draw_office_text_right(kMarketInk, left ? MK::kLeftValueRight : MK::kRightValueRight, y, value);
+    const int32_t label_x = left ? MK::kLeftLabelX : MK::kRightLabelX;
+    const int32_t value_right = left ? MK::kLeftValueRight : MK::kRightValueRight;
+    draw_office_text(kMarketLabelInk, label_x, y, label);
+    constexpr int32_t kLabelGap = 6;
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%s", value);
+    fit_words(shown, value_right - label_x - measure_text_width(label, g_font_d_widths) - kLabelGap, g_font_d_widths);
+    draw_office_text_right(kMarketInk, value_right, y, shown);
 }
 void fact_number(bool left, int32_t row, const char* label, int32_t value) {
     char s[24];

@@ -11,6 +11,7 @@
 #include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
+#include "engine/help_variants.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
@@ -50,7 +51,7 @@ namespace {
 namespace NG = negotiation_layout;
 
 constexpr int32_t kCardInk = 3;        // dark grey on the file card
-constexpr int32_t kNegotiationRepeatDelay = 12;   // frames before a held digit button repeats
+constexpr int32_t kNegotiationRepeatDelay = 30;   // frames before a held digit button repeats: a click steps once
 constexpr int32_t kNegotiationRepeatPeriod = 3;
 constexpr int32_t kNegotiationPhotoStride = 5645; // one photo entry to the next in the user file
 constexpr int32_t kEngineerPhotos = 76;
@@ -344,6 +345,7 @@ void change_field(int32_t field, int32_t id) {
         n.years = up ? n.years % 3 + 1 : (n.years <= 1 ? 3 : n.years - 1);
         limit_contract_years();
     }
+    plat::trace("negotiation", "field %d now %lld", field, static_cast<long long>(field_value(field)));
     show_offer_field(field);
 }
 
@@ -553,11 +555,17 @@ int32_t run_negotiation_screen(uint32_t picture, int32_t code) {
         plan.holds_events = 1;
     }
     plat::trace("screen", "%d negotiation 0x%X", code, picture);
+    // The room's own help page, from whichever hub or market it opened:
+    // the picture's plain page is the agency's, whose words name the
+    // agency's places.
+    const int32_t agency_mode = g_agency_mode;
+    g_agency_mode = 1;
     int32_t next = 0;
     do {
         g_deal_open = 0;
         next = run_hub_screen(plan, picture, code);
     } while (g_deal_open && !g_quit_requested && !plat::quit_requested());
+    g_agency_mode = agency_mode;
     return next;
 }
 

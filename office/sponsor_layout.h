@@ -110,6 +110,8 @@ constexpr Rect kRoomLeave = {431, 401, 531, 421};
 constexpr Rect kRoomLeave2 = {328, 401, 428, 421};
 constexpr Rect kTabRecruiting = {103, 51, 303, 75};
 constexpr Rect kTabMaintenance = {319, 51, 519, 75};
+// The chosen tab comes forward over the board's edge by this much.
+constexpr int32_t kTabFrontDrop = 6;
 // A row's panel (from its y - 4) and the sponsor's logo in it, which courts the sponsor.
 constexpr int32_t kRowPanelX = 130, kRowPanelW = 396, kRowPanelH = 60;
 constexpr int32_t kCourtX = 134, kCourtSize = 50;
@@ -129,6 +131,8 @@ constexpr Rect kContractsDown = {111, 304, 127, 320};
 constexpr Rect kContactsScroll = {113, 209, 125, 371};
 constexpr Rect kContractsScroll = {113, 140, 125, 302};
 constexpr Rect kContractsAreas = {111, 362, 271, 382};
+constexpr int32_t kContractsPeriodX = 455;   // a contract row's "Period" and "Months"
+constexpr int32_t kContractNameX = 190, kContractFaceX = 312;
 constexpr int32_t kRenegotiateX = 367, kRenegotiateDy = 30, kRenegotiateW = 70, kRenegotiateH = 18;
 constexpr Box kRoomDate = {437, 23, 100, 10};
 
@@ -174,5 +178,15 @@ static_assert(kSupplierTabX + kSupplierTabW == kPromisePanel.x + kPromisePanel.w
               kSupplierTabY[2] + kSupplierTabCaptionH <= kPromisePanel.y && kSupplierTabY[3] >= kPromisePanel.y);
 constexpr int32_t kDescriptionX = 286, kDescriptionY = 124;
 constexpr Rect kDescriptionPanel = {280, 50, 619, 389};
+
+// Every arrow of these screens (scrolling, stepping, the promise) is a
+// square of this size.
+constexpr int32_t kArrowSize = 17;
+constexpr bool is_arrow(const Rect& r) { return r.x2 - r.x1 + 1 == kArrowSize && r.y2 - r.y1 + 1 == kArrowSize; }
+static_assert(is_arrow(kOfferPeriodUp) && is_arrow(kOfferPeriodDown) && is_arrow(kContactsUp) &&
+              is_arrow(kContactsDown) && is_arrow(kContractsUp) && is_arrow(kContractsDown) && is_arrow(kSupplierPrev) &&
+              is_arrow(kSupplierNext) && is_arrow(kSupplierPeriodUp) && is_arrow(kSupplierPeriodDown) &&
+              is_arrow(kPromiseRacesUp) && is_arrow(kPromiseRacesDown) && is_arrow(kPromisePointsUp) &&
+              is_arrow(kPromisePointsDown));
 
 } // namespace sponsor_layout

@@ -47,14 +47,19 @@ enum OfferZone : int32_t {
     kOfferPeriodDownZone = 7
 };
 constexpr int32_t kAreaIdBase = 100;
-// Elements: 1 leave, 3..58 the areas' highlights, 59 the accept button's
-// picture, 65 the class box, 66.. the other click areas. The class box is
-// no click area: the area picker writes the class under the pointer into its
+// Elements: 1 leave, 3..58 the areas' highlights, 59 accept, 65 the class
+// box, 67 negotiate, 70 and 71 the period's arrows. The class box is no
+// control: the area picker writes the class under the pointer into its
 // value, which would make it answer the button of that number too.
-enum OfferElement : int32_t { kOfferLeave = 1, kOfferAccept = 59 };
-constexpr int32_t kOfferClicks = 66;   // ids 2..7 at 64 + id
+enum OfferElement : int32_t {
+    kOfferLeave = 1,
+    kOfferAccept = 59,
+    kOfferNegotiate = 67,
+    kOfferPeriodUp = 70,
+    kOfferPeriodDown = 71,
+};
 constexpr int32_t kOfferElements = 75;
-static_assert(kOfferClicks > kAreaClassElement && kOfferClicks + kOfferPeriodDownZone - 2 <= kOfferElements);
+static_assert(kOfferNegotiate > kAreaClassElement && kOfferPeriodDown <= kOfferElements);
 constexpr int32_t kOfferHotspots = 7;
 
 enum class Kind { sponsor, supplier, areas };
@@ -104,7 +109,9 @@ void paint_offer_texts() {
         if (k == 1) text_number(115, 28, t.engines);
         if (k == 2) text_number(115, 28, 1000);
     }
-    if (s != nullptr) draw_sponsor_text(kSponsorTextColour, SO::kOfferNameX, SO::kOfferNameY, s->name);
+    if (s != nullptr)
+        draw_sponsor_name(kSponsorTextColour, SO::kOfferNameX, SO::kOfferNameY,
+                          SO::kOfferPanel.x + SO::kOfferPanel.w - 4 - SO::kOfferNameX, s->name);
     draw_sponsor_money_right(kSponsorTextColour, 610, 64, amount);
     draw_sponsor_money_right(kSponsorTextColour, 610, 92, g_offer.selection_value);
     text_number(400, 120, g_offer.period);
@@ -139,7 +146,7 @@ void paint_holder() {
     stamp_sponsor_stars(SO::kAreasLevelBox.x, SO::kAreasLevelBox.y, s->level);
     // Under the car's top view, beside and under their caption.
     draw_sponsor_money_right(kSponsorLightColour, 510, 412, s->annual_amount);
-    draw_sponsor_text(kSponsorLightColour, 300, 426, s->name);
+    draw_sponsor_name(kSponsorLightColour, 300, 426, 630 - 300, s->name);
 }
 
 // The whole screen again: the picture, the areas with their logos, the texts.
@@ -149,9 +156,13 @@ void paint_offer_screen() {
     if (g_offer_kind == Kind::areas) paint_holder();
     else paint_offer_texts();
     save_screen_background();
+    screen_el(kOfferLeave).dirty = 1;
     if (g_offer_kind != Kind::areas) {
-        make_static_image(screen_el(kOfferAccept));
-        place_element(screen_el(kOfferAccept), SO::kOfferAccept.x1, SO::kOfferAccept.y1, g_offer.accepted ? 1 : 2, 1);
+        // Accept is live only while the answer allows signing; negotiate
+        // until the fifth round.
+        show_switch_button(kOfferAccept, kOfferAcceptZone, g_offer.accepted != 0);
+        show_switch_button(kOfferNegotiate, kOfferNegotiateZone, g_offer.rounds < kOfferRounds);
+        if (g_offer_kind == Kind::sponsor) screen_el(kOfferPeriodUp).dirty = screen_el(kOfferPeriodDown).dirty = 1;
         lay_out_offer_hotspots();
     }
     for (int32_t i = kFirstHighlightElement; i < kFirstHighlightElement + SO::kAreas; ++i) screen_el(i).dirty = 1;
@@ -168,8 +179,13 @@ void build_common(uint32_t picture, int32_t element_count, Kind kind) {
     g_game_link.status_panel_shown = 0;
     load_sponsor_kit();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
-    make_click_area(screen_el(kOfferLeave), kOfferLeaveZone);
-    if (kind != Kind::areas) give_leave_click(screen_el(kOfferLeave));
+    if (kind != Kind::areas) {
+        load_sponsor_control(kOfferLeave, rsc::offer_leave_push, SO::kOfferLeave.x1, SO::kOfferLeave.y1);
+        make_push_button(screen_el(kOfferLeave), kOfferLeaveZone);
+        give_leave_click(screen_el(kOfferLeave));
+        load_sponsor_control(kOfferAccept, rsc::offer_accept_button, SO::kOfferAccept.x1, SO::kOfferAccept.y1);
+        load_sponsor_control(kOfferNegotiate, rsc::offer_negotiate_push, SO::kOfferNegotiate.x1, SO::kOfferNegotiate.y1);
+    }
     load_area_mask();
     make_area_highlights(kind == Kind::areas ? nullptr : &SO::kOfferValueBox);
     g_shown_class = 0;
@@ -180,9 +196,11 @@ void build_sponsor_offer(uint32_t picture, int32_t element_count) {
     build_common(picture, element_count, Kind::sponsor);
     // A renewal names its sponsor; a new contract is with the courted one.
     if (!g_offer.renewal) find_courted_sponsor();
-    for (int32_t id = kOfferAcceptZone; id <= kOfferPeriodDownZone; ++id)
-        make_click_area(screen_el(kOfferClicks + id - 2), id);
-    load_sprite_set(screen_el(kOfferAccept), rsc::offer_accept_button, 0);
+    // The period's arrows step at the press.
+    load_sponsor_control(kOfferPeriodUp, rsc::sponsor_arrow_up, SO::kOfferPeriodUp.x1, SO::kOfferPeriodUp.y1);
+    make_press_button(screen_el(kOfferPeriodUp), kOfferPeriodUpZone);
+    load_sponsor_control(kOfferPeriodDown, rsc::sponsor_arrow_down, SO::kOfferPeriodDown.x1, SO::kOfferPeriodDown.y1);
+    make_press_button(screen_el(kOfferPeriodDown), kOfferPeriodDownZone);
     open_sponsor_offer(g_courted_sponsor);
     const SponsorRecord* s = offer_sponsor_record(g_courted_sponsor);
     g_face = s != nullptr ? std::clamp(s->mood, 1, 5) : 5;
@@ -192,8 +210,6 @@ void build_sponsor_offer(uint32_t picture, int32_t element_count) {
 
 void build_supplier_offers(uint32_t picture, int32_t element_count) {
     build_common(picture, element_count, Kind::supplier);
-    for (int32_t id = kOfferAcceptZone; id <= kOfferNegotiateZone; ++id) make_click_area(screen_el(kOfferClicks + id - 2), id);
-    load_sprite_set(screen_el(kOfferAccept), rsc::offer_accept_button, 0);
     open_supplier_offer(g_courted_sponsor, g_supplier.answer);
     const SponsorRecord* s = offer_sponsor_record(g_courted_sponsor);
     g_face = s != nullptr ? std::clamp(s->mood, 1, 5) : 5;

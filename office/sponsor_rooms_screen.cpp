@@ -6,6 +6,7 @@
 #include "content/resources.h"
 #include "engine/screen_codes.h"
 #include "engine/cursor.h"
+#include "engine/element_behaviours.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
@@ -73,6 +74,11 @@ enum SponsorElement : int32_t {
     kSponsorKnobFirst = 24,   // the three stake knobs
     kSponsorDate = 27,
 };
+// The four sort buttons' sprite sets follow each other at equal steps.
+constexpr uint32_t kSortStep = rsc::contacts_sort_2 - rsc::contacts_sort_1;
+static_assert(rsc::contacts_sort_4 - rsc::contacts_sort_1 == 3 * kSortStep &&
+              rsc::contracts_sort_2 - rsc::contracts_sort_1 == kSortStep &&
+              rsc::contracts_sort_4 - rsc::contracts_sort_1 == 3 * kSortStep);
 constexpr uint8_t kBarColour = 87;
 constexpr uint8_t kRoomsMarkColour = 61;
 
@@ -103,6 +109,24 @@ void rooms_rect_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, 
 
 void mark_sort(int32_t k, int32_t y) {
     fill_sponsor_box(SR::kContactsSortX[k - 1], y + SR::kSortH + 1, SR::kSortW, 3, kRoomsMarkColour);
+}
+
+// The chosen sort button stays down, the others up.
+void show_sort_buttons(int32_t first_zone, int32_t y, int32_t chosen) {
+    for (int32_t k = 0; k < 4; ++k) {
+        ScreenElement& e = screen_el(first_zone + k);
+        make_select_button(e, first_zone + k, k + 1 == chosen ? 1 : 0);
+        place_element(e, SR::kContactsSortX[k], y, 2, 1);
+    }
+}
+
+// The buttons lie on the picture as they look up; after a repaint each
+// draws its look again (a tab its name, a chosen one its frame).
+void redraw_room_controls(int32_t hotspots) {
+    for (int32_t id = 1; id <= hotspots; ++id) {
+        ScreenElement& e = screen_el(id);
+        if (!element_has_behaviour(e, kBehaviourClickArea)) e.dirty = 1;
+    }
 }
 
 // --- the contacts -------------------------------------------------------------------------------------
@@ -151,6 +175,7 @@ void paint_contacts() {
     number(466, 140, sum.longest_days_left);
     draw_sponsor_money_right(kSponsorTextColour, 528, 152, sum.spent);
     mark_sort(std::clamp(g_contacts_sort, 1, 4), SR::kContactsSortY);
+    show_sort_buttons(kSponsorContactsSortFirstZone, SR::kContactsSortY, g_contacts_sort);
     for (int32_t r = 0; r < 3; ++r) {
         const int32_t y = SR::kContactRowY[r];
         const SponsorRecord* s = rooms_sponsor_record(sponsor_in_row(r));
@@ -167,7 +192,8 @@ void paint_contacts() {
                                             : (s->contract_days > 0 ? 100'000 : 0);
         draw_sponsor_bar({370, y + 12, 70, 8}, ratio, kBarColour);
         number(370, y + 37, std::max(0, s->days_left), " Days");
-        draw_sponsor_text(kSponsorTextColour, 370, y - 1, s->name);
+        // Above the days' bar, within the row's panel.
+        draw_sponsor_name(kSponsorTextColour, 370, y - 1, SR::kRowPanelX + SR::kRowPanelW - 4 - 370, s->name);
         // The knob stays the element it was made (a drag in progress goes on);
         // a repaint puts it where the row's stake is.
         knob.hidden = 0;
@@ -199,20 +225,22 @@ void lay_out_contracts_hotspots() {
 void paint_contracts() {
     const int32_t income = sum_annual_sponsor_income();
     mark_sort(std::clamp(g_contracts_sort, 1, 4), SR::kContractsSortY);
+    show_sort_buttons(kSponsorContractsSortFirstZone, SR::kContractsSortY, g_contracts_sort);
     for (int32_t r = 0; r < 3; ++r) {
         const int32_t y = SR::kContractRowY[r];
         const SponsorRecord* s = rooms_sponsor_record(sponsor_in_row(r));
         if (s == nullptr) continue;
         stamp_sponsor_logo(s->medium_logo_picture, SR::kCourtX, y);
         stamp_sponsor_stars(190, y + 30, s->level);
-        stamp_sponsor_face(312, y - 1, s->mood);
+        stamp_sponsor_face(SR::kContractFaceX, y - 1, s->mood);
         draw_sponsor_bar({218, y + 8, 80, 8}, compute_ratio_100000(s->annual_amount, income), kBarColour);
         draw_sponsor_money_right(kSponsorTextColour, 300, y + 19, s->annual_amount);
         draw_sponsor_bar({370, y + 15, 70, 8}, compute_ratio_100000(std::max(0, s->days_left), s->contract_days),
                          kBarColour);
         number(500, y - 2, std::max(0, s->period_months) / 12 + 1);
         number(500, y + 16, std::max(0, s->period_months));
-        draw_sponsor_text(kSponsorTextColour, 218, y - 2, s->name);
+        // Over the share bar from beside the logo, clear of the face.
+        draw_sponsor_name(kSponsorTextColour, SR::kContractNameX, y - 2, SR::kContractFaceX - 2 - SR::kContractNameX, s->name);
     }
     number(440, 331, g_sponsor_row_count);
     draw_sponsor_money_right(kSponsorTextColour, 520, 349, income);
@@ -233,6 +261,7 @@ void paint_room() {
     screen_el(kSponsorDate).dirty = 1;
     if (g_contracts) lay_out_contracts_hotspots();
     else lay_out_contacts_hotspots();
+    redraw_room_controls(g_contracts ? kContractsHotspots : kContactsHotspots);
     redraw_all_dirty_elements(g_contracts ? 40 : 44);
     present_screen();
     redraw_mouse_cursor();
@@ -244,6 +273,56 @@ void relist_rooms() {
     g_sponsor_first_row = std::clamp(g_sponsor_first_row, 0, std::max(0, g_sponsor_row_count - 1));
 }
 
+void push_button_at(int32_t id, uint32_t sprites, int32_t x, int32_t y) {
+    load_sponsor_control(id, sprites, x, y);
+    make_push_button(screen_el(id), id);
+}
+void press_button_at(int32_t id, uint32_t sprites, const SR::Rect& r) {
+    load_sponsor_control(id, sprites, r.x1, r.y1);
+    make_press_button(screen_el(id), id);
+}
+
+// The rooms' controls, each on the element of its zone: the leave buttons,
+// the tabs, the arrows, the sort buttons and the rows' buttons.
+void build_room_buttons(bool contracts) {
+    push_button_at(kSponsorLeaveZone, rsc::rooms_leave_push, SR::kRoomLeave.x1, SR::kRoomLeave.y1);
+    push_button_at(kSponsorLeave2Zone, rsc::rooms_back_push, SR::kRoomLeave2.x1, SR::kRoomLeave2.y1);
+    give_leave_click(screen_el(kSponsorLeave2Zone));
+    // The tabs: latching caption buttons, the room's own one chosen.
+    static const char* const kTabNames[2] = {"Recruiting", "Maintenance"};
+    for (int32_t t = 0; t < 2; ++t) {
+        const SR::Rect& r = t == 0 ? SR::kTabRecruiting : SR::kTabMaintenance;
+        const int32_t id = kSponsorTabRecruitingZone + t;
+        load_sponsor_control(id, rsc::rooms_tab_front, r.x1, r.y1);
+        make_caption_button(screen_el(id), id, (t == 1) == contracts ? 1 : 0, kTabNames[t], r.x1,
+                            (r.y1 + r.y2) / 2 - 4, r.x2 - r.x1 + 1, kCaptionFontD, 1);
+    }
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t id = (contracts ? kSponsorContractsSortFirstZone : kSponsorContactsSortFirstZone) + k;
+        load_sponsor_control(id, (contracts ? rsc::contracts_sort_1 : rsc::contacts_sort_1) + k * kSortStep,
+                             SR::kContactsSortX[k], contracts ? SR::kContractsSortY : SR::kContactsSortY);
+    }
+    if (contracts) {
+        for (int32_t r = 0; r < 3; ++r)
+            push_button_at(kSponsorRenewFirstZone + r, rsc::contracts_renew_push, SR::kRenegotiateX,
+                           SR::kContractRowY[r] + SR::kRenegotiateDy);
+        press_button_at(kSponsorContractsUpZone, rsc::sponsor_arrow_up, SR::kContractsUp);
+        press_button_at(kSponsorContractsDownZone, rsc::sponsor_arrow_down, SR::kContractsDown);
+        push_button_at(kSponsorAreasZone, rsc::contracts_areas_push, SR::kContractsAreas.x1, SR::kContractsAreas.y1);
+        return;
+    }
+    for (int32_t r = 0; r < 3; ++r) {
+        push_button_at(kSponsorCancelFirstZone + r, rsc::contacts_cancel_push, SR::kCancelX,
+                       SR::kContactRowY[r] + SR::kCancelDy);
+        give_leave_click(screen_el(kSponsorCancelFirstZone + r));
+        // The logos court their sponsors: invisible click areas.
+        make_click_area(screen_el(kSponsorCourtFirstZone + r), kSponsorCourtFirstZone + r);
+    }
+    press_button_at(kSponsorContactsUpZone, rsc::sponsor_arrow_up, SR::kContactsUp);
+    press_button_at(kSponsorContactsDownZone, rsc::sponsor_arrow_down, SR::kContactsDown);
+    push_button_at(kSponsorOfferZone, rsc::contacts_offer_push, SR::kContactsOffer.x1, SR::kContactsOffer.y1);
+}
+
 void build_room(uint32_t picture, int32_t element_count, bool contracts) {
     show_busy_cursor();
     g_contracts = contracts;
@@ -251,12 +330,9 @@ void build_room(uint32_t picture, int32_t element_count, bool contracts) {
     g_game_link.status_panel_shown = 0;
     load_sponsor_kit();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
-    const int32_t hotspots = contracts ? kContractsHotspots : kContactsHotspots;
-    for (int32_t id = 1; id <= hotspots; ++id) make_click_area(screen_el(id), id);
-    give_leave_click(screen_el(kSponsorLeave2Zone));
+    build_room_buttons(contracts);
     if (!contracts)
         for (int32_t r = 0; r < 3; ++r) {
-            give_leave_click(screen_el(kSponsorCancelFirstZone + r));
             // The stake sliders: each knob takes its row's zone, which lies
             // over the knob and goes with it (stepped: its frame shows the step).
             make_click_area(screen_el(kSponsorSliderFirstZone + r), 255);

@@ -1,10 +1,12 @@
 #include "office/sponsor_screen_kit.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "content/resources.h"
+#include "engine/element_behaviours.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
@@ -16,6 +18,8 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
+#include "engine/fonts.h"
+#include "engine/text.h"
 #include "office/advert_areas.h"
 #include "office/office_text.h"
 #include "screens/hub_runner.h"
@@ -95,6 +99,13 @@ void draw_sponsor_bar(const SK::Box& box, int32_t ratio, uint8_t colour) {
 }
 
 void draw_sponsor_text(int32_t colour, int32_t x, int32_t y, const char* text) { draw_office_text(colour, x, y, text); }
+void draw_sponsor_name(int32_t colour, int32_t x, int32_t y, int32_t width, const char* name) {
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "%s", name);
+    fit_words(shown, width, g_font_d_widths);
+    draw_sponsor_text(colour, x, y, shown);
+}
+
 void draw_sponsor_text_right(int32_t colour, int32_t right_x, int32_t y, const char* text) {
     draw_office_text_right(colour, right_x, y, text);
 }
@@ -147,6 +158,22 @@ void pick_areas(void (*handler)(ScreenElement*, int32_t), bool offer) {
 
 void set_sponsor_hotspot(int32_t id, const SK::Rect& r, int32_t active) {
     set_hotspot_rect(id, "sponsors", r.x1, r.y1, r.x2, r.y2, active);
+}
+
+void load_sponsor_control(int32_t element, uint32_t sprites, int32_t x, int32_t y) {
+    ScreenElement& e = g_screen_elements[element];
+    load_sprite_set(e, sprites, 0);
+    place_element(e, x, y, 1, 1);
+}
+
+void show_switch_button(int32_t element, int32_t id, bool live) {
+    ScreenElement& e = g_screen_elements[element];
+    e.hidden = 0;
+    e.dirty = 1;
+    if (live && element_has_behaviour(e, kBehaviourPushButton) && e.value == id) return;
+    if (live) make_push_button(e, id);
+    else make_static_image(e);
+    e.frame = live ? 1 : 3;
 }
 
 void show_sponsor_sprite(int32_t element, uint32_t offset, int32_t x, int32_t y, int32_t frame) {

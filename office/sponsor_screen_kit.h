@@ -32,6 +32,9 @@ void stamp_sponsor_stars(int32_t x, int32_t y, int32_t n);
 void draw_sponsor_bar(const sponsor_layout::Box& box, int32_t ratio, uint8_t colour);
 void fill_sponsor_box(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour);
 void draw_sponsor_text(int32_t colour, int32_t x, int32_t y, const char* text);
+// A name fitted to the width of its place, words off its end first (a
+// record's name may hold 31 wide letters).
+void draw_sponsor_name(int32_t colour, int32_t x, int32_t y, int32_t width, const char* name);
 void draw_sponsor_text_right(int32_t colour, int32_t right_x, int32_t y, const char* text);
 void draw_sponsor_money_right(int32_t colour, int32_t right_x, int32_t y, int64_t value);
 
@@ -52,6 +55,13 @@ void set_sponsor_hotspot(int32_t id, const sponsor_layout::Rect& r, int32_t acti
 // The click of the offer screens' and the sponsor rooms' leave buttons:
 // sample 2 at 22,222 Hz.
 void give_leave_click(ScreenElement& e);
+// A control's sprite set loaded at the screen's build, the element placed
+// at (x, y) on frame 1; the caller gives it its kind.
+void load_sponsor_control(int32_t element, uint32_t sprites, int32_t x, int32_t y);
+// A button that is live or not: live a push button answering id (frame 1),
+// else its inert frame 3 that answers nothing. Left as it is while it stays
+// live, so a press in progress goes on.
+void show_switch_button(int32_t element, int32_t id, bool live);
 // A one-frame sprite element shown at (x, y), or hidden.
 void show_sponsor_sprite(int32_t element, uint32_t offset, int32_t x, int32_t y, int32_t frame);
 void hide_sponsor_element(int32_t element);

@@ -9,6 +9,7 @@
 #include "engine/screen_codes.h"
 #include "engine/blitters.h"
 #include "engine/cursor.h"
+#include "engine/element_behaviours.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
@@ -74,6 +75,8 @@ enum SupplierZone : int32_t {
     kSupplierScrollZone = 27,   // its element is its zone's
 };
 constexpr int32_t kSupplierHotspots = 30;
+// The leave, notebook and test drive buttons, the arrows and the promise's
+// controls are the elements of their zones.
 enum SupplierElement : int32_t {
     kSupplierKind = 28,
     kSupplierButtons = 29,   // select, promise, offer, end, sign at 29..33
@@ -81,10 +84,16 @@ enum SupplierElement : int32_t {
     kSupplierDate = 35,
     kSupplierDescription = 36,
 };
+// A held arrow of the promise steps again after half a second, then every
+// fifth frame.
+constexpr int32_t kPromiseRepeatDelay = 30, kPromiseRepeatPeriod = 4;
 constexpr int32_t kSupplierScreenMaterials = 4;
 constexpr int32_t kDescriptionWidth = 320;
 
 bool g_supplier_panel_open = false;
+// The promise being made on the open panel; the supplier's answer goes on
+// from the one confirmed before until Confirm or Cancel.
+PointsPromise g_panel_promise{};
 uint32_t g_supplier_picture = 0;
 bool g_supplier_desk_open = false;   // built and not closed: a build now is the desk built again
 
@@ -160,10 +169,29 @@ void lay_out_supplier_hotspots(const ButtonStates& b) {
     supplier_rect_hotspot(kSupplierPointsDownZone, SC::kPromisePointsDown, open);
 }
 
-void show_supplier_button(int32_t k, const SC::Rect& r, bool active) {
-    ScreenElement& e = screen_el(kSupplierButtons + k);
-    make_static_image(e);
-    place_element(e, r.x1, r.y1, 2 * k + (active ? 1 : 2), 1);
+// Select is a select button (drawn pressed while it latches), the others
+// push buttons; a button that cannot act shows its inert frame.
+void show_supplier_button(int32_t k, bool active) {
+    const int32_t element = kSupplierButtons + k, id = kSupplierSelectZone + k;
+    ScreenElement& e = screen_el(element);
+    if (k != 0) {
+        show_switch_button(element, id, active);
+        return;
+    }
+    if (active) make_select_button(e, id, 0);
+    else make_static_image(e);
+    e.frame = active ? 2 : 3;
+    e.hidden = 0;
+    e.dirty = 1;
+}
+
+// The promise's controls live while its panel is open.
+void show_promise_controls(bool open) {
+    for (int32_t id = kSupplierPromiseCancelZone; id <= kSupplierPointsDownZone; ++id) {
+        ScreenElement& e = screen_el(id);
+        e.hidden = open ? 0 : kHiddenNoMessages;
+        e.dirty = 1;
+    }
 }
 
 // The open promise is part of the picture, its numbers on it as they are
@@ -176,9 +204,9 @@ void paint_promise_panel() {
     draw_element(g_work_buffer, panel);
     make_click_area(panel, 255);
     char p[16];
-    std::snprintf(p, sizeof p, "%d", g_supplier.promise.races);
+    std::snprintf(p, sizeof p, "%d", g_panel_promise.races);
     draw_sponsor_text(kSponsorTextColour, SC::kPromisePanel.x + 12, SC::kPromisePanel.y + 44, p);
-    std::snprintf(p, sizeof p, "%d", g_supplier.promise.points);
+    std::snprintf(p, sizeof p, "%d", g_panel_promise.points);
     draw_sponsor_text(kSponsorTextColour, SC::kPromisePanel.x + 100, SC::kPromisePanel.y + 44, p);
 }
 
@@ -209,7 +237,8 @@ void paint_supplier_screen() {
     scroll.hidden = g_supplier_panel_open ? kHiddenNoMessages : 0;
     set_scrollbar_position(scroll, g_supplier.count, g_supplier.position);
     if (g_supplier.promised || g_supplier_panel_open) {
-        std::snprintf(s, sizeof s, "%d races, %d points", g_supplier.promise.races, g_supplier.promise.points);
+        const PointsPromise& shown_promise = g_supplier_panel_open ? g_panel_promise : g_supplier.promise;
+        std::snprintf(s, sizeof s, "%d races, %d points", shown_promise.races, shown_promise.points);
         draw_sponsor_text(kSponsorTextColour, 30, 318, s);
     }
     constexpr int32_t kKindFrame[5] = {0, 1, 4, 3, 2};
@@ -228,23 +257,63 @@ void paint_supplier_screen() {
     set_element_date(screen_el(kSupplierDate), g_date);
     screen_el(kSupplierDate).dirty = 1;
     const ButtonStates b = button_states();
-    show_supplier_button(0, SC::kSupplierSelect, b.select);
-    show_supplier_button(1, SC::kSupplierPromise, b.promise);
-    show_supplier_button(2, SC::kSupplierOffer, b.offer);
-    show_supplier_button(3, SC::kSupplierEnd, b.end);
-    show_supplier_button(4, SC::kSupplierSign, b.sign);
+    show_supplier_button(0, b.select);
+    show_supplier_button(1, b.promise);
+    show_supplier_button(2, b.offer);
+    show_supplier_button(3, b.end);
+    show_supplier_button(4, b.sign);
     // The promise's panel lies over the desk's buttons under it.
     if (g_supplier_panel_open)
         for (int32_t k = 0; k < 5; ++k) {
             ScreenElement& e = screen_el(kSupplierButtons + k);
             const bool under = e.x < SC::kPromisePanel.x + SC::kPromisePanel.w && e.y < SC::kPromisePanel.y + SC::kPromisePanel.h &&
                                e.x + e.width > SC::kPromisePanel.x && e.y + e.height > SC::kPromisePanel.y;
-            if (under) make_click_area(e, 255);
+            if (under) e.hidden = kHiddenNoMessages;
         }
+    for (int32_t id = kSupplierLeaveZone; id <= kSupplierPeriodDownZone; ++id)
+        if (!element_has_behaviour(screen_el(id), kBehaviourClickArea)) screen_el(id).dirty = 1;
+    show_promise_controls(g_supplier_panel_open);
     lay_out_supplier_hotspots(b);
     redraw_all_dirty_elements(42);
     present_screen();
     redraw_mouse_cursor();
+}
+
+void supplier_control(int32_t id, uint32_t sprites, const SC::Rect& r) { load_sponsor_control(id, sprites, r.x1, r.y1); }
+
+// The desk's controls, made once: a repaint keeps a held arrow repeating.
+void build_supplier_controls() {
+    supplier_control(kSupplierLeaveZone, rsc::rooms_leave_push, SC::kRoomLeave);
+    supplier_control(kSupplierLeave2Zone, rsc::rooms_back_push, SC::kRoomLeave2);
+    supplier_control(kSupplierNotebookZone, rsc::supplier_notebook_push, SC::kSupplierNotebook);
+    supplier_control(kSupplierTestDriveZone, rsc::supplier_test_drive_push, SC::kSupplierTestDrive);
+    for (int32_t id = kSupplierLeaveZone; id <= kSupplierTestDriveZone; ++id) make_push_button(screen_el(id), id);
+    static const uint32_t kButtonSprites[5] = {rsc::supplier_select_push, rsc::supplier_promise_push, rsc::supplier_offer_push,
+                                               rsc::supplier_end_push, rsc::supplier_sign_push};
+    static const SC::Rect kButtonRects[5] = {SC::kSupplierSelect, SC::kSupplierPromise, SC::kSupplierOffer, SC::kSupplierEnd,
+                                             SC::kSupplierSign};
+    for (int32_t k = 0; k < 5; ++k) supplier_control(kSupplierButtons + k, kButtonSprites[k], kButtonRects[k]);
+    // The list's and the period's arrows act at the press.
+    supplier_control(kSupplierPrevZone, rsc::sponsor_arrow_left, SC::kSupplierPrev);
+    supplier_control(kSupplierNextZone, rsc::sponsor_arrow_right, SC::kSupplierNext);
+    supplier_control(kSupplierPeriodUpZone, rsc::sponsor_arrow_up, SC::kSupplierPeriodUp);
+    supplier_control(kSupplierPeriodDownZone, rsc::sponsor_arrow_down, SC::kSupplierPeriodDown);
+    for (int32_t id = kSupplierPrevZone; id <= kSupplierPeriodDownZone; ++id) make_press_button(screen_el(id), id);
+    // The kind tabs: areas of the folder's edge.
+    for (int32_t k = 0; k < 4; ++k) make_click_area(screen_el(kSupplierTabFirstZone + k), kSupplierTabFirstZone + k);
+    // The promise: cancel and confirm, and its figures' arrows that repeat
+    // while held; hidden while the panel is closed.
+    supplier_control(kSupplierPromiseCancelZone, rsc::promise_cancel_push, SC::kPromiseCancel);
+    supplier_control(kSupplierPromiseConfirmZone, rsc::promise_confirm_push, SC::kPromiseConfirm);
+    make_push_button(screen_el(kSupplierPromiseCancelZone), kSupplierPromiseCancelZone);
+    make_push_button(screen_el(kSupplierPromiseConfirmZone), kSupplierPromiseConfirmZone);
+    supplier_control(kSupplierRacesUpZone, rsc::sponsor_arrow_up, SC::kPromiseRacesUp);
+    supplier_control(kSupplierRacesDownZone, rsc::sponsor_arrow_down, SC::kPromiseRacesDown);
+    supplier_control(kSupplierPointsUpZone, rsc::sponsor_arrow_up, SC::kPromisePointsUp);
+    supplier_control(kSupplierPointsDownZone, rsc::sponsor_arrow_down, SC::kPromisePointsDown);
+    for (int32_t id = kSupplierRacesUpZone; id <= kSupplierPointsDownZone; ++id)
+        make_repeat_button(screen_el(id), id, kPromiseRepeatDelay, kPromiseRepeatPeriod);
+    show_promise_controls(false);
 }
 
 void build_supplier_contract(uint32_t picture, int32_t element_count) {
@@ -254,14 +323,13 @@ void build_supplier_contract(uint32_t picture, int32_t element_count) {
     g_game_link.status_panel_shown = 0;
     load_sponsor_kit();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
-    for (int32_t id = 1; id <= kSupplierPointsDownZone; ++id) make_click_area(screen_el(id), id);
+    build_supplier_controls();
     // Made once: made anew in a repaint it would forget a drag in progress.
     ScreenElement& scroll = screen_el(kSupplierScrollZone);
     load_sprite_set(scroll, rsc::supplier_scroll_thumb, 0);
     place_element(scroll, SC::kSupplierScroll.x1, SC::kSupplierScroll.y1, 1, 1);
     make_horizontal_scrollbar(scroll, kSupplierScrollZone, 1);
     load_sprite_set(screen_el(kSupplierKind), rsc::supplier_kind_pictures, 0);
-    for (int32_t k = 0; k < 5; ++k) load_sprite_set(screen_el(kSupplierButtons + k), rsc::supplier_buttons, 0);
     load_sprite_set(screen_el(kSupplierPanel), rsc::supplier_promise_panel, 0);
     // The date: a click lets a day or a month pass (the date text answers its
     // two hotspots itself).
@@ -357,7 +425,7 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
     case kSupplierPromiseZone:
         if (const SponsorRecord* s = supplier_sponsor_record(g_supplier.selected)) {
             // The panel opens afresh, on one race at the least points.
-            g_supplier.promise = open_points_promise(s->level);
+            g_panel_promise = open_points_promise(s->level);
             g_supplier_panel_open = true;
         }
         break;
@@ -398,16 +466,26 @@ void on_supplier_contract_click(ScreenElement* /*element*/, int32_t id) {
         g_supplier.promised = 0;
         break;
     case kSupplierPromiseConfirmZone: {
+        // Against the answer shown before the panel opened: a changed one
+        // withdraws an accepted offer.
         g_supplier_panel_open = false;
         g_supplier.promised = 1;
-        const int32_t answer = grade_points_promise(g_supplier.selected, g_supplier.promise);
+        g_supplier.promise = g_panel_promise;
+        const int32_t answer = std::clamp(grade_points_promise(g_supplier.selected, g_supplier.promise), 1, 5);
+        plat::trace("suppliers", "promise %d races %d points: answer %d, was %d", g_supplier.promise.races,
+                    g_supplier.promise.points, answer, g_supplier.answer);
         if (answer != g_supplier.answer && g_supplier.kind != kSupplierScreenMaterials) g_supplier.offer_accepted = 0;
         break;
     }
     case kSupplierRacesUpZone:
-    case kSupplierRacesDownZone: step_promised_races(g_supplier.promise, id == kSupplierRacesUpZone ? 1 : -1); break;
+    case kSupplierRacesDownZone:
     case kSupplierPointsUpZone:
-    case kSupplierPointsDownZone: step_promised_points(g_supplier.promise, id == kSupplierPointsUpZone ? 1 : -1); break;
+    case kSupplierPointsDownZone:
+        if (id == kSupplierRacesUpZone || id == kSupplierRacesDownZone)
+            step_promised_races(g_panel_promise, id == kSupplierRacesUpZone ? 1 : -1);
+        else step_promised_points(g_panel_promise, id == kSupplierPointsUpZone ? 1 : -1);
+        plat::trace("suppliers", "on the panel %d races %d points", g_panel_promise.races, g_panel_promise.points);
+        break;
     default:
         if (id >= kSupplierTabFirstZone && id < kSupplierTabFirstZone + 4) {
             clear_supplier_selection();
@@ -439,6 +517,7 @@ void install_supplier_contract_screen() {
 
 void reset_supplier_contract_screen_words() {
     reset_to_zero(g_supplier_panel_open);
+    g_panel_promise = PointsPromise{};
     reset_to_zero(g_supplier_picture);
     reset_to_zero(g_supplier_desk_open);
 }

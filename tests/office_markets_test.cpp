@@ -255,8 +255,9 @@ TEST(Markets, AReleaseCostsItsCompensationAndADeclineCostsMotivation) {
 // The card's "Races stopped" is the record's races finished, the figure the
 // driver editor shows beside its "Race stopped:": 16 races driven and 11
 // finished show 11 (not the 5 not finished).
-TEST(Markets, TheDriverCardsRacesStoppedIsTheRecordsRacesFinished) {
-    MarketWorld world;
+// The driver market run from the headquarters as far as its first card;
+// the texts as the probe finds them.
+std::vector<text_log::Run> first_driver_card_texts() {
     install_office_screens();
     g_game_link.on_click = dispatch_headquarters_command;
     g_hub_build_callback = nullptr;
@@ -264,11 +265,7 @@ TEST(Markets, TheDriverCardsRacesStoppedIsTheRecordsRacesFinished) {
     g_active_leave_flag = nullptr;
     g_location_mode = kAtHeadquarters;
     g_sub_screen_open = 0;
-    for (int32_t d = 1; d <= kDriverCount; ++d) {
-        g_drivers[d].races_started = 16;
-        g_drivers[d].races_finished = 11;
-    }
-    // The texts as the probe finds them, kept past the screen's close.
+    // Kept past the screen's close.
     static std::vector<text_log::Run> runs;
     runs.clear();
     plat::set_script_probe([] {
@@ -278,23 +275,62 @@ TEST(Markets, TheDriverCardsRacesStoppedIsTheRecordsRacesFinished) {
     char wait[48];
     std::snprintf(wait, sizeof wait, "wait_picture 0x%X\nwait 20\nprobe\n", rsc::driver_market_picture);
     std::string error;
-    ASSERT_TRUE(plat::script_parse(wait, error)) << error;
+    EXPECT_TRUE(plat::script_parse(wait, error)) << error;
     run_location_screen(HubScreen::driver_market, rsc::driver_market_picture, 16);
     text_log::reset_text_log();
     plat::set_script_probe(nullptr);
     reset_screen_runners();
     g_game_state = 0;
-    // The figure on the label's line, right of it in the card's left column.
+    return runs;
+}
+
+// The texts on the line of the label, right of it up to the column's right.
+std::vector<const text_log::Run*> beside(const std::vector<text_log::Run>& runs, const char* text, int32_t right) {
     const text_log::Run* label = nullptr;
     for (const text_log::Run& r : runs)
-        if (std::string(r.text) == "Races stopped") label = &r;
-    ASSERT_NE(label, nullptr) << "no driver card shown";
-    std::vector<std::string> figures;
+        if (std::string(r.text) == text) label = &r;
+    std::vector<const text_log::Run*> out;
+    if (label == nullptr) return out;
+    out.push_back(label);
     for (const text_log::Run& r : runs)
-        if (r.ink.x1 > label->ink.x2 && r.ink.x2 <= market_layout::kLeftValueRight && r.ink.y1 <= label->ink.y2 &&
+        if (&r != label && r.ink.x1 > label->ink.x1 && r.ink.x1 <= right && r.ink.y1 <= label->ink.y2 &&
             r.ink.y2 >= label->ink.y1)
-            figures.push_back(r.text);
+            out.push_back(&r);
+    return out;
+}
+
+TEST(Markets, TheDriverCardsRacesStoppedIsTheRecordsRacesFinished) {
+    MarketWorld world;
+    for (int32_t d = 1; d <= kDriverCount; ++d) {
+        g_drivers[d].races_started = 16;
+        g_drivers[d].races_finished = 11;
+    }
+    const std::vector<text_log::Run> runs = first_driver_card_texts();
+    // The figure on the label's line, right of it in the card's left column.
+    const std::vector<const text_log::Run*> line = beside(runs, "Races stopped", market_layout::kLeftValueRight);
+    ASSERT_FALSE(line.empty()) << "no driver card shown";
+    std::vector<std::string> figures;
+    for (size_t k = 1; k < line.size(); ++k) figures.push_back(line[k]->text);
     EXPECT_EQ(figures, std::vector<std::string>{"11"});
+}
+
+// A driver signed for next season names that team under "Next season": a
+// team name of as many letters as its record holds (all "W")
+// keeps right of the caption and within the card's column.
+TEST(Markets, TheCardsNextSeasonTeamKeepsBesideItsCaption) {
+    MarketWorld world;
+    for (int32_t t = 1; t <= kTeamCount; ++t) {
+        std::memset(g_teams[t].name, 'W', sizeof g_teams[t].name - 1);
+        g_teams[t].name[sizeof g_teams[t].name - 1] = '\0';
+    }
+    // Every driver signed by the first team for next season.
+    for (int32_t d = 1; d <= kDriverCount; ++d) g_drivers[d].pending_team = 1;
+    const std::vector<text_log::Run> runs = first_driver_card_texts();
+    const std::vector<const text_log::Run*> line = beside(runs, "Next season", market_layout::kRightValueRight);
+    ASSERT_EQ(line.size(), 2u) << "no driver card shown, or no team beside its caption";
+    EXPECT_EQ(std::string(line[1]->text).find_first_not_of('W'), std::string::npos) << line[1]->text;
+    EXPECT_GT(line[1]->ink.x1, line[0]->ink.x2) << line[1]->text;
+    EXPECT_LE(line[1]->ink.x2, market_layout::kRightValueRight);
 }
 
 TEST(Markets, EachPlayersChoicesTravelInHisBlock) {

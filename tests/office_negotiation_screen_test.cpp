@@ -284,3 +284,19 @@ TEST(NegotiationRoom, OnlyThePlaquesShownHaveHelp) {
         EXPECT_TRUE(has_help(8)) << "kind " << c.kind;
     }
 }
+
+// The room opened from a market that a hub other than the agency runs (at
+// the site, at the weekend): its help is the room's own page, which names
+// its fields and buttons, not the agency's; the agency's word is as before
+// once the room is left.
+TEST(NegotiationRoom, OpenedFromAnyHubItShowsItsOwnHelp) {
+    RoomRun room;
+    ASSERT_EQ(g_agency_mode, 0);
+    g_config.online_help = 1;
+    plat::set_script_probe(trace_screen_probe);
+    room.run("wait 40\nprobe\nclick 470 387\nwait 20\n");
+    plat::set_script_probe(nullptr);
+    const std::string t = room.trace();
+    EXPECT_NE(t.find("probe screen LOCA1V.HLP "), std::string::npos) << t;
+    EXPECT_EQ(g_agency_mode, 0);
+}

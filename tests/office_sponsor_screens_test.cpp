@@ -619,8 +619,9 @@ TEST(SupplierContractScreen, ThePromisePanelOpensAfreshOnOneRaceAtTheLeastPoints
                         click(SP::kPromiseCancel) + click(SP::kSupplierNotebook)),
               kHqNotebookScreen);
     EXPECT_NE(s.trace().find("suppliers click 21\n"), std::string::npos) << "the promise was confirmed";
-    EXPECT_EQ(g_supplier.promise.races, 1);
-    EXPECT_EQ(g_supplier.promise.points, 3);
+    EXPECT_NE(s.trace().find("suppliers on the panel 4 races 14 points\n"), std::string::npos) << s.trace();
+    // Cancelled: no promise stands.
+    EXPECT_EQ(g_supplier.promised, 0);
     const SP::Box& p = SP::kPromisePanel;
     const std::vector<uint8_t> first = shot_area(s.platform.dir / "promise_first.png", p.x, p.y, p.w, p.h);
     ASSERT_FALSE(first.empty());

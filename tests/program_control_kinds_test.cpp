@@ -23,6 +23,33 @@ std::string reach_script(const std::string& way) {
     if (way == "advertising areas")
         return "wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait 100\nclick 427 249\nwait 10\nclick 438 282\n"
                "wait 150\nclick 419 63\nwait 60\nclick 191 372\nwait 150\n";
+    // The sponsor rooms from the headquarters' cash box; the offer to the
+    // first contact, both of the car's largest areas offered and one round
+    // asked (the answer allows signing: accept is live).
+    const std::string contacts =
+        "wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait 100\nclick 427 249\nwait 10\nclick 438 282\nwait 150\n";
+    if (way == "sponsor contacts") return contacts;
+    if (way == "sponsor contracts") return contacts + "click 419 63\nwait 60\n";
+    if (way == "sponsor offer")
+        return contacts + "click 160 230\nwait 20\nclick 400 110\nwait 150\nclick 430 250\nwait 10\nclick 510 250\n"
+                          "wait 10\nclick 207 453\nwait 20\n";
+    // The supplier desk from the headquarters; the tyres, the second maker
+    // shown; selected; the promise's panel opened; the offer for it with
+    // the largest area and a round asked.
+    const std::string desk = "wait_picture 0x4ED5DB\nwait 50\nclick 48 350\nwait_picture 0x73913A\nwait 30\n"
+                             "click 254 167\nwait 20\nclick 220 87\nwait 20\n";
+    if (way == "supplier contract") return desk;
+    if (way == "supplier selected") return desk + "click 164 186\nwait 20\n";
+    if (way == "supplier promise") return desk + "click 164 186\nwait 20\nclick 164 343\nwait 20\n";
+    // The agency's drivers' market, its market view's first driver
+    // negotiated with, the salary's plaque opened.
+    if (way == "negotiation room")
+        return "wait_picture 0x4ED5DB\nwait 50\nclick 500 160\nwait_picture 0x413F30\nwait 60\nclick 584 422\n"
+               "wait_picture 0x15E73F7\nwait 60\nclick 230 66\nwait 20\nclick 387 400\nwait 120\nclick 290 258\n"
+               "wait 60\n";
+    if (way == "supplier offers")
+        return desk + "click 164 186\nwait 20\nclick 164 372\nwait_picture 0x144F24C\nwait 30\nclick 430 250\n"
+                      "wait 10\nclick 207 453\nwait 20\n";
     ADD_FAILURE() << "no way into " << way;
     return "";
 }
@@ -38,6 +65,63 @@ struct KindCase {
 // A row per control whose kind its screen names.
 const KindCase kKindCases[] = {
     {"advertising areas", "leave", 1, "push", 1, 22'050},
+    // The sponsor contacts.
+    {"sponsor contacts", "leave", 1, "push", 1, 22'050},
+    {"sponsor contacts", "back", 2, "push", 2, 22'222},
+    {"sponsor contacts", "recruiting tab", 3, "caption", 3, 22'050},
+    {"sponsor contacts", "maintenance tab", 4, "caption", 3, 22'050},
+    {"sponsor contacts", "first row's stake", 5, "stepped-slider", 0, 22'050},
+    {"sponsor contacts", "first row's logo", 8, "click-area", 7, 22'050},
+    {"sponsor contacts", "scroll up", 11, "press", 7, 22'050},
+    {"sponsor contacts", "scroll down", 12, "press", 7, 22'050},
+    {"sponsor contacts", "offer", 13, "push", 1, 22'050},
+    {"sponsor contacts", "sort by name", 14, "select", 3, 22'050},
+    {"sponsor contacts", "sort by days", 17, "select", 3, 22'050},
+    {"sponsor contacts", "first row's cancel", 20, "push", 2, 22'222},
+    {"sponsor contacts", "third row's cancel", 22, "push", 2, 22'222},
+    {"sponsor contacts", "scroll bar", 23, "vertical-scrollbar", 0, 22'050},
+    // The sponsor contracts.
+    {"sponsor contracts", "leave", 1, "push", 1, 22'050},
+    {"sponsor contracts", "back", 2, "push", 2, 22'222},
+    {"sponsor contracts", "recruiting tab", 3, "caption", 3, 22'050},
+    {"sponsor contracts", "maintenance tab", 4, "caption", 3, 22'050},
+    {"sponsor contracts", "sort by name", 5, "select", 3, 22'050},
+    {"sponsor contracts", "sort by days", 8, "select", 3, 22'050},
+    {"sponsor contracts", "first row's renegotiate", 9, "push", 1, 22'050},
+    {"sponsor contracts", "third row's renegotiate", 11, "push", 1, 22'050},
+    {"sponsor contracts", "scroll up", 12, "press", 7, 22'050},
+    {"sponsor contracts", "scroll down", 13, "press", 7, 22'050},
+    {"sponsor contracts", "advertising areas", 14, "push", 1, 22'050},
+    {"sponsor contracts", "scroll bar", 17, "vertical-scrollbar", 0, 22'050},
+    // The sponsor's offer.
+    {"sponsor offer", "leave", 1, "push", 2, 22'222},
+    {"sponsor offer", "accept", 2, "push", 1, 22'050},
+    {"sponsor offer", "negotiate", 3, "push", 1, 22'050},
+    {"sponsor offer", "period up", 6, "press", 7, 22'050},
+    {"sponsor offer", "period down", 7, "press", 7, 22'050},
+    // The supplier's offer.
+    {"supplier offers", "leave", 1, "push", 2, 22'222},
+    {"supplier offers", "accept", 2, "push", 1, 22'050},
+    {"supplier offers", "negotiate", 3, "push", 1, 22'050},
+    // The supplier desk.
+    {"supplier contract", "leave", 1, "push", 1, 22'050},
+    {"supplier contract", "back", 2, "push", 1, 22'050},
+    {"supplier contract", "notebook", 3, "push", 1, 22'050},
+    {"supplier contract", "test drive", 4, "push", 1, 22'050},
+    {"supplier contract", "select", 5, "select", 3, 22'050},
+    {"supplier contract", "previous supplier", 10, "press", 7, 22'050},
+    {"supplier contract", "next supplier", 11, "press", 7, 22'050},
+    {"supplier contract", "period up", 12, "press", 7, 22'050},
+    {"supplier contract", "period down", 13, "press", 7, 22'050},
+    {"supplier contract", "list's scroll bar", 27, "horizontal-scrollbar", 0, 22'050},
+    {"supplier selected", "promise", 6, "push", 1, 22'050},
+    {"supplier selected", "offer", 7, "push", 1, 22'050},
+    {"supplier promise", "cancel", 20, "push", 1, 22'050},
+    {"supplier promise", "confirm", 21, "push", 1, 22'050},
+    {"supplier promise", "races up", 22, "repeat", 7, 22'050},
+    {"supplier promise", "races down", 23, "repeat", 7, 22'050},
+    {"supplier promise", "points up", 24, "repeat", 7, 22'050},
+    {"supplier promise", "points down", 25, "repeat", 7, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
@@ -52,8 +136,10 @@ TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
         for (const KindCase* c : cases) {
             const std::string name = way + " " + c->control;
             const walk::Control* found = nullptr;
+            // Of two elements on one id (a date text's id is its style), the
+            // one of the row's kind.
             for (const walk::Control& k : p.controls)
-                if (k.table == 's' && k.id == c->zone) found = &k;
+                if (k.table == 's' && k.id == c->zone && (found == nullptr || k.kind == c->kind)) found = &k;
             ASSERT_NE(found, nullptr) << name << ": no element answers zone " << c->zone << " on " << p.name;
             EXPECT_EQ(found->kind, c->kind) << name;
             EXPECT_EQ(found->sample, c->sample) << name;
@@ -82,11 +168,29 @@ std::string point(int x, int y) { return std::to_string(x) + " " + std::to_strin
 TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
     namespace SL = sponsor_layout;
     const std::string leave = point((SL::kAreasLeave.x1 + SL::kAreasLeave.x2) / 2, (SL::kAreasLeave.y1 + SL::kAreasLeave.y2) / 2);
+    const std::string negotiate =
+        point((SL::kOfferNegotiate.x1 + SL::kOfferNegotiate.x2) / 2, (SL::kOfferNegotiate.y1 + SL::kOfferNegotiate.y2) / 2);
+    const std::string races_up =
+        point((SL::kPromiseRacesUp.x1 + SL::kPromiseRacesUp.x2) / 2, (SL::kPromiseRacesUp.y1 + SL::kPromiseRacesUp.y2) / 2);
     const BehaviourCase cases[] = {
         {"the advertising areas' leave pressed, slid off and released elsewhere", "advertising areas",
          "move " + leave + "\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 60\n", "SPONSOR4.HLP", " sample 1 ", nullptr},
         {"the advertising areas' leave pressed and released over it", "advertising areas",
          "move " + leave + "\ndown\nwait 5\nup\nwait 100\n", "SPONSOR2.HLP", " sample 1 ", nullptr},
+        // The office's sponsor and supplier rooms.
+        {"the sponsor offer's negotiate pressed, slid off and released elsewhere", "sponsor offer",
+         "move " + negotiate + "\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 20\n", "SPONSOR3.HLP", " sample 1 ",
+         "offer round"},
+        {"the sponsor offer's negotiate pressed and released over it: a round at the release", "sponsor offer",
+         "move " + negotiate + "\ndown\nwait 5\nup\nwait 20\n", "SPONSOR3.HLP", "offer round 2", nullptr},
+        {"the negotiation room's digit up held: it repeats", "negotiation room", "move 17 225\ndown\nwait 100\nup\nwait 20\n",
+         "LOCA1V.HLP", "field 8 now 30300000", nullptr},
+        {"the negotiation room's digit up clicked as a player clicks: one step", "negotiation room",
+         "move 17 225\ndown\nwait 20\nup\nwait 20\n", "LOCA1V.HLP", "field 8 now 10300000", "field 8 now 20300000"},
+        {"the promise's races up held: it repeats", "supplier promise", "move " + races_up + "\ndown\nwait 100\nup\nwait 10\n",
+         "VERTRAG.HLP", "on the panel 4 races", nullptr},
+        {"the promise's races up clicked as a player clicks: one step", "supplier promise",
+         "move " + races_up + "\ndown\nwait 20\nup\nwait 20\n", "VERTRAG.HLP", "on the panel 2 races", "on the panel 3 races"},
     };
     for (const BehaviourCase& c : cases) {
         const ProgramRun r = Program().run(reach_script(c.way) + "move 5 5\nwait 5\nhash\n" + c.act + "probe\nquit\n",

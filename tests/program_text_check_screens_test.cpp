@@ -5,7 +5,9 @@
 // places: the check finds nothing there.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "program_run_support.h"
 #include "program_walk_support.h"
 #include "test_support.h"
+#include "world/sponsor_record.h"
 
 namespace {
 
@@ -158,4 +161,46 @@ TEST(TextCheckScreens, ALongDesignNameKeepsToItsPlaceOnEveryScreen) {
         EXPECT_EQ(probes[i].name, screens[i]) << "probe " << i;
         EXPECT_TRUE(found[i].empty()) << probes[i].name << " with the name " << named[0] << ":" << lines_of(found[i]);
     }
+}
+
+// Sponsors and suppliers named with as many letters as their record holds,
+// all "W" (the widest): the sponsor contacts' rows, the courted sponsor's
+// offer (signed), the contracts' row and the advertising areas' holder, the
+// supplier desk's description and the supplier's offer each keep the name
+// in its place: not over the row's or the panel's edge, not over a caption
+// or another text (a name shortened to its place is what a narrow row
+// shows).
+TEST(TextCheckScreens, SponsorNamesAtTheirWidestKeepToTheirPlaces) {
+    namespace SP = sponsor_layout;
+    Program program;
+    program.env = text_check_env();
+    const std::filesystem::path data = program.root / "DATA97_E";
+    std::filesystem::remove(data);
+    std::filesystem::copy(std::filesystem::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+    std::string sponsors = read_text_file(data / "SPONSOR.DAT");
+    constexpr size_t kNameBytes = sizeof(SponsorRecord{}.name);
+    for (size_t at = 0; at + sizeof(SponsorRecord) <= sponsors.size(); at += sizeof(SponsorRecord))
+        sponsors.replace(at + offsetof(SponsorRecord, name), kNameBytes, std::string(kNameBytes - 1, 'W') + '\0');
+    std::filesystem::remove(data / "SPONSOR.DAT");
+    write_text_file(data / "SPONSOR.DAT", sponsors);
+    const std::string script =
+        std::string("wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait 100\nclick 427 249\nwait 10\nclick 438 282\n") +
+        "wait 150\nclick 160 230\nwait 20\nprobe\nclick 400 110\nwait 150\nclick 430 250\nwait 10\nclick 510 250\n" +
+        "wait 10\nclick 207 453\nwait 20\nprobe\nclick 572 453\nwait 100\n" +
+        "click 419 63\nwait 60\nprobe\nclick 191 372\nwait 150\nclick 440 250\nwait 20\nprobe\nclick 572 453\nwait 100\n" +
+        "click 480 410\nwait_picture 0x4ED5DB\nwait 50\nclick 48 350\nwait_picture 0x73913A\nwait 30\nclick 254 167\n" +
+        "wait 20\n" + click_centre_of(SP::kSupplierNext) + click_centre_of(SP::kSupplierSelect) + "probe\n" +
+        click_centre_of(SP::kSupplierOffer) + "wait 60\nprobe\nquit\n";
+    const ProgramRun r = program.run(script, kQuickStartTeam9, "sponsor-names");
+    ASSERT_EQ(r.code, 0) << r.out;
+    const std::vector<walk::Probe> probes = walk::read_probes(r.trace);
+    std::vector<std::string> names;
+    for (const walk::Probe& p : probes) names.push_back(p.name);
+    const std::vector<std::string> expected = {"SPONSOR1.HLP", "SPONSOR3.HLP", "SPONSOR2.HLP",
+                                               "SPONSOR4.HLP", "VERTRAG.HLP",  "SPONSOR5.HLP"};
+    ASSERT_EQ(names, expected) << r.trace;
+    const std::vector<std::vector<std::string>> findings = findings_of_probes(r.trace);
+    for (size_t i = 0; i < findings.size(); ++i)
+        for (const std::string& f : findings[i])
+            if (f.rfind("shortened ", 0) != 0) ADD_FAILURE() << expected[i] << ": " << f;
 }

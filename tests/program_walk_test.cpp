@@ -3,7 +3,7 @@
 // fails on what it finds that its list below does not hold, and on a listed
 // failure that no longer happens: the lists only shrink as the faults are
 // mended. A line is "<place> <screen> <check>": the screen by its help
-// file and element count (LOCA1.HLP/6 the agency, LOCA1.HLP/44 the
+// file and element count (LOCA1.HLP/6 the agency, LOCA1V.HLP/44 the
 // negotiation room), the checks:
 //   right-button  a right click where no zone and no help rectangle lies
 //                 stays on the screen (or no such place is left)
@@ -174,12 +174,10 @@ constexpr size_t kPairDepth = 99;
 // back found there, most of the office's from the headquarters, the ramp
 // (whose parts' data sheets it opens) from the site. The other places open
 // them and check them as they open (their texts, help, dates and right
-// button), but click none of their zones. The drivers' market
-// and its offer screen are walked at the weekend too: the negotiation room
-// they lead to there (LOCA1.HLP/44) is not the headquarters'
-// (LOCA1V.HLP/44); the engineers' market that the site and the weekend
-// open (VINGS.HLP/50) is not the headquarters' (ING.HLP/40) and is walked
-// at the weekend, where the hub opens it.
+// button), but click none of their zones. The drivers' market and its
+// offer screen are walked at the weekend too; the engineers' market that
+// the site and the weekend open (VINGS.HLP/50) is not the headquarters'
+// (ING.HLP/40) and is walked at the weekend, where the hub opens it.
 struct SharedScreen {
     const char* id;
     std::vector<std::string> places;   // whose walks walk it in the sanitizer build

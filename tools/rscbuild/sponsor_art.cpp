@@ -42,6 +42,9 @@ void button_look(Canvas& c, int x, int y, int w, int h, const std::string& text,
     } else if (look == 4) {   // pressed: the bevel turned in, the label sunk a pixel
         draw_panel(c, x, y, w, h, steel(6), steel(3), steel(12), grey(2));
         label(c, x + 1, y + 1, w, h, text, grey(27));
+    } else if (look == 5) {   // the active green one pressed
+        draw_panel(c, x, y, w, h, green(4), green(2), green(9), grey(2));
+        label(c, x + 2, y + 2, w, h, text, gold(12));
     } else if (look == 2) {
         draw_panel(c, x, y, w, h, green(6), green(3), green(10), grey(2));
         label(c, x + 1, y + 1, w, h, text, gold(15));
@@ -54,9 +57,9 @@ void button(Canvas& c, const L::Rect& r, const std::string& text, int look = 1) 
     button_look(c, r.x1, r.y1, width_of(r), height_of(r), text, look);
 }
 
-void arrow(Canvas& c, const L::Rect& r, int dir) {   // 0 up, 1 down, 2 left, 3 right
-    button_look(c, r.x1, r.y1, width_of(r), height_of(r), "", 1);
-    const int cx = (r.x1 + r.x2) / 2, cy = (r.y1 + r.y2) / 2;
+void arrow(Canvas& c, const L::Rect& r, int dir, bool pressed = false) {   // 0 up, 1 down, 2 left, 3 right
+    button_look(c, r.x1, r.y1, width_of(r), height_of(r), "", pressed ? 4 : 1);
+    const int cx = (r.x1 + r.x2) / 2 + (pressed ? 1 : 0), cy = (r.y1 + r.y2) / 2 + (pressed ? 1 : 0);
     for (int i = 0; i < 5; ++i) {
         if (dir == 0) fill_rect(c, cx - i, cy - 2 + i, 2 * i + 1, 1, grey(31));
         if (dir == 1) fill_rect(c, cx - i, cy + 2 - i, 2 * i + 1, 1, grey(31));
@@ -333,12 +336,6 @@ Canvas make_knob(int step) {
     return c;
 }
 
-Canvas make_accept(bool active) {
-    Canvas c = make_canvas(width_of(L::kOfferAccept), height_of(L::kOfferAccept));
-    button_look(c, 0, 0, c.width, c.height, "Accept", active ? 2 : 3);
-    return c;
-}
-
 Canvas make_kind_picture(int kind) {
     Canvas c = make_canvas(96, 20, 0);
     draw_panel(c, 0, 0, 96, 20, theme_b(28), theme_b(36), theme_b(12), grey(2));
@@ -373,14 +370,17 @@ void draw_room(Canvas& c, const char* title) {
     button(c, L::kRoomLeave2, "Back");
 }
 
-void tabs(Canvas& c, bool recruiting) {
-    for (int t = 0; t < 2; ++t) {
-        const L::Rect& r = t == 0 ? L::kTabRecruiting : L::kTabMaintenance;
-        const bool front = (t == 0) == recruiting;
-        draw_panel(c, r.x1, r.y1, width_of(r), height_of(r) + (front ? 6 : 0), front ? grey(27) : grey(18),
-                   grey(31), grey(10), grey(2));
-        label(c, r.x1, r.y1, width_of(r), height_of(r), t == 0 ? "Recruiting" : "Maintenance", grey(3), 14);
-    }
+// The tabs stand behind the board; the screen's caption buttons write their
+// names and bring the chosen one to the front (frame of rooms_tab_front).
+void tabs(Canvas& c) {
+    for (const L::Rect& r : {L::kTabRecruiting, L::kTabMaintenance})
+        draw_panel(c, r.x1, r.y1, width_of(r), height_of(r), grey(14), grey(24), grey(6), grey(2));
+}
+Canvas make_tab_front() {
+    Canvas c = make_canvas(width_of(L::kTabRecruiting), height_of(L::kTabRecruiting) + L::kTabFrontDrop);
+    // Dark enough for the caption's light letters.
+    draw_panel(c, 0, 0, c.width, c.height, steel(6), steel(11), steel(3), grey(2));
+    return c;
 }
 
 // A scroll bar's sunken track; the screen draws its thumb over it.
@@ -410,7 +410,7 @@ void sort_buttons(Canvas& c, int y, const char* const names[4]) {
 Canvas make_contacts_picture() {
     Canvas c = make_canvas(640, 480);
     draw_room(c, "Sponsors");
-    tabs(c, true);
+    tabs(c);
     // The courted sponsor's card and the campaigns' summary.
     draw_panel(c, 110, 96, 230, 64, grey(29), grey(31), grey(18), grey(8));
     // The card's heading over the courted sponsor's logo, clear of the days
@@ -444,7 +444,7 @@ Canvas make_contacts_picture() {
 Canvas make_contracts_picture() {
     Canvas c = make_canvas(640, 480);
     draw_room(c, "Sponsors");
-    tabs(c, false);
+    tabs(c);
     static const char* const names[4] = {"Name", "Mood", "Amount", "Days"};
     sort_buttons(c, L::kContractsSortY, names);
     for (int r = 0; r < 3; ++r) {
@@ -453,8 +453,8 @@ Canvas make_contracts_picture() {
         well(c, 132, y - 2, 54, 54, grey(26));
         well(c, 217, y + 7, 82, 10);
         well(c, 369, y + 14, 72, 10);
-        text_at(c, 455, y - 2, "Period", 9, grey(5), false);
-        text_at(c, 455, y + 16, "Months", 9, grey(5), false);
+        text_at(c, L::kContractsPeriodX, y - 2, "Period", 9, grey(5), false);
+        text_at(c, L::kContractsPeriodX, y + 16, "Months", 9, grey(5), false);
         button_look(c, L::kRenegotiateX, y + L::kRenegotiateDy, L::kRenegotiateW, L::kRenegotiateH, "Renew", 1);
     }
     arrow(c, L::kContractsUp, 0);
@@ -515,6 +515,78 @@ Canvas make_leave_pressed() {
     return c;
 }
 
+// A push button's frames: up, pressed, and the inert look where it has one.
+struct PushArt {
+    const char* name;
+    L::Rect r;
+    const char* text;
+    int up_look;   // 1 steel, 2 the active green
+    bool inert;
+};
+const PushArt kPushArt[] = {
+    {"offer_leave_push", L::kOfferLeave, "Leave", 1, false},
+    {"offer_negotiate_push", L::kOfferNegotiate, "Negotiate", 1, true},
+    {"offer_accept_button", L::kOfferAccept, "Accept", 2, true},
+    {"rooms_leave_push", L::kRoomLeave, "Leave", 1, false},
+    {"rooms_back_push", L::kRoomLeave2, "Back", 1, false},
+    {"contacts_offer_push", L::kContactsOffer, "Offer", 1, false},
+    {"contacts_cancel_push", {0, 0, L::kCancelW - 1, L::kCancelH - 1}, "Cancel", 1, false},
+    {"contracts_renew_push", {0, 0, L::kRenegotiateW - 1, L::kRenegotiateH - 1}, "Renew", 1, false},
+    {"contracts_areas_push", L::kContractsAreas, "Advertising areas", 1, false},
+    {"contacts_sort_1", {0, 0, L::kSortW - 1, L::kSortH - 1}, "Name", 1, false},
+    {"contacts_sort_2", {0, 0, L::kSortW - 1, L::kSortH - 1}, "Class", 1, false},
+    {"contacts_sort_3", {0, 0, L::kSortW - 1, L::kSortH - 1}, "Mood", 1, false},
+    {"contacts_sort_4", {0, 0, L::kSortW - 1, L::kSortH - 1}, "Days", 1, false},
+    {"contracts_sort_1", {0, 0, L::kSortW - 1, L::kSortH - 1}, "Name", 1, false},
+    {"contracts_sort_2", {0, 0, L::kSortW - 1, L::kSortH - 1}, "Mood", 1, false},
+    {"contracts_sort_3", {0, 0, L::kSortW - 1, L::kSortH - 1}, "Amount", 1, false},
+    {"contracts_sort_4", {0, 0, L::kSortW - 1, L::kSortH - 1}, "Days", 1, false},
+    {"supplier_notebook_push", L::kSupplierNotebook, "Notebook", 1, false},
+    {"supplier_test_drive_push", L::kSupplierTestDrive, "Test drive", 1, false},
+    {"supplier_select_push", L::kSupplierSelect, "Select", 1, true},
+    {"supplier_promise_push", L::kSupplierPromise, "Promise", 1, true},
+    {"supplier_offer_push", L::kSupplierOffer, "Offer", 1, true},
+    {"supplier_end_push", L::kSupplierEnd, "End contract", 1, true},
+    {"supplier_sign_push", L::kSupplierSign, "Sign", 1, true},
+    {"promise_cancel_push", L::kPromiseCancel, "Cancel", 1, false},
+    {"promise_confirm_push", L::kPromiseConfirm, "Promise", 1, false},
+};
+
+const PushArt* find_push_art(const std::string& n) {
+    for (const PushArt& a : kPushArt)
+        if (n == a.name) return &a;
+    return nullptr;
+}
+
+writers::Bytes make_push_art(const PushArt& a) {
+    std::vector<Canvas> frames;
+    for (int look : {a.up_look, a.up_look == 2 ? 5 : 4, 3}) {
+        if (look == 3 && !a.inert) break;
+        Canvas c = make_canvas(width_of(a.r), height_of(a.r));
+        button_look(c, 0, 0, c.width, c.height, a.text, look);
+        frames.push_back(c);
+    }
+    return raw_set(frames);
+}
+
+// The 17-pixel arrows (scrolling, stepping, the promise's figures): up, pressed.
+writers::Bytes make_arrow_art(int dir) {
+    std::vector<Canvas> frames;
+    for (bool pressed : {false, true}) {
+        Canvas c = make_canvas(L::kArrowSize, L::kArrowSize);
+        arrow(c, {0, 0, L::kArrowSize - 1, L::kArrowSize - 1}, dir, pressed);
+        frames.push_back(c);
+    }
+    return raw_set(frames);
+}
+int arrow_direction(const std::string& n) {
+    static const char* const names[4] = {"sponsor_arrow_up", "sponsor_arrow_down", "sponsor_arrow_left",
+                                         "sponsor_arrow_right"};
+    for (int k = 0; k < 4; ++k)
+        if (n == names[k]) return k;
+    return -1;
+}
+
 Canvas make_promise_panel() {
     const L::Box b = L::kPromisePanel;
     Canvas c = make_canvas(b.w, b.h);
@@ -540,9 +612,10 @@ bool is_sponsor_art(const std::string& n) {
     return n == "sponsor_offer_picture" || n == "supplier_offers_picture" || n == "advertising_areas_picture" ||
            n == "sponsor_contacts_picture" || n == "sponsor_contracts_picture" || n == "supplier_contract_picture" ||
            n.rfind("advert_area_", 0) == 0 || n == "sponsor_faces" || n == "offer_rounds" ||
-           n == "sponsor_counter_symbol" || n == "sponsor_stake_knob" || n == "offer_accept_button" || n == "areas_leave_button" ||
-           n == "supplier_kind_pictures" || n == "supplier_buttons" || n == "supplier_promise_panel" ||
-           n == "sponsor_scroll_thumb" || n == "supplier_scroll_thumb";
+           n == "sponsor_counter_symbol" || n == "sponsor_stake_knob" || n == "areas_leave_button" ||
+           n == "supplier_kind_pictures" || n == "supplier_promise_panel" || n == "rooms_tab_front" ||
+           n == "sponsor_scroll_thumb" || n == "supplier_scroll_thumb" || sponsor_art_local::find_push_art(n) != nullptr ||
+           sponsor_art_local::arrow_direction(n) >= 0;
 }
 
 writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget) {
@@ -570,8 +643,12 @@ writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget) {
     } else if (n == "sponsor_stake_knob") {
         for (int k = 1; k <= 9; ++k) frames.push_back(make_knob(k));
         b = raw_set(frames);
-    } else if (n == "offer_accept_button") {
-        b = raw_set({make_accept(true), make_accept(false)});
+    } else if (const PushArt* push = find_push_art(n)) {
+        b = make_push_art(*push);
+    } else if (arrow_direction(n) >= 0) {
+        b = make_arrow_art(arrow_direction(n));
+    } else if (n == "rooms_tab_front") {
+        b = raw_set({make_tab_front()});
     } else if (n == "areas_leave_button") {
         b = raw_set({make_switch_button(L::kAreasLeave, "Leave", true), make_leave_pressed()});
     } else if (n == "supplier_kind_pictures") {
@@ -583,19 +660,6 @@ writers::Bytes make_sponsor_art(const CatalogueEntry& e, size_t budget) {
         b = raw_set({make_scroll_thumb(L::kContactsScroll)});
     } else if (n == "supplier_scroll_thumb") {
         b = raw_set({make_scroll_thumb(L::kSupplierScroll)});
-    } else if (n == "supplier_buttons") {
-        // Select, promise, offer, end, sign: active, then inert.
-        const L::Rect* rects[5] = {&L::kSupplierSelect, &L::kSupplierPromise, &L::kSupplierOffer, &L::kSupplierEnd,
-                                   &L::kSupplierSign};
-        const char* texts[5] = {"Select", "Promise", "Offer", "End contract", "Sign"};
-        for (int k = 0; k < 5; ++k)
-            for (bool active : {true, false}) {
-                Canvas f = make_canvas(120, 20, 0);
-                const Canvas btn = make_switch_button(*rects[k], texts[k], active);
-                blit(f, btn, 0, 0, false);
-                frames.push_back(f);
-            }
-        b = coded_set(frames);
     } else {
         throw std::runtime_error("no sponsor art for " + n);
     }
