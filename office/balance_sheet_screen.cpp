@@ -61,7 +61,7 @@ enum BalanceZone : int32_t {
     kBalanceDateDayZone = 29,
     kBalanceDateMonthZone = 30,
 };
-// The click area of id i at 1 + i; the page after the last.
+// The control of id i at 1 + i (a push button or a click area); the page after the last.
 enum BalanceElement : int32_t { kBalanceDate = 1, kBalanceClickFirst = 2, kBalancePage = 30 };
 
 int32_t g_page = 0;       // the page id shown, 0 for none
@@ -174,7 +174,22 @@ void build_balance_sheet_screen(uint32_t /*picture*/, int32_t element_count) {
     g_game_link.status_panel_shown = 0;
     load_office_fonts();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
-    for (int32_t id = 1; id <= kBalancePageDownZone; ++id) make_click_area(screen_el(kBalanceClickFirst + id - 1), id);
+    for (int32_t id = kBalanceIncomeFirstZone; id <= kBalancePageDownZone; ++id)
+        make_click_area(screen_el(kBalanceClickFirst + id - 1), id);
+    // Close, back and bank: push buttons over the buttons the picture paints.
+    const struct {
+        int32_t zone;
+        uint32_t sprites;
+        BS::Rect at;
+    } buttons[3] = {{kBalanceCloseZone, rsc::balance_close_button, BS::kSheetClose},
+                    {kBalanceBackZone, rsc::balance_back_button, BS::kSheetBack},
+                    {kBalanceBankZone, rsc::balance_bank_button, BS::kSheetBank}};
+    for (const auto& b : buttons) {
+        ScreenElement& e = screen_el(kBalanceClickFirst + b.zone - 1);
+        load_sprite_set(e, b.sprites, 0);
+        place_element(e, b.at.x1, b.at.y1, 1, 1);
+        make_push_button(e, b.zone);
+    }
     ScreenElement& date = screen_el(kBalanceDate);
     place_element(date, BS::kSheetDate.x, BS::kSheetDate.y, 1, 1);
     make_date_advance_text(date, BS::kDateWidth, 8, 6, kBalanceDateDayZone, kBalanceDateMonthZone);

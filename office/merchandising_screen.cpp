@@ -64,7 +64,9 @@ constexpr int32_t kTextColour = 29;
 constexpr int32_t kTitleColour = 31;
 constexpr int32_t kMerchMarkColour = 61;     // gold: an order being prepared
 constexpr uint8_t kDemandGaugeColour = 89;   // green
-constexpr int32_t kMerchRepeatDelay = 12, kMerchRepeatPeriod = 3;
+// A held arrow waits as long as the game's other steppers before it
+// repeats: an ordinary click (up to a quarter second) steps once.
+constexpr int32_t kMerchRepeatDelay = 30, kMerchRepeatPeriod = 3;
 
 enum MerchZone : int32_t {
     kMerchOpenPanelZone = 1,
