@@ -31,6 +31,7 @@
 #include "office/balance_pages.h"
 #include "office/bank_layout.h"
 #include "office/money_rules.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
@@ -176,20 +177,10 @@ void build_balance_sheet_screen(uint32_t /*picture*/, int32_t element_count) {
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
     for (int32_t id = kBalanceIncomeFirstZone; id <= kBalancePageDownZone; ++id)
         make_click_area(screen_el(kBalanceClickFirst + id - 1), id);
-    // Close, back and bank: push buttons over the buttons the picture paints.
-    const struct {
-        int32_t zone;
-        uint32_t sprites;
-        BS::Rect at;
-    } buttons[3] = {{kBalanceCloseZone, rsc::balance_close_button, BS::kSheetClose},
-                    {kBalanceBackZone, rsc::balance_back_button, BS::kSheetBack},
-                    {kBalanceBankZone, rsc::balance_bank_button, BS::kSheetBank}};
-    for (const auto& b : buttons) {
-        ScreenElement& e = screen_el(kBalanceClickFirst + b.zone - 1);
-        load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.at.x1, b.at.y1, 1, 1);
-        make_push_button(e, b.zone);
-    }
+    // Close, back and bank: push buttons.
+    make_office_buttons({{kBalanceClickFirst, kBalanceCloseZone, rsc::balance_close_button, BS::kSheetClose.x1, BS::kSheetClose.y1},
+                         {kBalanceClickFirst + 1, kBalanceBackZone, rsc::balance_back_button, BS::kSheetBack.x1, BS::kSheetBack.y1},
+                         {kBalanceClickFirst + 2, kBalanceBankZone, rsc::balance_bank_button, BS::kSheetBank.x1, BS::kSheetBank.y1}});
     ScreenElement& date = screen_el(kBalanceDate);
     place_element(date, BS::kSheetDate.x, BS::kSheetDate.y, 1, 1);
     make_date_advance_text(date, BS::kDateWidth, 8, 6, kBalanceDateDayZone, kBalanceDateMonthZone);

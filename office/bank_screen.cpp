@@ -31,6 +31,7 @@
 #include "office/balance.h"
 #include "office/balance_sheet_screen.h"
 #include "office/credit_table.h"
+#include "office/office_buttons.h"
 #include "office/money_rules.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
@@ -99,17 +100,13 @@ enum BankElement : int32_t {
     kBankCount = 75,
 };
 // The hall's push buttons and the desk's.
-struct BankButton {
-    int32_t element, zone;
-    uint32_t sprites;
-    const BK::Rect* at;
-};
-const BankButton kHallButtons[2] = {{kBankHallLeave, kBankHallLeaveZone, rsc::bank_hall_leave_button, &BK::kHallLeave},
-                                    {kBankHallDesk, kBankDeskZone, rsc::bank_hall_desk_button, &BK::kHallDesk}};
-const BankButton kDeskButtons[3] = {
-    {kBankDeskLeave, kBankLeaveZone, rsc::bank_desk_leave_button, &BK::kDeskLeave},
-    {kBankBalance, kBankBalanceZone, rsc::bank_desk_balance_button, &BK::kDeskBalance},
-    {kBankNewCredit, kBankNewCreditZone, rsc::bank_new_credit_button, &BK::kNewCredit}};
+const OfficeButton kHallButtons[2] = {
+    {kBankHallLeave, kBankHallLeaveZone, rsc::bank_hall_leave_button, BK::kHallLeave.x1, BK::kHallLeave.y1},
+    {kBankHallDesk, kBankDeskZone, rsc::bank_hall_desk_button, BK::kHallDesk.x1, BK::kHallDesk.y1}};
+const OfficeButton kDeskButtons[3] = {
+    {kBankDeskLeave, kBankLeaveZone, rsc::bank_desk_leave_button, BK::kDeskLeave.x1, BK::kDeskLeave.y1},
+    {kBankBalance, kBankBalanceZone, rsc::bank_desk_balance_button, BK::kDeskBalance.x1, BK::kDeskBalance.y1},
+    {kBankNewCredit, kBankNewCreditZone, rsc::bank_new_credit_button, BK::kNewCredit.x1, BK::kNewCredit.y1}};
 
 int32_t g_bank_list_top = 0;
 int32_t g_counter_frame = 0;   // frames since the counter was clicked, 0 when not walking
@@ -222,20 +219,10 @@ void show_new_credit_terms() {
 
 void hide_bank_element(int32_t element) { make_click_area(screen_el(element), kInert); }
 
-template <size_t N>
-void make_bank_buttons(const BankButton (&buttons)[N]) {
-    for (const BankButton& b : buttons) {
-        ScreenElement& e = screen_el(b.element);
-        load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.at->x1, b.at->y1, 1, 1);
-        make_push_button(e, b.zone);
-    }
-}
-
 // Made once with the screen; a phase shows its own and hides the other's.
 template <size_t N>
-void show_bank_controls(const BankButton (&buttons)[N], bool shown) {
-    for (const BankButton& b : buttons) {
+void show_bank_controls(const OfficeButton (&buttons)[N], bool shown) {
+    for (const OfficeButton& b : buttons) {
         ScreenElement& e = screen_el(b.element);
         e.hidden = shown ? 0 : kHiddenNoMessages;
         if (shown) mark_element_dirty(e);
@@ -370,8 +357,8 @@ void build_bank_screen(uint32_t /*picture*/, int32_t element_count) {
     for (int32_t id : {kBankCounterZone, kBankAmountUpZone, kBankAmountDownZone, kBankPeriodUpZone, kBankPeriodDownZone,
                        kBankAmountUpLargeZone, kBankRowsUpZone, kBankRowsDownZone})
         make_click_area(screen_el(kBankClickFirst + id - 1), id);
-    make_bank_buttons(kHallButtons);
-    make_bank_buttons(kDeskButtons);
+    make_office_buttons(kHallButtons, 2);
+    make_office_buttons(kDeskButtons, 3);
     // The credit rows' bar: made once, so that a repaint keeps a drag going.
     ScreenElement& scroll = screen_el(kBankScroll);
     load_sprite_set(scroll, rsc::bank_scroll_thumb, 0);

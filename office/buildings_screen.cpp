@@ -25,6 +25,7 @@
 #include "engine/video.h"
 #include "office/board_drawing.h"
 #include "office/building_capacity.h"
+#include "office/office_buttons.h"
 #include "office/building_slots.h"
 #include "office/buildings_layout.h"
 #include "office/office_text.h"
@@ -384,20 +385,13 @@ void draw_buildings_screen(uint32_t /*picture*/, int32_t element_count) {
         make_click_area(screen_el(buildings_control(id)), id);
     // Balance sheet, staff, notebook and leave: push buttons over the
     // buttons the picture paints.
-    const struct {
-        int32_t zone;
-        uint32_t sprites;
-        BD::Rect at;
-    } buttons[4] = {{kBuildingsBalanceZone, rsc::buildings_balance_button, BD::kBalance},
-                    {kBuildingsStaffZone, rsc::buildings_staff_button, BD::kStaff},
-                    {kBuildingsNotebookZone, rsc::buildings_notebook_button, BD::kNotebook},
-                    {kBuildingsLeaveZone, rsc::buildings_leave_button, BD::kLeave}};
-    for (const auto& b : buttons) {
-        ScreenElement& e = screen_el(buildings_control(b.zone));
-        load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.at.x1, b.at.y1, 1, 1);
-        make_push_button(e, b.zone);
-    }
+    const auto push = [](int32_t zone, uint32_t sprites, const BD::Rect& at) {
+        return OfficeButton{buildings_control(zone), zone, sprites, at.x1, at.y1};
+    };
+    make_office_buttons({push(kBuildingsBalanceZone, rsc::buildings_balance_button, BD::kBalance),
+                         push(kBuildingsStaffZone, rsc::buildings_staff_button, BD::kStaff),
+                         push(kBuildingsNotebookZone, rsc::buildings_notebook_button, BD::kNotebook),
+                         push(kBuildingsLeaveZone, rsc::buildings_leave_button, BD::kLeave)});
     ScreenElement& date = screen_el(kBuildingsDate);
     place_element(date, BD::kDateX, BD::kDateY, 1, 1);
     make_date_advance_text(date, BD::kDateWidth, 8, 6, kBuildingsDateDayZone, kBuildingsDateMonthZone);

@@ -30,6 +30,7 @@
 #include "engine/video.h"
 #include "office/fax_inbox_layout.h"
 #include "office/fax_texts.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
@@ -297,30 +298,22 @@ void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
         make_click_area(screen_el(inbox_control(kInboxRowFirstZone + k)), kInboxRowFirstZone + k);
     // Leave, erase and appointment: push buttons; the appointment's steps and
     // the list's arrows: press buttons.
-    const struct {
-        int32_t element, zone;
-        uint32_t sprites;
-        FX::Rect at;
-        bool push;
-    } buttons[] = {
-        {inbox_control(kInboxExitZone), kInboxExitZone, rsc::fax_exit_button, FX::kExit, true},
-        {inbox_control(kInboxEraseZone), kInboxEraseZone, rsc::fax_erase_button, FX::kErase, true},
-        {inbox_control(kInboxAppointmentZone), kInboxAppointmentZone, rsc::fax_appointment_button,
-         FX::kAppointment, true},
-        {inbox_control(kInboxDayUpZone), kInboxDayUpZone, rsc::fax_plus_button, FX::kDayUp, false},
-        {inbox_control(kInboxDayDownZone), kInboxDayDownZone, rsc::fax_minus_button, FX::kDayDown, false},
-        {inbox_control(kInboxMonthUpZone), kInboxMonthUpZone, rsc::fax_plus_button, FX::kMonthUp, false},
-        {inbox_control(kInboxMonthDownZone), kInboxMonthDownZone, rsc::fax_minus_button, FX::kMonthDown, false},
-        {kInboxListNewer, kInboxListNewerZone, rsc::fax_list_newer, FX::kListNewer, false},
-        {kInboxListOlder, kInboxListOlderZone, rsc::fax_list_older, FX::kListOlder, false},
+    const auto button = [](int32_t element, int32_t zone, uint32_t sprites, const FX::Rect& at, OfficeButtonKind kind) {
+        return OfficeButton{element, zone, sprites, at.x1, at.y1, kind};
     };
-    for (const auto& b : buttons) {
-        ScreenElement& e = screen_el(b.element);
-        load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.at.x1, b.at.y1, 1, 1);
-        if (b.push) make_push_button(e, b.zone);
-        else make_press_button(e, b.zone);
-    }
+    constexpr OfficeButtonKind push = OfficeButtonKind::push, press = OfficeButtonKind::press;
+    make_office_buttons({
+        button(inbox_control(kInboxExitZone), kInboxExitZone, rsc::fax_exit_button, FX::kExit, push),
+        button(inbox_control(kInboxEraseZone), kInboxEraseZone, rsc::fax_erase_button, FX::kErase, push),
+        button(inbox_control(kInboxAppointmentZone), kInboxAppointmentZone, rsc::fax_appointment_button, FX::kAppointment,
+               push),
+        button(inbox_control(kInboxDayUpZone), kInboxDayUpZone, rsc::fax_plus_button, FX::kDayUp, press),
+        button(inbox_control(kInboxDayDownZone), kInboxDayDownZone, rsc::fax_minus_button, FX::kDayDown, press),
+        button(inbox_control(kInboxMonthUpZone), kInboxMonthUpZone, rsc::fax_plus_button, FX::kMonthUp, press),
+        button(inbox_control(kInboxMonthDownZone), kInboxMonthDownZone, rsc::fax_minus_button, FX::kMonthDown, press),
+        button(kInboxListNewer, kInboxListNewerZone, rsc::fax_list_newer, FX::kListNewer, press),
+        button(kInboxListOlder, kInboxListOlderZone, rsc::fax_list_older, FX::kListOlder, press),
+    });
     ScreenElement& date = screen_el(kInboxDate);
     place_element(date, FX::kDateX, FX::kDateY, 1, 1);
     make_date_advance_text(date, FX::kDateWidth, 8, 6, kInboxDateDayZone, kInboxDateMonthZone);

@@ -23,6 +23,7 @@
 #include "office/balance_sheet_screen.h"
 #include "office/board_drawing.h"
 #include "office/market_screens.h"
+#include "office/office_buttons.h"
 #include "office/morale_layout.h"
 #include "office/office_text.h"
 #include "office/person_lists.h"
@@ -183,19 +184,12 @@ void draw_team_morale_screen(uint32_t /*picture*/, int32_t element_count) {
     screen_el(kMoraleSymbols).hidden = screen_el(kMoraleFaces).hidden = kHiddenNotDrawn;
     // Leave, balance sheet, staff and the five leaders: push buttons over the
     // buttons the picture paints (the leaders' from one set, lent).
-    const struct {
-        int32_t zone;
-        uint32_t sprites;
-        MO::Rect at;
-    } buttons[3] = {{kMoraleLeaveZone, rsc::morale_leave_button, MO::kLeave},
-                    {kMoraleBalanceZone, rsc::morale_balance_button, MO::kBalance},
-                    {kMoraleStaffZone, rsc::morale_staff_button, MO::kStaff}};
-    for (const auto& b : buttons) {
-        ScreenElement& e = screen_el(kMoraleClickFirst + b.zone - 1);
-        load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.at.x1, b.at.y1, 1, 1);
-        make_push_button(e, b.zone);
-    }
+    const auto push = [](int32_t zone, uint32_t sprites, const MO::Rect& at) {
+        return OfficeButton{kMoraleClickFirst + zone - 1, zone, sprites, at.x1, at.y1};
+    };
+    make_office_buttons({push(kMoraleLeaveZone, rsc::morale_leave_button, MO::kLeave),
+                         push(kMoraleBalanceZone, rsc::morale_balance_button, MO::kBalance),
+                         push(kMoraleStaffZone, rsc::morale_staff_button, MO::kStaff)});
     const int32_t first_leader = int32_t{kMoraleClickFirst} + kMoraleLeaderFirstZone - 1;
     load_sprite_set(screen_el(first_leader), rsc::morale_leader_button, 0);
     for (int32_t k = 0; k < 5; ++k) {

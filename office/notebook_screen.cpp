@@ -29,6 +29,7 @@
 #include "office/fax_inbox_screen.h"
 #include "office/notebook_layout.h"
 #include "office/notebook_pages.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
@@ -53,9 +54,6 @@ constexpr int32_t kDateInk = 29;     // today, on its dark card
 constexpr int32_t kPageInk = 35;     // what is written on the page: dark blue
 constexpr int32_t kNotebookAppointment = 16;
 constexpr int32_t kEntryMark = 18;   // the notebook's mark while its page has the keyboard
-// A held arrow of the appointment waits as long as the game's other
-// steppers before it repeats: an ordinary click steps once.
-constexpr int32_t kNotebookRepeatDelay = 30, kNotebookRepeatPeriod = 3;
 
 enum NotebookZone : int32_t {
     kNotebookSaveLeaveZone = 1,
@@ -267,26 +265,20 @@ void build_notebook_screen(uint32_t /*picture*/, int32_t element_count) {
     load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
     for (int32_t id = 1; id <= kNotebookHotspots; ++id) make_click_area(screen_el(id), id);
-    const struct {
-        int32_t zone;
-        uint32_t sprites;
-        NB::Rect at;
-    } buttons[] = {{kNotebookSaveLeaveZone, rsc::notebook_save_leave_button, NB::kSaveLeave},
-                   {kNotebookLeaveZone, rsc::notebook_leave_button, NB::kLeave},
-                   {kNotebookTestDriveZone, rsc::notebook_test_drive_button, NB::kTestDrive},
-                   {kNotebookAppointmentZone, rsc::notebook_appointment_button, NB::kAppointment},
-                   {kNotebookEraseZone, rsc::notebook_erase_button, NB::kErase},
-                   {kNotebookDayUpZone, rsc::notebook_arrow_up, NB::kDayUp},
-                   {kNotebookDayDownZone, rsc::notebook_arrow_down, NB::kDayDown},
-                   {kNotebookMonthUpZone, rsc::notebook_arrow_up, NB::kMonthUp},
-                   {kNotebookMonthDownZone, rsc::notebook_arrow_down, NB::kMonthDown}};
-    for (const auto& b : buttons) {
-        ScreenElement& e = screen_el(b.zone);
-        load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.at.x1, b.at.y1, 1, 1);
-        if (b.zone >= kNotebookDayUpZone) make_repeat_button(e, b.zone, kNotebookRepeatDelay, kNotebookRepeatPeriod);
-        else make_push_button(e, b.zone);
-    }
+    // Push buttons below the pages, repeat buttons for the appointment.
+    const auto button = [](int32_t zone, uint32_t sprites, const NB::Rect& at, OfficeButtonKind kind) {
+        return OfficeButton{zone, zone, sprites, at.x1, at.y1, kind};
+    };
+    constexpr OfficeButtonKind push = OfficeButtonKind::push, repeat = OfficeButtonKind::repeat;
+    make_office_buttons({button(kNotebookSaveLeaveZone, rsc::notebook_save_leave_button, NB::kSaveLeave, push),
+                         button(kNotebookLeaveZone, rsc::notebook_leave_button, NB::kLeave, push),
+                         button(kNotebookTestDriveZone, rsc::notebook_test_drive_button, NB::kTestDrive, push),
+                         button(kNotebookAppointmentZone, rsc::notebook_appointment_button, NB::kAppointment, push),
+                         button(kNotebookEraseZone, rsc::notebook_erase_button, NB::kErase, push),
+                         button(kNotebookDayUpZone, rsc::notebook_arrow_up, NB::kDayUp, repeat),
+                         button(kNotebookDayDownZone, rsc::notebook_arrow_down, NB::kDayDown, repeat),
+                         button(kNotebookMonthUpZone, rsc::notebook_arrow_up, NB::kMonthUp, repeat),
+                         button(kNotebookMonthDownZone, rsc::notebook_arrow_down, NB::kMonthDown, repeat)});
     load_sprite_set(screen_el(kNotebookSlips), rsc::notebook_page_slips, 0);
     load_sprite_set(screen_el(kNotebookTabs), rsc::notebook_tab_fronts, 0);
     check_positions();

@@ -22,6 +22,7 @@
 #include "engine/video.h"
 #include "office/balance_sheet_screen.h"
 #include "office/board_drawing.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "office/screen_opening.h"
 #include "office/staff_layout.h"
@@ -46,9 +47,6 @@ constexpr int32_t kInBandInk = 86;      // green: the section is in its optimum
 constexpr int32_t kOutOfBandInk = 73;   // red: under- or overstaffed
 constexpr int32_t kSupplyColour = 38, kApplicantColour = 92, kCountColour = 57;
 constexpr int32_t kWageStep = 1'000, kPremiumStep = 100;
-// A held arrow waits as long as the game's other steppers before it
-// repeats: an ordinary click (up to a quarter second) steps once.
-constexpr int32_t kStaffRepeatDelay = 30, kStaffRepeatPeriod = 3;
 
 enum StaffZone : int32_t {
     kStaffLeaveZone = 1,
@@ -243,31 +241,20 @@ int32_t head_count_of_grade() {
 
 void draw_section_staff_screen(uint32_t /*picture*/, int32_t element_count) {
     open_office_screen(element_count);
-    for (int32_t b = 0; b < 8; ++b) {
-        ScreenElement& e = screen_el(kStaffStepFirst + b);
-        load_sprite_set(e, b % 2 == 0 ? rsc::staff_step_up : rsc::staff_step_down, 0);
-        place_element(e, ST::kStepButtons[b].x, ST::kStepButtons[b].y, 1, 1);
-        make_repeat_button(e, kStaffWageUpZone + b, kStaffRepeatDelay, kStaffRepeatPeriod);
-    }
+    for (int32_t b = 0; b < 8; ++b)
+        make_office_buttons({{kStaffStepFirst + b, kStaffWageUpZone + b, b % 2 == 0 ? rsc::staff_step_up : rsc::staff_step_down,
+                              ST::kStepButtons[b].x, ST::kStepButtons[b].y, OfficeButtonKind::repeat}});
     load_sprite_set(screen_el(kStaffSymbols), rsc::staff_grade_symbols, 0);
     make_click_area(screen_el(kStaffSymbols), kInert);
-    // Leave, balance sheet, morale, load again and confirm: push buttons over
-    // the buttons the picture paints.
-    const struct {
-        int32_t zone;
-        uint32_t sprites;
-        ST::Rect at;
-    } buttons[5] = {{kStaffLeaveZone, rsc::staff_leave_button, ST::kLeave},
-                    {kStaffBalanceZone, rsc::staff_balance_button, ST::kBalance},
-                    {kStaffMoraleZone, rsc::staff_morale_button, ST::kMorale},
-                    {kStaffReloadZone, rsc::staff_reload_button, ST::kReload},
-                    {kStaffConfirmZone, rsc::staff_confirm_button, ST::kConfirm}};
-    for (const auto& b : buttons) {
-        ScreenElement& e = screen_el(kStaffClickFirst + b.zone - 1);
-        load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.at.x1, b.at.y1, 1, 1);
-        make_push_button(e, b.zone);
-    }
+    // Leave, balance sheet, morale, load again and confirm: push buttons.
+    const auto push = [](int32_t zone, uint32_t sprites, const ST::Rect& at) {
+        return OfficeButton{kStaffClickFirst + zone - 1, zone, sprites, at.x1, at.y1};
+    };
+    make_office_buttons({push(kStaffLeaveZone, rsc::staff_leave_button, ST::kLeave),
+                         push(kStaffBalanceZone, rsc::staff_balance_button, ST::kBalance),
+                         push(kStaffMoraleZone, rsc::staff_morale_button, ST::kMorale),
+                         push(kStaffReloadZone, rsc::staff_reload_button, ST::kReload),
+                         push(kStaffConfirmZone, rsc::staff_confirm_button, ST::kConfirm)});
     // The grade rows: select buttons whose frame is the chosen row's mark;
     // the sections: caption buttons on the chosen tab's picture. One set
     // each, lent to the others.

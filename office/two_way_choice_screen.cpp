@@ -21,6 +21,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "office/bank_layout.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
@@ -84,18 +85,9 @@ void build_choice_screen(uint32_t picture, int32_t element_count) {
     set_choice_hotspot(kChoiceCancelZone, TW::kChoiceCancel);
     set_choice_hotspot(kChoiceBankZone, TW::kChoiceBank);
     set_choice_hotspot(kChoiceSponsorsZone, TW::kChoiceSponsors);
-    const struct {
-        int32_t element, zone;
-        uint32_t sprites;
-        TW::Rect at;
-    } buttons[2] = {{kChoiceConfirm, kChoiceConfirmZone, rsc::choice_confirm_button, TW::kChoiceConfirm},
-                    {kChoiceCancel, kChoiceCancelZone, rsc::choice_cancel_button, TW::kChoiceCancel}};
-    for (const auto& b : buttons) {
-        ScreenElement& e = screen_el(b.element);
-        load_sprite_set(e, b.sprites, 0);
-        place_element(e, b.at.x1, b.at.y1, 1, 1);
-        make_push_button(e, b.zone);
-    }
+    make_office_buttons(
+        {{kChoiceConfirm, kChoiceConfirmZone, rsc::choice_confirm_button, TW::kChoiceConfirm.x1, TW::kChoiceConfirm.y1},
+         {kChoiceCancel, kChoiceCancelZone, rsc::choice_cancel_button, TW::kChoiceCancel.x1, TW::kChoiceCancel.y1}});
     load_sprite_set(screen_el(kChoiceBankMark), rsc::choice_radio_marks, 0);
     load_sprite_set(screen_el(kChoiceSponsorsMark), rsc::choice_radio_marks, 0);
     show_marks();

@@ -435,12 +435,8 @@ Canvas make_choice_picture() {
 
 // The push buttons the screens place over the buttons the pictures paint:
 // frame 1 up (as painted), 2 pressed.
-struct PushButtonArt {
-    const char* name;
-    L::Rect at;
-    const char* caption;
-};
-constexpr PushButtonArt kPushButtons[] = {
+using PushButtonArt = ButtonArt<L::Rect>;
+const PushButtonArt kPushButtons[] = {
     {"bank_hall_leave_button", L::kHallLeave, "Leave"},
     {"bank_hall_desk_button", L::kHallDesk, "Credit desk"},
     {"bank_desk_leave_button", L::kDeskLeave, "Leave"},
@@ -452,12 +448,6 @@ constexpr PushButtonArt kPushButtons[] = {
     {"choice_confirm_button", L::kChoiceConfirm, "OK"},
     {"choice_cancel_button", L::kChoiceCancel, "Cancel"},
 };
-
-const PushButtonArt* push_button_art(const std::string& n) {
-    for (const PushButtonArt& b : kPushButtons)
-        if (n == b.name) return &b;
-    return nullptr;
-}
 
 Canvas make_push_button(const PushButtonArt& b, int look) {
     Canvas c = make_canvas(width_of(b.at), height_of(b.at));
@@ -483,7 +473,7 @@ bool is_bank_art(const std::string& n) {
            n == "two_way_choice_picture" || n == "bank_clerk" || n == "bank_customer" || n == "bank_clock" ||
            n == "bank_class_pictures" || n == "bank_take_button" || n == "choice_radio_marks" ||
            n == "bank_queue_board" || n == "bank_polisher" || n == "bank_dropped_things" ||
-           n == "bank_scroll_thumb" || bank_art_local::push_button_art(n) != nullptr;
+           n == "bank_scroll_thumb" || find_named_art(bank_art_local::kPushButtons, n) != nullptr;
 }
 
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget) {
@@ -519,7 +509,7 @@ writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget) {
     } else if (n == "bank_take_button") {
         for (int look = 1; look <= 3; ++look) frames.push_back(make_take_button(look));
         b = raw_set(frames);
-    } else if (const PushButtonArt* button = push_button_art(n)) {
+    } else if (const PushButtonArt* button = find_named_art(kPushButtons, n)) {
         b = raw_set({make_push_button(*button, 1), make_push_button(*button, 2)});
     } else if (n == "bank_scroll_thumb") {
         b = raw_set({make_scroll_thumb()});

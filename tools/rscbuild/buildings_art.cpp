@@ -215,11 +215,7 @@ Canvas make_building(int type, bool finished) {
 }
 
 // The push buttons over the buttons the picture paints: 1 up, 2 pressed.
-struct PushButtonArt {
-    const char* name;
-    L::Rect at;
-    const char* caption;
-};
+using PushButtonArt = ButtonArt<L::Rect>;
 const PushButtonArt kPushButtons[] = {
     {"buildings_balance_button", L::kBalance, "Balance sheet"},
     {"buildings_staff_button", L::kStaff, "Staff"},
@@ -227,19 +223,13 @@ const PushButtonArt kPushButtons[] = {
     {"buildings_leave_button", L::kLeave, "Leave"},
 };
 
-const PushButtonArt* push_button_art(const std::string& n) {
-    for (const PushButtonArt& b : kPushButtons)
-        if (n == b.name) return &b;
-    return nullptr;
-}
-
 } // namespace buildings_art_local
 
 
 bool is_buildings_art(const std::string& n) {
     return n == "buildings_picture" || n == "buildings_site_map" || n == "building_pictures" ||
            n == "buildings_build_button" || n == "buildings_plan_button" ||
-           buildings_art_local::push_button_art(n) != nullptr;
+           find_named_art(buildings_art_local::kPushButtons, n) != nullptr;
 }
 
 writers::Bytes make_buildings_art(const CatalogueEntry& e, size_t budget) {
@@ -255,7 +245,7 @@ writers::Bytes make_buildings_art(const CatalogueEntry& e, size_t budget) {
         for (int t = 1; t <= 5; ++t)
             for (int f = 0; f < 2; ++f) frames.push_back(make_building(t, f == 0));
         b = coded_set(frames);
-    } else if (const PushButtonArt* button = push_button_art(n)) {
+    } else if (const PushButtonArt* button = find_named_art(kPushButtons, n)) {
         for (int look = 1; look <= 2; ++look) {
             Canvas c = make_canvas(width_of(button->at), height_of(button->at));
             button_look(c, 0, 0, c.width, c.height, button->caption, look);

@@ -50,13 +50,8 @@ void arrow(Canvas& c, const L::Rect& r, bool up, int look = 1) {
 
 // The inbox's buttons as the screen's elements: frame 1 up, 2 pressed (a
 // blank answer stays blank).
-struct ButtonArt {
-    const char* name;
-    L::Rect at;
-    const char* caption;   // nullptr: an arrow
-    bool up;
-};
-const ButtonArt kButtons[] = {
+using InboxButtonArt = ButtonArt<L::Rect>;
+const InboxButtonArt kButtons[] = {
     {"fax_exit_button", L::kExit, "Back", false},
     {"fax_erase_button", L::kErase, "erase", false},
     {"fax_appointment_button", L::kAppointment, "appointment", false},
@@ -73,13 +68,7 @@ const ButtonArt kButtons[] = {
     {"fax_list_older", L::kListOlder, nullptr, false},
 };
 
-const ButtonArt* button_art(const std::string& n) {
-    for (const ButtonArt& b : kButtons)
-        if (n == b.name) return &b;
-    return nullptr;
-}
-
-Canvas make_button(const ButtonArt& b, int look) {
+Canvas make_button(const InboxButtonArt& b, int look) {
     const int w = width_of(b.at), h = height_of(b.at);
     Canvas c = make_canvas(w, h);
     if (b.caption == nullptr) arrow(c, {0, 0, w - 1, h - 1}, b.up, look);
@@ -127,7 +116,7 @@ Canvas make_inbox_picture() {
 } // namespace fax_inbox_art_local
 
 bool is_fax_inbox_art(const std::string& n) {
-    return n == "fax_inbox_picture" || n == "fax_text_arrows" || fax_inbox_art_local::button_art(n) != nullptr;
+    return n == "fax_inbox_picture" || n == "fax_text_arrows" || find_named_art(fax_inbox_art_local::kButtons, n) != nullptr;
 }
 
 writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
@@ -137,7 +126,7 @@ writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
     std::vector<Canvas> frames;
     if (n == "fax_inbox_picture") {
         b = encode_picture_entry(make_inbox_picture());
-    } else if (const ButtonArt* button = button_art(n)) {
+    } else if (const InboxButtonArt* button = find_named_art(kButtons, n)) {
         b = raw_set({make_button(*button, 1), make_button(*button, 2)});
     } else if (n == "fax_text_arrows") {
         // 1 up (the text above), 2 down (the text below).

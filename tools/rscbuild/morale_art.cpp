@@ -104,11 +104,7 @@ Canvas make_face(int band) {
 }
 
 // The push buttons over the buttons the picture paints: 1 up, 2 pressed.
-struct PushButtonArt {
-    const char* name;
-    L::Rect at;
-    const char* caption;
-};
+using PushButtonArt = ButtonArt<L::Rect>;
 const PushButtonArt kPushButtons[] = {
     {"morale_leave_button", L::kLeave, "Leave"},
     {"morale_balance_button", L::kBalance, "Balance sheet"},
@@ -116,27 +112,10 @@ const PushButtonArt kPushButtons[] = {
     {"morale_leader_button", L::leader_button(0), "Leader"},
 };
 
-const PushButtonArt* push_button_art(const std::string& n) {
-    for (const PushButtonArt& b : kPushButtons)
-        if (n == b.name) return &b;
-    return nullptr;
-}
-
-Canvas make_push_button(const PushButtonArt& b, bool pressed) {
-    Canvas c = make_canvas(width_of(b.at), height_of(b.at));
-    if (pressed) {
-        draw_panel(c, 0, 0, c.width, c.height, steel(4), steel(2), steel(8), grey(1));
-        caption(c, 1, 1, c.width, c.height, b.caption, gold(15));
-    } else {
-        button(c, {0, 0, c.width - 1, c.height - 1}, b.caption);
-    }
-    return c;
-}
-
 } // namespace morale_art_local
 
 bool is_morale_art(const std::string& n) {
-    return n == "team_morale_picture" || n == "morale_faces" || morale_art_local::push_button_art(n) != nullptr;
+    return n == "team_morale_picture" || n == "morale_faces" || find_named_art(morale_art_local::kPushButtons, n) != nullptr;
 }
 
 writers::Bytes make_morale_art(const CatalogueEntry& e, size_t budget) {
@@ -144,8 +123,9 @@ writers::Bytes make_morale_art(const CatalogueEntry& e, size_t budget) {
     writers::Bytes b;
     if (e.name == "team_morale_picture") {
         b = encode_picture_entry(make_morale_picture());
-    } else if (const PushButtonArt* button = push_button_art(e.name)) {
-        b = raw_set({make_push_button(*button, false), make_push_button(*button, true)});
+    } else if (const PushButtonArt* button = find_named_art(kPushButtons, e.name)) {
+        const int w = width_of(button->at), h = height_of(button->at);
+        b = raw_set({make_steel_button(w, h, button->caption, false), make_steel_button(w, h, button->caption, true)});
     } else if (e.name == "morale_faces") {
         std::vector<Canvas> frames;
         for (int band = 1; band <= 3; ++band) frames.push_back(make_face(band));

@@ -54,13 +54,8 @@ void arrow(Canvas& c, const L::Rect& r, bool up, bool pressed = false) {
 }
 
 // The notebook's buttons as the screen's elements: frame 1 up, 2 pressed.
-struct ButtonArt {
-    const char* name;
-    L::Rect at;
-    const char* caption;   // nullptr: an arrow
-    bool up;
-};
-const ButtonArt kButtons[] = {
+using NotebookButtonArt = ButtonArt<L::Rect>;
+const NotebookButtonArt kButtons[] = {
     {"notebook_save_leave_button", L::kSaveLeave, "Save and leave", false},
     {"notebook_leave_button", L::kLeave, "Leave", false},
     {"notebook_test_drive_button", L::kTestDrive, "Test drive", false},
@@ -70,11 +65,6 @@ const ButtonArt kButtons[] = {
     {"notebook_arrow_down", L::kDayDown, nullptr, false},
 };
 
-const ButtonArt* button_art(const std::string& n) {
-    for (const ButtonArt& b : kButtons)
-        if (n == b.name) return &b;
-    return nullptr;
-}
 
 // A tab at the written page's inner edge: its colour and its name, the
 // round end towards the spine; in front it is lighter and opens into the
@@ -149,7 +139,7 @@ Canvas make_notebook_picture() {
     return c;
 }
 
-Canvas make_button(const ButtonArt& b, bool pressed) {
+Canvas make_button(const NotebookButtonArt& b, bool pressed) {
     const L::Rect r = {0, 0, width_of(b.at) - 1, height_of(b.at) - 1};
     Canvas c = make_canvas(r.x2 + 1, r.y2 + 1);
     if (b.caption == nullptr) {
@@ -167,7 +157,7 @@ Canvas make_button(const ButtonArt& b, bool pressed) {
 
 bool is_notebook_art(const std::string& n) {
     return n == "notebook_picture" || n == "notebook_page_slips" || n == "notebook_tab_fronts" ||
-           notebook_art_local::button_art(n) != nullptr;
+           find_named_art(notebook_art_local::kButtons, n) != nullptr;
 }
 
 writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget) {
@@ -177,7 +167,7 @@ writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget) {
     std::vector<Canvas> frames;
     if (n == "notebook_picture") {
         b = encode_picture_entry(make_notebook_picture());
-    } else if (const ButtonArt* button = button_art(n)) {
+    } else if (const NotebookButtonArt* button = find_named_art(kButtons, n)) {
         b = raw_set({make_button(*button, false), make_button(*button, true)});
     } else if (n == "notebook_page_slips") {
         // 1..17 pages, 18..34 pressed, 35..37 groups, 38..40 pressed (tab 2's colour).

@@ -197,33 +197,13 @@ Canvas make_selected_tab(int section) {
 }
 
 // The push buttons over the buttons the picture paints: 1 up, 2 pressed.
-struct PushButtonArt {
-    const char* name;
-    L::Rect at;
-    const char* caption;
-};
-constexpr PushButtonArt kPushButtons[] = {
+using PushButtonArt = ButtonArt<L::Rect>;
+const PushButtonArt kPushButtons[] = {
     {"staff_leave_button", L::kLeave, "Leave"},       {"staff_balance_button", L::kBalance, "Balance sheet"},
     {"staff_morale_button", L::kMorale, "Team morale"}, {"staff_reload_button", L::kReload, "Reset"},
     {"staff_confirm_button", L::kConfirm, "Confirm"},
 };
 
-const PushButtonArt* push_button_art(const std::string& n) {
-    for (const PushButtonArt& b : kPushButtons)
-        if (n == b.name) return &b;
-    return nullptr;
-}
-
-Canvas make_push_button(const PushButtonArt& b, bool pressed) {
-    Canvas c = make_canvas(width_of(b.at), height_of(b.at));
-    if (pressed) {
-        draw_panel(c, 0, 0, c.width, c.height, steel(4), steel(2), steel(8), grey(1));
-        caption(c, 1, 1, c.width, c.height, b.caption, gold(15));
-    } else {
-        button(c, {0, 0, c.width - 1, c.height - 1}, b.caption);
-    }
-    return c;
-}
 
 // The chosen grade row's mark: a frame two pixels wide round the row.
 Canvas make_row_mark() {
@@ -236,10 +216,22 @@ Canvas make_row_mark() {
 
 } // namespace staff_art_local
 
+Canvas make_steel_button(int w, int h, const std::string& text, bool pressed) {
+    using namespace staff_art_local;
+    Canvas c = make_canvas(w, h);
+    if (pressed) {
+        draw_panel(c, 0, 0, w, h, steel(4), steel(2), steel(8), grey(1));
+        caption(c, 1, 1, w, h, text, gold(15));
+    } else {
+        button(c, {0, 0, w - 1, h - 1}, text);
+    }
+    return c;
+}
+
 bool is_staff_art(const std::string& n) {
     return n == "section_staff_picture" || n == "staff_step_up" || n == "staff_step_down" ||
            n == "staff_selected_tabs" || n == "staff_grade_symbols" || n == "staff_row_mark" ||
-           staff_art_local::push_button_art(n) != nullptr;
+           find_named_art(staff_art_local::kPushButtons, n) != nullptr;
 }
 
 writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget) {
@@ -252,8 +244,9 @@ writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget) {
     } else if (n == "staff_step_up" || n == "staff_step_down") {
         for (int f = 0; f < 2; ++f) frames.push_back(make_step_button(n == "staff_step_up", f == 1));
         b = raw_set(frames);
-    } else if (const PushButtonArt* button = push_button_art(n)) {
-        b = raw_set({make_push_button(*button, false), make_push_button(*button, true)});
+    } else if (const PushButtonArt* button = find_named_art(kPushButtons, n)) {
+        const int w = width_of(button->at), h = height_of(button->at);
+        b = raw_set({make_steel_button(w, h, button->caption, false), make_steel_button(w, h, button->caption, true)});
     } else if (n == "staff_row_mark") {
         b = coded_set({make_row_mark()});
     } else if (n == "staff_selected_tabs") {
