@@ -79,7 +79,9 @@ void show_status_panel_unless_in_session() {
 void build_bank() {
     show_status_panel_unless_in_session();
     g_bank_spec->build(g_bank_picture, g_bank_spec->element_count);
-    // The hall shows the headquarters' warnings; their zones are live wherever it stands.
+    // The hall shows the headquarters' warnings; their zones are live wherever
+    // it stands. Icons a room before left loaded are freed first.
+    hide_status_panel();
     load_status_icons(kHqStatusIconSets);
     show_status_panel();
     load_palette(g_current_palette, kMainResourceFile, g_bank_spec->palette ? g_bank_spec->palette : rsc::bank_palette);
