@@ -31,6 +31,7 @@
 #include "office/balance_pages.h"
 #include "office/bank_layout.h"
 #include "office/money_rules.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
@@ -61,7 +62,7 @@ enum BalanceZone : int32_t {
     kBalanceDateDayZone = 29,
     kBalanceDateMonthZone = 30,
 };
-// The click area of id i at 1 + i; the page after the last.
+// The control of id i at 1 + i (a push button or a click area); the page after the last.
 enum BalanceElement : int32_t { kBalanceDate = 1, kBalanceClickFirst = 2, kBalancePage = 30 };
 
 int32_t g_page = 0;       // the page id shown, 0 for none
@@ -174,7 +175,12 @@ void build_balance_sheet_screen(uint32_t /*picture*/, int32_t element_count) {
     g_game_link.status_panel_shown = 0;
     load_office_fonts();
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), kInert);
-    for (int32_t id = 1; id <= kBalancePageDownZone; ++id) make_click_area(screen_el(kBalanceClickFirst + id - 1), id);
+    for (int32_t id = kBalanceIncomeFirstZone; id <= kBalancePageDownZone; ++id)
+        make_click_area(screen_el(kBalanceClickFirst + id - 1), id);
+    // Close, back and bank: push buttons.
+    make_office_buttons({{kBalanceClickFirst, kBalanceCloseZone, rsc::balance_close_button, BS::kSheetClose.x1, BS::kSheetClose.y1},
+                         {kBalanceClickFirst + 1, kBalanceBackZone, rsc::balance_back_button, BS::kSheetBack.x1, BS::kSheetBack.y1},
+                         {kBalanceClickFirst + 2, kBalanceBankZone, rsc::balance_bank_button, BS::kSheetBank.x1, BS::kSheetBank.y1}});
     ScreenElement& date = screen_el(kBalanceDate);
     place_element(date, BS::kSheetDate.x, BS::kSheetDate.y, 1, 1);
     make_date_advance_text(date, BS::kDateWidth, 8, 6, kBalanceDateDayZone, kBalanceDateMonthZone);

@@ -51,6 +51,9 @@ constexpr Rect kAmountUpLarge = {130, 315, 158, 331};
 constexpr Rect kRowsUp = {124, 148, 136, 159};
 constexpr Rect kRowsDown = {124, 232, 136, 243};
 constexpr Rect kScrollTrack = {124, 162, 136, 229};
+// The credit rows' scroll bar in its track: its thumb is as wide.
+constexpr Point kScrollBar = {127, 162};
+constexpr int32_t kScrollBarWidth = 7;
 constexpr Point kDeskDate = {437, 23};
 // The desk's boxes: the account, the credits held and their totals, the new
 // credit with its amount and period fields.

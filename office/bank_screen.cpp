@@ -31,6 +31,7 @@
 #include "office/balance.h"
 #include "office/balance_sheet_screen.h"
 #include "office/credit_table.h"
+#include "office/office_buttons.h"
 #include "office/money_rules.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
@@ -77,6 +78,8 @@ enum BankZone : int32_t {
     kBankDeskZone = 19,
     kBankHotspots = 19,
 };
+// Each zone's control at 9 + id: a click area, or the push button or
+// scroll bar its zone belongs to.
 enum BankElement : int32_t {
     kBankTake = 1,
     kBankClass = 2,
@@ -87,9 +90,23 @@ enum BankElement : int32_t {
     kBankQueueBoard = 7,
     kBankPolisher = 8,
     kBankDropped = 9,
-    kBankClickFirst = 10,   // click area of id i at 9 + i
+    kBankClickFirst = 10,   // the control of id i at 9 + i
+    kBankDeskLeave = kBankClickFirst + kBankLeaveZone - 1,
+    kBankBalance = kBankClickFirst + kBankBalanceZone - 1,
+    kBankNewCredit = kBankClickFirst + kBankNewCreditZone - 1,
+    kBankScroll = kBankClickFirst + kBankScrollZone - 1,
+    kBankHallLeave = kBankClickFirst + kBankHallLeaveZone - 1,
+    kBankHallDesk = kBankClickFirst + kBankDeskZone - 1,
     kBankCount = 75,
 };
+// The hall's push buttons and the desk's.
+const OfficeButton kHallButtons[2] = {
+    {kBankHallLeave, kBankHallLeaveZone, rsc::bank_hall_leave_button, BK::kHallLeave.x1, BK::kHallLeave.y1},
+    {kBankHallDesk, kBankDeskZone, rsc::bank_hall_desk_button, BK::kHallDesk.x1, BK::kHallDesk.y1}};
+const OfficeButton kDeskButtons[3] = {
+    {kBankDeskLeave, kBankLeaveZone, rsc::bank_desk_leave_button, BK::kDeskLeave.x1, BK::kDeskLeave.y1},
+    {kBankBalance, kBankBalanceZone, rsc::bank_desk_balance_button, BK::kDeskBalance.x1, BK::kDeskBalance.y1},
+    {kBankNewCredit, kBankNewCreditZone, rsc::bank_new_credit_button, BK::kNewCredit.x1, BK::kNewCredit.y1}};
 
 int32_t g_bank_list_top = 0;
 int32_t g_counter_frame = 0;   // frames since the counter was clicked, 0 when not walking
@@ -117,7 +134,7 @@ void lay_out_bank_hotspots() {
     set_bank_hotspot(kBankAmountUpLargeZone, BK::kAmountUpLarge, desk);
     set_bank_hotspot(kBankRowsUpZone, BK::kRowsUp, desk);
     set_bank_hotspot(kBankRowsDownZone, BK::kRowsDown, desk);
-    set_bank_hotspot(kBankScrollZone, BK::kScrollTrack, desk);
+    // The scroll bar's zone is its thumb's: the bar puts it there as it draws.
     set_date_zones_active(screen_el(kBankDate), desk);
     // The take button only while the bank grants the composed credit.
     const int32_t grantable = desk && g_requested_amount != 0 && g_new_credit_class < kWorstCreditClass ? 1 : 0;
@@ -145,7 +162,7 @@ void draw_bank_totals() {
     money(BK::kTakings.x, BK::kTakings.y, g_year_income);
 }
 
-// The three credit rows from the list's top, the scroll knob and the totals.
+// The three credit rows from the list's top, the scroll bar and the totals.
 void draw_credit_rows() {
     for (int32_t h = 0; h < 5; ++h) bank_text(BK::kListHeadX[h], BK::kListHeadY, BK::kListHeads[h]);
     for (int32_t k = 0; k < 3; ++k) {
@@ -159,12 +176,8 @@ void draw_credit_rows() {
         for (int32_t f = 0; f < 5; ++f) money(BK::kRowFieldX[f], y, fields[f]);
         bank_text(BK::kMonthsLabel.x, y, "Months");
     }
-    // The scroll knob: where the top row stands in the list.
-    const int32_t track = BK::kScrollTrack.y2 - BK::kScrollTrack.y1 + 1 - 8;
-    const int32_t last_top = std::max(0, g_credit_count - 3);
-    const int32_t knob_y = BK::kScrollTrack.y1 + (last_top > 0 ? track * g_bank_list_top / last_top : 0);
-    fill_area(g_work_buffer, {BK::kScrollTrack.x1 + 2, knob_y, BK::kScrollTrack.x2 - BK::kScrollTrack.x1 - 3, 8},
-              kValueColour);
+    // The thumb's offset is the list's top: a pixel a hidden row.
+    set_scrollbar_position(screen_el(kBankScroll), g_credit_count, g_bank_list_top);
     bank_text(BK::kRemainingLabel.x, BK::kRemainingLabel.y, "Remaining credit");
     money(BK::kRemaining.x, BK::kRemaining.y, g_remaining_credit);
     bank_text(BK::kChargesLabel.x, BK::kChargesLabel.y, "Monthly charges");
@@ -206,6 +219,16 @@ void show_new_credit_terms() {
 
 void hide_bank_element(int32_t element) { make_click_area(screen_el(element), kInert); }
 
+// Made once with the screen; a phase shows its own and hides the other's.
+template <size_t N>
+void show_bank_controls(const OfficeButton (&buttons)[N], bool shown) {
+    for (const OfficeButton& b : buttons) {
+        ScreenElement& e = screen_el(b.element);
+        e.hidden = shown ? 0 : kHiddenNoMessages;
+        if (shown) mark_element_dirty(e);
+    }
+}
+
 void show_hall_elements() {
     // The clerk changes frames while he serves: each is drawn on the hall
     // as it is, not stamped into it (a raised stamp would stay when he
@@ -233,6 +256,9 @@ void show_hall_elements() {
     hide_bank_element(kBankTake);
     hide_bank_element(kBankClass);
     hide_bank_element(kBankDate);
+    show_bank_controls(kHallButtons, true);
+    show_bank_controls(kDeskButtons, false);
+    screen_el(kBankScroll).hidden = kHiddenNoMessages;
 }
 
 void show_desk_elements() {
@@ -247,6 +273,11 @@ void show_desk_elements() {
     make_date_advance_text(date, BK::kDateWidth, 8, 6, kBankDateDayZone, kBankDateMonthZone);
     set_element_date(date, g_date);
     show_new_credit_terms();
+    show_bank_controls(kHallButtons, false);
+    show_bank_controls(kDeskButtons, true);
+    ScreenElement& scroll = screen_el(kBankScroll);
+    scroll.hidden = 0;
+    mark_element_dirty(scroll);
 }
 
 // Repaints the bank: the hall, or the desk with all its figures.
@@ -323,9 +354,17 @@ void build_bank_screen(uint32_t /*picture*/, int32_t element_count) {
     // Each visit finds something else dropped somewhere else.
     g_dropped_x = random_range(BK::kDroppedLeftMost, BK::kDroppedRightMost);
     g_dropped_kind = random_range(1, BK::kDroppedKinds);
-    for (int32_t id = 1; id <= kBankHotspots; ++id)
-        if (id != kBankTakeZone && id != kBankDateDayZone && id != kBankDateMonthZone)
-            make_click_area(screen_el(kBankClickFirst + id - 1), id);
+    for (int32_t id : {kBankCounterZone, kBankAmountUpZone, kBankAmountDownZone, kBankPeriodUpZone, kBankPeriodDownZone,
+                       kBankAmountUpLargeZone, kBankRowsUpZone, kBankRowsDownZone})
+        make_click_area(screen_el(kBankClickFirst + id - 1), id);
+    make_office_buttons(kHallButtons, 2);
+    make_office_buttons(kDeskButtons, 3);
+    // The credit rows' bar: made once, so that a repaint keeps a drag going.
+    ScreenElement& scroll = screen_el(kBankScroll);
+    load_sprite_set(scroll, rsc::bank_scroll_thumb, 0);
+    place_element(scroll, BK::kScrollBar.x, BK::kScrollBar.y, 1, 1);
+    scroll.hidden = kHiddenNoMessages;
+    make_vertical_scrollbar(scroll, kBankScrollZone, 3);
     reset_mouse_state();
     draw_bank();
     show_normal_cursor();
@@ -389,11 +428,7 @@ void on_bank_click(ScreenElement* /*element*/, int32_t id) {
     case kBankRowsDownZone:
         if (g_bank_list_top + 3 < g_credit_count) scroll_to(g_bank_list_top + 1);
         break;
-    case kBankScrollZone: {
-        const int32_t span = BK::kScrollTrack.y2 - BK::kScrollTrack.y1;
-        scroll_to((g_mouse_y - BK::kScrollTrack.y1) * std::max(0, g_credit_count - 3 + 1) / (span + 1));
-        break;
-    }
+    case kBankScrollZone: scroll_to(param_of(screen_el(kBankScroll), 4)); break;
     case kBankDateDayZone:
     case kBankDateMonthZone:
         g_credit_count = list_credits();
@@ -402,6 +437,8 @@ void on_bank_click(ScreenElement* /*element*/, int32_t id) {
         break;
     default: return;
     }
+    if (id == kBankRowsUpZone || id == kBankRowsDownZone || id == kBankScrollZone)
+        plat::trace("bank", "rows from %d", g_bank_list_top);
     if (g_bank_dialog_open) draw_bank();
 }
 

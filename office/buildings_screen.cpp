@@ -25,6 +25,7 @@
 #include "engine/video.h"
 #include "office/board_drawing.h"
 #include "office/building_capacity.h"
+#include "office/office_buttons.h"
 #include "office/building_slots.h"
 #include "office/buildings_layout.h"
 #include "office/office_text.h"
@@ -74,8 +75,10 @@ enum BuildingsElement : int32_t {
     kBuildingsBuild = 4,
     kBuildingsPlan = 5,
     kBuildingsSymbols = 6,
-    kBuildingsClickFirst = 10,   // click area of id i at 9 + i
+    kBuildingsClickFirst = 10,   // the control of id i at 9 + i (a push button or a click area)
 };
+
+int32_t buildings_control(int32_t zone) { return kBuildingsClickFirst + zone - 1; }
 
 int32_t g_type = 1;                 // the selected type 1..5
 int32_t g_planned = 0;              // 1 while the plan of the selected type shows
@@ -152,6 +155,21 @@ void draw_site_markers() {
     }
 }
 
+// A live button (frame 1) is a push button; a greyed one (3) or the plan
+// while it shows (2) a picture, over a click area that takes its zone.
+void show_building_button(int32_t element, int32_t zone, const BD::Rect& at, int32_t frame) {
+    ScreenElement& e = screen_el(element);
+    e.hidden = 0;
+    place_element(e, at.x1, at.y1, frame, 1);
+    if (frame == 1) {
+        make_push_button(e, zone);
+        make_click_area(screen_el(buildings_control(zone)), kInert);
+    } else {
+        make_static_image(e);
+        make_click_area(screen_el(buildings_control(zone)), zone);
+    }
+}
+
 void draw_building_panel() {
     char s[48];
     const TeamRecord* t = current_team_record();
@@ -216,18 +234,19 @@ void draw_building_panel() {
     const int32_t building = find_building_under_construction(g_type);
     const int32_t days = building != 0 && t != nullptr ? t->buildings[building].days_left : type.days;
     format_building_weeks(s, sizeof s, days);
-    line(building != 0 || g_planned ? kPlanInk : kBuildingsInk, y + 3 * BD::kInfoStep + 4,
-         building != 0 ? "Ready in :" : "Construction time :", s);
+    // Of the type, or of its building going up: the caption is the same.
+    const char* const time_caption = "Construction time :";
+    line(building != 0 || g_planned ? kPlanInk : kBuildingsInk, y + 3 * BD::kInfoStep + 4, time_caption, s);
+    plat::trace("buildings", "card: type %d, %s %s%s", g_type, time_caption, s, building != 0 ? " (going up)" : "");
     draw_office_text(kBuildingsInk, BD::kFiguresX, y + 4 * BD::kInfoStep + 8, "Account balance");
     draw_office_money_right(t && t->money < 0 ? kWarnInk : kBuildingsInk, BD::kFiguresRight, y + 5 * BD::kInfoStep + 8,
                             t ? t->money : 0);
-    // Build and plan, greyed when they cannot be used.
+    // Build and plan: push buttons, greyed pictures when they cannot be used
+    // (a click there still says why), the plan shown down while it shows.
     const bool can_build = check_building_order(g_type) == BuildingRefusal::none && g_pending_building_slot == 0;
-    place_element(screen_el(kBuildingsBuild), BD::kBuild.x1, BD::kBuild.y1, can_build ? 1 : 3, 0);
-    draw_element(g_work_buffer, screen_el(kBuildingsBuild));
     const bool can_plan = t != nullptr && int64_t{t->money} - type.price >= 0;
-    place_element(screen_el(kBuildingsPlan), BD::kPlan.x1, BD::kPlan.y1, g_planned ? 2 : can_plan ? 1 : 3, 0);
-    draw_element(g_work_buffer, screen_el(kBuildingsPlan));
+    show_building_button(kBuildingsBuild, kBuildingsBuildZone, BD::kBuild, can_build ? 1 : 3);
+    show_building_button(kBuildingsPlan, kBuildingsPlanZone, BD::kPlan, g_planned ? 2 : can_plan ? 1 : 3);
 }
 
 void draw_premises() {
@@ -238,7 +257,7 @@ void draw_premises() {
     set_element_date(screen_el(kBuildingsDate), g_date);
     mark_element_dirty(screen_el(kBuildingsDate));
     if (g_pending_building_slot != 0) mark_element_dirty(screen_el(kBuildingsPlacing));
-    redraw_all_dirty_elements(kBuildingsClickFirst);
+    redraw_all_dirty_elements(buildings_control(kBuildingsHotspots));
     present_screen();
     redraw_mouse_cursor();
     g_panel_signature = slots_signature();
@@ -358,12 +377,21 @@ void draw_buildings_screen(uint32_t /*picture*/, int32_t element_count) {
     load_sprite_set(screen_el(kBuildingsBuild), rsc::buildings_build_button, 0);
     load_sprite_set(screen_el(kBuildingsPlan), rsc::buildings_plan_button, 0);
     load_sprite_set(screen_el(kBuildingsSymbols), rsc::staff_grade_symbols, 0);
-    for (int32_t i = kBuildingsBuildings; i <= kBuildingsSymbols; ++i) {
+    for (int32_t i : {kBuildingsBuildings, kBuildingsSymbols}) {
         make_click_area(screen_el(i), kInert);
         screen_el(i).hidden = kHiddenNotDrawn;
     }
-    for (int32_t id = kBuildingsBalanceZone; id <= kBuildingsHotspots; ++id)
-        make_click_area(screen_el(kBuildingsClickFirst + id - 1), id);
+    for (int32_t id = kBuildingsTypeFirstZone; id < kBuildingsTypeFirstZone + 5; ++id)
+        make_click_area(screen_el(buildings_control(id)), id);
+    // Balance sheet, staff, notebook and leave: push buttons over the
+    // buttons the picture paints.
+    const auto push = [](int32_t zone, uint32_t sprites, const BD::Rect& at) {
+        return OfficeButton{buildings_control(zone), zone, sprites, at.x1, at.y1};
+    };
+    make_office_buttons({push(kBuildingsBalanceZone, rsc::buildings_balance_button, BD::kBalance),
+                         push(kBuildingsStaffZone, rsc::buildings_staff_button, BD::kStaff),
+                         push(kBuildingsNotebookZone, rsc::buildings_notebook_button, BD::kNotebook),
+                         push(kBuildingsLeaveZone, rsc::buildings_leave_button, BD::kLeave)});
     ScreenElement& date = screen_el(kBuildingsDate);
     place_element(date, BD::kDateX, BD::kDateY, 1, 1);
     make_date_advance_text(date, BD::kDateWidth, 8, 6, kBuildingsDateDayZone, kBuildingsDateMonthZone);

@@ -1,6 +1,7 @@
 #include "office/fax_inbox_screen.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
+#include "engine/help.h"
 #include "engine/hotspots.h"
 #include "engine/message_box.h"
 #include "engine/mouse.h"
@@ -28,6 +30,7 @@
 #include "engine/video.h"
 #include "office/fax_inbox_layout.h"
 #include "office/fax_texts.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
@@ -77,12 +80,12 @@ enum InboxZone : int32_t {
 enum InboxElement : int32_t {
     kInboxDate = 1,
     kInboxLetter = 2,
-    kInboxAnswerFirst = 3,
-    kInboxKeep = 6,
+    kInboxAnswerFirst = 3,   // the answers' push buttons of ids 6..8
+    kInboxKeep = 6,          // the keep toggle of id 24
     kInboxLogo = 7,
-    kInboxListNewer = 8,
+    kInboxListNewer = 8,     // the list's press buttons of ids 13, 14
     kInboxListOlder = 9,
-    kInboxClickFirst = 10,   // 10..33, the zones' click areas
+    kInboxClickFirst = 10,   // 10..33: the control of id i at 9 + i (a push or press button, a click area)
     // The text's arrows: sprites only, which the letter draws while its text
     // runs past the sheet.
     kInboxTextUpMark = 34,
@@ -104,7 +107,19 @@ constexpr int32_t kAnswers[8][3] = {
     {kSuppliers, kBlank, kBlank},  {kDrivers, kBlank, kBlank},
 };
 
+int32_t inbox_control(int32_t zone) { return kInboxClickFirst + zone - 1; }
+
+// The answers' pictures, by answer 1..6.
+constexpr uint32_t kAnswerSprites[7] = {0,
+                                        rsc::fax_answer_suppliers,
+                                        rsc::fax_answer_sponsors,
+                                        rsc::fax_answer_balance,
+                                        rsc::fax_answer_bank,
+                                        rsc::fax_answer_drivers,
+                                        rsc::fax_answer_blank};
+
 int32_t g_selected = 0;
+int32_t g_answers_shown[3] = {};   // the answer each button's picture shows, 0 none loaded
 int32_t g_empty = 1;
 int32_t g_text_top = 0;
 int32_t g_fax_list_top = 0;
@@ -147,8 +162,6 @@ void lay_out_fax_inbox_hotspots() {
     set_fax_inbox_hotspot(kInboxMonthDownZone, FX::kMonthDown, 1);
     set_fax_inbox_hotspot(kInboxListNewerZone, FX::kListNewer, n > FX::kListRows ? 1 : 0);
     set_fax_inbox_hotspot(kInboxListOlderZone, FX::kListOlder, n > FX::kListRows ? 1 : 0);
-    set_fax_inbox_hotspot(kInboxTextUpZone, FX::kTextUp, 1);
-    set_fax_inbox_hotspot(kInboxTextDownZone, FX::kTextDown, 1);
     for (int32_t k = 0; k < FX::kListRows; ++k)
         set_fax_inbox_hotspot(kInboxRowFirstZone + k, FX::list_row(k), g_fax_list_top + k < n ? 1 : 0);
     // The keep toggle only over a letter.
@@ -198,33 +211,52 @@ void draw_appointment() {
     draw_office_text(kListInk, FX::kAppointmentMonthX, FX::kAppointmentMonthY, s);
 }
 
-void show_buttons() {
+// The answer buttons: each a push button with its answer's picture, loaded
+// when the answer changes; a blank one's zone is off.
+void refresh_fax_answer_buttons() {
     for (int32_t b = 0; b < 3; ++b) {
         ScreenElement& e = screen_el(kInboxAnswerFirst + b);
-        const int32_t frame = answers()[b];
-        // A picture of its answer; the click area under it reacts only to an answer.
-        make_static_image(e);
-        place_element(e, FX::kAnswers[b].x1, FX::kAnswers[b].y1, frame, 1);
+        const int32_t answer = answers()[b];
+        if (g_answers_shown[b] != answer) {
+            free_element_frames(e, 2);
+            load_sprite_set(e, kAnswerSprites[answer], 0);
+            g_answers_shown[b] = answer;
+        }
+        place_element(e, FX::kAnswers[b].x1, FX::kAnswers[b].y1, 1, 1);
+        make_push_button(e, kInboxAnswerFirstZone + b);
     }
+}
+
+void show_buttons() {
+    refresh_fax_answer_buttons();
+    // The keep toggle shows the letter's flag: down while kept.
     ScreenElement& keep = screen_el(kInboxKeep);
-    make_static_image(keep);
-    place_element(keep, FX::kKeep.x1, FX::kKeep.y1, !g_empty && g_faxes[g_selected].keep ? 2 : 1, 1);
+    keep.frame = !g_empty && g_faxes[g_selected].keep ? 2 : 1;
+    mark_element_dirty(keep);
     // The list's arrows only while more letters wait than its rows show
     // (their zones follow, lay_out_fax_inbox_hotspots).
     const bool more = count_faxes() > FX::kListRows;
-    const struct {
-        int32_t element, frame;
-        FX::Rect at;
-    } arrows[2] = {{kInboxListNewer, 1, FX::kListNewer}, {kInboxListOlder, 2, FX::kListOlder}};
-    for (const auto& a : arrows) {
-        ScreenElement& e = screen_el(a.element);
-        if (!more) {
-            make_click_area(e, kInert);
-            continue;
-        }
-        make_static_image(e);
-        place_element(e, a.at.x1, a.at.y1, a.frame, 1);
+    for (const int32_t arrow : {kInboxListNewer, kInboxListOlder}) {
+        ScreenElement& e = screen_el(arrow);
+        e.hidden = more ? 0 : kHiddenNoMessages;
+        if (more) mark_element_dirty(e);
     }
+}
+
+// What the screen does not show has no help and takes no click: the
+// list's arrows while every letter has its row, the text's while the
+// letter fits its sheet that way (the letter knows once it is drawn).
+void follow_shown_arrows() {
+    const bool more = count_faxes() > FX::kListRows;
+    set_fax_inbox_hotspot(kInboxTextUpZone, FX::kTextUp, g_more_above);
+    set_fax_inbox_hotspot(kInboxTextDownZone, FX::kTextDown, g_more_below);
+    const struct {
+        bool shown;
+        FX::Rect at;
+    } arrows[4] = {{more, FX::kListNewer}, {more, FX::kListOlder}, {g_more_above != 0, FX::kTextUp},
+                   {g_more_below != 0, FX::kTextDown}};
+    for (const auto& a : arrows)
+        if (!a.shown) drop_help_hotspot(a.at.x1, a.at.y1, a.at.x2, a.at.y2);
 }
 
 void draw_inbox() {
@@ -237,8 +269,10 @@ void draw_inbox() {
     ScreenElement& date = screen_el(kInboxDate);
     set_element_date(date, g_date);
     show_letter();
-    for (int32_t i = 1; i < kInboxClickFirst; ++i) mark_element_dirty(screen_el(i));
+    for (int32_t i = 1; i < kInboxTextUpMark; ++i)
+        if (i != kInboxListNewer && i != kInboxListOlder) mark_element_dirty(screen_el(i));
     redraw_all_dirty_elements(kFaxInboxElements);
+    follow_shown_arrows();
     present_screen();
     redraw_mouse_cursor();
 }
@@ -250,13 +284,36 @@ void clamp_appointment() {
 
 void build_fax_inbox_screen(uint32_t /*picture*/, int32_t element_count) {
     open_office_screen(element_count);
-    for (int32_t b = 0; b < 3; ++b) load_sprite_set(screen_el(kInboxAnswerFirst + b), rsc::fax_answer_buttons, 0);
-    load_sprite_set(screen_el(kInboxKeep), rsc::fax_keep_button, 0);
-    for (const int32_t arrow : {kInboxListNewer, kInboxListOlder}) load_sprite_set(screen_el(arrow), rsc::fax_list_arrows, 0);
+    std::fill(std::begin(g_answers_shown), std::end(g_answers_shown), 0);
+    ScreenElement& keep = screen_el(kInboxKeep);
+    load_sprite_set(keep, rsc::fax_keep_button, 0);
+    place_element(keep, FX::kKeep.x1, FX::kKeep.y1, 1, 1);
+    make_toggle_button(keep, kInboxKeepZone);
     for (const int32_t mark : {kInboxTextUpMark, kInboxTextDownMark}) load_sprite_set(screen_el(mark), rsc::fax_text_arrows, 0);
     load_sample(kEraseSlot, kMainResourceFile, rsc::fax_erase_sound);
-    for (int32_t id = 1; id <= kFaxInboxHotspots; ++id)
-        if (id != kInboxDateDayZone && id != kInboxDateMonthZone) make_click_area(screen_el(kInboxClickFirst + id - 1), id);
+    // The text's arrows and the list's rows: click areas.
+    for (int32_t id : {kInboxTextUpZone, kInboxTextDownZone})
+        make_click_area(screen_el(kInboxClickFirst + id - 1), id);
+    for (int32_t k = 0; k < FX::kListRows; ++k)
+        make_click_area(screen_el(inbox_control(kInboxRowFirstZone + k)), kInboxRowFirstZone + k);
+    // Leave, erase and appointment: push buttons; the appointment's steps and
+    // the list's arrows: press buttons.
+    const auto button = [](int32_t element, int32_t zone, uint32_t sprites, const FX::Rect& at, OfficeButtonKind kind) {
+        return OfficeButton{element, zone, sprites, at.x1, at.y1, kind};
+    };
+    constexpr OfficeButtonKind push = OfficeButtonKind::push, press = OfficeButtonKind::press;
+    make_office_buttons({
+        button(inbox_control(kInboxExitZone), kInboxExitZone, rsc::fax_exit_button, FX::kExit, push),
+        button(inbox_control(kInboxEraseZone), kInboxEraseZone, rsc::fax_erase_button, FX::kErase, push),
+        button(inbox_control(kInboxAppointmentZone), kInboxAppointmentZone, rsc::fax_appointment_button, FX::kAppointment,
+               push),
+        button(inbox_control(kInboxDayUpZone), kInboxDayUpZone, rsc::fax_plus_button, FX::kDayUp, press),
+        button(inbox_control(kInboxDayDownZone), kInboxDayDownZone, rsc::fax_minus_button, FX::kDayDown, press),
+        button(inbox_control(kInboxMonthUpZone), kInboxMonthUpZone, rsc::fax_plus_button, FX::kMonthUp, press),
+        button(inbox_control(kInboxMonthDownZone), kInboxMonthDownZone, rsc::fax_minus_button, FX::kMonthDown, press),
+        button(kInboxListNewer, kInboxListNewerZone, rsc::fax_list_newer, FX::kListNewer, press),
+        button(kInboxListOlder, kInboxListOlderZone, rsc::fax_list_older, FX::kListOlder, press),
+    });
     ScreenElement& date = screen_el(kInboxDate);
     place_element(date, FX::kDateX, FX::kDateY, 1, 1);
     make_date_advance_text(date, FX::kDateWidth, 8, 6, kInboxDateDayZone, kInboxDateMonthZone);
@@ -409,8 +466,9 @@ void on_fax_inbox_click(ScreenElement* /*element*/, int32_t id) {
         if (g_more_below) ++g_text_top;
         break;
     case kInboxKeepZone:
-        // Only over a letter: an empty mailbox has no slot to mark.
-        if (!g_empty) g_faxes[g_selected].keep = g_faxes[g_selected].keep ? 0 : 1;
+        // The toggle's frame is the flag: down (2) kept. Only over a letter:
+        // an empty mailbox has no slot to mark.
+        if (!g_empty) g_faxes[g_selected].keep = screen_el(kInboxKeep).frame == 2 ? 1 : 0;
         break;
     default:
         if (id >= kInboxAnswerFirstZone && id < kInboxAnswerFirstZone + 3) {
@@ -450,6 +508,7 @@ void install_fax_inbox_screen() {
 
 void reset_fax_inbox_screen_words() {
     g_empty = 1;
+    reset_to_zero(g_answers_shown);
     reset_to_zero(g_fax_list_top);
     reset_to_zero(g_more_above);
     reset_to_zero(g_more_below);

@@ -33,6 +33,7 @@
 #include "office/merchandising.h"
 #include "office/board_drawing.h"
 #include "office/merchandising_layout.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "office/screen_opening.h"
 #include "platform/platform.h"
@@ -64,7 +65,7 @@ constexpr int32_t kTextColour = 29;
 constexpr int32_t kTitleColour = 31;
 constexpr int32_t kMerchMarkColour = 61;     // gold: an order being prepared
 constexpr uint8_t kDemandGaugeColour = 89;   // green
-constexpr int32_t kMerchRepeatDelay = 12, kMerchRepeatPeriod = 3;
+
 
 enum MerchZone : int32_t {
     kMerchOpenPanelZone = 1,
@@ -233,7 +234,7 @@ void show_merch_button(int32_t i, MerchButtonLook look) {
     }
     switch (b.kind) {
     case MerchButtonKind::push: make_push_button(e, b.id); break;
-    case MerchButtonKind::repeat: make_repeat_button(e, b.id, kMerchRepeatDelay, kMerchRepeatPeriod); break;
+    case MerchButtonKind::repeat: make_repeat_button(e, b.id, kOfficeRepeatDelay, kOfficeRepeatPeriod); break;
     case MerchButtonKind::select: make_select_button(e, b.id, 0); break;
     }
     // A chosen sort button shows its pressed frame over the picture's raised one.

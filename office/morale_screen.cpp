@@ -23,6 +23,7 @@
 #include "office/balance_sheet_screen.h"
 #include "office/board_drawing.h"
 #include "office/market_screens.h"
+#include "office/office_buttons.h"
 #include "office/morale_layout.h"
 #include "office/office_text.h"
 #include "office/person_lists.h"
@@ -61,7 +62,7 @@ enum MoraleElement : int32_t {
     kMoralePhotoFirst = 2,   // 2..6
     kMoraleSymbols = 7,
     kMoraleFaces = 8,
-    kMoraleClickFirst = 10,   // click area of id i at 9 + i
+    kMoraleClickFirst = 10,   // the push button of id i at 9 + i
 };
 
 void set_morale_hotspot(int32_t id, const MO::Rect& r) { set_hotspot_rect(id, "morale", r.x1, r.y1, r.x2, r.y2, 1); }
@@ -181,8 +182,22 @@ void draw_team_morale_screen(uint32_t /*picture*/, int32_t element_count) {
     load_sprite_set(screen_el(kMoraleSymbols), rsc::staff_grade_symbols, 0);
     load_sprite_set(screen_el(kMoraleFaces), rsc::morale_faces, 0);
     screen_el(kMoraleSymbols).hidden = screen_el(kMoraleFaces).hidden = kHiddenNotDrawn;
-    for (int32_t id = 1; id <= kMoraleLeaderFirstZone + 4; ++id)
-        if (id != kMoraleLeaderFirstZone - 1) make_click_area(screen_el(kMoraleClickFirst + id - 1), id);
+    // Leave, balance sheet, staff and the five leaders: push buttons over the
+    // buttons the picture paints (the leaders' from one set, lent).
+    const auto push = [](int32_t zone, uint32_t sprites, const MO::Rect& at) {
+        return OfficeButton{kMoraleClickFirst + zone - 1, zone, sprites, at.x1, at.y1};
+    };
+    make_office_buttons({push(kMoraleLeaveZone, rsc::morale_leave_button, MO::kLeave),
+                         push(kMoraleBalanceZone, rsc::morale_balance_button, MO::kBalance),
+                         push(kMoraleStaffZone, rsc::morale_staff_button, MO::kStaff)});
+    const int32_t first_leader = int32_t{kMoraleClickFirst} + kMoraleLeaderFirstZone - 1;
+    load_sprite_set(screen_el(first_leader), rsc::morale_leader_button, 0);
+    for (int32_t k = 0; k < 5; ++k) {
+        ScreenElement& e = screen_el(first_leader + k);
+        if (k > 0) share_sprite_set(e, screen_el(first_leader));
+        place_element(e, MO::leader_button(k).x1, MO::leader_button(k).y1, 1, 1);
+        make_push_button(e, kMoraleLeaderFirstZone + k);
+    }
     ScreenElement& date = screen_el(kMoraleDate);
     place_element(date, MO::kDateX, MO::kDateY, 1, 1);
     make_date_advance_text(date, MO::kDateWidth, 8, 6, kMoraleDateDayZone, kMoraleDateMonthZone);

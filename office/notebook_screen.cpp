@@ -29,6 +29,7 @@
 #include "office/fax_inbox_screen.h"
 #include "office/notebook_layout.h"
 #include "office/notebook_pages.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/calendar.h"
@@ -75,6 +76,7 @@ enum NotebookZone : int32_t {
     kNotebookTab4LastZone = 62,
     kNotebookHotspots = 62,
 };
+// The control of id i is element i: a push or repeat button, a click area.
 enum NotebookElement : int32_t { kNotebookSlips = 63, kNotebookTabs = 64 };
 constexpr int32_t kNotebookElements = 66;
 
@@ -190,6 +192,10 @@ void draw_notebook() {
     draw_dates();
     save_screen_background();
     lay_out_notebook_hotspots();
+    // The buttons over the picture's: a held one keeps its pressed look.
+    for (int32_t id = kNotebookSaveLeaveZone; id <= kNotebookEraseZone; ++id) mark_element_dirty(screen_el(id));
+    for (int32_t id = kNotebookDayUpZone; id <= kNotebookMonthDownZone; ++id) mark_element_dirty(screen_el(id));
+    redraw_all_dirty_elements(kNotebookElements);
     present_screen();
     draw_text_edit_lines(1, NB::kTextLines);
     draw_text_cursor();
@@ -259,6 +265,20 @@ void build_notebook_screen(uint32_t /*picture*/, int32_t element_count) {
     load_sprite_set(g_text_cursor_element, rsc::options_text_cursor, 0);
     for (int32_t i = 1; i <= element_count; ++i) make_click_area(screen_el(i), 255);
     for (int32_t id = 1; id <= kNotebookHotspots; ++id) make_click_area(screen_el(id), id);
+    // Push buttons below the pages, repeat buttons for the appointment.
+    const auto button = [](int32_t zone, uint32_t sprites, const NB::Rect& at, OfficeButtonKind kind) {
+        return OfficeButton{zone, zone, sprites, at.x1, at.y1, kind};
+    };
+    constexpr OfficeButtonKind push = OfficeButtonKind::push, repeat = OfficeButtonKind::repeat;
+    make_office_buttons({button(kNotebookSaveLeaveZone, rsc::notebook_save_leave_button, NB::kSaveLeave, push),
+                         button(kNotebookLeaveZone, rsc::notebook_leave_button, NB::kLeave, push),
+                         button(kNotebookTestDriveZone, rsc::notebook_test_drive_button, NB::kTestDrive, push),
+                         button(kNotebookAppointmentZone, rsc::notebook_appointment_button, NB::kAppointment, push),
+                         button(kNotebookEraseZone, rsc::notebook_erase_button, NB::kErase, push),
+                         button(kNotebookDayUpZone, rsc::notebook_arrow_up, NB::kDayUp, repeat),
+                         button(kNotebookDayDownZone, rsc::notebook_arrow_down, NB::kDayDown, repeat),
+                         button(kNotebookMonthUpZone, rsc::notebook_arrow_up, NB::kMonthUp, repeat),
+                         button(kNotebookMonthDownZone, rsc::notebook_arrow_down, NB::kMonthDown, repeat)});
     load_sprite_set(screen_el(kNotebookSlips), rsc::notebook_page_slips, 0);
     load_sprite_set(screen_el(kNotebookTabs), rsc::notebook_tab_fronts, 0);
     check_positions();

@@ -22,6 +22,7 @@
 #include "engine/video.h"
 #include "office/balance_sheet_screen.h"
 #include "office/board_drawing.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "office/screen_opening.h"
 #include "office/staff_layout.h"
@@ -45,9 +46,7 @@ constexpr int32_t kStaffLabelInk = 34;
 constexpr int32_t kInBandInk = 86;      // green: the section is in its optimum
 constexpr int32_t kOutOfBandInk = 73;   // red: under- or overstaffed
 constexpr int32_t kSupplyColour = 38, kApplicantColour = 92, kCountColour = 57;
-constexpr uint8_t kStaffMarkColour = 58;
 constexpr int32_t kWageStep = 1'000, kPremiumStep = 100;
-constexpr int32_t kStaffRepeatDelay = 12, kStaffRepeatPeriod = 3;
 
 enum StaffZone : int32_t {
     kStaffLeaveZone = 1,
@@ -72,10 +71,13 @@ enum StaffZone : int32_t {
 enum StaffElement : int32_t {
     kStaffDate = 1,
     kStaffStepFirst = 2,   // 2..9: the repeat buttons of ids 14..21
-    kStaffTab = 10,
     kStaffSymbols = 11,
-    kStaffClickFirst = 20,   // click area of id i at 19 + i
+    kStaffClickFirst = 20,   // the control of id i at 19 + i
+    kStaffRowFirst = kStaffClickFirst + kStaffRowFirstZone - 1,   // the grade rows' select buttons
+    kStaffTabFirst = kStaffClickFirst + kStaffTabFirstZone - 1,   // the sections' caption buttons
+    kStaffLastControl = kStaffClickFirst + kStaffConfirmZone - 1,
 };
+constexpr const char* kSectionCaptions[5] = {"Design", "Production", "Aerodynamics", "Assembly", "Race"};
 
 StaffSection* shown_section() {
     if (!has_current_team()) return nullptr;
@@ -120,7 +122,6 @@ void draw_grade_rows(const StaffSection& section, int32_t head_count) {
         const int32_t grade = 5 - k;
         const ST::Rect r = ST::grade_row(k);
         const int32_t y = r.y1 + ST::kRowTextDy;
-        if (grade == g_staff_grade) draw_mark_frame(r.x1 - 2, r.y1 - 2, r.x2 + 2, r.y2 + 2, kStaffMarkColour);
         draw_symbols(ST::kGradeSymbolsX, y, grade, true);
         // The market: supply of 500, the chosen grade's applicants over it.
         const int32_t supply = g_staff_market[sec][grade - 1];
@@ -196,12 +197,18 @@ void draw_totals(int32_t head_count) {
     draw_office_text_right(ink, ST::kHeadCountRight, ST::kTotalsY, s);
 }
 
+// The chosen one of a row of latching buttons stays latched, the others
+// let go.
+void latch_only(int32_t first_element, int32_t count, int32_t chosen) {
+    for (int32_t k = 0; k < count; ++k) {
+        ScreenElement& e = screen_el(first_element + k);
+        param_of(e, 1) = k == chosen ? 1 : 0;
+        mark_element_dirty(e);
+    }
+}
+
 void draw_staff_board() {
     load_picture(g_work_buffer, kMainResourceFile, rsc::section_staff_picture);
-    ScreenElement& tab = screen_el(kStaffTab);
-    const ST::Rect t = ST::tab(std::clamp(g_staff_section, 1, 5));
-    place_element(tab, t.x1, t.y1, std::clamp(g_staff_section, 1, 5), 0);
-    draw_element(g_work_buffer, tab);
     const StaffSection* section = shown_section();
     const int32_t head_count = count_section_staff(g_staff_section);
     if (section != nullptr) draw_grade_rows(*section, head_count);
@@ -210,9 +217,11 @@ void draw_staff_board() {
     draw_staff_chart();
     save_screen_background();
     set_element_date(screen_el(kStaffDate), g_date);
-    for (int32_t i = 1; i < kStaffClickFirst; ++i)
-        if (i != kStaffTab && i != kStaffSymbols) mark_element_dirty(screen_el(i));
-    redraw_all_dirty_elements(kStaffClickFirst);
+    for (int32_t i = 1; i <= kStaffLastControl; ++i)
+        if (i != kStaffSymbols) mark_element_dirty(screen_el(i));
+    latch_only(kStaffRowFirst, 5, ST::row_of_grade(std::clamp(g_staff_grade, 1, 5)));
+    latch_only(kStaffTabFirst, 5, std::clamp(g_staff_section, 1, 5) - 1);
+    redraw_all_dirty_elements(kStaffLastControl);
     present_screen();
     redraw_mouse_cursor();
 }
@@ -232,20 +241,38 @@ int32_t head_count_of_grade() {
 
 void draw_section_staff_screen(uint32_t /*picture*/, int32_t element_count) {
     open_office_screen(element_count);
-    for (int32_t b = 0; b < 8; ++b) {
-        ScreenElement& e = screen_el(kStaffStepFirst + b);
-        load_sprite_set(e, b % 2 == 0 ? rsc::staff_step_up : rsc::staff_step_down, 0);
-        place_element(e, ST::kStepButtons[b].x, ST::kStepButtons[b].y, 1, 1);
-        make_repeat_button(e, kStaffWageUpZone + b, kStaffRepeatDelay, kStaffRepeatPeriod);
-    }
-    load_sprite_set(screen_el(kStaffTab), rsc::staff_selected_tabs, 0);
-    make_click_area(screen_el(kStaffTab), kInert);
+    for (int32_t b = 0; b < 8; ++b)
+        make_office_buttons({{kStaffStepFirst + b, kStaffWageUpZone + b, b % 2 == 0 ? rsc::staff_step_up : rsc::staff_step_down,
+                              ST::kStepButtons[b].x, ST::kStepButtons[b].y, OfficeButtonKind::repeat}});
     load_sprite_set(screen_el(kStaffSymbols), rsc::staff_grade_symbols, 0);
     make_click_area(screen_el(kStaffSymbols), kInert);
-    for (int32_t id = 1; id <= kStaffHotspots; ++id)
-        if ((id < kStaffWageUpZone || id > kStaffDismissDownZone) && id != kStaffDateDayZone &&
-            id != kStaffDateMonthZone)
-            make_click_area(screen_el(kStaffClickFirst + id - 1), id);
+    // Leave, balance sheet, morale, load again and confirm: push buttons.
+    const auto push = [](int32_t zone, uint32_t sprites, const ST::Rect& at) {
+        return OfficeButton{kStaffClickFirst + zone - 1, zone, sprites, at.x1, at.y1};
+    };
+    make_office_buttons({push(kStaffLeaveZone, rsc::staff_leave_button, ST::kLeave),
+                         push(kStaffBalanceZone, rsc::staff_balance_button, ST::kBalance),
+                         push(kStaffMoraleZone, rsc::staff_morale_button, ST::kMorale),
+                         push(kStaffReloadZone, rsc::staff_reload_button, ST::kReload),
+                         push(kStaffConfirmZone, rsc::staff_confirm_button, ST::kConfirm)});
+    // The grade rows: select buttons whose frame is the chosen row's mark;
+    // the sections: caption buttons on the chosen tab's picture. One set
+    // each, lent to the others.
+    load_sprite_set(screen_el(kStaffRowFirst), rsc::staff_row_mark, 0);
+    load_sprite_set(screen_el(kStaffTabFirst), rsc::staff_selected_tabs, 0);
+    for (int32_t k = 0; k < 5; ++k) {
+        ScreenElement& row = screen_el(kStaffRowFirst + k);
+        if (k > 0) share_sprite_set(row, screen_el(kStaffRowFirst));
+        const ST::Rect r = ST::grade_row(k);
+        place_element(row, r.x1 - 2, r.y1 - 2, 1, 1);
+        make_select_button(row, kStaffRowFirstZone + k, 0);
+        ScreenElement& tab = screen_el(kStaffTabFirst + k);
+        if (k > 0) share_sprite_set(tab, screen_el(kStaffTabFirst));
+        const ST::Rect t = ST::tab(k + 1);
+        place_element(tab, t.x1, t.y1, k + 1, 1);
+        make_caption_button(tab, kStaffTabFirstZone + k, 0, kSectionCaptions[k], t.x1, (t.y1 + t.y2 - 8) / 2,
+                            t.x2 - t.x1 + 1, kCaptionFontD, 0);
+    }
     ScreenElement& date = screen_el(kStaffDate);
     place_element(date, ST::kDateX, ST::kDateY, 1, 1);
     make_date_advance_text(date, ST::kDateWidth, 8, 6, kStaffDateDayZone, kStaffDateMonthZone);
@@ -321,6 +348,8 @@ void on_section_staff_click(ScreenElement* /*element*/, int32_t id) {
         }
         return;
     }
+    if (id >= kStaffHireUpZone && id <= kStaffDismissDownZone)
+        plat::trace("staff", "to hire %d, to dismiss %d", g_hire_count, g_dismiss_count);
     draw_staff_board();
 }
 

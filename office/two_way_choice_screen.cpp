@@ -21,6 +21,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
 #include "office/bank_layout.h"
+#include "office/office_buttons.h"
 #include "office/office_text.h"
 #include "platform/trace.h"
 #include "world/game_clock.h"
@@ -49,23 +50,26 @@ enum ChoiceZone : int32_t {
     kChoiceDateMonthZone = 6
 };
 enum ChoiceElement : int32_t {
-    kChoiceBankMark = 1,
+    kChoiceBankMark = 1,   // the radio buttons of ids 3 and 4
     kChoiceSponsorsMark = 2,
     kChoiceDate = 3,
-    kChoiceClickFirst = 4
-};   // id i at 3 + i
+    kChoiceConfirm = 4,   // the push buttons of ids 1 and 2
+    kChoiceCancel = 5,
+};
 
 int32_t current_choice() { return g_bank_or_sponsor_choice == 2 ? 2 : 1; }
 
 void set_choice_hotspot(int32_t id, const TW::Rect& r) { set_hotspot_rect(id, "choice", r.x1, r.y1, r.x2, r.y2, 1); }
 
-// The two radio marks: frame 2 on the chosen one.
+// The two radio buttons: select buttons that show the mark while chosen
+// (the picture has both unmarked); a click latches its own, the screen
+// lets go of the other.
 void show_marks() {
     const TW::Rect* places[2] = {&TW::kChoiceBank, &TW::kChoiceSponsors};
     for (int32_t i = 0; i < 2; ++i) {
         ScreenElement& e = screen_el(kChoiceBankMark + i);
-        make_static_image(e);
-        place_element(e, places[i]->x1, places[i]->y1, current_choice() == i + 1 ? 2 : 1, 1);
+        place_element(e, places[i]->x1, places[i]->y1, 2, 1);
+        make_select_button(e, kChoiceBankZone + i, current_choice() == i + 1 ? 1 : 0);
     }
 }
 
@@ -81,8 +85,9 @@ void build_choice_screen(uint32_t picture, int32_t element_count) {
     set_choice_hotspot(kChoiceCancelZone, TW::kChoiceCancel);
     set_choice_hotspot(kChoiceBankZone, TW::kChoiceBank);
     set_choice_hotspot(kChoiceSponsorsZone, TW::kChoiceSponsors);
-    for (int32_t id = kChoiceConfirmZone; id <= kChoiceSponsorsZone; ++id)
-        make_click_area(screen_el(kChoiceClickFirst + id - 1), id);
+    make_office_buttons(
+        {{kChoiceConfirm, kChoiceConfirmZone, rsc::choice_confirm_button, TW::kChoiceConfirm.x1, TW::kChoiceConfirm.y1},
+         {kChoiceCancel, kChoiceCancelZone, rsc::choice_cancel_button, TW::kChoiceCancel.x1, TW::kChoiceCancel.y1}});
     load_sprite_set(screen_el(kChoiceBankMark), rsc::choice_radio_marks, 0);
     load_sprite_set(screen_el(kChoiceSponsorsMark), rsc::choice_radio_marks, 0);
     show_marks();
@@ -123,7 +128,7 @@ void on_two_way_choice_click(ScreenElement* /*element*/, int32_t id) {
     case kChoiceBankZone:
     case kChoiceSponsorsZone:
         g_bank_or_sponsor_choice = id - 2;
-        show_marks();
+        param_of(screen_el(kChoiceBankMark + 4 - id), 1) = 0;
         screen_el(kChoiceBankMark).dirty = screen_el(kChoiceSponsorsMark).dirty = 1;
         break;
     case kChoiceDateDayZone:

@@ -148,11 +148,6 @@ const HubRoute kHqRoutes[] = {
 };
 constexpr int32_t kHqRouteCount = static_cast<int32_t>(sizeof kHqRoutes / sizeof kHqRoutes[0]);
 
-const uint32_t kHqStatusIconSets[9] = {0,
-                                  rsc::hq_status_icon_1, rsc::hq_status_icon_2, rsc::hq_status_icon_3,
-                                  rsc::hq_status_icon_4, rsc::hq_status_icon_5, rsc::hq_status_icon_6,
-                                  rsc::hq_status_icon_7, rsc::hq_status_icon_8};
-
 // The tray's place in the picture: both sheets' sprites.
 constexpr HubFaxTray kSheetPlace = kHeadquartersFaxTrays[0], kPilePlace = kHeadquartersFaxTrays[1];
 constexpr int32_t kTrayX = std::min(kSheetPlace.x, kPilePlace.x), kTrayY = std::min(kSheetPlace.y, kPilePlace.y);

@@ -17,6 +17,7 @@
 #include "world/hot_seat.h"
 #include "screens/hub_runner.h"
 #include "screens/location_loops.h"
+#include "screens/status_panel.h"
 #include "world/locations.h"
 #include "world/status_lights.h"
 
@@ -78,6 +79,11 @@ void show_status_panel_unless_in_session() {
 void build_bank() {
     show_status_panel_unless_in_session();
     g_bank_spec->build(g_bank_picture, g_bank_spec->element_count);
+    // The hall shows the headquarters' warnings; their zones are live wherever
+    // it stands. Icons a room before left loaded are freed first.
+    hide_status_panel();
+    load_status_icons(kHqStatusIconSets);
+    show_status_panel();
     load_palette(g_current_palette, kMainResourceFile, g_bank_spec->palette ? g_bank_spec->palette : rsc::bank_palette);
     fade_in_palette(kScreenFadeStep);
 }
@@ -100,6 +106,7 @@ void close_bank() {
     g_game_link.status_panel_shown = 0;
     if (g_next_screen != 0) g_sub_screen_open = 0;
     g_bank_spec->close(g_bank_picture);
+    hide_status_panel();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/status_panel.h"
 
+#include "content/resources.h"
 #include "engine/blitters.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
@@ -7,6 +8,12 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
+
+const uint32_t kHqStatusIconSets[kStatusIcons + 1] = {0,
+                                                    rsc::hq_status_icon_1, rsc::hq_status_icon_2,
+                                                    rsc::hq_status_icon_3, rsc::hq_status_icon_4,
+                                                    rsc::hq_status_icon_5, rsc::hq_status_icon_6,
+                                                    rsc::hq_status_icon_7, rsc::hq_status_icon_8};
 
 namespace {
 

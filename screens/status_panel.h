@@ -6,6 +6,9 @@
 
 #include "world/status_lights.h"
 
+// The icons of the headquarters and of the bank.
+extern const uint32_t kHqStatusIconSets[kStatusIcons + 1];
+
 // Loads the icons' sprite sets (offsets of icons 1..8 at index 1..8).
 void load_status_icons(const uint32_t (&offsets)[kStatusIcons + 1]);
 // Places the icons (frame 1, clean) and computes the lights.

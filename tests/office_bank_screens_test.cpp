@@ -20,6 +20,7 @@
 #include "engine/help_variants.h"
 #include "engine/mouse.h"
 #include "engine/random.h"
+#include "engine/status_panel_layout.h"
 #include "engine/timer.h"
 #include "office/balance.h"
 #include "office/balance_pages.h"
@@ -120,6 +121,34 @@ TEST(BankScreen, AWorstClassCreditCannotBeTakenAndTheBalanceSheetIsTheNextScreen
     EXPECT_EQ(g_credits[1].amount, 0);
     EXPECT_EQ(g_requested_amount, 100'000) << "kept for the next visit";
     EXPECT_EQ(s.trace().find("bank take"), std::string::npos) << s.trace();
+}
+
+// The credit rows' thumb follows a drag, a row a pixel, and stops at the
+// list's ends; the hall's leave pressed, slid off and let go elsewhere
+// leaves nobody out of the bank.
+TEST(BankScreen, TheCreditRowsThumbFollowsADragAndLeaveActsOnlyWhenLetGoOverIt) {
+    MoneyScreens s;
+    namespace L = bank_layout;
+    for (int32_t k = 1; k <= 6; ++k) g_credits[k] = {g_date, 100'000 * k, 12, 7, 8'916'666};
+    const std::string leave = std::to_string((L::kHallLeave.x1 + L::kHallLeave.x2) / 2) + " " +
+                              std::to_string((L::kHallLeave.y1 + L::kHallLeave.y2) / 2);
+    // Six credits, three rows: the thumb is the bar less three pixels, from
+    // the bar's top.
+    const int32_t x = L::kScrollBar.x + 3, y = L::kScrollBar.y + 8;
+    auto at = [&](int32_t dy) { return "move " + std::to_string(x) + " " + std::to_string(y + dy) + "\nwait 3\n"; };
+    s.script("wait_picture 0x38D666\nwait 20\nmove " + leave + "\ndown\nwait 5\nmove 300 120\nwait 5\nup\nwait 10\n" +
+             click_at(L::kHallDesk) + "wait 10\n" + at(0) + "down\nwait 3\n" + at(1) + at(3) + at(20) + "up\nwait 5\n" +
+             at(10) + "down\nwait 3\n" + at(8) + at(-10) + "up\nwait 5\n" + click_at(L::kDeskLeave));
+    EXPECT_EQ(run_location_screen(HubScreen::bank, rsc::bank_picture, 1000), 0);
+    const std::string trace = s.trace();
+    const size_t desk = trace.find("bank desk:");
+    ASSERT_NE(desk, std::string::npos) << "leave let go elsewhere left the bank\n" << trace;
+    size_t from = desk;
+    for (const char* rows : {"bank rows from 1\n", "bank rows from 3\n", "bank rows from 1\n", "bank rows from 0\n"}) {
+        from = trace.find(rows, from);
+        ASSERT_NE(from, std::string::npos) << rows << trace.substr(desk);
+    }
+    EXPECT_EQ(trace.find("bank rows from 4"), std::string::npos) << "the last three rows are the last shown";
 }
 
 TEST(ChoiceScreen, TheRadioChoiceIsKeptAndConfirmLeadsToTheBankOrTheSponsors) {
@@ -308,6 +337,23 @@ TEST(MoneyScreensProgram, TheBankDoorLeadsThroughTheChoiceToTheHallAndTheDesk) {
     for (const char* line : {"screen 1001 two-way choice 0x356405", "choice confirm 1: screen 1000",
                              "screen 1000 bank 0x38D666", "bank desk: class 5, 0 credits"})
         EXPECT_NE(trace.find(line), std::string::npos) << line << "\n" << trace;
+}
+
+// The hall shows the status panel's lit icons as the headquarters do (the
+// new game's unread fax lights the fax), and a click on one takes its way.
+TEST(MoneyScreensProgram, TheHallShowsTheStatusPanelsLitIconsAsTheHeadquartersDo) {
+    const Program p;
+    const ProgramRun run = p.run("wait_picture 0x4ED5DB\nwait 50\nmove 300 300\nwait 5\nshot hub.png\nclick 187 380\n"
+                                 "wait_picture 0x356405\nwait 30\nclick 440 282\nwait_picture 0x38D666\nwait 30\n"
+                                 "shot hall.png\nclick 518 15\nwait_picture 0xFDD585\nwait 20\n",
+                                 kQuickStartTeam9, "panel");
+    ASSERT_EQ(run.code, 0) << run.out;
+    const StatusIconPlace fax = kStatusPanelIcons[1];
+    const auto hub = shot_area(p.dir / "hub.png", fax.x1 + 2, fax.y1 + 2, fax.x2 - fax.x1 - 3, fax.y2 - fax.y1 - 3);
+    ASSERT_FALSE(hub.empty());
+    EXPECT_EQ(hub, shot_area(p.dir / "hall.png", fax.x1 + 2, fax.y1 + 2, fax.x2 - fax.x1 - 3, fax.y2 - fax.y1 - 3))
+        << "the fax light in the hall";
+    EXPECT_NE(run.trace.find("screen 12 fax inbox"), std::string::npos) << run.trace;
 }
 
 // An area of the hall's two shots: the first taken once the hall is up

@@ -296,6 +296,22 @@ TEST(BuildingsScreen, TheMaximumCountsBuildingsGoingUpAndTheRightButtonEndsPlaci
     EXPECT_EQ(t.money, money - 5'000'000);
 }
 
+// While a building of the chosen type goes up, the card's last time is
+// its time left, still under "Construction time :".
+TEST(BuildingsScreen, ABuildingGoingUpShowsItsTimeLeftUnderConstructionTime) {
+    namespace L = buildings_layout;
+    BuildingsScreenRun s;
+    TeamRecord& t = g_teams[g_current_team];
+    const int32_t slot = find_free_building_slot();
+    int32_t site = 1;
+    while (find_building_on_site(site) != 0) ++site;
+    t.buildings[slot] = {0, 0, 100, 1, site};
+    s.script("wait_picture 0xBB7F03\nwait 20\n" + click_in(L::type_tab(1)) + click_in(L::kLeave));
+    EXPECT_EQ(s.run(), 0);
+    EXPECT_NE(s.trace().find("buildings card: type 1, Construction time : 14 Weeks (going up)"), std::string::npos)
+        << s.trace();
+}
+
 // The store card's transporter line follows the finished stores: the
 // loading volume they give, a store still going up giving none yet.
 TEST(BuildingsScreen, TheStoreCardsTransporterShowsTheVolumeOfTheFinishedStores) {

@@ -15,6 +15,7 @@
 #include "content/resources.h"
 #include "editors_support.h"
 #include "engine/game_link.h"
+#include "engine/settings.h"
 #include "engine/mouse.h"
 #include "engine/random.h"
 #include "engine/timer.h"
@@ -192,6 +193,75 @@ TEST(FaxInbox, TheTextsArrowsShowOnlyWhereTheLetterRunsPastTheSheet) {
     EXPECT_NE(top.down, short_top.down) << "no arrow down over a letter longer than the sheet";
     EXPECT_NE(down.up, short_top.up) << "no arrow up a line down";
     EXPECT_EQ(down.down, top.down);
+}
+
+// With help on, the arrows' help follows the arrows: over blank paper no
+// "Show newer letters." or "Scroll the letter up." pops up, and no zone
+// waits there.
+TEST(FaxInbox, TheArrowsHelpAndZonesFollowTheArrowsShown) {
+    namespace L = fax_inbox_layout;
+    const struct {
+        const char* what;
+        int32_t letters;      // 0: one short letter instead of the welcome
+        int32_t lines_down;   // the text scrolled
+        bool list, up, down;  // the arrows shown
+    } cases[] = {{"one short letter", 0, 0, false, false, false},
+                 {"the welcome at its top", 1, 0, false, false, true},
+                 {"the welcome a line down", 1, 1, false, true, true},
+                 {"seven letters", 7, 0, true, false, false}};
+    const int32_t help = g_config.online_help;
+    g_config.online_help = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InboxRun r;
+        if (c.letters == 0) clear_faxes();
+        while (count_faxes() < std::max(c.letters, 1)) post_fax(kFaxDriverShortage, 0);
+        std::string clicks;
+        for (int32_t k = 0; k < c.lines_down; ++k) clicks += click(L::kTextDown);
+        plat::set_script_probe(trace_screen_probe);
+        EXPECT_EQ(r.run(clicks + "move 600 200\nwait 5\nprobe\n" + click(L::kExit)), 0);
+        plat::set_script_probe(nullptr);
+        const std::string trace = r.trace();
+        const std::string probe = trace.substr(trace.rfind("probe screen"));
+        const struct {
+            int32_t id;
+            L::Rect at;
+            bool shown;
+        } arrows[] = {{13, L::kListNewer, c.list}, {14, L::kListOlder, c.list}, {15, L::kTextUp, c.up},
+                      {16, L::kTextDown, c.down}};
+        for (const auto& a : arrows) {
+            char help[64], zone[64];
+            std::snprintf(help, sizeof help, "probe help %d %d %d %d\n", a.at.x1, a.at.y1, a.at.x2, a.at.y2);
+            std::snprintf(zone, sizeof zone, "probe zone screen %d %d %d %d %d\n", a.id, a.at.x1, a.at.y1, a.at.x2,
+                          a.at.y2);
+            EXPECT_EQ(probe.find(help) != std::string::npos, a.shown) << help << probe;
+            EXPECT_EQ(probe.find(zone) != std::string::npos, a.shown) << zone << probe;
+        }
+    }
+    g_config.online_help = help;
+}
+
+// The buttons read "erase", "appointment" and "keep" (the keep toggle down
+// while the letter is kept), in the pictures the content build drew.
+TEST(FaxInbox, TheButtonsReadEraseAppointmentAndKeep) {
+    const std::string text =
+        read_text_file(std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt");
+    std::vector<std::string> picture, keep;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        unsigned offset = 0;
+        int frame = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, cut = 0, used = 0;
+        if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &offset, &frame, &x1, &y1, &x2, &y2, &colour,
+                        &hidden, &cut, &used) != 9)
+            continue;
+        if (offset == rsc::fax_inbox_picture) picture.push_back(line.substr(static_cast<size_t>(used)));
+        if (offset == rsc::fax_keep_button) keep.push_back(line.substr(static_cast<size_t>(used)));
+    }
+    for (const char* word : {"erase", "appointment"})
+        EXPECT_NE(std::find(picture.begin(), picture.end(), word), picture.end()) << word;
+    for (const char* word : {"Erase", "Note it", "Appointment"})
+        EXPECT_EQ(std::find(picture.begin(), picture.end(), word), picture.end()) << word;
+    EXPECT_EQ(keep, (std::vector<std::string>{"keep", "keep"})) << "up and down";
 }
 
 TEST(FaxInbox, TheAppointmentStepsCutToTheMonthAndNeverGoBeforeToday) {

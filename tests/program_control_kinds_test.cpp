@@ -7,11 +7,15 @@
 // follows a drag.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "office/bank_layout.h"
+#include "office/fax_inbox_layout.h"
 #include "office/sponsor_layout.h"
+#include "office/staff_layout.h"
 #include "program_run_support.h"
 #include "program_walk_support.h"
 #include "test_support.h"
@@ -20,6 +24,19 @@ namespace {
 
 // The ways into the screens, from a quick start of team 9.
 std::string reach_script(const std::string& way) {
+    // The office's rooms from the headquarters.
+    const std::string hq = "wait_picture 0x4ED5DB\nwait 50\n";
+    const std::string choice = hq + "click 187 380\nwait_picture 0x356405\nwait 30\n";
+    const std::string hall = choice + "click 440 282\nwait_picture 0x38D666\nwait 30\n";
+    if (way == "bank or sponsors") return choice;
+    if (way == "bank hall") return hall;
+    if (way == "bank desk") return hall + "click 584 442\nwait_picture 0x529A35\nwait 20\n";
+    if (way == "balance sheet") return hq + "click 558 272\nwait_picture 0x540765\nwait 30\n";
+    if (way == "section staff") return hq + "click 48 240\nwait_picture 0x15550B4\nwait 30\n";
+    if (way == "fax inbox") return hq + "click 160 320\nwait_picture 0xFDD585\nwait 30\n";
+    if (way == "notebook") return hq + "click 425 410\nwait_picture 0x2C26B4\nwait 30\n";
+    if (way == "team morale") return hq + "click 130 250\nwait_picture 0x3C356D\nwait 30\n";
+    if (way == "buildings") return hq + "click 60 80\nwait_picture 0xBB7F03\nwait 30\n";
     if (way == "advertising areas")
         return "wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait 100\nclick 427 249\nwait 10\nclick 438 282\n"
                "wait 150\nclick 419 63\nwait 60\nclick 191 372\nwait 150\n";
@@ -122,6 +139,57 @@ const KindCase kKindCases[] = {
     {"supplier promise", "races down", 23, "repeat", 7, 22'050},
     {"supplier promise", "points up", 24, "repeat", 7, 22'050},
     {"supplier promise", "points down", 25, "repeat", 7, 22'050},
+    // The office's rooms.
+    {"bank hall", "leave", 18, "push", 1, 22'050},
+    {"bank hall", "credit desk", 19, "push", 1, 22'050},
+    {"bank desk", "leave", 2, "push", 1, 22'050},
+    {"bank desk", "balance sheet", 5, "push", 1, 22'050},
+    {"bank desk", "new credit", 6, "push", 1, 22'050},
+    {"bank desk", "credit rows' scroll bar", 17, "vertical-scrollbar", 0, 22'050},
+    {"bank or sponsors", "OK", 1, "push", 1, 22'050},
+    {"bank or sponsors", "cancel", 2, "push", 1, 22'050},
+    {"bank or sponsors", "bank", 3, "select", 3, 22'050},
+    {"bank or sponsors", "sponsors", 4, "select", 3, 22'050},
+    {"balance sheet", "close", 1, "push", 1, 22'050},
+    {"balance sheet", "back", 2, "push", 1, 22'050},
+    {"balance sheet", "bank", 3, "push", 1, 22'050},
+    {"section staff", "leave", 1, "push", 1, 22'050},
+    {"section staff", "balance sheet", 2, "push", 1, 22'050},
+    {"section staff", "team morale", 3, "push", 1, 22'050},
+    {"section staff", "grade 5's row", 4, "select", 3, 22'050},
+    {"section staff", "grade 1's row", 8, "select", 3, 22'050},
+    {"section staff", "design's tab", 9, "caption", 3, 22'050},
+    {"section staff", "race's tab", 13, "caption", 3, 22'050},
+    {"section staff", "wage up", 14, "repeat", 7, 22'050},
+    {"section staff", "premium down", 17, "repeat", 7, 22'050},
+    {"section staff", "hire up", 18, "repeat", 7, 22'050},
+    {"section staff", "dismiss down", 21, "repeat", 7, 22'050},
+    {"section staff", "load again", 22, "push", 1, 22'050},
+    {"section staff", "confirm", 23, "push", 1, 22'050},
+    {"fax inbox", "leave", 1, "push", 1, 22'050},
+    {"fax inbox", "erase", 4, "push", 1, 22'050},
+    {"fax inbox", "appointment", 5, "push", 1, 22'050},
+    {"fax inbox", "first answer", 6, "push", 1, 22'050},
+    {"fax inbox", "third answer", 8, "push", 1, 22'050},
+    {"fax inbox", "day up", 9, "press", 7, 22'050},
+    {"fax inbox", "month down", 12, "press", 7, 22'050},
+    {"fax inbox", "keep", 24, "toggle", 7, 22'050},
+    {"notebook", "save and leave", 1, "push", 1, 22'050},
+    {"notebook", "leave", 2, "push", 1, 22'050},
+    {"notebook", "test drive", 3, "push", 1, 22'050},
+    {"notebook", "appointment", 4, "push", 1, 22'050},
+    {"notebook", "erase page", 5, "push", 1, 22'050},
+    {"notebook", "day up", 58, "repeat", 7, 22'050},
+    {"notebook", "month down", 61, "repeat", 7, 22'050},
+    {"team morale", "leave", 1, "push", 1, 22'050},
+    {"team morale", "balance sheet", 2, "push", 1, 22'050},
+    {"team morale", "section staff", 3, "push", 1, 22'050},
+    {"team morale", "first leader", 5, "push", 1, 22'050},
+    {"team morale", "last leader", 9, "push", 1, 22'050},
+    {"buildings", "balance sheet", 3, "push", 1, 22'050},
+    {"buildings", "staff", 5, "push", 1, 22'050},
+    {"buildings", "notebook", 6, "push", 1, 22'050},
+    {"buildings", "leave", 7, "push", 1, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
@@ -192,7 +260,38 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
         {"the promise's races up clicked as a player clicks: one step", "supplier promise",
          "move " + races_up + "\ndown\nwait 20\nup\nwait 20\n", "VERTRAG.HLP", "on the panel 2 races", "on the panel 3 races"},
     };
-    for (const BehaviourCase& c : cases) {
+    // The office's rooms: the bank's leave, the staff's hire arrow and
+    // confirm, the letters' keep.
+    namespace BK = bank_layout;
+    namespace ST = staff_layout;
+    const std::string hall_leave = point((BK::kHallLeave.x1 + BK::kHallLeave.x2) / 2, (BK::kHallLeave.y1 + BK::kHallLeave.y2) / 2);
+    const ST::Point hire = ST::kStepButtons[4];
+    const std::string hire_up = point(hire.x + ST::kStepButtonSize / 2, hire.y + ST::kStepButtonSize / 2);
+    const std::string grade_1 = point(300, (ST::grade_row(4).y1 + ST::grade_row(4).y2) / 2);
+    const std::string confirm = point((ST::kConfirm.x1 + ST::kConfirm.x2) / 2, (ST::kConfirm.y1 + ST::kConfirm.y2) / 2);
+    const std::string keep = point((fax_inbox_layout::kKeep.x1 + fax_inbox_layout::kKeep.x2) / 2,
+                                   (fax_inbox_layout::kKeep.y1 + fax_inbox_layout::kKeep.y2) / 2);
+    const BehaviourCase office[] = {
+        {"the bank hall's leave pressed, slid off and released elsewhere", "bank hall",
+         "move " + hall_leave + "\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 60\n", "BANK.HLP", " sample 1 ", nullptr},
+        {"the bank hall's leave pressed and released over it", "bank hall",
+         "move " + hall_leave + "\ndown\nwait 5\nup\nwait 100\n", "ORGBUERO.HLP", " sample 1 ", nullptr},
+        {"the staff's hire arrow held a second", "section staff",
+         "click " + grade_1 + "\nwait 20\nmove " + hire_up + "\ndown\nwait 100\nup\nwait 20\n", nullptr,
+         "staff to hire 5, to dismiss 0", nullptr},
+        {"the staff's hire arrow clicked for a tenth and for a quarter of a second", "section staff",
+         "click " + grade_1 + "\nwait 20\nclick " + hire_up + " left 10\nwait 20\nclick " + hire_up + " left 25\nwait 20\n",
+         nullptr, "staff to hire 2, to dismiss 0", "staff to hire 3,"},
+        {"the staff's confirm pressed, slid off and released elsewhere", "section staff",
+         "click " + grade_1 + "\nwait 20\nclick " + hire_up + "\nwait 20\nmove " + confirm +
+             "\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 20\n",
+         "MECH.HLP", "staff to hire 1,", "staff confirm"},
+        {"the letters' keep pressed twice switches on and off", "fax inbox",
+         "click " + keep + "\nwait 20\nclick " + keep + "\nwait 20\n", "MELDUNG.HLP", " sample 6 ", nullptr},
+    };
+    std::vector<BehaviourCase> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(office), std::end(office));
+    for (const BehaviourCase& c : all) {
         const ProgramRun r = Program().run(reach_script(c.way) + "move 5 5\nwait 5\nhash\n" + c.act + "probe\nquit\n",
                                            kQuickStartTeam9, "behaviour");
         EXPECT_EQ(r.code, 0) << c.what << "\n" << r.out;

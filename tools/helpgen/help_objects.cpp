@@ -85,10 +85,18 @@ HelpObject date(int32_t x, int32_t y, int32_t width) { return box("date", x, y, 
 // A numbered name: "row-3".
 std::string numbered(const char* name, int32_t k) { return std::string(name) + "-" + std::to_string(k); }
 
+// The status panel's eight icons in the top right corner.
+HelpObject status_panel() {
+    HelpObject o = at("status-panel", kStatusPanelIcons[0]);
+    for (const StatusIconPlace& p : kStatusPanelIcons) o = around("status-panel", o, at("", p));
+    return o;
+}
+
 std::vector<HelpScreen> make_bank_screens() {
     namespace L = bank_layout;
     std::vector<HelpScreen> s;
-    s.push_back({{"BANK"}, {at("counter", L::kCounter), at("leave", L::kHallLeave), at("desk", L::kHallDesk)}});
+    s.push_back({{"BANK"},
+                 {at("counter", L::kCounter), at("leave", L::kHallLeave), at("desk", L::kHallDesk), status_panel()}});
     s.push_back({{"BANKREQ"},
                  {date(L::kDeskDate.x, L::kDeskDate.y, L::kDateWidth), at("account", L::kAccountBox),
                   at("credits", L::kCreditsBox), at("rows-up", L::kRowsUp), at("rows-down", L::kRowsDown),
@@ -290,12 +298,6 @@ std::vector<HelpScreen> make_office_screens() {
     return s;
 }
 
-// The status panel's eight icons in the top right corner.
-HelpObject status_panel() {
-    HelpObject o = at("status-panel", kStatusPanelIcons[0]);
-    for (const StatusIconPlace& p : kStatusPanelIcons) o = around("status-panel", o, at("", p));
-    return o;
-}
 // The site's navigation bar in its rooms: its seven buttons.
 HelpObject navigation_bar() {
     HelpObject o = at("navigation", kSiteNavZones[1]);

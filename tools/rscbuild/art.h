@@ -37,6 +37,24 @@ bool find_size_in_text(const std::string& text, int& w, int& h);
 // The first "(x, y)" of a text after the word given.
 bool find_position_in_text(const std::string& text, const char* after, int& x, int& y);
 
+// A button a screen places over the one its picture paints, at its layout's
+// rectangle: its caption, or nullptr for an arrow (up or down).
+template <class Rect>
+struct ButtonArt {
+    const char* name;
+    Rect at;
+    const char* caption;
+    bool up = false;
+};
+
+// The row named n of a table of art (rows with a member `name`), or nullptr.
+template <class Row, size_t N>
+const Row* find_named_art(const Row (&rows)[N], const std::string& n) {
+    for (const Row& r : rows)
+        if (n == r.name) return &r;
+    return nullptr;
+}
+
 // Sprite sets of the frames' size: raw frames, or coded frames in which
 // colour 0 is transparent.
 writers::Bytes raw_set(const std::vector<art::Canvas>& frames);
@@ -236,6 +254,9 @@ writers::Bytes make_telemetry_art(const CatalogueEntry& e, size_t budget);
 // The staff screen's board, step buttons, chosen tabs and grade symbols.
 bool is_staff_art(const std::string& name);
 writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget);
+// A button of the staff's and the morale's steel look, w x h with its
+// caption: raised, or pressed (sunk, the caption a pixel down and right).
+art::Canvas make_steel_button(int w, int h, const std::string& caption, bool pressed);
 
 // The buildings screen's premises, site map, buildings and buttons.
 bool is_buildings_art(const std::string& name);

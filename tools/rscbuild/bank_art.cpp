@@ -401,6 +401,14 @@ void draw_door(Canvas& c, int x, int w, const std::string& plate, uint8_t face) 
     label(c, x + 6, 96, w - 12, 20, plate, grey(2), 11);
 }
 
+Canvas make_radio_mark(bool on) {
+    Canvas c = make_canvas(12, 12, 0);
+    fill_circle(c, 5, 5, 5, grey(3));
+    fill_circle(c, 5, 5, 4, grey(30));
+    if (on) fill_circle(c, 5, 5, 2, red(12));
+    return c;
+}
+
 Canvas make_choice_picture() {
     Canvas c = make_canvas(640, 480);
     // The office corridor: the bank's door on the left, the sponsors' on the right.
@@ -415,18 +423,46 @@ Canvas make_choice_picture() {
     draw_text(c, 368, 114, 134, "Bank or sponsors?", 12, true, grey(3), Align::Right);
     draw_bank_facade(c, 292, 146, 76, 88);
     draw_handshake(c, 389, 150, 76, 84);
-    for (const L::Rect* r : {&L::kChoiceBank, &L::kChoiceSponsors})
+    // Both radio buttons unmarked: the chosen one's mark is its element.
+    for (const L::Rect* r : {&L::kChoiceBank, &L::kChoiceSponsors}) {
+        blit(c, make_radio_mark(false), r->x1, r->y1, true);
         text_at(c, r->x1 + 16, r->y1 - 1, r == &L::kChoiceBank ? "Bank" : "Sponsors", 11, grey(2), true);
+    }
     button(c, L::kChoiceCancel, "Cancel");
     button(c, L::kChoiceConfirm, "OK");
     return c;
 }
 
-Canvas make_radio_mark(bool on) {
-    Canvas c = make_canvas(12, 12, 0);
-    fill_circle(c, 5, 5, 5, grey(3));
-    fill_circle(c, 5, 5, 4, grey(30));
-    if (on) fill_circle(c, 5, 5, 2, red(12));
+// The push buttons the screens place over the buttons the pictures paint:
+// frame 1 up (as painted), 2 pressed.
+using PushButtonArt = ButtonArt<L::Rect>;
+const PushButtonArt kPushButtons[] = {
+    {"bank_hall_leave_button", L::kHallLeave, "Leave"},
+    {"bank_hall_desk_button", L::kHallDesk, "Credit desk"},
+    {"bank_desk_leave_button", L::kDeskLeave, "Leave"},
+    {"bank_desk_balance_button", L::kDeskBalance, "Balance sheet"},
+    {"bank_new_credit_button", L::kNewCredit, "New credit"},
+    {"balance_close_button", L::kSheetClose, "Close"},
+    {"balance_back_button", L::kSheetBack, "Back"},
+    {"balance_bank_button", L::kSheetBank, "Bank"},
+    {"choice_confirm_button", L::kChoiceConfirm, "OK"},
+    {"choice_cancel_button", L::kChoiceCancel, "Cancel"},
+};
+
+Canvas make_push_button(const PushButtonArt& b, int look) {
+    Canvas c = make_canvas(width_of(b.at), height_of(b.at));
+    button_look(c, 0, 0, c.width, c.height, b.caption, look);
+    no_zero(c);
+    return c;
+}
+
+// The credit rows' scroll thumb, as high as its bar: a thumb shorter than
+// the bar shows the picture's top, so its grip sits there.
+Canvas make_scroll_thumb() {
+    Canvas c = make_canvas(L::kScrollBarWidth, height_of(L::kScrollTrack));
+    draw_panel(c, 0, 0, c.width, c.height, gold(11), gold(15), gold(5), grey(1));
+    for (int k = 0; k < 3; ++k) fill_rect(c, 2, 4 + 3 * k, c.width - 4, 1, gold(6));
+    no_zero(c);
     return c;
 }
 
@@ -436,7 +472,8 @@ bool is_bank_art(const std::string& n) {
     return n == "bank_picture" || n == "bank_request_picture" || n == "balance_sheet_picture" ||
            n == "two_way_choice_picture" || n == "bank_clerk" || n == "bank_customer" || n == "bank_clock" ||
            n == "bank_class_pictures" || n == "bank_take_button" || n == "choice_radio_marks" ||
-           n == "bank_queue_board" || n == "bank_polisher" || n == "bank_dropped_things";
+           n == "bank_queue_board" || n == "bank_polisher" || n == "bank_dropped_things" ||
+           n == "bank_scroll_thumb" || find_named_art(bank_art_local::kPushButtons, n) != nullptr;
 }
 
 writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget) {
@@ -472,6 +509,10 @@ writers::Bytes make_bank_art(const CatalogueEntry& e, size_t budget) {
     } else if (n == "bank_take_button") {
         for (int look = 1; look <= 3; ++look) frames.push_back(make_take_button(look));
         b = raw_set(frames);
+    } else if (const PushButtonArt* button = find_named_art(kPushButtons, n)) {
+        b = raw_set({make_push_button(*button, 1), make_push_button(*button, 2)});
+    } else if (n == "bank_scroll_thumb") {
+        b = raw_set({make_scroll_thumb()});
     } else if (n == "choice_radio_marks") {
         b = coded_set({make_radio_mark(false), make_radio_mark(true)});
     } else {

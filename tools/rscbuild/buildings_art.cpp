@@ -214,12 +214,22 @@ Canvas make_building(int type, bool finished) {
     return c;
 }
 
+// The push buttons over the buttons the picture paints: 1 up, 2 pressed.
+using PushButtonArt = ButtonArt<L::Rect>;
+const PushButtonArt kPushButtons[] = {
+    {"buildings_balance_button", L::kBalance, "Balance sheet"},
+    {"buildings_staff_button", L::kStaff, "Staff"},
+    {"buildings_notebook_button", L::kNotebook, "Notebook"},
+    {"buildings_leave_button", L::kLeave, "Leave"},
+};
+
 } // namespace buildings_art_local
 
 
 bool is_buildings_art(const std::string& n) {
     return n == "buildings_picture" || n == "buildings_site_map" || n == "building_pictures" ||
-           n == "buildings_build_button" || n == "buildings_plan_button";
+           n == "buildings_build_button" || n == "buildings_plan_button" ||
+           find_named_art(buildings_art_local::kPushButtons, n) != nullptr;
 }
 
 writers::Bytes make_buildings_art(const CatalogueEntry& e, size_t budget) {
@@ -235,6 +245,13 @@ writers::Bytes make_buildings_art(const CatalogueEntry& e, size_t budget) {
         for (int t = 1; t <= 5; ++t)
             for (int f = 0; f < 2; ++f) frames.push_back(make_building(t, f == 0));
         b = coded_set(frames);
+    } else if (const PushButtonArt* button = find_named_art(kPushButtons, n)) {
+        for (int look = 1; look <= 2; ++look) {
+            Canvas c = make_canvas(width_of(button->at), height_of(button->at));
+            button_look(c, 0, 0, c.width, c.height, button->caption, look);
+            frames.push_back(c);
+        }
+        b = raw_set(frames);
     } else if (n == "buildings_build_button" || n == "buildings_plan_button") {
         const L::Rect r = n == "buildings_build_button" ? L::kBuild : L::kPlan;
         for (int look = 1; look <= 3; ++look) {

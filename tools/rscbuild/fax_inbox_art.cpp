@@ -40,10 +40,40 @@ void button_look(Canvas& c, int x, int y, int w, int h, const std::string& text,
 void button(Canvas& c, const L::Rect& r, const std::string& text) {
     button_look(c, r.x1, r.y1, width_of(r), height_of(r), text, 1);
 }
-void arrow(Canvas& c, const L::Rect& r, bool up) {
-    button_look(c, r.x1, r.y1, width_of(r), height_of(r), "", 1);
-    const int cx = (r.x1 + r.x2) / 2, h = 5, top = (r.y1 + r.y2) / 2 - 2;
+// An arrow key; look 2 pressed (the arrow a pixel down and right).
+void arrow(Canvas& c, const L::Rect& r, bool up, int look = 1) {
+    button_look(c, r.x1, r.y1, width_of(r), height_of(r), "", look);
+    const int shift = look == 2 ? 1 : 0;
+    const int cx = (r.x1 + r.x2) / 2 + shift, h = 5, top = (r.y1 + r.y2) / 2 - 2 + shift;
     for (int i = 0; i < h; ++i) fill_rect(c, cx - i, up ? top + i : top + h - 1 - i, 2 * i + 1, 1, grey(31));
+}
+
+// The inbox's buttons as the screen's elements: frame 1 up, 2 pressed (a
+// blank answer stays blank).
+using InboxButtonArt = ButtonArt<L::Rect>;
+const InboxButtonArt kButtons[] = {
+    {"fax_exit_button", L::kExit, "Back", false},
+    {"fax_erase_button", L::kErase, "erase", false},
+    {"fax_appointment_button", L::kAppointment, "appointment", false},
+    {"fax_answer_suppliers", L::kAnswers[0], "Suppliers", false},
+    {"fax_answer_sponsors", L::kAnswers[0], "Sponsors", false},
+    {"fax_answer_balance", L::kAnswers[0], "Balance sheet", false},
+    {"fax_answer_bank", L::kAnswers[0], "Bank", false},
+    {"fax_answer_drivers", L::kAnswers[0], "Drivers", false},
+    {"fax_answer_blank", L::kAnswers[0], "", false},
+    {"fax_keep_button", L::kKeep, "keep", false},
+    {"fax_plus_button", L::kDayUp, "+", false},
+    {"fax_minus_button", L::kDayDown, "-", false},
+    {"fax_list_newer", L::kListNewer, nullptr, true},
+    {"fax_list_older", L::kListOlder, nullptr, false},
+};
+
+Canvas make_button(const InboxButtonArt& b, int look) {
+    const int w = width_of(b.at), h = height_of(b.at);
+    Canvas c = make_canvas(w, h);
+    if (b.caption == nullptr) arrow(c, {0, 0, w - 1, h - 1}, b.up, look);
+    else button_look(c, 0, 0, w, h, b.caption, b.caption[0] == 0 ? 3 : look);
+    return c;
 }
 
 Canvas make_inbox_picture() {
@@ -72,14 +102,13 @@ Canvas make_inbox_picture() {
     // The buttons' board on the left.
     draw_panel(c, 100, 100, 114, 296, theme_a(6), theme_a(14), theme_a(2), grey(1));
     draw_text(c, 100, 108, 114, "Answer", 12, true, gold(14), Align::Centre);
-    button(c, L::kErase, "Erase");
-    draw_text(c, 100, 276, 114, "Appointment", 11, true, gold(14), Align::Centre);
+    button(c, L::kErase, "erase");
     draw_panel(c, 110, 314, 52, 16, grey(3), grey(1), grey(18), grey(1));
     draw_panel(c, 110, 342, 52, 16, grey(3), grey(1), grey(18), grey(1));
     for (const L::Rect* r : {&L::kDayUp, &L::kMonthUp}) button(c, *r, "+");
     for (const L::Rect* r : {&L::kDayDown, &L::kMonthDown}) button(c, *r, "-");
     draw_text(c, 100, 296, 114, "day / month", 10, false, grey(24), Align::Centre);
-    button(c, L::kAppointment, "Note it");
+    button(c, L::kAppointment, "appointment");
     button(c, L::kExit, "Back");
     return c;
 }
@@ -87,8 +116,7 @@ Canvas make_inbox_picture() {
 } // namespace fax_inbox_art_local
 
 bool is_fax_inbox_art(const std::string& n) {
-    return n == "fax_inbox_picture" || n == "fax_answer_buttons" || n == "fax_keep_button" || n == "fax_list_arrows" ||
-           n == "fax_text_arrows";
+    return n == "fax_inbox_picture" || n == "fax_text_arrows" || find_named_art(fax_inbox_art_local::kButtons, n) != nullptr;
 }
 
 writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
@@ -98,24 +126,11 @@ writers::Bytes make_fax_inbox_art(const CatalogueEntry& e, size_t budget) {
     std::vector<Canvas> frames;
     if (n == "fax_inbox_picture") {
         b = encode_picture_entry(make_inbox_picture());
-    } else if (n == "fax_answer_buttons") {
-        const char* const labels[6] = {"Suppliers", "Sponsors", "Balance sheet", "Bank", "Drivers", ""};
-        for (int f = 0; f < 6; ++f) {
-            Canvas c = make_canvas(L::kButtonWidth, L::kButtonHeight);
-            button_look(c, 0, 0, L::kButtonWidth, L::kButtonHeight, labels[f], f == 5 ? 3 : 1);
-            frames.push_back(c);
-        }
-        b = raw_set(frames);
-    } else if (n == "fax_keep_button") {
-        for (int f = 0; f < 2; ++f) {
-            Canvas c = make_canvas(L::kButtonWidth, L::kButtonHeight);
-            button_look(c, 0, 0, L::kButtonWidth, L::kButtonHeight, f == 0 ? "Keep" : "Kept", f + 1);
-            frames.push_back(c);
-        }
-        b = raw_set(frames);
-    } else if (n == "fax_list_arrows" || n == "fax_text_arrows") {
-        // 1 up (the newer letters, the text above), 2 down (the older, the text below).
-        const L::Rect& r = n == "fax_list_arrows" ? L::kListNewer : L::kTextUp;
+    } else if (const InboxButtonArt* button = find_named_art(kButtons, n)) {
+        b = raw_set({make_button(*button, 1), make_button(*button, 2)});
+    } else if (n == "fax_text_arrows") {
+        // 1 up (the text above), 2 down (the text below).
+        const L::Rect& r = L::kTextUp;
         const int w = width_of(r), h = height_of(r);
         for (int f = 0; f < 2; ++f) {
             Canvas c = make_canvas(w, h);

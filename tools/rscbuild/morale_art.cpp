@@ -103,15 +103,29 @@ Canvas make_face(int band) {
     return c;
 }
 
+// The push buttons over the buttons the picture paints: 1 up, 2 pressed.
+using PushButtonArt = ButtonArt<L::Rect>;
+const PushButtonArt kPushButtons[] = {
+    {"morale_leave_button", L::kLeave, "Leave"},
+    {"morale_balance_button", L::kBalance, "Balance sheet"},
+    {"morale_staff_button", L::kStaff, "Section staff"},
+    {"morale_leader_button", L::leader_button(0), "Leader"},
+};
+
 } // namespace morale_art_local
 
-bool is_morale_art(const std::string& n) { return n == "team_morale_picture" || n == "morale_faces"; }
+bool is_morale_art(const std::string& n) {
+    return n == "team_morale_picture" || n == "morale_faces" || find_named_art(morale_art_local::kPushButtons, n) != nullptr;
+}
 
 writers::Bytes make_morale_art(const CatalogueEntry& e, size_t budget) {
     using namespace morale_art_local;
     writers::Bytes b;
     if (e.name == "team_morale_picture") {
         b = encode_picture_entry(make_morale_picture());
+    } else if (const PushButtonArt* button = find_named_art(kPushButtons, e.name)) {
+        const int w = width_of(button->at), h = height_of(button->at);
+        b = raw_set({make_steel_button(w, h, button->caption, false), make_steel_button(w, h, button->caption, true)});
     } else if (e.name == "morale_faces") {
         std::vector<Canvas> frames;
         for (int band = 1; band <= 3; ++band) frames.push_back(make_face(band));

@@ -41,11 +41,30 @@ void button(Canvas& c, const L::Rect& r, const std::string& text) {
     draw_panel(c, r.x1, r.y1, width_of(r), height_of(r), theme_a(24), theme_a(36), theme_a(10), grey(2));
     caption(c, r.x1, r.y1, width_of(r), height_of(r), text, grey(31));
 }
-void arrow(Canvas& c, const L::Rect& r, bool up) {
-    draw_panel(c, r.x1, r.y1, width_of(r), height_of(r), theme_a(24), theme_a(36), theme_a(10), grey(2));
-    const int cx = (r.x1 + r.x2) / 2, h = 5, top = (r.y1 + r.y2) / 2 - 2;
+// Pressed: sunk, its caption or arrow a pixel down and right.
+void pressed_panel(Canvas& c, const L::Rect& r) {
+    draw_panel(c, r.x1, r.y1, width_of(r), height_of(r), theme_a(14), theme_a(6), theme_a(26), grey(2));
+}
+void arrow(Canvas& c, const L::Rect& r, bool up, bool pressed = false) {
+    if (pressed) pressed_panel(c, r);
+    else draw_panel(c, r.x1, r.y1, width_of(r), height_of(r), theme_a(24), theme_a(36), theme_a(10), grey(2));
+    const int shift = pressed ? 1 : 0;
+    const int cx = (r.x1 + r.x2) / 2 + shift, h = 5, top = (r.y1 + r.y2) / 2 - 2 + shift;
     for (int i = 0; i < h; ++i) fill_rect(c, cx - i, up ? top + i : top + h - 1 - i, 2 * i + 1, 1, grey(31));
 }
+
+// The notebook's buttons as the screen's elements: frame 1 up, 2 pressed.
+using NotebookButtonArt = ButtonArt<L::Rect>;
+const NotebookButtonArt kButtons[] = {
+    {"notebook_save_leave_button", L::kSaveLeave, "Save and leave", false},
+    {"notebook_leave_button", L::kLeave, "Leave", false},
+    {"notebook_test_drive_button", L::kTestDrive, "Test drive", false},
+    {"notebook_appointment_button", L::kAppointment, "Note it", false},
+    {"notebook_erase_button", L::kErase, "Erase page", false},
+    {"notebook_arrow_up", L::kDayUp, nullptr, true},
+    {"notebook_arrow_down", L::kDayDown, nullptr, false},
+};
+
 
 // A tab at the written page's inner edge: its colour and its name, the
 // round end towards the spine; in front it is lighter and opens into the
@@ -120,10 +139,25 @@ Canvas make_notebook_picture() {
     return c;
 }
 
+Canvas make_button(const NotebookButtonArt& b, bool pressed) {
+    const L::Rect r = {0, 0, width_of(b.at) - 1, height_of(b.at) - 1};
+    Canvas c = make_canvas(r.x2 + 1, r.y2 + 1);
+    if (b.caption == nullptr) {
+        arrow(c, r, b.up, pressed);
+    } else if (pressed) {
+        pressed_panel(c, r);
+        caption(c, 1, 1, c.width, c.height, b.caption, gold(15));
+    } else {
+        button(c, r, b.caption);
+    }
+    return c;
+}
+
 } // namespace notebook_art_local
 
 bool is_notebook_art(const std::string& n) {
-    return n == "notebook_picture" || n == "notebook_page_slips" || n == "notebook_tab_fronts";
+    return n == "notebook_picture" || n == "notebook_page_slips" || n == "notebook_tab_fronts" ||
+           find_named_art(notebook_art_local::kButtons, n) != nullptr;
 }
 
 writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget) {
@@ -133,6 +167,8 @@ writers::Bytes make_notebook_art(const CatalogueEntry& e, size_t budget) {
     std::vector<Canvas> frames;
     if (n == "notebook_picture") {
         b = encode_picture_entry(make_notebook_picture());
+    } else if (const NotebookButtonArt* button = find_named_art(kButtons, n)) {
+        b = raw_set({make_button(*button, false), make_button(*button, true)});
     } else if (n == "notebook_page_slips") {
         // 1..17 pages, 18..34 pressed, 35..37 groups, 38..40 pressed (tab 2's colour).
         for (int pressed = 0; pressed < 2; ++pressed)

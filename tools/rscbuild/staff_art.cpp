@@ -185,23 +185,53 @@ Canvas make_step_button(bool plus, bool pressed) {
     return c;
 }
 
-// The chosen section's tab, standing out from the board.
+// The chosen section's tab, standing out from the board: dark, for the
+// caption the screen writes on it in the office's light print.
 Canvas make_selected_tab(int section) {
-    static const char* const kSections[5] = {"Design", "Production", "Aerodynamics", "Assembly", "Race"};
     const L::Rect t = L::tab(section);
     Canvas c = make_canvas(width_of(t), height_of(t) + 2);
-    draw_panel(c, 0, 0, c.width, c.height, grey(27), grey(31), grey(18), grey(2));
-    fill_rect(c, 1, c.height - 2, c.width - 2, 2, grey(27));
+    draw_panel(c, 0, 0, c.width, c.height, steel(3), steel(7), steel(1), grey(1));
+    fill_rect(c, 1, c.height - 2, c.width - 2, 2, steel(3));
     fill_rect(c, 2, 2, c.width - 4, 3, gold(12));
-    caption(c, 0, 2, c.width, c.height - 2, kSections[section - 1], steel(2), 13);
+    return c;
+}
+
+// The push buttons over the buttons the picture paints: 1 up, 2 pressed.
+using PushButtonArt = ButtonArt<L::Rect>;
+const PushButtonArt kPushButtons[] = {
+    {"staff_leave_button", L::kLeave, "Leave"},       {"staff_balance_button", L::kBalance, "Balance sheet"},
+    {"staff_morale_button", L::kMorale, "Team morale"}, {"staff_reload_button", L::kReload, "Reset"},
+    {"staff_confirm_button", L::kConfirm, "Confirm"},
+};
+
+
+// The chosen grade row's mark: a frame two pixels wide round the row.
+Canvas make_row_mark() {
+    const L::Rect r = L::grade_row(0);
+    Canvas c = make_canvas(width_of(r) + 4, height_of(r) + 4, 0);
+    frame_rect(c, 0, 0, c.width, c.height, gold(10));
+    frame_rect(c, 1, 1, c.width - 2, c.height - 2, gold(10));
     return c;
 }
 
 } // namespace staff_art_local
 
+Canvas make_steel_button(int w, int h, const std::string& text, bool pressed) {
+    using namespace staff_art_local;
+    Canvas c = make_canvas(w, h);
+    if (pressed) {
+        draw_panel(c, 0, 0, w, h, steel(4), steel(2), steel(8), grey(1));
+        caption(c, 1, 1, w, h, text, gold(15));
+    } else {
+        button(c, {0, 0, w - 1, h - 1}, text);
+    }
+    return c;
+}
+
 bool is_staff_art(const std::string& n) {
     return n == "section_staff_picture" || n == "staff_step_up" || n == "staff_step_down" ||
-           n == "staff_selected_tabs" || n == "staff_grade_symbols";
+           n == "staff_selected_tabs" || n == "staff_grade_symbols" || n == "staff_row_mark" ||
+           find_named_art(staff_art_local::kPushButtons, n) != nullptr;
 }
 
 writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget) {
@@ -214,6 +244,11 @@ writers::Bytes make_staff_art(const CatalogueEntry& e, size_t budget) {
     } else if (n == "staff_step_up" || n == "staff_step_down") {
         for (int f = 0; f < 2; ++f) frames.push_back(make_step_button(n == "staff_step_up", f == 1));
         b = raw_set(frames);
+    } else if (const PushButtonArt* button = find_named_art(kPushButtons, n)) {
+        const int w = width_of(button->at), h = height_of(button->at);
+        b = raw_set({make_steel_button(w, h, button->caption, false), make_steel_button(w, h, button->caption, true)});
+    } else if (n == "staff_row_mark") {
+        b = coded_set({make_row_mark()});
     } else if (n == "staff_selected_tabs") {
         for (int s = 1; s <= 5; ++s) frames.push_back(make_selected_tab(s));
         b = raw_set(frames);
