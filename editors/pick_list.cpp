@@ -188,8 +188,19 @@ void open_pick_list(int32_t first_element, int32_t last_element, int32_t first_h
 
 void set_pick_list_entry(int32_t k, const char* text) {
     if (g_pick_list == nullptr || k < 1 || k > kPickListMaxEntries) return;
+    if (text == nullptr) text = "";
+    // A person's name with its tag longer than an entry holds is shortened
+    // as a name is, counting characters, so that the tag stays whole.
+    char shortened[256];
+    if (g_pick_list->person_names != 0 && std::strlen(text) > kPickEntryBytes - 1 && std::strlen(text) < sizeof shortened) {
+        static uint8_t one_per_character[256];
+        if (one_per_character[0] == 0) std::memset(one_per_character, 1, sizeof one_per_character);
+        std::snprintf(shortened, sizeof shortened, "%s", text);
+        fit_tagged_person_name(shortened, kPickEntryBytes - 1, one_per_character);
+        text = shortened;
+    }
     // At most an entry's bytes less its NUL (longer text loses its end).
-    std::snprintf(g_pick_list->entries[k], kPickEntryBytes, "%.*s", kPickEntryBytes - 1, text != nullptr ? text : "");
+    std::snprintf(g_pick_list->entries[k], kPickEntryBytes, "%.*s", kPickEntryBytes - 1, text);
 }
 
 PickListLayout measure_pick_list() {
