@@ -65,7 +65,7 @@ enum GraphZone : int32_t {
     kGraphHotspots = 24,
 };
 constexpr int32_t kGraphElements = 56;
-enum GraphElement : int32_t { kGraphMap = 50, kGraphMask = 51 };
+enum GraphElement : int32_t { kGraphMap = 50 };
 constexpr uint8_t kMarkerColour = 29, kMapMarkerColour = 63, kGraphScreenInk = 30, kPanelInk = 27;
 
 int32_t g_graph_player = 0;
@@ -103,6 +103,18 @@ void load_recordings() {
     if (load.dropped[0] || load.dropped[1]) g_notice = 1;
 }
 
+// The tracing mask of track 1..17 into the buffer (left empty when the
+// picture is not the map's size).
+void read_track_mask(int32_t track, uint8_t* out) {
+    std::memset(out, 0, kMapPixels);
+    ScreenElement mask{};
+    load_sprite_set(mask, rsc::telemetry_track_mask_t01 + 14188u * static_cast<uint32_t>(track - 1), 0);
+    if (mask.frames[1] != nullptr && mask.width == kMapWidth && mask.height == kMapHeight &&
+        mask.frame_sizes[1] >= kMapPixels)
+        std::memcpy(out, mask.frames[1], kMapPixels);
+    free_element_frames(mask, kMaxElementFrames);
+}
+
 // The track's mask traced and its map drawn into the picture; without a
 // track the map's place stays empty.
 void load_track_map() {
@@ -112,12 +124,7 @@ void load_track_map() {
     g_map_track = graph_present(0) || graph_present(1) ? viewer_map_track() : 0;
     if (g_map_track < 1) return;
     const uint32_t t = static_cast<uint32_t>(g_map_track);
-    ScreenElement& mask = screen_el(kGraphMask);
-    load_sprite_set(mask, rsc::telemetry_track_mask_t01 + 14188u * (t - 1), 0);
-    if (mask.frames[1] != nullptr && mask.width == kMapWidth && mask.height == kMapHeight &&
-        mask.frame_sizes[1] >= kMapPixels)
-        std::memcpy(g_mask, mask.frames[1], kMapPixels);
-    free_element_frames(mask, 1);
+    read_track_mask(g_map_track, g_mask);
     const TrackRecord& track = g_tracks[g_map_track];
     g_point_count = trace_track_mask(g_mask, track.map_start_x - 1, track.map_start_y - 1, track.map_previous_x - 1,
                                      track.map_previous_y - 1, track.film == kCrossingFilm, g_points);
@@ -354,6 +361,17 @@ void follow_drag() {
 }
 
 } // namespace
+
+bool fit_telemetry_map_start(int32_t track, int32_t& x, int32_t& y, int32_t& previous_x, int32_t& previous_y) {
+    if (track < 1 || track > kTrackCount) return false;
+    std::vector<uint8_t> mask(kMapPixels);
+    read_track_mask(track, mask.data());
+    // The record's pixels are 1-based.
+    int32_t sx = x - 1, sy = y - 1, px = previous_x - 1, py = previous_y - 1;
+    if (!fit_map_start(mask.data(), sx, sy, px, py)) return false;
+    x = sx + 1, y = sy + 1, previous_x = px + 1, previous_y = py + 1;
+    return true;
+}
 
 void set_telemetry_position(int32_t position) {
     g_viewer.position = std::clamp(position, 0, kTelemetryPositions);
