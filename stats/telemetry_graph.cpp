@@ -165,30 +165,34 @@ bool fit_map_start(const uint8_t* mask, int32_t& x, int32_t& y, int32_t& previou
         return px >= 0 && py >= 0 && px < kMapWidth && py < kMapHeight &&
                mask[map_index(static_cast<int32_t>(px), static_cast<int32_t>(py))] == kMaskLine;
     };
+    // Squares of differences of any two 32-bit values: unsigned 64 bits hold them.
     const auto distance = [](int64_t ax, int64_t ay, int64_t bx, int64_t by) {
-        return (ax - bx) * (ax - bx) + (ay - by) * (ay - by);
+        const uint64_t dx = static_cast<uint64_t>(std::abs(ax - bx)), dy = static_cast<uint64_t>(std::abs(ay - by));
+        return dx * dx + dy * dy;
     };
     int32_t sx = x, sy = y;
     if (!on_line(sx, sy)) {
-        int64_t best = -1;
+        bool found = false;
+        uint64_t best = 0;
         for (int32_t my = 0; my < kMapHeight; ++my)
             for (int32_t mx = 0; mx < kMapWidth; ++mx) {
                 if (!on_line(mx, my)) continue;
-                const int64_t d = distance(mx, my, x, y);
-                if (best < 0 || d < best) best = d, sx = mx, sy = my;
+                const uint64_t d = distance(mx, my, x, y);
+                if (!found || d < best) found = true, best = d, sx = mx, sy = my;
             }
-        if (best < 0) return false;
+        if (!found) return false;
     }
     const bool behind_on_line = std::abs(int64_t{previous_x} - sx) <= 1 && std::abs(int64_t{previous_y} - sy) <= 1 &&
                                 (previous_x != sx || previous_y != sy) && on_line(previous_x, previous_y);
     int32_t bx = previous_x, by = previous_y;
     if (!behind_on_line) {
-        int64_t best = -1;
+        bool found = false;
+        uint64_t best = 0;
         for (int32_t k = 0; k < 8; ++k) {
             const int32_t nx = sx + kStepX[k], ny = sy + kStepY[k];
             if (!on_line(nx, ny)) continue;
-            const int64_t d = distance(nx, ny, previous_x, previous_y);
-            if (best < 0 || d < best) best = d, bx = nx, by = ny;
+            const uint64_t d = distance(nx, ny, previous_x, previous_y);
+            if (!found || d < best) found = true, best = d, bx = nx, by = ny;
         }
     }
     if (sx == x && sy == y && bx == previous_x && by == previous_y) return false;

@@ -103,9 +103,15 @@ TEST(ProgramResourceFiles, AFileMissingOrCutShortEndsTheStartWithOneLineNamingIt
          "korvanta: 3D.RSC: the scene TRK03 of STRECKEN.DAT's record 3 has no file 3D\\TRK03\\TRK03.MOD"},
         {"STRECKEN.DAT's record 1 with an empty scene name",
          [](const Program& p) {
+             // A folder of its own, its other files linked: the generated one stays whole.
+             const fs::path data = p.root / "DATA97_E";
+             fs::remove(data);
+             fs::create_directories(data);
+             for (const auto& e : fs::directory_iterator(fs::path(KORVANTA_GAME_DIR) / "DATA97_E"))
+                 if (e.path().filename() != "STRECKEN.DAT") fs::create_symlink(e.path(), data / e.path().filename());
              std::vector<uint8_t> tracks = read_binary_file(fs::path(KORVANTA_GAME_DIR) / "DATA97_E" / "STRECKEN.DAT");
              std::fill_n(tracks.begin() + offsetof(TrackPathRecord, scene_name), sizeof(TrackPathRecord::scene_name), 0);
-             write_over(p, "DATA97_E/STRECKEN.DAT", tracks);
+             write_binary_file(data / "STRECKEN.DAT", tracks);
          },
          "korvanta: 3D.RSC: the scene name of STRECKEN.DAT's record 1 is empty; the game cannot start without it\n"},
         // Whole at its length, a driver's photo in its middle zeroed: the

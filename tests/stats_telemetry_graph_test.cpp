@@ -309,6 +309,47 @@ TEST(TelemetryMap, AClickGoesToTheNearestTrackPixelStraightAcross) {
     }
 }
 
+// A start pixel off the line, or a pixel before it that is not the start's
+// neighbour on the line, is put onto the line: the line pixel nearest the
+// start, and its neighbour nearest the pixel given; the trace then runs
+// along the line.
+TEST(TelemetryMap, AStartOffTheLineTakesTheNearestLinePixel) {
+    struct Case {
+        const char* what;
+        int32_t x, y, px, py;
+        bool moved;
+        int32_t want_x, want_y, want_px, want_py;
+    };
+    const Case cases[] = {
+        {"on the line after its neighbour", 10, 10, 10, 11, false, 10, 10, 10, 11},
+        {"off the line", 5, 5, 0, 20, true, 10, 10, 10, 11},
+        {"on the line, the pixel before it off", 20, 10, 20, 5, true, 20, 10, 21, 10},
+        {"the pixel before it the start itself", 20, 10, 20, 10, true, 20, 10, 21, 10},
+        {"far outside the map", 1000, -50, 0, 0, true, 40, 10, 39, 10},
+        {"the map's least values", -2147483647 - 1, -2147483647 - 1, 0, 0, true, 10, 10, 11, 10},
+    };
+    for (const Case& c : cases) {
+        TgMask m;
+        const auto loop = m.loop(10, 10, 40, 30);
+        int32_t x = c.x, y = c.y, px = c.px, py = c.py;
+        EXPECT_EQ(fit_map_start(m.pixels.data(), x, y, px, py), c.moved) << c.what;
+        EXPECT_EQ(x, c.want_x) << c.what;
+        EXPECT_EQ(y, c.want_y) << c.what;
+        EXPECT_EQ(px, c.want_px) << c.what;
+        EXPECT_EQ(py, c.want_py) << c.what;
+        // The map lives: the trace runs along the line (against the loop's
+        // way round it cuts the corners).
+        std::vector<int32_t> points(kMapPointLimit + 1, -1);
+        EXPECT_GT(trace_track_mask(m.pixels.data(), x, y, px, py, false, points.data()),
+                  static_cast<int32_t>(loop.size()) / 2)
+            << c.what;
+    }
+    TgMask empty;
+    int32_t x = 3, y = 4, px = 5, py = 6;
+    EXPECT_FALSE(fit_map_start(empty.pixels.data(), x, y, px, py));
+    EXPECT_EQ(x + y + px + py, 18) << "a mask without a line leaves them";
+}
+
 // The generated masks with the track table's start pixels: each traces its
 // whole line (the one whose film is 14 under the crossing rule).
 TEST(TelemetryMap, EveryGeneratedMaskTracesItsWholeLine) {
