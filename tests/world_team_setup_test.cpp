@@ -10,6 +10,8 @@
 #include "game/state_loop.h"
 #include "editors_support.h"
 #include "engine/resources.h"
+#include "engine/screen_probe.h"
+#include "platform/platform.h"
 #include "start_menu_support.h"
 #include "test_support.h"
 #include "world/game_state.h"
@@ -196,11 +198,17 @@ TEST(OwnTeam, ReplacesAChampionshipTeamAndRacesWithItsDriversAfterTheReload) {
     s += "move 105 50\ndown\nwait 2\nmove 105 200\nwait 2\nmove 105 308\nwait 3\nup\nwait 40\n";
     s += "click 60 70\nwait 320\nshot team.png\n";
     s += "click 250 300\nwait 40\nclick 60 70\nwait 20\nclick 156 324\nwait 20\nclick 60 167\nwait 20\nshot drivers.png\n";
-    s += "move 250 436\nwait 30\nclick 250 436\nwait 300\nshot replace.png\nclick 380 290\nwait 200\n";
+    s += "move 250 436\nwait 30\nclick 250 436\nwait 300\nshot replace.png\nprobe\nclick 380 290\nwait 200\n";
     s += kObjectivesConfirm;
     MenuRun run(s);
+    plat::set_script_probe(trace_screen_probe);
     EXPECT_EQ(run_start_menu(), 1);
+    plat::set_script_probe(nullptr);
     const std::string trace = run.trace();
+    // The dialog keeps the own team's help, no other screen's.
+    const size_t probe = trace.find("probe screen ");
+    ASSERT_NE(probe, std::string::npos) << trace;
+    EXPECT_EQ(trace.substr(probe, trace.find(' ', probe + 13) - probe), "probe screen EIGENES.HLP");
     EXPECT_EQ(lines_of(trace, "own-team"), (std::vector<std::string>{"player 1 -> 13"})) << trace;
     EXPECT_EQ(lines_of(trace, "replace-team"), (std::vector<std::string>{"13 replaces 12"}));
     // The dialog opened with its last button, computer team 12, chosen:
