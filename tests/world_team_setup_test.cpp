@@ -12,6 +12,7 @@
 #include "engine/resources.h"
 #include "engine/screen_probe.h"
 #include "platform/platform.h"
+#include "program_run_support.h"
 #include "start_menu_support.h"
 #include "test_support.h"
 #include "world/game_state.h"
@@ -303,6 +304,35 @@ TEST(SeasonObjectives, ThreeSeasonsOnlyEndThePlayingTimeAfterTheThird) {
 } // namespace
 
 namespace {
+
+// Four players' cards rise past the corner plate: it stands whole, as on
+// the objectives screen before. Back from the settings, the objectives
+// show no track or knob of theirs across their rows.
+TEST(MultiplayerSettings, TheCornerPlateStandsWholeAndBackLeavesTheObjectivesClean) {
+    std::string s = std::string(kStartMenuIn) + "move 130 120\ndown\nwait 2\n";
+    for (int x = 140; x <= 440; x += 20) s += "move " + std::to_string(x) + " 120\nwait 1\n";
+    s += "wait 5\nup\nwait 5\n";
+    const std::string card = std::string(kStartMenuConfirm) + "wait 260\n";
+    s += card + card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
+    for (int p = 0; p < 3; ++p) s += card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
+    // The pointer off the pieces; the confirm button it leaves drops and
+    // comes back meanwhile.
+    const std::string away = "move 5 5\nwait 80\n";
+    s += "wait 100\n" + away + "shot objectives_first.png\n" + kObjectivesConfirm + "wait 250\n" + away +
+         "shot multiplayer_four.png\nclick 50 430\nwait 300\n" + away + "shot objectives_back.png\n" +
+         kObjectivesConfirm + "wait 250\n" + kStartMenuConfirm + "wait 400\n";
+    MenuRun run(s);
+    EXPECT_EQ(run_start_menu(), 4);
+    const auto area = [&](const char* shot, int x1, int y1, int x2, int y2) {
+        return shot_area(run.platform.dir / shot, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    };
+    const std::vector<uint8_t> plate = area("objectives_first.png", 355, 425, 639, 479);
+    ASSERT_FALSE(plate.empty());
+    EXPECT_EQ(area("multiplayer_four.png", 355, 425, 639, 479), plate) << "the plate whole after the cards passed";
+    const std::vector<uint8_t> rows = area("objectives_first.png", 100, 86, 600, 240);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(area("objectives_back.png", 100, 86, 600, 240), rows) << "the rows as the first time";
+}
 
 TEST(MultiplayerSettings, ASwitchedOffSettingHasNoLimitAndTestDaysKeepTheSmaller) {
     // Settings changed in a running game: row 1 (minutes a turn) switched
