@@ -36,7 +36,7 @@ enum DriverEditorElement : int32_t {
     kDriverEditorCharacterText = 37,
     kDriverEditorNationalityText = 38,
     kDriverEditorMonthsText = 39,
-    kDriverEditorListFirstRow = 43,   // the pop-up list's rows 43..101
+    kDriverEditorListFirstRow = kDriverEditorPopupElement,   // the pop-up list's rows 43..101
     kDriverEditorListLastRow = 101,
     kDriverEditorFlagPicture = 102,
     kDriverEditorStartNumberPicture = 103,
@@ -46,7 +46,7 @@ enum DriverEditorElement : int32_t {
 };
 
 // The pop-up list's rows take hotspots 36..94 while it is open.
-constexpr int32_t kDriverEditorListFirstZone = 36, kDriverEditorListLastZone = 94;
+constexpr int32_t kDriverEditorListFirstZone = kDriverEditorPopupZone, kDriverEditorListLastZone = 94;
 constexpr EditorRows kRows = {kDriverEditorListFirstRow, kDriverEditorListLastRow, kDriverEditorListFirstZone,
                               kDriverEditorListLastZone, kDriverEditorElements,    kDriverEditorHotspots,
                               kDriverEditorScreen};

@@ -440,6 +440,44 @@ TEST(TelemetryComparisonScreen, TheMapClickLapStepsAndPositionWrapMoveTheViewer)
     EXPECT_EQ(g_viewer.track, 0);
 }
 
+// The lap sliders of A and B: a knob dragged along its track carries the
+// recording's lap with it while the button is held (the graphs and the
+// lap's readouts follow at once), and lets go on a lap's place.
+TEST(TelemetryComparisonScreen, TheLapSlidersFollowTheKnobWhileItIsDragged) {
+    TelemetryScreenRun r;
+    r.put(0, tg_make_recording(5, 5, g_tracks[5].lap_length));
+    r.put(1, tg_make_recording(3, 5, g_tracks[5].lap_length, 0));
+    g_viewer.track = 5;
+    g_viewer.file_a = 0;
+    g_viewer.file_b = 1;
+    for (int32_t& c : g_viewer.curves) c = 1;
+    // Along a track from its left end, a few pixels a frame (a knob left
+    // behind by the pointer lets go of it), held at the end.
+    const auto drag = [](int32_t r, int32_t to) {
+        const G::Rect s = G::lap_slider(r);
+        const int32_t y = (s.y1 + s.y2) / 2;
+        std::string d = "move " + std::to_string(s.x1 + 6) + " " + std::to_string(y) + "\nwait 2\ndown\nwait 2\n";
+        for (int32_t x = s.x1 + 9; x <= s.x1 + 6 + to; x += 3) d += "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\n";
+        return d + "wait 3\nhash\n";
+    };
+    // A's way of 196 pixels holds its 5 laps 49 apart: 100 is lap 3, 196 lap 5.
+    const std::string script = drag(0, 100) + "shot telemetry_lap_dragged.png\n" + "move 312 259\nwait 5\nhash\nup\nwait 5\n" +
+                               drag(1, 196) + "up\nwait 5\n" + tg_click(G::kRecordings);
+    EXPECT_EQ(r.run(script), 2463);
+    const std::string t = r.trace();
+    const size_t held = t.find(" hash "), end = t.find(" hash ", held + 1);
+    ASSERT_NE(end, std::string::npos) << t;
+    const size_t lap_3 = t.find("telemetry A lap 3 of 5");
+    ASSERT_NE(lap_3, std::string::npos) << t;
+    EXPECT_LT(lap_3, held) << "the lap follows while the button is held";
+    const size_t lap_5 = t.find("telemetry A lap 5 of 5");
+    EXPECT_LT(lap_5, end);
+    EXPECT_GT(lap_5, held);
+    EXPECT_NE(t.find("telemetry B lap 3 of 3"), std::string::npos) << t;
+    EXPECT_EQ(g_viewer.lap_a, 4);
+    EXPECT_EQ(g_viewer.lap_b, 2);
+}
+
 // The recordings' drivers by their short names: ours of ten capitals
 // (VERCELLONE, LEHTOVAARA) and the widest the editors make, W as long as
 // the editors' sample name allows. In the panels of A and B each stands
