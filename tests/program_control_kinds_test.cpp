@@ -96,6 +96,8 @@ const KindCase kKindCases[] = {
     {"picture import", "parent folder", 41, "click-area", 7, 22'050},
     {"picture import", "restore", 42, "push", 1, 22'050},
     {"picture import", "first row", 43, "click-area", 7, 22'050},
+    // The driver editor under it: its photo is a click area, clicking as one.
+    {"picture import", "driver's photo", 95, "click-area", 7, 22'050},
     // The telemetry comparison's lap sliders of A and B.
     {"telemetry comparison", "lap slider A", 16, "horizontal-slider", 0, 22'050},
     {"telemetry comparison", "lap slider B", 17, "horizontal-slider", 0, 22'050},
