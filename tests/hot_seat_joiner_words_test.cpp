@@ -91,13 +91,25 @@ std::string word_bytes(const PlayerState& p, const JoinerWord& w) {
     return std::string(reinterpret_cast<const char*>(&p) + w.offset, w.size);
 }
 
-TEST(JoiningPlayer, BeginsWithANewGamesScreenWordsNotTheActivePlayers) {
+// A one-player game of team 9 in a game folder of the test's own, its
+// questions answered unseen; the players' blocks let go at the end.
+struct JoinerWorld {
     HeadlessPlatform platform;
-    plat::set_root(make_game_root(platform.dir));
-    install_world_link();
-    g_overdue_mode = kOverdueMode;
-    random_seed(4711);
-    start_new_world({9});
+    JoinerWorld() {
+        plat::set_root(make_game_root(platform.dir));
+        install_world_link();
+        g_overdue_mode = kOverdueMode;
+        random_seed(4711);
+        start_new_world({9});
+    }
+    ~JoinerWorld() {
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+        g_overdue_mode = 0;
+    }
+};
+
+TEST(JoiningPlayer, BeginsWithANewGamesScreenWordsNotTheActivePlayers) {
+    JoinerWorld world;
     const auto fresh = std::make_unique<PlayerState>(g_live_player);
     change_active_players_words();
     const auto active = std::make_unique<PlayerState>(g_live_player);
@@ -109,8 +121,6 @@ TEST(JoiningPlayer, BeginsWithANewGamesScreenWordsNotTheActivePlayers) {
         EXPECT_EQ(word_bytes(newcomer, w), word_bytes(*fresh, w)) << "the newcomer's " << w.name;
         EXPECT_EQ(word_bytes(g_live_player, w), word_bytes(*active, w)) << "the active player's " << w.name;
     }
-    for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
-    g_overdue_mode = 0;
 }
 
 // What a player id leaves in its working files (a notebook page, a
@@ -118,11 +128,7 @@ TEST(JoiningPlayer, BeginsWithANewGamesScreenWordsNotTheActivePlayers) {
 // after the player is removed, nor when a newcomer takes an id whose files
 // lie there.
 TEST(JoiningPlayer, FindsNoNotebookPageOrRecordingOfTheManagerBeforeOnHisId) {
-    HeadlessPlatform platform;
-    plat::set_root(make_game_root(platform.dir));
-    install_world_link();
-    g_overdue_mode = kOverdueMode;
-    random_seed(4711);
+    JoinerWorld world;
     const auto leave_files_of = [](int32_t id) {
         const std::vector<uint8_t> page(4'000, 'a');
         ASSERT_TRUE(plat::write_atomic("save\\NOTIZEN" + std::to_string(id) + ".TMP", page.data(), page.size()));
@@ -137,7 +143,6 @@ TEST(JoiningPlayer, FindsNoNotebookPageOrRecordingOfTheManagerBeforeOnHisId) {
     };
 
     // Taken: the id's files lie there when the newcomer comes.
-    start_new_world({9});
     leave_files_of(2);
     ASSERT_EQ(join_running_game(2), 2);
     EXPECT_EQ(files_of(2), 0u) << "the newcomer's own files are empty";
@@ -153,8 +158,6 @@ TEST(JoiningPlayer, FindsNoNotebookPageOrRecordingOfTheManagerBeforeOnHisId) {
     remove_current_player();
     EXPECT_EQ(files_of(2), 0u) << "the removed player's files";
     EXPECT_NE(files_of(1), 0u) << "the player who stays keeps his";
-    for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
-    g_overdue_mode = 0;
 }
 
 } // namespace

@@ -403,14 +403,19 @@ bool tg_find_click_point(int32_t track, int32_t& click_x, int32_t& click_y, int3
     return false;
 }
 
-TEST(TelemetryComparisonScreen, TheMapClickLapStepsAndPositionWrapMoveTheViewer) {
-    TelemetryScreenRun r;
-    r.put(0, tg_make_recording(3, 5, g_tracks[5].lap_length));
-    r.put(1, tg_make_recording(1, 5, g_tracks[5].lap_length, 0));
+// Recordings of track 5 as A (a test run) and B (a race), every curve on.
+void tg_view_a_and_b(TelemetryScreenRun& r, int32_t laps_a, int32_t laps_b) {
+    r.put(0, tg_make_recording(laps_a, 5, g_tracks[5].lap_length));
+    r.put(1, tg_make_recording(laps_b, 5, g_tracks[5].lap_length, 0));
     g_viewer.track = 5;
     g_viewer.file_a = 0;
     g_viewer.file_b = 1;
     for (int32_t& c : g_viewer.curves) c = 1;
+}
+
+TEST(TelemetryComparisonScreen, TheMapClickLapStepsAndPositionWrapMoveTheViewer) {
+    TelemetryScreenRun r;
+    tg_view_a_and_b(r, 3, 1);
     int32_t x = 0, y = 0, want = 0;
     ASSERT_TRUE(tg_find_click_point(5, x, y, want));
     // Lap of A on twice (stops at the last), B's single lap does not move;
@@ -445,12 +450,7 @@ TEST(TelemetryComparisonScreen, TheMapClickLapStepsAndPositionWrapMoveTheViewer)
 // lap's readouts follow at once), and lets go on a lap's place.
 TEST(TelemetryComparisonScreen, TheLapSlidersFollowTheKnobWhileItIsDragged) {
     TelemetryScreenRun r;
-    r.put(0, tg_make_recording(5, 5, g_tracks[5].lap_length));
-    r.put(1, tg_make_recording(3, 5, g_tracks[5].lap_length, 0));
-    g_viewer.track = 5;
-    g_viewer.file_a = 0;
-    g_viewer.file_b = 1;
-    for (int32_t& c : g_viewer.curves) c = 1;
+    tg_view_a_and_b(r, 5, 3);
     // Along a track from its left end, a few pixels a frame (a knob left
     // behind by the pointer lets go of it), held at the end.
     const auto drag = [](int32_t r, int32_t to) {

@@ -309,12 +309,7 @@ namespace {
 // the objectives screen before. Back from the settings, the objectives
 // show no track or knob of theirs across their rows.
 TEST(MultiplayerSettings, TheCornerPlateStandsWholeAndBackLeavesTheObjectivesClean) {
-    std::string s = std::string(kStartMenuIn) + "move 130 120\ndown\nwait 2\n";
-    for (int x = 140; x <= 440; x += 20) s += "move " + std::to_string(x) + " 120\nwait 1\n";
-    s += "wait 5\nup\nwait 5\n";
-    const std::string card = std::string(kStartMenuConfirm) + "wait 260\n";
-    s += card + card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
-    for (int p = 0; p < 3; ++p) s += card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
+    std::string s = players_setup_script(4);
     // The pointer off the pieces; the confirm button it leaves drops and
     // comes back meanwhile.
     const std::string away = "move 5 5\nwait 80\n";
