@@ -27,6 +27,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/video.h"
+#include "platform/files.h"
 #include "platform/trace.h"
 #include "stats/telemetry_drawing.h"
 #include "stats/telemetry_files.h"
@@ -402,7 +403,8 @@ void follow_drag() {
 } // namespace
 
 bool fit_telemetry_map_start(int32_t track, int32_t& x, int32_t& y, int32_t& previous_x, int32_t& previous_y) {
-    if (track < 1 || track > kTrackCount) return false;
+    // A world read without the game's art (a tool's, a test's) keeps them.
+    if (track < 1 || track > kTrackCount || !plat::file_exists(kMainResourceFile)) return false;
     std::vector<uint8_t> mask(kMapPixels);
     read_track_mask(track, mask.data());
     // The record's pixels are 1-based.
