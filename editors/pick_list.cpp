@@ -1,6 +1,7 @@
 #include "editors/pick_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -50,6 +51,13 @@ struct ShownList {
     bool shown;
 };
 ShownList g_shown_list;
+
+// Every glyph one wide: widths counted in characters.
+constexpr std::array<uint8_t, 256> kOnePerCharacter = [] {
+    std::array<uint8_t, 256> widths{};
+    widths.fill(1);
+    return widths;
+}();
 
 const char* shown_text(const PickList& l, int32_t k) { return l.entries[k][0] != '\0' ? l.entries[k] : kPickBlankEntry; }
 
@@ -193,10 +201,8 @@ void set_pick_list_entry(int32_t k, const char* text) {
     // as a name is, counting characters, so that the tag stays whole.
     char shortened[256];
     if (g_pick_list->person_names != 0 && std::strlen(text) > kPickEntryBytes - 1 && std::strlen(text) < sizeof shortened) {
-        static uint8_t one_per_character[256];
-        if (one_per_character[0] == 0) std::memset(one_per_character, 1, sizeof one_per_character);
         std::snprintf(shortened, sizeof shortened, "%s", text);
-        fit_tagged_person_name(shortened, kPickEntryBytes - 1, one_per_character);
+        fit_tagged_person_name(shortened, kPickEntryBytes - 1, kOnePerCharacter.data());
         text = shortened;
     }
     // At most an entry's bytes less its NUL (longer text loses its end).

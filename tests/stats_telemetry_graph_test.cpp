@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -476,6 +477,31 @@ TEST(TelemetryComparisonScreen, TheLapSlidersFollowTheKnobWhileItIsDragged) {
     EXPECT_NE(t.find("telemetry B lap 3 of 3"), std::string::npos) << t;
     EXPECT_EQ(g_viewer.lap_a, 4);
     EXPECT_EQ(g_viewer.lap_b, 2);
+}
+
+// A tracks file whose telemetry map start of track 5 lies off the map's
+// line (its corner pixel): the door takes the line's nearest pixel, and
+// the comparison traces the whole line and shows its marker on it.
+TEST(TelemetryComparisonScreen, AMapStartOffItsLineInTheTracksFileStillTracesItsMap) {
+    TelemetryScreenRun r;
+    const std::filesystem::path data = r.platform.dir / "game" / "DATA97_E";
+    std::filesystem::remove(data);
+    std::filesystem::copy(std::filesystem::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+    std::vector<uint8_t> tracks = read_binary_file(data / "STRINFO.DAT");
+    uint8_t* record_5 = tracks.data() + 4 * sizeof(TrackRecord);
+    for (const size_t field : {offsetof(TrackRecord, map_start_x), offsetof(TrackRecord, map_start_y),
+                               offsetof(TrackRecord, map_previous_y)})
+        plat::put_le32(record_5 + field, 1);
+    plat::put_le32(record_5 + offsetof(TrackRecord, map_previous_x), 2);
+    std::filesystem::remove(data / "STRINFO.DAT");
+    write_binary_file(data / "STRINFO.DAT", tracks);
+    load_tracks_file();
+    tg_view_a_and_b(r, 3, 1);
+    EXPECT_EQ(r.run("shot telemetry_map_start_fitted.png\n" + tg_click(G::kRecordings)), 2463);
+    const std::string t = r.trace();
+    const size_t at = t.find("telemetry map of track 5: ");
+    ASSERT_NE(at, std::string::npos) << t;
+    EXPECT_GT(std::atoi(t.c_str() + at + 26), 100) << t.substr(at, 60);
 }
 
 // The recordings' drivers by their short names: ours of ten capitals
