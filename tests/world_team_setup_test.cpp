@@ -22,6 +22,10 @@
 #include "world/objectives.h"
 #include "world/start_lineup.h"
 #include "screens/start_setup.h"
+#include "screens/team_panels.h"
+#include "screens/team_setup_layout.h"
+#include "engine/element_lists.h"
+#include "engine/sprite_sets.h"
 #include "world/world_database.h"
 
 namespace {
@@ -327,6 +331,37 @@ TEST(MultiplayerSettings, TheCornerPlateStandsWholeAndBackLeavesTheObjectivesCle
     const std::vector<uint8_t> rows = area("objectives_first.png", 100, 86, 600, 240);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(area("objectives_back.png", 100, 86, 600, 240), rows) << "the rows as the first time";
+}
+
+// The engine panel's data face at the engine record's widest name (27
+// characters): the name ends within the panel's value column, 14 pixels in
+// like the figures below it, its last letter whole.
+TEST(TeamChoice, TheEnginePanelKeepsAWideEngineNameInsideIt) {
+    MenuRun run;
+    load_team_panel_art();
+    ScreenElement& panel = g_screen_elements[kTeamFirstPanel + 2];
+    panel = ScreenElement{};
+    panel.width = kPanelWidth;
+    panel.height = kPanelHeight;
+    allocate_element_frame(panel, 1, kPanelWidth * kPanelHeight);
+    g_team_panel_side[3] = 0;
+    g_panel_engine = 1;
+    const auto drawn = [&](const char* name) {
+        std::snprintf(g_engines[1].name, sizeof g_engines[1].name, "%s", name);
+        draw_team_choice_panel(3, 3);
+        return std::vector<uint8_t>(panel.frames[1], panel.frames[1] + kPanelWidth * kPanelHeight);
+    };
+    const std::vector<uint8_t> without = drawn("");
+    const std::vector<uint8_t> with = drawn(std::string(27, 'W').c_str());
+    int32_t rightmost = -1;
+    for (int32_t y = 0; y < 30; ++y)
+        for (int32_t x = 0; x < kPanelWidth; ++x)
+            if (with[static_cast<size_t>(y) * kPanelWidth + x] != without[static_cast<size_t>(y) * kPanelWidth + x])
+                rightmost = std::max(rightmost, x);
+    EXPECT_GT(rightmost, 100) << "the name is drawn";
+    EXPECT_LE(rightmost, kPanelValueRight) << "the name ends within the value column";
+    free_element_frames(panel, kMaxElementFrames);
+    free_team_panel_art();
 }
 
 TEST(MultiplayerSettings, ASwitchedOffSettingHasNoLimitAndTestDaysKeepTheSmaller) {
