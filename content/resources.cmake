@@ -21,6 +21,11 @@ function(korvanta_generate_resource_header header)
   # catalogues).
   set(last_main -1)
   set(last_user -1)
+  # Every entry of each file's catalogue, for the start's check of their
+  # headers (content/resource_catalogue.h, read by one engine file).
+  set(catalogue_QX_E "")
+  set(catalogue_USER_E "")
+  set(catalogue_ORIGIN_E "")
   foreach(catalogue IN LISTS ARGN)
     file(READ "${catalogue}" text)
     # Only the first columns matter; keep list separators out of the notes.
@@ -50,6 +55,12 @@ function(korvanta_generate_resource_header header)
         set(current_file "${file}")
       endif()
       string(APPEND body "constexpr uint32_t ${name} = ${hex};  // ${kind}\n")
+      if(kind MATCHES "^(picture|palette|sample|wave)$")
+        set(check_kind "${kind}")
+      else()
+        set(check_kind "sprites")
+      endif()
+      string(APPEND catalogue_${file} "    {${hex}, CatalogueKind::${check_kind}, \"${name}\"},\n")
       set(sized false)
       if(kind MATCHES "^(picture|palette|sample|wave)$")
         set(sized true)
@@ -77,6 +88,16 @@ function(korvanta_generate_resource_header header)
     "constexpr LayoutEnd layout_end_user = ${last_user_entry};\n"
     "\n} // namespace rsc\n")
   configure_file("${header}.tmp" "${header}" COPYONLY)
+  get_filename_component(folder "${header}" DIRECTORY)
+  file(WRITE "${folder}/resource_catalogue.h.tmp"
+    "// Every catalogued entry of the resource files, generated from\n"
+    "// content/resources.tsv and the catalogues beside it. Do not edit.\n"
+    "#pragma once\n#include \"engine/resource_catalogue.h\"\n\nnamespace rsc {\n"
+    "constexpr CatalogueEntry catalogue_main[] = {\n${catalogue_QX_E}};\n"
+    "constexpr CatalogueEntry catalogue_user[] = {\n${catalogue_USER_E}};\n"
+    "constexpr CatalogueEntry catalogue_origin[] = {\n${catalogue_ORIGIN_E}};\n"
+    "} // namespace rsc\n")
+  configure_file("${folder}/resource_catalogue.h.tmp" "${folder}/resource_catalogue.h" COPYONLY)
 endfunction()
 
 korvanta_generate_resource_header("${CMAKE_BINARY_DIR}/generated/content/resources.h"

@@ -14,6 +14,7 @@
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
 #include "engine/fonts.h"
+#include "engine/text.h"
 #include "engine/hotspots.h"
 #include "engine/input_fields.h"
 #include "engine/message_box.h"
@@ -35,7 +36,7 @@ enum DriverEditorElement : int32_t {
     kDriverEditorCharacterText = 37,
     kDriverEditorNationalityText = 38,
     kDriverEditorMonthsText = 39,
-    kDriverEditorListFirstRow = 43,   // the pop-up list's rows 43..101
+    kDriverEditorListFirstRow = kDriverEditorPopupElement,   // the pop-up list's rows 43..101
     kDriverEditorListLastRow = 101,
     kDriverEditorFlagPicture = 102,
     kDriverEditorStartNumberPicture = 103,
@@ -45,7 +46,7 @@ enum DriverEditorElement : int32_t {
 };
 
 // The pop-up list's rows take hotspots 36..94 while it is open.
-constexpr int32_t kDriverEditorListFirstZone = 36, kDriverEditorListLastZone = 94;
+constexpr int32_t kDriverEditorListFirstZone = kDriverEditorPopupZone, kDriverEditorListLastZone = 94;
 constexpr EditorRows kRows = {kDriverEditorListFirstRow, kDriverEditorListLastRow, kDriverEditorListFirstZone,
                               kDriverEditorListLastZone, kDriverEditorElements,    kDriverEditorHotspots,
                               kDriverEditorScreen};
@@ -102,6 +103,12 @@ char g_months_text[32];
 
 DriverRecord& shown() { return g_drivers[g_editor_driver_index]; }
 
+// The team's box ends before the "Driver status:" label beside it.
+constexpr int32_t kTeamTextX = 100, kStatusLabelRight = 292, kLabelGap = 6;
+int32_t team_text_width() {
+    return kStatusLabelRight - measure_text_width("Driver status:", g_font_d_widths) - kLabelGap - kTeamTextX;
+}
+
 void draw_labels() {
     for (const NumberField& f : kNumberFields) draw_editor_label_right(f.x - 4, f.y + 1, f.label);
     draw_editor_label(401, 148, "cm");
@@ -109,16 +116,17 @@ void draw_labels() {
     draw_editor_label_right(139, 323, "Under contract:");
     draw_editor_label(190, 323, "Months");
     draw_editor_label_right(96, 265, "Team:");
-    draw_editor_label_right(292, 265, "Driver status:");
+    draw_editor_label_right(kStatusLabelRight, 265, "Driver status:");
     draw_editor_label_right(106, 361, "Character:");
     for (const Gauge& g : kGauges) draw_editor_label_right(g.x - 4, g.y + 1, g.label);
 }
 
 void show_stored_texts(const DriverRecord& d) {
     const int32_t team = team_entry_of(d.team);
-    if (team >= 0)
+    if (team >= 0) {
         std::snprintf(g_team_text, sizeof g_team_text, "%.*s", stored_length(g_teams[team].name), g_teams[team].name);
-    else
+        fit_words(g_team_text, team_text_width(), g_font_d_widths);
+    } else
         g_team_text[0] = '\0';
     set_element_text(g_screen_elements[kDriverEditorTeamText], g_team_text);
     set_element_text(g_screen_elements[kDriverEditorCharacterText], character_name(d.character));
@@ -142,7 +150,7 @@ void build_driver_controls() {
     }
     place_list_button(kDriverEditorNationalityListZone, kDriverEditorNationalityListZone, 236, 169);
     place_list_button(kDriverEditorCharacterListZone, kDriverEditorCharacterListZone, 196, 352);
-    place_editor_text(kDriverEditorTeamText, 100, 263, 180, kStyleLeft);
+    place_editor_text(kDriverEditorTeamText, kTeamTextX, 263, team_text_width(), kStyleLeft);
     place_editor_text(kDriverEditorCharacterText, 110, 359, 84, kStyleLeft);
     place_editor_text(kDriverEditorNationalityText, 169, 174, 64, kStyleLeft);
     place_editor_text(kDriverEditorMonthsText, 143, 321, 44, kStyleLeft);

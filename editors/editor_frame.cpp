@@ -296,6 +296,11 @@ int32_t run_team_editor_screen(uint32_t picture) { return run_editor_screen(kTea
 
 void dispatch_editor_click(ScreenElement* element, int32_t /*screen_code*/) {
     if (element == nullptr) return;
+    // The picture import over an editor takes every click while it shows.
+    if (picture_import_shown()) {
+        on_import_click(element->value);
+        return;
+    }
     switch (g_editor_screen) {
     case kDriverEditorScreen: on_driver_editor_click(element, element->value); break;
     case kEngineerEditorScreen: on_engineer_editor_click(element, element->value); break;

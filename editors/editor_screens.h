@@ -53,6 +53,12 @@ enum EngineerEditorZone : int32_t {
     kEngineerEditorPhotoZone = 103,
 };
 
+// Each editor's pop-ups (the record lists, the picture import) take its
+// screen elements and hotspots from these on while they show.
+constexpr int32_t kDriverEditorPopupElement = 43, kDriverEditorPopupZone = 36;
+constexpr int32_t kEngineerEditorPopupElement = 34, kEngineerEditorPopupZone = 27;
+constexpr int32_t kTeamEditorPopupElement = 100, kTeamEditorPopupZone = 69;
+
 constexpr int32_t kDriverEditorElements = 110;
 constexpr int32_t kDriverEditorHotspots = 110;
 constexpr int32_t kEngineerEditorElements = 115;

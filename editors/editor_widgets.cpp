@@ -135,7 +135,6 @@ int32_t record_at_scroll_bar(int32_t bar_element, int32_t records) {
 void place_click_area(int32_t element, int32_t id, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     ScreenElement& e = g_screen_elements[element];
     make_click_area(e, id);
-    e.click_sample = 0;
     place_element(e, x1, y1, 0, 0);
     e.width = e.rect_width = x2 - x1 + 1;
     e.height = e.rect_height = y2 - y1 + 1;

@@ -39,14 +39,14 @@ enum EngineerEditorElement : int32_t {
     kEngineerEditorMonthsText = 31,
     kEngineerEditorQualityBox = 32,
     kEngineerEditorFlagPicture = 33,
-    kEngineerEditorListFirstRow = 34,   // the pop-up list's rows 34..109
+    kEngineerEditorListFirstRow = kEngineerEditorPopupElement,   // the pop-up list's rows 34..109
     kEngineerEditorListLastRow = 109,
     kEngineerEditorPhotoPicture = 110,
     kEngineerEditorPhotoArea = 111,
 };
 
 // The pop-up list's rows take hotspots 27..102 while it is open.
-constexpr int32_t kEngineerEditorListFirstZone = 27, kEngineerEditorListLastZone = 102;
+constexpr int32_t kEngineerEditorListFirstZone = kEngineerEditorPopupZone, kEngineerEditorListLastZone = 102;
 constexpr EditorRows kEngineerRows = {kEngineerEditorListFirstRow, kEngineerEditorListLastRow, kEngineerEditorListFirstZone,
                               kEngineerEditorListLastZone, kEngineerEditorElements,    kEngineerEditorHotspots,
                               kEngineerEditorScreen};

@@ -26,7 +26,8 @@ constexpr ImportRect kImportButtons[kImportButtonCount] = {
 constexpr const char* kImportCaptions[kImportButtonCount] = {"Import", "Cancel", "", "", "", "", "Restore"};
 constexpr int32_t kImportLabelButtonWidth = 102, kImportLabelButtonHeight = 22;
 constexpr int32_t kImportArrowWidth = 13, kImportArrowHeight = 12;
-constexpr int32_t kImportThumbWidth = 13, kImportThumbHeight = 24;
+// The scroll bar's thumb at its shortest (its picture is as long as the track).
+constexpr int32_t kImportThumbHeight = 24;
 constexpr int32_t kImportParentWidth = 39, kImportParentHeight = 21;
 
 // The wells: the path line, the list (its scroll column at the right) and

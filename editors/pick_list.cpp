@@ -1,6 +1,7 @@
 #include "editors/pick_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -50,6 +51,13 @@ struct ShownList {
     bool shown;
 };
 ShownList g_shown_list;
+
+// Every glyph one wide: widths counted in characters.
+constexpr std::array<uint8_t, 256> kOnePerCharacter = [] {
+    std::array<uint8_t, 256> widths{};
+    widths.fill(1);
+    return widths;
+}();
 
 const char* shown_text(const PickList& l, int32_t k) { return l.entries[k][0] != '\0' ? l.entries[k] : kPickBlankEntry; }
 
@@ -188,8 +196,17 @@ void open_pick_list(int32_t first_element, int32_t last_element, int32_t first_h
 
 void set_pick_list_entry(int32_t k, const char* text) {
     if (g_pick_list == nullptr || k < 1 || k > kPickListMaxEntries) return;
+    if (text == nullptr) text = "";
+    // A person's name with its tag longer than an entry holds is shortened
+    // as a name is, counting characters, so that the tag stays whole.
+    char shortened[256];
+    if (g_pick_list->person_names != 0 && std::strlen(text) > kPickEntryBytes - 1 && std::strlen(text) < sizeof shortened) {
+        std::snprintf(shortened, sizeof shortened, "%s", text);
+        fit_tagged_person_name(shortened, kPickEntryBytes - 1, kOnePerCharacter.data());
+        text = shortened;
+    }
     // At most an entry's bytes less its NUL (longer text loses its end).
-    std::snprintf(g_pick_list->entries[k], kPickEntryBytes, "%.*s", kPickEntryBytes - 1, text != nullptr ? text : "");
+    std::snprintf(g_pick_list->entries[k], kPickEntryBytes, "%.*s", kPickEntryBytes - 1, text);
 }
 
 PickListLayout measure_pick_list() {

@@ -46,7 +46,9 @@ extern PickList* g_pick_list;
 void open_pick_list(int32_t first_element, int32_t last_element, int32_t first_hotspot, int32_t last_hotspot,
                     int32_t text_style, int32_t row_height, ScreenElement* font_glyphs,
                     const uint8_t* font_widths, int32_t entry_count, int32_t columns);
-// Entry k (1 .. 1000) := text, cut to 39 characters.
+// Entry k (1 .. 1000) := text, cut to 39 characters; in a list of
+// persons' names a longer name keeps its tag in brackets and loses its
+// first name to the initial first.
 void set_pick_list_entry(int32_t k, const char* text);
 
 // The box as it will be shown: the entries laid out (blank entries at the

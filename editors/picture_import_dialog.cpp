@@ -14,6 +14,10 @@
 #include "editors/pcx_import.h"
 #include "editors/pick_list.h"
 #include "editors/picture_import.h"
+#include "engine/element_constructors.h"
+#include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
 #include "engine/help_variants.h"
@@ -49,44 +53,60 @@ enum ImportZone : int32_t {
     kImportFirstRowZone,
 };
 
-// The dialog's pictures, loaded while it is open.
+// The dialog's controls, screen elements from the caller's first one on:
+// push buttons import, cancel and restore, the list's repeat arrows, its
+// scroll bar, the parent folder's click area and the rows' click areas.
+enum ImportElement : int32_t {
+    kImportImportButton = 0,
+    kImportCancelButton = 1,
+    kImportUpButton = 2,
+    kImportDownButton = 3,
+    kImportScrollBar = 4,
+    kImportParentArea = 7,
+    kImportRestoreButton = 11,
+    kImportFirstRowArea = 13,
+};
+constexpr int32_t kImportDialogElements = kImportFirstRowArea + kImportRows;
+// The list's arrows repeat after half a second held, then every other frame.
+constexpr int32_t kImportRepeatDelay = 30, kImportRepeatPeriod = 2;
+// The thumb keeps this much of the track however long the list: past it a
+// pixel of the track stands for more than one row.
+constexpr int32_t kImportShortestThumb = kImportThumbHeight;
+
+// The pictures the box itself shows, loaded while it is open.
 struct ImportArt {
-    ScreenElement panel, folder, file, up, down, thumb, parent, import, cancel, restore;
+    ScreenElement panel, folder, file, parent;
 };
 ImportArt g_import_art;
 ScreenElement g_import_box;
 
-// The dialog on show: who hears of its end, the hotspots it answers on, the
-// record it imports for, whether a press may act (the button has been up
-// since the last one), and whether the record's pictures changed.
+// The dialog on show: who hears of its end, the elements and hotspots it
+// answers on, the record it imports for and whether the record's pictures
+// changed. It is modal: the screen's own hotspots are off while it shows,
+// kept as they were for its end.
 struct ShownImport {
     void (*done)(int32_t changed);
     void (*restored)();   // shows the record's picture again at once; null: it waits for done
+    int32_t first_element;
     int32_t first_hotspot;
     int32_t record;
-    bool armed;
     int32_t changed;
     bool shown;
+    HotspotRect kept[kScreenHotspotMax + 1];
 };
 ShownImport g_shown_import;
 
+ScreenElement& import_element(int32_t k) { return g_screen_elements[g_shown_import.first_element + k]; }
+
 void load_import_art() {
-    const struct {
-        ScreenElement* e;
-        uint32_t offset;
-    } sets[] = {
-        {&g_import_art.panel, rsc::import_dialog_panel},   {&g_import_art.folder, rsc::import_folder_icon},
-        {&g_import_art.file, rsc::import_file_icon},       {&g_import_art.up, rsc::import_list_up},
-        {&g_import_art.down, rsc::import_list_down},       {&g_import_art.thumb, rsc::import_scroll_thumb},
-        {&g_import_art.parent, rsc::import_parent_button}, {&g_import_art.import, rsc::import_button_import},
-        {&g_import_art.cancel, rsc::import_button_cancel}, {&g_import_art.restore, rsc::import_button_restore},
-    };
-    for (const auto& s : sets) load_sprite_set_unpacked(*s.e, kMainResourceFile, s.offset, 0);
+    load_sprite_set_unpacked(g_import_art.panel, kMainResourceFile, rsc::import_dialog_panel, 0);
+    load_sprite_set_unpacked(g_import_art.folder, kMainResourceFile, rsc::import_folder_icon, 0);
+    load_sprite_set_unpacked(g_import_art.file, kMainResourceFile, rsc::import_file_icon, 0);
+    load_sprite_set_unpacked(g_import_art.parent, kMainResourceFile, rsc::import_parent_button, 0);
 }
 
 void free_import_art() {
-    for (ScreenElement* e : {&g_import_art.panel, &g_import_art.folder, &g_import_art.file, &g_import_art.up, &g_import_art.down, &g_import_art.thumb,
-                             &g_import_art.parent, &g_import_art.import, &g_import_art.cancel, &g_import_art.restore})
+    for (ScreenElement* e : {&g_import_art.panel, &g_import_art.folder, &g_import_art.file, &g_import_art.parent})
         free_element_frames(*e, kMaxElementFrames);
 }
 
@@ -149,20 +169,26 @@ int32_t shown_rows() { return std::clamp(entry_count() - g_import.first_row, 0, 
 // The first row that still fills the list.
 int32_t last_first_row() { return std::max(0, entry_count() - kImportRows); }
 
-// The thumb's top: the track's length stands for the first rows possible.
-int32_t thumb_y() {
-    const ImportRect& t = kImportScrollTrack;
-    const int32_t room = t.y2 - t.y1 + 1 - kImportThumbHeight;
-    const int32_t last = last_first_row();
-    return t.y1 + (last > 0 ? room * std::min(g_import.first_row, last) / last : 0);
+// The scroll bar's way: a pixel a row while the rows past the shown ones
+// leave the thumb its shortest length, else the track shared out.
+int32_t scroll_way() {
+    const int32_t room = kImportScrollTrack.y2 - kImportScrollTrack.y1 + 1 - kImportShortestThumb;
+    return std::min(last_first_row(), room);
 }
 
-// The first row a press on the track at y asks for.
-int32_t row_at_track(int32_t y) {
-    const ImportRect& t = kImportScrollTrack;
-    const int32_t room = t.y2 - t.y1 + 1 - kImportThumbHeight;
-    const int32_t at = std::clamp(y - t.y1 - kImportThumbHeight / 2, 0, room);
-    return room > 0 ? (at * last_first_row() + room / 2) / room : 0;
+int32_t thumb_offset_of_row(int32_t row) {
+    const int32_t last = last_first_row(), way = scroll_way();
+    return last > 0 ? (std::clamp(row, 0, last) * way + last / 2) / last : 0;
+}
+
+int32_t row_of_thumb_offset(int32_t offset) {
+    const int32_t last = last_first_row(), way = scroll_way();
+    return way > 0 ? (std::clamp(offset, 0, way) * last + way / 2) / way : 0;
+}
+
+void set_import_scroll_bar() {
+    set_scrollbar_position(import_element(kImportScrollBar), kImportRows + scroll_way(),
+                           thumb_offset_of_row(g_import.first_row));
 }
 
 void draw_import_previews(bool logo) {
@@ -189,16 +215,56 @@ void draw_import_messages(bool logo) {
         }
 }
 
-void draw_import_controls(int32_t first_hotspot) {
-    const ScreenElement* pictures[kImportButtonCount] = {&g_import_art.import, &g_import_art.cancel, &g_import_art.up,     &g_import_art.down,
-                                                         nullptr,       &g_import_art.parent, &g_import_art.restore};
-    for (int32_t id = 0; id < kImportButtonCount; ++id) {
-        const ImportRect& r = kImportButtons[id];
-        set_hotspot_rect(first_hotspot + id, kImportCaptions[id], r.x1, r.y1, r.x2, r.y2, 1);
-        // The parent button's picture stands at the foot of its place.
-        if (pictures[id] != nullptr) import_sprite_at(*pictures[id], 1, r.x1, r.y2 + 1 - pictures[id]->height);
+// A control of the dialog over its place: its element placed there with
+// its frames and made its kind, its hotspot the place.
+void place_import_control(int32_t element, int32_t zone, uint32_t sprites) {
+    ScreenElement& e = import_element(element);
+    const ImportRect& r = kImportButtons[zone];
+    const int32_t id = g_shown_import.first_hotspot + zone;
+    if (sprites != 0) load_sprite_set(e, sprites, 0);
+    switch (element) {
+    case kImportUpButton:
+    case kImportDownButton: make_repeat_button(e, id, kImportRepeatDelay, kImportRepeatPeriod); break;
+    case kImportScrollBar: make_vertical_scrollbar(e, id, kImportRows); break;
+    case kImportParentArea:
+        make_click_area(e, id);
+        e.width = e.rect_width = r.x2 - r.x1 + 1;
+        e.height = e.rect_height = r.y2 - r.y1 + 1;
+        break;
+    default: make_push_button(e, id); break;
     }
-    import_sprite_at(g_import_art.thumb, 1, kImportScrollTrack.x1, thumb_y());
+    // A button's frames stand at the foot of its place (the parent folder's
+    // picture is the box's).
+    place_element(e, r.x1, sprites != 0 ? r.y2 + 1 - e.height : r.y1, 1, 1);
+    set_hotspot_rect(id, kImportCaptions[zone], r.x1, r.y1, r.x2, r.y2, 1);
+}
+
+void build_import_controls() {
+    place_import_control(kImportImportButton, kImportImportZone, rsc::import_button_import);
+    place_import_control(kImportCancelButton, kImportCancelZone, rsc::import_button_cancel);
+    place_import_control(kImportUpButton, kImportUpZone, rsc::import_list_up);
+    place_import_control(kImportDownButton, kImportDownZone, rsc::import_list_down);
+    place_import_control(kImportScrollBar, kImportTrackZone, rsc::import_scroll_bar_thumb);
+    place_import_control(kImportParentArea, kImportParentZone, 0);
+    place_import_control(kImportRestoreButton, kImportRestoreZone, rsc::import_button_restore);
+    for (int32_t i = 0; i < kImportRows; ++i) {
+        ScreenElement& e = import_element(kImportFirstRowArea + i);
+        make_click_area(e, g_shown_import.first_hotspot + kImportFirstRowZone + i);
+        e.width = e.rect_width = 520 - 265 + 1;
+        e.height = e.rect_height = 15;
+        place_element(e, 265, kImportFirstRowY + i * kImportRowPitch - 2, 0, 0);
+    }
+}
+
+// The controls let go: their frames freed, inert click areas again, their
+// hotspots off.
+void free_import_controls() {
+    for (int32_t k = 0; k < kImportDialogElements; ++k) {
+        ScreenElement& e = import_element(k);
+        free_element_frames(e, kMaxElementFrames);
+        e = ScreenElement{};
+        make_click_area(e, kInert);
+    }
 }
 
 void draw_import_rows(int32_t first_hotspot) {
@@ -216,6 +282,9 @@ void draw_import_rows(int32_t first_hotspot) {
     }
 }
 
+// Everything the box shows under its controls, into the box and into the
+// background picture under it (the controls erase to it); the controls are
+// drawn again over it.
 void draw_dialog(int32_t first_hotspot) {
     const bool logo = g_import.kind == kTeamLogoKind;
     if (g_import_art.panel.frames[1] != nullptr && g_import_art.panel.width == kImportBoxWidth &&
@@ -230,9 +299,14 @@ void draw_dialog(int32_t first_hotspot) {
     draw_import_previews(logo);
     draw_import_messages(logo);
     import_text_at(298, 159, shown_path(), 242);
-    draw_import_controls(first_hotspot);
+    const ImportRect& parent = kImportButtons[kImportParentZone];
+    import_sprite_at(g_import_art.parent, 1, parent.x1, parent.y2 + 1 - g_import_art.parent.height);
     draw_import_rows(first_hotspot);
+    g_import_box.frame = 1;
+    draw_element(g_background_buffer, g_import_box);
     present_element_now(g_import_box, 0);
+    set_import_scroll_bar();
+    for (int32_t k = 0; k < kImportDialogElements; ++k) mark_element_dirty(import_element(k));
 }
 
 void report_import(const PictureStoreResult& r) {
@@ -241,19 +315,20 @@ void report_import(const PictureStoreResult& r) {
     if (!r.ok) show_message_box(r.line1, r.line2, "");
 }
 
-void remove_import_box(int32_t first_hotspot) {
+void remove_import_box() {
+    free_import_controls();
     close_shaded_box(g_import_box);
     free_import_art();
-    set_hotspots_active(0, first_hotspot, first_hotspot + kImportDialogHotspots - 1);
+    std::memcpy(g_screen_hotspots, g_shown_import.kept, sizeof g_shown_import.kept);
     g_editor_import_open = 0;
 }
 
 // The box goes, the chosen picture is imported when asked (a store that
 // fails says so), then the caller hears whether the record's pictures changed.
 void end_picture_import(bool import) {
+    remove_import_box();
     const ShownImport s = g_shown_import;
     g_shown_import = ShownImport{};
-    remove_import_box(s.first_hotspot);
     int32_t changed = s.changed;
     if (import) {
         const PictureStoreResult r = import_chosen_picture(s.record);
@@ -294,30 +369,41 @@ std::vector<std::string> wrap_import_message(const std::string& text, int32_t wi
     return lines;
 }
 
-void show_picture_import(int32_t screen_code, int32_t first_hotspot, int32_t record, void (*done)(int32_t changed),
-                         void (*restored)()) {
+void show_picture_import(int32_t screen_code, int32_t first_element, int32_t first_hotspot, int32_t record,
+                         void (*done)(int32_t changed), void (*restored)()) {
     const int32_t kind = screen_code == kTeamEditorScreen       ? kTeamLogoKind
                          : screen_code == kEngineerEditorScreen ? kEngineerPhotoKind
                                                                 : kDriverPhotoKind;
     if (first_hotspot < 1 || first_hotspot + kImportDialogHotspots - 1 > kScreenHotspotMax) return;
+    if (first_element < 1 || first_element + kImportDialogElements - 1 >= kScreenElementCount) return;
     g_editor_import_open = 1;
+    g_shown_import = ShownImport{done, restored, first_element, first_hotspot, record, 0, true, {}};
+    std::memcpy(g_shown_import.kept, g_screen_hotspots, sizeof g_shown_import.kept);
+    set_hotspots_active(0, 1, kScreenHotspotMax);
     open_picture_import(kind, import_start_folder());
     load_import_art();
     open_shaded_box(g_import_box, kImportBoxX, kImportBoxY, kImportBoxWidth, kImportBoxHeight);
+    build_import_controls();
     draw_dialog(first_hotspot);
-    g_shown_import = ShownImport{done, restored, first_hotspot, record, g_left_held == 0, 0, true};
 }
 
 bool picture_import_shown() { return g_shown_import.shown; }
 
 void step_picture_import() {
     if (!g_shown_import.shown) return;
+    // The frame's hit reaches the dialog's controls only: what lies under
+    // the box takes no click.
+    const ShownImport& s = g_shown_import;
+    if (g_screen_request < s.first_hotspot || g_screen_request >= s.first_hotspot + kImportDialogHotspots)
+        g_screen_request = 0;
+    g_location_hit = 0;
+}
+
+void on_import_click(int32_t hit) {
+    if (!g_shown_import.shown) return;
     ShownImport& s = g_shown_import;
-    const int32_t hit = take_box_hit(s.first_hotspot, s.first_hotspot + kImportDialogHotspots - 1, s.armed);
-    if (hit == 0 || !s.armed || !g_left_held) return;
-    // A press acts once, until it is let go.
-    s.armed = false;
     const int32_t id = hit - s.first_hotspot;
+    if (id < 0 || id >= kImportDialogHotspots) return;
     if (id == kImportImportZone) {
         end_picture_import(true);
         return;
@@ -328,7 +414,12 @@ void step_picture_import() {
     }
     if (id == kImportUpZone && g_import.first_row > 0) --g_import.first_row;
     if (id == kImportDownZone && g_import.first_row + shown_rows() < entry_count()) ++g_import.first_row;
-    if (id == kImportTrackZone) g_import.first_row = row_at_track(g_hit_y);
+    if (id == kImportTrackZone) {
+        // The thumb dragged (or let go): its place is the first row shown.
+        const int32_t row = row_of_thumb_offset(param_of(import_element(kImportScrollBar), 4));
+        if (row == g_import.first_row) return;
+        g_import.first_row = row;
+    }
     if (id == kImportParentZone) enter_parent_import_folder();
     if (id == kImportRestoreZone) {
         const PictureStoreResult r = restore_import_record(s.record);
@@ -339,6 +430,8 @@ void step_picture_import() {
         plat::trace("editors", "told \"%s %s\"", r.line1, r.line2);
     }
     if (id >= kImportFirstRowZone) choose_import_entry(g_import.first_row + id - kImportFirstRowZone);
+    if (id == kImportUpZone || id == kImportDownZone || id == kImportTrackZone)
+        plat::trace("editors", "import rows from %d of %d", g_import.first_row + 1, entry_count());
     draw_dialog(s.first_hotspot);
 }
 
@@ -348,18 +441,14 @@ void cancel_picture_import() {
 
 void dismiss_picture_import() {
     if (!g_shown_import.shown) return;
-    remove_import_box(g_shown_import.first_hotspot);
+    remove_import_box();
     g_shown_import = ShownImport{};
 }
 
 namespace {
 
-// The dialog borrows the screen's last hotspots while it is open and hands
-// them back as they were; the record shown stays, and its picture is
-// loaded again as it now is.
+// The record shown stays, and its picture is loaded again as it now is.
 struct ImportReturn {
-    int32_t first_hotspot;
-    HotspotRect kept[kImportDialogHotspots];
     int32_t record;
     int32_t elements;
     void (*refresh)(int32_t record);
@@ -368,7 +457,6 @@ ImportReturn g_import_return;
 
 void return_from_import(int32_t /*changed*/) {
     const ImportReturn& r = g_import_return;
-    std::memcpy(&g_screen_hotspots[r.first_hotspot], r.kept, sizeof r.kept);
     r.refresh(r.record);
     render_screen_elements(r.elements);
 }
@@ -376,7 +464,8 @@ void return_from_import(int32_t /*changed*/) {
 } // namespace
 
 void import_for_shown_record(int32_t kind) {
-    int32_t hotspots = kDriverEditorHotspots, code = kDriverEditorScreen;
+    // The dialog takes the elements and hotspots of the editor's pop-ups.
+    int32_t code = kDriverEditorScreen, first_element = kDriverEditorPopupElement, first_zone = kDriverEditorPopupZone;
     // The photos stand beside the dialog and show a restored picture at
     // once; the team's logo lies under it and shows it when the dialog goes.
     void (*restored)() = show_editor_driver_photo;
@@ -385,19 +474,19 @@ void import_for_shown_record(int32_t kind) {
     r.record = g_editor_driver_index;
     r.refresh = show_editor_driver;
     if (kind == 2) {
-        hotspots = kEngineerEditorHotspots, r.elements = kEngineerEditorElements, code = kEngineerEditorScreen;
+        code = kEngineerEditorScreen, r.elements = kEngineerEditorElements;
+        first_element = kEngineerEditorPopupElement, first_zone = kEngineerEditorPopupZone;
         r.record = g_editor_engineer_index;
         r.refresh = show_editor_engineer;
         restored = show_editor_engineer_photo;
     } else if (kind == 3) {
-        hotspots = kTeamEditorHotspots, r.elements = kTeamEditorElements, code = kTeamEditorScreen;
+        code = kTeamEditorScreen, r.elements = kTeamEditorElements;
+        first_element = kTeamEditorPopupElement, first_zone = kTeamEditorPopupZone;
         r.record = g_editor_team_index;
         r.refresh = show_editor_team;
         restored = nullptr;
     }
-    r.first_hotspot = hotspots - kImportDialogHotspots + 1;
-    std::memcpy(r.kept, &g_screen_hotspots[r.first_hotspot], sizeof r.kept);
-    show_picture_import(code, r.first_hotspot, r.record, return_from_import, restored);
+    show_picture_import(code, first_element, first_zone, r.record, return_from_import, restored);
 }
 
 void reset_picture_import_dialog_words() {

@@ -3,7 +3,7 @@
 // parent-folder button, two message lines, the previews and the import,
 // cancel and restore buttons. The editor's frames run on under it; the
 // rows and buttons answer on the caller's hotspots from first_hotspot on
-// (import, cancel, up, down, -, parent, restore, then 11 rows).
+// (import, cancel, up, down, the scroll bar, parent, restore, then 11 rows).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -29,21 +29,27 @@ std::vector<std::string> headline_lines(const std::string& text);
 
 // Opens the dialog over the running screen; the kind follows the screen
 // code (1090 drivers, 1091 engineers, 1092 teams), record is the table entry
-// the editor shows. Starts in the home folder. From then on
-// step_picture_import, called by the screen once a frame before its input
-// pass, takes the presses on the dialog's buttons and rows (each acts once
-// until let go) and keeps every hit from the elements under it;
+// the editor shows. Starts in the home folder. Its controls are screen
+// elements from first_element on (24 of them) answering hotspots from
+// first_hotspot on: push buttons (import, cancel, restore), repeat arrows
+// and a scroll bar for the list, click areas for the parent folder and the
+// rows. While it shows the screen's own hotspots are off (they come back as
+// they were); step_picture_import, called by the screen once a frame before
+// its input pass, keeps every other hit from the elements under it, and the
+// screen's click handler hands each click to on_import_click first;
 // cancel_picture_import (the right button) cancels. When it ends the box
 // goes, the chosen picture is imported when asked for (a store that fails
 // is reported in a message box), and `done` hears whether the record's
 // pictures in USER_E.RSC were changed (imported or restored). A restore
 // calls `restored` (when given) at once, to show the delivered picture
 // again while the dialog stays open.
-void show_picture_import(int32_t screen_code, int32_t first_hotspot, int32_t record, void (*done)(int32_t changed),
-                         void (*restored)());
+void show_picture_import(int32_t screen_code, int32_t first_element, int32_t first_hotspot, int32_t record,
+                         void (*done)(int32_t changed), void (*restored)());
 // True while the dialog is on show.
 bool picture_import_shown();
 void step_picture_import();
+// A click of one of the dialog's controls (its hotspot id).
+void on_import_click(int32_t hit);
 void cancel_picture_import();
 // Removes the dialog without importing: its screen ends under it.
 void dismiss_picture_import();

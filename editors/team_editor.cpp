@@ -63,7 +63,7 @@ enum TeamEditorElement : int32_t {
     kTeamEditorTrackText = 85,
     kTeamEditorStrengthText = 86,
     kTeamEditorWarningText = 87,
-    kTeamEditorListFirstRow = 100,   // the pop-up list's rows 100..158
+    kTeamEditorListFirstRow = kTeamEditorPopupElement,   // the pop-up list's rows 100..158
     kTeamEditorListLastRow = 158,
 };
 
@@ -79,7 +79,7 @@ constexpr int32_t kSchemeStride = 1544;
 constexpr int32_t kSecondPaletteOffset = 772;
 
 // The pop-up list's rows take hotspots 69..127 while it is open.
-constexpr int32_t kTeamEditorListFirstZone = 69, kTeamEditorListLastZone = 127;
+constexpr int32_t kTeamEditorListFirstZone = kTeamEditorPopupZone, kTeamEditorListLastZone = 127;
 constexpr EditorRows kTeamRows = {kTeamEditorListFirstRow, kTeamEditorListLastRow, kTeamEditorListFirstZone,
                               kTeamEditorListLastZone, kTeamEditorElements,    kTeamEditorHotspots,
                               kTeamEditorScreen};

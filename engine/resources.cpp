@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "content/resource_catalogue.h"
 #include "content/resources.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
@@ -107,4 +108,11 @@ void check_resource_files_at_startup() {
     check_resource_file(g_resource_files[0], rsc::layout_end_main);
     check_resource_file(g_resource_files[kUserResourceFile], rsc::layout_end_user);
     check_resource_file(g_resource_files[kOriginResourceFile], rsc::layout_end_user);
+    // Then every entry's header: the editors write pictures into USER_E.RSC
+    // in place, and a file of full length may be damaged anywhere.
+    check_resource_entries(g_resource_files[0], rsc::catalogue_main);
+    check_resource_entries(g_resource_files[kUserResourceFile], rsc::catalogue_user);
+    check_resource_entries(g_resource_files[kUserResourceFile], rsc::catalogue_origin);
+    check_resource_entries(g_resource_files[kOriginResourceFile], rsc::catalogue_origin);
+    check_resource_entries(g_resource_files[kOriginResourceFile], rsc::catalogue_user);
 }

@@ -133,6 +133,7 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(OfficeServices, conclude_negotiation),
         SLOT_NAME(OfficeServices, post_fax),
         SLOT_NAME(OfficeServices, reset_office_desks),
+        SLOT_NAME(OfficeServices, clear_player_notebook),
     }));
     tables.push_back(describe_slot_table("part-preview", g_part_preview_services, {
         SLOT_NAME(PartPreviewServices, load_part_preview),
@@ -190,6 +191,8 @@ std::vector<SlotTable> describe_game_slot_tables() {
         SLOT_NAME(StatsServices, copy_telemetry_recordings),
         SLOT_NAME(StatsServices, stage_telemetry_copies),
         SLOT_NAME(StatsServices, make_press_headline),
+        SLOT_NAME(StatsServices, remove_player_recordings),
+        SLOT_NAME(StatsServices, fit_telemetry_map_start),
     }));
     tables.push_back(describe_slot_table("weekend-seat", g_weekend_seat_services, {
         SLOT_NAME(WeekendSeatServices, kept_team),

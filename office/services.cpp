@@ -6,6 +6,7 @@
 #include "office/money_rules.h"
 #include "office/market_screens.h"
 #include "office/negotiation_screen.h"
+#include "office/notebook_files.h"
 #include "office/notebook_screen.h"
 #include "office/screens.h"
 #include "office/staff_sections.h"
@@ -61,4 +62,5 @@ void install_office_services() {
     s.draw_negotiation_screen = draw_negotiation_service;
     s.conclude_negotiation = conclude_negotiation_service;
     s.reset_office_desks = reset_office_desks;
+    s.clear_player_notebook = clear_notebook_file;
 }

@@ -11,6 +11,7 @@
 #include "engine/element_placement.h"
 #include "engine/hotspots.h"
 #include "engine/mouse.h"
+#include "engine/renderer.h"
 #include "engine/sprite_sets.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -45,6 +46,8 @@ enum MultiplayerZone : int32_t {
     kMultiplayerFirstCardZone = 7,    // players 1..4: 7..10
     kMultiplayerFirstKnobZone = 11,   // settings 1..4: 11..14
 };
+// The corner plate's frame that keeps the picture under it.
+constexpr int32_t kCornerUnder = 2;
 constexpr int32_t kCardX[kMaxPlayers + 1][kMaxPlayers] = {
     {0}, {221}, {221, 332}, {165, 276, 387}, {110, 221, 332, 443}};
 const uint32_t kMultiplayerRowSprites[kMultiplayerSettings] = {rsc::multiplayer_row_1, rsc::multiplayer_row_2,
@@ -149,6 +152,11 @@ void build_multiplayer_settings_screen(int32_t back_allowed, int32_t mode) {
                                     {kMultiplayerTitle, kMenuTitleX, kMenuTitleY, 1, 0},
                                     {kMultiplayerLabelPlate, kLabelPlateX, kLabelPlateY, 1, 0}};
     run_slide_group(frame_in, 3);
+    // The player cards rise past the corner plate: standing in the
+    // background, the plate comes back behind each card it lets pass (frame
+    // 2 keeps what lay under it, for the plate's way out).
+    capture_element_background(screen_el(kMultiplayerCorner), kCornerUnder, 1);
+    draw_element_frame_on_screen(screen_el(kMultiplayerCorner), 1);
     PieceSlide rows[kMultiplayerSettings + kMaxPlayers];
     int32_t n = 0;
     for (int32_t k = 1; k <= kMultiplayerSettings; ++k)
@@ -175,11 +183,16 @@ void close_multiplayer_settings_screen() {
         rows[n++] = {kMultiplayerFirstRow + k - 1, kEntryX + multiplayer_side(k) * away, multiplayer_row_y(k),
                      multiplayer_side(k), 2 * (k - 1)};
     }
+    // The hidden tracks and knobs leave the screen before the rows go: the
+    // screen that follows slides its pieces over the same picture.
+    mark_elements_under_marked(kMultiplayerElements);
+    render_screen_elements(kMultiplayerElements);
     for (int32_t p = 1; p <= kMaxPlayers; ++p)
         if (screen_el(kMultiplayerFirstCard + p - 1).frame_count > 0)
             rows[n++] = {kMultiplayerFirstCard + p - 1, screen_el(kMultiplayerFirstCard + p - 1).x,
                          kPlayerCardsY + away, 1, 0};
     run_slide_group(rows, n);
+    put_back_element_background(screen_el(kMultiplayerCorner), kCornerUnder);
     const PieceSlide rest[5] = {{kMultiplayerCorner, kCornerPlateX + away, kCornerPlateY, 1, 0},
                                 {kMultiplayerTitle, kMenuTitleX, kMenuTitleY - away, -1, 0},
                                 {kMultiplayerLabelPlate, kLabelPlateX - away, kLabelPlateY, -1, 0},

@@ -152,7 +152,7 @@ int32_t run_replace_team_screen(int32_t player) {
     };
     const int32_t result =
         run_menu_screen({.name = "replace_team", .zone_count = kReplaceZones, .element_count = kReplaceElements,
-                         .action = kReplaceAction, .quit_answer = 0, .help_page = kNoHelpPage,
+                         .action = kReplaceAction, .quit_answer = 0, .help_page = kHelpOwnTeam,
                          .build = [&] { chosen = build_replace_team_screen(); }, .close = close},
                         step);
     if (result == 0 && own_pending) {

@@ -140,6 +140,13 @@ void capture_element_background(ScreenElement& e, int32_t k, int32_t allocate) {
                     static_cast<size_t>(e.width));
 }
 
+void put_back_element_background(ScreenElement& e, int32_t k) {
+    if (!lies_on_screen(e) || k < 1 || k > kMaxElementFrames || e.frames[k] == nullptr) return;
+    for (int32_t row = 0; row < e.height; ++row)
+        std::memcpy(g_background_buffer + (e.y + row) * kScreenWidth + e.x, e.frames[k] + row * e.width,
+                    static_cast<size_t>(e.width));
+}
+
 void draw_element_frame_on_screen(ScreenElement& e, int32_t k) {
     if (!lies_on_screen(e) || k < 1 || k > kMaxElementFrames || e.frames[k] == nullptr) return;
     const uint8_t* frame = e.frames[k];

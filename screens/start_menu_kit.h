@@ -39,6 +39,9 @@ void raise_confirm_button(int32_t index, int32_t zone);
 // does not lie wholly on the screen.
 void capture_element_background(ScreenElement& e, int32_t k, int32_t allocate);
 void draw_element_frame_on_screen(ScreenElement& e, int32_t k);
+// A frame that capture_element_background filled, back into the background
+// picture whole (colour 0 too).
+void put_back_element_background(ScreenElement& e, int32_t k);
 
 // Frame k of a set loaded unpacked, into the target's frame 1 at (x, y);
 // its colour 0 is transparent. A frame that does not fit is not drawn.

@@ -205,7 +205,8 @@ void draw_engine_face(ScreenElement& p, int32_t side) {
     std::snprintf(type, sizeof type, "%.4s", engine.cylinders_text);
     std::snprintf(revs, sizeof revs, "%.8s", engine.revs_text);
     std::snprintf(capacity, sizeof capacity, "%.8s", engine.capacity_text);
-    text_at(p, 14, 16, name);
+    // Within the panel's value column: the name starts 14 pixels in.
+    text_at(p, 14, 16, name, kPanelValueRight - 14);
     const char* labels[5] = {"Type", "Power", "Max. rpm", "Cubic cap.", "Weight"};
     for (int32_t i = 0; i < 5; ++i) {
         const int32_t y = 40 + 13 * i;

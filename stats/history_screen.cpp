@@ -31,6 +31,7 @@
 #include "stats/season_history.h"
 #include "world/game_clock.h"
 #include "screens/hub_runner.h"
+#include "world/live_player.h"
 #include "world/locations.h"
 #include "world/player_tables.h"
 #include "screens/screen_runners.h"
@@ -84,7 +85,7 @@ void set_hotspot(int32_t id, const HL::Rect& r, int32_t active) {
 }
 
 int32_t list_team(int32_t row) {
-    const int32_t entry = g_history_view.list_first + row;
+    const int32_t entry = history_list_first() + row;
     return entry >= 1 && entry < g_team_count && entry <= kChampionshipTeams ? g_team_list[entry] : 0;
 }
 
@@ -373,8 +374,8 @@ void draw_season_history_screen(uint32_t /*picture*/, int32_t element_count) {
                          HL::kPaper.y2 - HL::kPaper.y1 + 1);
     if (g_record == nullptr) g_record = new SeasonHistory{};
     HistoryView& v = g_history_view;
-    g_kept_list_row = v.list_first;
-    v.list_first = std::clamp(v.list_first, 1, 3);
+    g_kept_list_row = history_list_first();
+    history_list_first() = std::clamp(history_list_first(), 1, 2);
     v.first_row = 0;
     v.year = g_date.year;
     v.section = std::clamp(v.section, 1, 3);
@@ -427,8 +428,9 @@ void on_season_history_click(ScreenElement* /*element*/, int32_t id) {
         if (v.section == 2 && v.driver_view == 2) {
             step_season(id == kHistoryListUpZone ? -1 : 1);
         } else if (v.section != 1) {
-            if (id == kHistoryListUpZone && v.list_first > 1) --v.list_first;
-            if (id == kHistoryListDownZone && v.list_first + HL::kTeamRows < kListEntries) ++v.list_first;
+            int32_t& first = history_list_first();
+            if (id == kHistoryListUpZone && first > 1) --first;
+            if (id == kHistoryListDownZone && first + HL::kTeamRows < kListEntries) ++first;
         }
         break;
     default:
@@ -465,7 +467,7 @@ void close_season_history_screen() {
     free_all_screen_element_frames();
     delete g_record;
     g_record = nullptr;
-    g_history_view.list_first = g_kept_list_row;
+    history_list_first() = g_kept_list_row;
 }
 
 namespace {
@@ -493,6 +495,8 @@ void reset_season_history_screen() {
     g_history_view = HistoryView{};
     g_arrows = {};
 }
+
+int32_t& history_list_first() { return g_live_player.market_first_line; }
 
 void reset_history_screen_words() {
     delete g_record;   // the season read while the screen is open

@@ -16,11 +16,14 @@ struct HistoryView {
     int32_t driver_view = 1;    // 1 the team's chart (101), 2 the season's drivers (102)
     int32_t team_view = 1;      // 1 the team's seasons (1001), 2 every driver (1002)
     int32_t team = 0;           // the team chosen in the list
-    int32_t list_first = 1;     // the team list's first row, 1..3
     int32_t first_row = 0;      // the printout's first visible row
     int32_t driver_first = 0;   // page 102: the first of the two drivers shown
 };
 extern HistoryView g_history_view;
+// The team list's first row, 1..3: while the screen shows, the word the
+// player's driver market keeps for its team list (the screen opens at it,
+// at most 2, and gives it back as it was when it closes).
+int32_t& history_list_first();
 
 // The statistics page element: page p1 of the shown season from row value,
 // with the printout's scroll arrows (drawn and made clickable as the page

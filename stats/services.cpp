@@ -26,5 +26,7 @@ void install_stats_services() {
     // Save games keep the telemetry recordings with the slot.
     s.copy_telemetry_recordings = copy_telemetry_recordings;
     s.stage_telemetry_copies = stage_telemetry_copies;
+    s.remove_player_recordings = remove_player_recordings;
+    s.fit_telemetry_map_start = fit_telemetry_map_start;
     install_season_history_services();
 }

@@ -173,6 +173,12 @@ void copy_telemetry_recordings(int32_t slot, int32_t direction) {
     }
 }
 
+void remove_player_recordings(int32_t player) {
+    if (player < 1 || player > kMaxPlayers) return;
+    for (const RecordingName& n : list_recordings(player, 0, 0)) plat::remove_file(recording_file(n));
+    plat::trace("telemetry", "working recordings of player %d removed", player);
+}
+
 void stage_telemetry_copies(int32_t slot, std::vector<StagedSlotFile>& files) {
     if (slot < 1 || slot > 99) return;
     std::vector<std::string> staged;

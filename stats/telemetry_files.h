@@ -58,6 +58,8 @@ bool erase_recording(int32_t player, int32_t track, int32_t number, int32_t* a, 
 // copies, each through a temporary file. Either way the viewer's chosen
 // recordings A and B become none.
 void copy_telemetry_recordings(int32_t slot, int32_t direction);
+// Removes every working recording of the player id.
+void remove_player_recordings(int32_t player);
 // The slot's copies a save commits with its other files: every working
 // recording of each player with a team under the slot's name, and an empty
 // file (none in the new set) for every old copy of the slot it replaces.

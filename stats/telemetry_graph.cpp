@@ -160,6 +160,46 @@ int32_t map_index(int32_t x, int32_t y) { return y * kMapWidth + x; }
 
 } // namespace
 
+bool fit_map_start(const uint8_t* mask, int32_t& x, int32_t& y, int32_t& previous_x, int32_t& previous_y) {
+    const auto on_line = [&](int64_t px, int64_t py) {
+        return px >= 0 && py >= 0 && px < kMapWidth && py < kMapHeight &&
+               mask[map_index(static_cast<int32_t>(px), static_cast<int32_t>(py))] == kMaskLine;
+    };
+    // Squares of differences of any two 32-bit values: unsigned 64 bits hold them.
+    const auto distance = [](int64_t ax, int64_t ay, int64_t bx, int64_t by) {
+        const uint64_t dx = static_cast<uint64_t>(std::abs(ax - bx)), dy = static_cast<uint64_t>(std::abs(ay - by));
+        return dx * dx + dy * dy;
+    };
+    int32_t sx = x, sy = y;
+    if (!on_line(sx, sy)) {
+        bool found = false;
+        uint64_t best = 0;
+        for (int32_t my = 0; my < kMapHeight; ++my)
+            for (int32_t mx = 0; mx < kMapWidth; ++mx) {
+                if (!on_line(mx, my)) continue;
+                const uint64_t d = distance(mx, my, x, y);
+                if (!found || d < best) found = true, best = d, sx = mx, sy = my;
+            }
+        if (!found) return false;
+    }
+    const bool behind_on_line = std::abs(int64_t{previous_x} - sx) <= 1 && std::abs(int64_t{previous_y} - sy) <= 1 &&
+                                (previous_x != sx || previous_y != sy) && on_line(previous_x, previous_y);
+    int32_t bx = previous_x, by = previous_y;
+    if (!behind_on_line) {
+        bool found = false;
+        uint64_t best = 0;
+        for (int32_t k = 0; k < 8; ++k) {
+            const int32_t nx = sx + kStepX[k], ny = sy + kStepY[k];
+            if (!on_line(nx, ny)) continue;
+            const uint64_t d = distance(nx, ny, previous_x, previous_y);
+            if (!found || d < best) found = true, best = d, bx = nx, by = ny;
+        }
+    }
+    if (sx == x && sy == y && bx == previous_x && by == previous_y) return false;
+    x = sx, y = sy, previous_x = bx, previous_y = by;
+    return true;
+}
+
 int32_t trace_track_mask(uint8_t* mask, int32_t start_x, int32_t start_y, int32_t previous_x, int32_t previous_y,
                          bool crossings, int32_t* points) {
     int32_t x = start_x, y = start_y, px = previous_x, py = previous_y;

@@ -80,6 +80,13 @@ constexpr int32_t kCrossingFilm = 14;      // the one track whose line crosses i
 // start lies off the map.
 int32_t trace_track_mask(uint8_t* mask, int32_t start_x, int32_t start_y, int32_t previous_x, int32_t previous_y,
                          bool crossings, int32_t* points);
+// The start pixel and the pixel before it (0-based, any values) put onto
+// the mask's line: the start becomes the line pixel nearest it (the first
+// in reading order of equally near ones), the pixel before it the start's
+// neighbour on the line nearest the one given (the first in the trace's
+// order of equally near ones). False when both lay there already, or the
+// mask has no line.
+bool fit_map_start(const uint8_t* mask, int32_t& x, int32_t& y, int32_t& previous_x, int32_t& previous_y);
 // The track pixel a click at (x, y) of the map means: the pixel itself when
 // it is track, else the nearest straight up, down, left or right (equal
 // distances go down and right, and a tie between the two directions

@@ -19,6 +19,8 @@ inline Rect erase_button(int32_t r) { return {88, 229 + 100 * r, 168, 251 + 100 
 inline Rect lap_back(int32_t r) { return {90, 253 + 100 * r, 103, 266 + 100 * r}; }
 inline Rect lap_on(int32_t r) { return {317, 253 + 100 * r, 330, 266 + 100 * r}; }
 inline Rect lap_slider(int32_t r) { return {106, 253 + 100 * r, 314, 266 + 100 * r}; }
+// The slider's knob: as high as the slider.
+constexpr int32_t kLapKnobWidth = 13, kLapKnobHeight = 14;
 // The recording's panel, its date and time readouts, its names and its
 // kind marks.
 inline Rect panel(int32_t r) { return {40, 190 + 98 * r, 340, 272 + 100 * r}; }

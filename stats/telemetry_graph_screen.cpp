@@ -7,7 +7,10 @@
 
 #include "content/resources.h"
 #include "engine/cursor.h"
+#include "engine/behaviours.h"
 #include "engine/element_constructors.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
 #include "engine/fonts.h"
@@ -24,6 +27,7 @@
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
 #include "engine/video.h"
+#include "platform/files.h"
 #include "platform/trace.h"
 #include "stats/telemetry_drawing.h"
 #include "stats/telemetry_files.h"
@@ -65,7 +69,7 @@ enum GraphZone : int32_t {
     kGraphHotspots = 24,
 };
 constexpr int32_t kGraphElements = 56;
-enum GraphElement : int32_t { kGraphMap = 50, kGraphMask = 51 };
+enum GraphElement : int32_t { kGraphMap = 50 };
 constexpr uint8_t kMarkerColour = 29, kMapMarkerColour = 63, kGraphScreenInk = 30, kPanelInk = 27;
 
 int32_t g_graph_player = 0;
@@ -91,6 +95,41 @@ int32_t& chosen_lap(int32_t r) { return r == 0 ? g_viewer.lap_a : g_viewer.lap_b
 int32_t& file_of(int32_t r) { return r == 0 ? g_viewer.file_a : g_viewer.file_b; }
 int32_t lap_length() { return g_map_track >= 1 ? g_tracks[g_map_track].lap_length : 0; }
 
+// The lap sliders: a knob over the track of each recording's laps. Its way
+// is the track less the knob; the laps stand a whole number of pixels apart
+// where the way holds them, and the knob snaps to them when let go.
+ScreenElement& lap_knob(int32_t r) { return screen_el(kGraphSliderAZone + r); }
+int32_t lap_way(int32_t r) {
+    const TGL::Rect s = TGL::lap_slider(r);
+    return s.x2 - s.x1 + 1 - TGL::kLapKnobWidth;
+}
+int32_t lap_step(int32_t r) { return lap_count(r) > 1 ? lap_way(r) / (lap_count(r) - 1) : 0; }
+int32_t knob_offset_of_lap(int32_t r, int32_t lap) {
+    if (lap_count(r) < 2) return 0;
+    return lap_step(r) > 0 ? lap * lap_step(r) : lap * lap_way(r) / (lap_count(r) - 1);
+}
+int32_t lap_of_knob_offset(int32_t r, int32_t offset) {
+    if (lap_count(r) < 2) return 0;
+    const int32_t step = lap_step(r), last = lap_count(r) - 1;
+    const int32_t lap = step > 0 ? (offset + step / 2) / step : (offset * last + lap_way(r) / 2) / lap_way(r);
+    return std::clamp(lap, 0, last);
+}
+
+void place_lap_knobs() {
+    for (int32_t r = 0; r < 2; ++r) {
+        ScreenElement& knob = lap_knob(r);
+        if (!graph_present(r)) {
+            knob.hidden = kHiddenNoMessages;
+            continue;
+        }
+        knob.hidden = 0;
+        param_of(knob, 9) = lap_step(r);
+        // A knob being dragged stays under the pointer.
+        if (param_of(knob, 3) == 0) move_element(knob, TGL::lap_slider(r).x1 + knob_offset_of_lap(r, chosen_lap(r)), knob.y);
+        mark_element_dirty(knob);
+    }
+}
+
 // Reads A and B; a recording that went missing or is damaged leaves the
 // viewer with one box saying so.
 void load_recordings() {
@@ -103,6 +142,18 @@ void load_recordings() {
     if (load.dropped[0] || load.dropped[1]) g_notice = 1;
 }
 
+// The tracing mask of track 1..17 into the buffer (left empty when the
+// picture is not the map's size).
+void read_track_mask(int32_t track, uint8_t* out) {
+    std::memset(out, 0, kMapPixels);
+    ScreenElement mask{};
+    load_sprite_set(mask, rsc::telemetry_track_mask_t01 + 14188u * static_cast<uint32_t>(track - 1), 0);
+    if (mask.frames[1] != nullptr && mask.width == kMapWidth && mask.height == kMapHeight &&
+        mask.frame_sizes[1] >= kMapPixels)
+        std::memcpy(out, mask.frames[1], kMapPixels);
+    free_element_frames(mask, kMaxElementFrames);
+}
+
 // The track's mask traced and its map drawn into the picture; without a
 // track the map's place stays empty.
 void load_track_map() {
@@ -112,12 +163,7 @@ void load_track_map() {
     g_map_track = graph_present(0) || graph_present(1) ? viewer_map_track() : 0;
     if (g_map_track < 1) return;
     const uint32_t t = static_cast<uint32_t>(g_map_track);
-    ScreenElement& mask = screen_el(kGraphMask);
-    load_sprite_set(mask, rsc::telemetry_track_mask_t01 + 14188u * (t - 1), 0);
-    if (mask.frames[1] != nullptr && mask.width == kMapWidth && mask.height == kMapHeight &&
-        mask.frame_sizes[1] >= kMapPixels)
-        std::memcpy(g_mask, mask.frames[1], kMapPixels);
-    free_element_frames(mask, 1);
+    read_track_mask(g_map_track, g_mask);
     const TrackRecord& track = g_tracks[g_map_track];
     g_point_count = trace_track_mask(g_mask, track.map_start_x - 1, track.map_start_y - 1, track.map_previous_x - 1,
                                      track.map_previous_y - 1, track.film == kCrossingFilm, g_points);
@@ -181,11 +227,8 @@ void draw_recording_panel(int32_t r) {
     const TelemetryRect slider = TGL::lap_slider(r);
     fill_telemetry_rect(slider, kTelemetryEdge);
     if (!on) return;
-    // The slider's knob over the laps.
-    const int32_t span = slider.x2 - slider.x1 - 12;
-    const int32_t x = slider.x1 + (lap_count(r) > 1 ? chosen_lap(r) * span / (lap_count(r) - 1) : 0);
+    // The slider's groove; its knob is an element of its own over it.
     fill_telemetry_rect({slider.x1 + 2, slider.y1 + 6, slider.x2 - 2, slider.y1 + 7}, kTelemetryDim);
-    draw_telemetry_key({x, slider.y1, x + 12, slider.y2}, "", true);
 
     const TelemetryHeader& h = graph_header(r);
     char s[48];
@@ -257,7 +300,9 @@ void graph_set_hotspots() {
         set_telemetry_hotspot(kGraphEraseAZone + r, TGL::erase_button(r), graph_present(r));
         set_telemetry_hotspot(kGraphLapBackAZone + 2 * r, TGL::lap_back(r), graph_present(r));
         set_telemetry_hotspot(kGraphLapOnAZone + 2 * r, TGL::lap_on(r), graph_present(r));
-        set_telemetry_hotspot(kGraphSliderAZone + r, TGL::lap_slider(r), graph_present(r));
+        const ScreenElement& knob = lap_knob(r);
+        set_telemetry_hotspot(kGraphSliderAZone + r, {knob.x, knob.y, knob.x + knob.width - 1, knob.y + knob.height - 1},
+                              graph_present(r));
     }
     set_telemetry_hotspot(kGraphPositionBackZone, TGL::kPositionBack, any);
     set_telemetry_hotspot(kGraphPositionOnZone, TGL::kPositionOn, any);
@@ -290,6 +335,7 @@ void draw_graph_screen() {
     }
     if (g_map_track >= 1) draw_telemetry_key(TGL::kTrackLabel, g_tracks[g_map_track].name, true);
     save_screen_background();
+    place_lap_knobs();
     graph_set_hotspots();
     present_screen();
     redraw_mouse_cursor();
@@ -305,6 +351,7 @@ void change_lap(int32_t r, int32_t lap) {
     const int32_t to = std::clamp(lap, 0, std::max(0, lap_count(r) - 1));
     if (to == chosen_lap(r)) return;
     chosen_lap(r) = to;
+    plat::trace("telemetry", "%c lap %d of %d", r == 0 ? 'A' : 'B', to + 1, lap_count(r));
     load_recordings();
 }
 
@@ -355,6 +402,18 @@ void follow_drag() {
 
 } // namespace
 
+bool fit_telemetry_map_start(int32_t track, int32_t& x, int32_t& y, int32_t& previous_x, int32_t& previous_y) {
+    // A world read without the game's art (a tool's, a test's) keeps them.
+    if (track < 1 || track > kTrackCount || !plat::file_exists(kMainResourceFile)) return false;
+    std::vector<uint8_t> mask(kMapPixels);
+    read_track_mask(track, mask.data());
+    // The record's pixels are 1-based.
+    int32_t sx = x - 1, sy = y - 1, px = previous_x - 1, py = previous_y - 1;
+    if (!fit_map_start(mask.data(), sx, sy, px, py)) return false;
+    x = sx + 1, y = sy + 1, previous_x = px + 1, previous_y = py + 1;
+    return true;
+}
+
 void set_telemetry_position(int32_t position) {
     g_viewer.position = std::clamp(position, 0, kTelemetryPositions);
     g_map_marker = -1;
@@ -372,6 +431,16 @@ void draw_telemetry_graph_screen(uint32_t /*picture*/, int32_t element_count) {
     load_recordings();
     if (!graph_present(0) && !graph_present(1)) g_viewer.position = 0;
     g_viewer.position = std::clamp(g_viewer.position, 0, kTelemetryPositions);
+    for (int32_t r = 0; r < 2; ++r) {
+        ScreenElement& knob = lap_knob(r);
+        const TGL::Rect s = TGL::lap_slider(r);
+        load_sprite_set(knob, rsc::telemetry_lap_knob, 0);
+        make_horizontal_slider(knob, kGraphSliderAZone + r, s.x1, s.x1 + lap_way(r));
+        // A solid knob: its old place is restored as it moves (and the
+        // release reports once more).
+        param_of(knob, 8) = kSliderExtraDispatch;
+        place_element(knob, s.x1, s.y1, 1, 1);
+    }
     load_track_map();
     reset_mouse_state();
     draw_graph_screen();
@@ -392,10 +461,11 @@ void on_telemetry_graph_click(ScreenElement* /*element*/, int32_t id) {
     case kGraphLapOnBZone: change_lap(1, g_viewer.lap_b + 1); break;
     case kGraphSliderAZone:
     case kGraphSliderBZone: {
+        // The knob dragged (and let go): the lap follows it.
         const int32_t r = id - kGraphSliderAZone;
-        const TGL::Rect s = TGL::lap_slider(r);
-        const int32_t span = std::max(1, s.x2 - s.x1 - 12);
-        change_lap(r, (std::max(0, g_mouse_x - s.x1 - 6) * std::max(0, lap_count(r) - 1) + span / 2) / span);
+        const int32_t lap = lap_of_knob_offset(r, lap_knob(r).x - TGL::lap_slider(r).x1);
+        if (!graph_present(r) || lap == chosen_lap(r)) return;
+        change_lap(r, lap);
         break;
     }
     case kGraphPositionBackZone:

@@ -17,5 +17,10 @@ int32_t run_telemetry_graph_screen(uint32_t picture, int32_t code);
 // dragged: from a marker or a graph under the held button.
 void set_telemetry_position(int32_t position);
 
+// The map's start pixel and the one before it (1-based, as the track's
+// record holds them) put onto the line of the track's telemetry map; false
+// when they lay there already.
+bool fit_telemetry_map_start(int32_t track, int32_t& x, int32_t& y, int32_t& previous_x, int32_t& previous_y);
+
 // The file's own words back to their start-up values.
 void reset_telemetry_graph_screen_words();

@@ -258,3 +258,24 @@ TEST(PickList, LongNamesInThreeColumnsStayOnTheScreen) {
     EXPECT_EQ(run_list_screen(), 0);
     screen.expect_screen_as_before();
 }
+
+// A person's name with its team's tag longer than an entry's 39 characters
+// keeps the tag whole: the name gives up its first name to the initial (the
+// team editor's lists of drivers and leaders at the records' widest names).
+TEST(PickList, ALongPersonsNameKeepsItsTagWhole) {
+    open_even_list(3, 1, 9);
+    g_pick_list->person_names = 1;
+    const std::string name = "Wolfgang " + name_of_length(30, 'W');
+    set_pick_list_entry(1, (name + " (WWWWWWWWWWWWWWWW)").c_str());
+    set_pick_list_entry(2, (name + " (FREE)").c_str());
+    set_pick_list_entry(3, "Ann Lee (FREE)");
+    for (const auto& [k, tag] : {std::pair{1, std::string(" (WWWWWWWWWWWWWWWW)")}, std::pair{2, std::string(" (FREE)")}}) {
+        const std::string entry = g_pick_list->entries[k];
+        ASSERT_GE(entry.size(), tag.size()) << entry;
+        EXPECT_EQ(entry.substr(entry.size() - tag.size()), tag) << entry;
+        EXPECT_EQ(entry.substr(0, 3), "W. ") << entry;
+        EXPECT_LE(entry.size(), 39u) << entry;
+    }
+    EXPECT_EQ(std::string(g_pick_list->entries[3]), "Ann Lee (FREE)");
+    close_pick_list();
+}

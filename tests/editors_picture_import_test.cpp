@@ -39,6 +39,8 @@
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/script.h"
+#include "engine/screen_probe.h"
+#include "platform/platform.h"
 #include "world/world_tables.h"
 
 namespace fs = std::filesystem;
@@ -442,4 +444,75 @@ TEST(PictureImportDialog, EveryMessageFitsItsLinesWrapped) {
     }
     free_element_frames(g_font_d_source, kMaxElementFrames);
     free_element_frames(g_font_d, kMaxElementFrames);
+}
+
+// The dialog's controls as a player works them, over a home folder of 30
+// folders (31 rows with ".."; eleven shown): the list's down arrow held
+// repeats, a click of a quarter second steps once; the scroll bar's thumb
+// follows a drag; Cancel pressed, slid off and let go elsewhere does
+// nothing, let go over it closes the dialog.
+TEST(PictureImportDialog, TheListsArrowsRepeatItsThumbFollowsADragAndCancelActsOnItsRelease) {
+    InputScreen screen;
+    const fs::path root = make_editors_root(screen.platform.dir);
+    copy_picture_files(root);
+    const fs::path home = screen.platform.dir / "home";
+    for (int k = 1; k <= 30; ++k) fs::create_directories(home / ("folder" + std::to_string(100 + k)));
+    ::setenv("HOME", home.c_str(), 1);
+    start_editors_engine();
+    g_editor_file_writer = plat::write_atomic;
+    const auto centre = [](const ImportRect& r) {
+        return std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string((r.y1 + r.y2) / 2);
+    };
+    const std::string down = centre(kImportButtons[3]), up = centre(kImportButtons[2]);
+    const std::string cancel = centre(kImportButtons[1]);
+    std::string drag = "move 532 196\nwait 2\ndown\nwait 2\n";
+    for (int y = 198; y <= 212; y += 2) drag += "move 532 " + std::to_string(y) + "\nwait 1\n";
+    drag += "wait 3\nshot import_thumb_dragged.png\nhash\nup\nwait 5\n";
+    const std::string script = "wait_picture 0x20B0398\nwait 30\nclick 94 150\nwait 20\n"
+                               // A click of 15 ticks, then one of 25: a row each.
+                               "move " + down + "\nwait 2\nhash\nclick " + down + " left 15\nwait 10\nhash\nclick " + down +
+                               " left 25\nwait 10\nhash\n"
+                               // Held a second: repeated down to the last rows.
+                               "move " + down + "\nwait 2\ndown\nwait 100\nup\nwait 5\nhash\n"
+                               // The up arrow held to the top again, then the thumb dragged.
+                               "move " + up + "\nwait 2\ndown\nwait 120\nup\nwait 5\nhash\n" + drag +
+                               // Cancel slid off: the dialog stays; let go over it: gone.
+                               "move " + cancel + "\nwait 2\ndown\nwait 5\nmove 400 300\nwait 5\nup\nwait 10\nhash\nprobe\n"
+                               "move " + cancel + "\nwait 2\ndown\nwait 5\nup\nwait 10\nhash\nprobe\n"
+                               "click 523 438\nwait 20\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(script, error)) << error;
+    plat::set_script_probe(trace_screen_probe);
+    run_data_editors();
+    plat::set_script_probe(nullptr);
+    stop_game_timer();
+    const std::string trace = screen.platform.trace_text();
+    // The rows' lines between the script's hash lines.
+    std::vector<std::vector<std::string>> between(1);
+    for (const std::string& line : trace_lines_after(trace, "")) {
+        if (line.rfind("hash ", 0) == 0) between.emplace_back();
+        else if (line.rfind("editors import rows from ", 0) == 0) between.back().push_back(line.substr(25));
+    }
+    ASSERT_GE(between.size(), 8u) << trace;
+    EXPECT_EQ(between[1], (std::vector<std::string>{"2 of 31"})) << "a click of 15 ticks: one row";
+    EXPECT_EQ(between[2], (std::vector<std::string>{"3 of 31"})) << "a click of 25 ticks: one row";
+    ASSERT_GE(between[3].size(), 10u) << "held: repeated";
+    EXPECT_EQ(between[3].back(), "21 of 31") << "down to the last eleven rows";
+    ASSERT_FALSE(between[4].empty());
+    EXPECT_EQ(between[4].back(), "1 of 31");
+    ASSERT_GE(between[5].size(), 3u) << "the thumb followed the drag";
+    EXPECT_EQ(between[5].back(), "17 of 31");
+    EXPECT_TRUE(between[6].empty());
+    // Cancel: nothing on the release elsewhere (the dialog's buttons are
+    // still there at the probe), closed on the release over it.
+    const std::string cancel_button = "probe control screen " + std::to_string(kDriverEditorPopupElement + 1) + " " +
+                                      std::to_string(kDriverEditorPopupZone + 1) + " push 1 ";
+    const size_t slid_off = trace.find("probe screen ");
+    ASSERT_NE(slid_off, std::string::npos) << trace;
+    const size_t released = trace.find("probe screen ", slid_off + 1);
+    ASSERT_NE(released, std::string::npos) << trace;
+    const size_t found = trace.find(cancel_button, slid_off);
+    EXPECT_LT(found, released) << "the dialog stays after the release elsewhere\n" << trace.substr(slid_off);
+    EXPECT_EQ(trace.find(cancel_button, released), std::string::npos) << "gone after the release over Cancel";
+    EXPECT_EQ(g_editor_import_open, 0);
 }

@@ -3,6 +3,8 @@
 // fields that stay inside their bytes, and data files with any values.
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
+
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -281,6 +283,24 @@ TEST(RecordEditors, FlagStatusAndStartNumberShowOnlyWhatTheirSetsHold) {
     d.start_number = 7;
     show_editor_driver(0);
     EXPECT_EQ(DriverScreen::at(537, 151).frame, 0);
+}
+
+// The driver's team at its record's widest: its box ends before the
+// "Driver status:" label beside it, and the name fits the box.
+TEST(RecordEditors, TheTeamsNameStaysClearOfTheDriverStatusLabel) {
+    DriverScreen screen;
+    DriverRecord& d = g_drivers[0];
+    TeamRecord& t = g_teams[2];
+    d.team = 3;
+    std::memset(t.name, 'W', sizeof t.name - 1);
+    t.name[sizeof t.name - 1] = '\0';
+    show_editor_driver(0);
+    const ScreenElement& team = DriverScreen::at(100, 263);
+    const int32_t label_left = 292 - measure_text_width("Driver status:", g_font_d_widths);
+    EXPECT_LT(team.x + team.width, label_left);
+    ASSERT_NE(team.text, nullptr);
+    EXPECT_LE(measure_text_width(team.text, g_font_d_widths), team.width) << team.text;
+    EXPECT_NE(std::string(team.text), "") << "a shortened name, not none";
 }
 
 TEST(RecordEditors, StartNumbersAreDealtWhenTheTeamEditorCloses) {

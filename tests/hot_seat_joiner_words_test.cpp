@@ -10,8 +10,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/random.h"
+#include "platform/files.h"
 #include "test_support.h"
 #include "world_game_support.h"
 #include "world/game_clock.h"
@@ -47,7 +49,7 @@ const JoinerWord kJoinerWords[] = {
     JOINER_WORD(rule_notice),         JOINER_WORD(race_notices),          JOINER_WORD(run_to_race_day),
     JOINER_WORD(session_skip),        JOINER_WORD(overview_locked),       JOINER_WORD(test_run_in_progress),
     JOINER_WORD(production_screen),   JOINER_WORD(unread_fax),            JOINER_WORD(new_fax_count),
-    JOINER_WORD(pit_words),
+    JOINER_WORD(pit_words),           JOINER_WORD(design_counter),
     // The five progress counters of the objectives.
     JoinerWord{"objective_progress", offsetof(PlayerState, objective_progress), 5 * sizeof(int32_t)},
 };
@@ -82,19 +84,32 @@ void change_active_players_words() {
     p.last_main_state = 3;
     p.test_track_open = 1;
     p.merch_selected = 8;
+    for (int32_t& counter : p.design_counter) counter = 4;
 }
 
 std::string word_bytes(const PlayerState& p, const JoinerWord& w) {
     return std::string(reinterpret_cast<const char*>(&p) + w.offset, w.size);
 }
 
-TEST(JoiningPlayer, BeginsWithANewGamesScreenWordsNotTheActivePlayers) {
+// A one-player game of team 9 in a game folder of the test's own, its
+// questions answered unseen; the players' blocks let go at the end.
+struct JoinerWorld {
     HeadlessPlatform platform;
-    plat::set_root(make_game_root(platform.dir));
-    install_world_link();
-    g_overdue_mode = kOverdueMode;
-    random_seed(4711);
-    start_new_world({9});
+    JoinerWorld() {
+        plat::set_root(make_game_root(platform.dir));
+        install_world_link();
+        g_overdue_mode = kOverdueMode;
+        random_seed(4711);
+        start_new_world({9});
+    }
+    ~JoinerWorld() {
+        for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
+        g_overdue_mode = 0;
+    }
+};
+
+TEST(JoiningPlayer, BeginsWithANewGamesScreenWordsNotTheActivePlayers) {
+    JoinerWorld world;
     const auto fresh = std::make_unique<PlayerState>(g_live_player);
     change_active_players_words();
     const auto active = std::make_unique<PlayerState>(g_live_player);
@@ -106,8 +121,43 @@ TEST(JoiningPlayer, BeginsWithANewGamesScreenWordsNotTheActivePlayers) {
         EXPECT_EQ(word_bytes(newcomer, w), word_bytes(*fresh, w)) << "the newcomer's " << w.name;
         EXPECT_EQ(word_bytes(g_live_player, w), word_bytes(*active, w)) << "the active player's " << w.name;
     }
-    for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
-    g_overdue_mode = 0;
+}
+
+// What a player id leaves in its working files (a notebook page, a
+// telemetry recording) is not found by the next manager on the id: neither
+// after the player is removed, nor when a newcomer takes an id whose files
+// lie there.
+TEST(JoiningPlayer, FindsNoNotebookPageOrRecordingOfTheManagerBeforeOnHisId) {
+    JoinerWorld world;
+    const auto leave_files_of = [](int32_t id) {
+        const std::vector<uint8_t> page(4'000, 'a');
+        ASSERT_TRUE(plat::write_atomic("save\\NOTIZEN" + std::to_string(id) + ".TMP", page.data(), page.size()));
+        const std::vector<uint8_t> recording(7'580, 0);
+        ASSERT_TRUE(plat::write_atomic("save\\te0" + std::to_string(id) + "0005.000", recording.data(), recording.size()));
+    };
+    const auto files_of = [](int32_t id) {
+        std::vector<uint8_t> page;
+        const std::string notebook = "save\\NOTIZEN" + std::to_string(id) + ".TMP";
+        if (plat::file_exists(notebook)) EXPECT_TRUE(plat::read_whole(notebook, page, 1 << 20));
+        return page.size() + (plat::file_exists("save\\te0" + std::to_string(id) + "0005.000") ? 1 : 0);
+    };
+
+    // Taken: the id's files lie there when the newcomer comes.
+    leave_files_of(2);
+    ASSERT_EQ(join_running_game(2), 2);
+    EXPECT_EQ(files_of(2), 0u) << "the newcomer's own files are empty";
+
+    // Freed: the active player removed, his id's files go with him.
+    leave_files_of(2);
+    leave_files_of(1);
+    ASSERT_EQ(g_turn_order[2], 2);
+    pack_player_state(0, g_turn_position);
+    g_turn_position = 2;
+    unpack_player_state(0, g_turn_position);
+    g_current_team = g_player_team[2];
+    remove_current_player();
+    EXPECT_EQ(files_of(2), 0u) << "the removed player's files";
+    EXPECT_NE(files_of(1), 0u) << "the player who stays keeps his";
 }
 
 } // namespace

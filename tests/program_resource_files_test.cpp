@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "world/records/track_path_record.h"
 #include "program_run_support.h"
 #include "test_support.h"
 
@@ -100,6 +101,29 @@ TEST(ProgramResourceFiles, AFileMissingOrCutShortEndsTheStartWithOneLineNamingIt
          "korvanta: 3D.RSC: holds no entries\n"},
         {"3D.RSC without race 3's scene", [](const Program& p) { rename_scene_directory(p, "TRK03"); },
          "korvanta: 3D.RSC: the scene TRK03 of STRECKEN.DAT's record 3 has no file 3D\\TRK03\\TRK03.MOD"},
+        {"STRECKEN.DAT's record 1 with an empty scene name",
+         [](const Program& p) {
+             // A folder of its own, its other files linked: the generated one stays whole.
+             const fs::path data = p.root / "DATA97_E";
+             fs::remove(data);
+             fs::create_directories(data);
+             for (const auto& e : fs::directory_iterator(fs::path(KORVANTA_GAME_DIR) / "DATA97_E"))
+                 if (e.path().filename() != "STRECKEN.DAT") fs::create_symlink(e.path(), data / e.path().filename());
+             std::vector<uint8_t> tracks = read_binary_file(fs::path(KORVANTA_GAME_DIR) / "DATA97_E" / "STRECKEN.DAT");
+             std::fill_n(tracks.begin() + offsetof(TrackPathRecord, scene_name), sizeof(TrackPathRecord::scene_name), 0);
+             write_binary_file(data / "STRECKEN.DAT", tracks);
+         },
+         "korvanta: 3D.RSC: the scene name of STRECKEN.DAT's record 1 is empty; the game cannot start without it\n"},
+        // Whole at its length, a driver's photo in its middle zeroed: the
+        // start reads every entry's header, not only the last one's.
+        {"USER_E.RSC with a photo's header zeroed",
+         [](const Program& p) {
+             std::vector<uint8_t> user = generated("USER_E.RSC");
+             std::fill_n(user.begin() + 0x148264, 16, 0);
+             write_over(p, "USER_E.RSC", user);
+         },
+         "korvanta: USER_E.RSC: entry driver_photo26_p17 at offset 0x148264: sprite set of 0 x 0 pixels; the game "
+         "cannot start without it\n"},
     };
     const fs::path dir = make_test_dir();
     int n = 0;

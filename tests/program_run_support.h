@@ -123,19 +123,22 @@ constexpr const char* kQuickStartTopTeam = "NOVIDEO --quick-start 3";
 // development site.
 constexpr const char* kHeadquartersToSite = "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n";
 
-// A three players' game from the start menu, as a player sets it up: the
-// players slider dragged to three, each player's card, group and team
-// confirmed, the objectives as they stand; the multi-player settings with
-// their pieces slid in.
-inline std::string hot_seat_setup_script() {
+// A game of several players from the start menu, as a player sets it up:
+// the players slider dragged to their number, each player's card, group
+// (the top one) and team confirmed; then the objectives show.
+inline std::string players_setup_script(int players) {
     std::string s = std::string(kStartMenuIn) + "move 130 120\ndown\nwait 2\n";
-    for (int x = 140; x <= 340; x += 20) s += "move " + std::to_string(x) + " 120\nwait 1\n";
+    for (int x = 140; x <= 140 + 100 * (players - 1); x += 20) s += "move " + std::to_string(x) + " 120\nwait 1\n";
     s += "wait 5\nup\nwait 5\n";
     const std::string card = std::string(kStartMenuConfirm) + "wait 260\n";
     s += card + card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
-    for (int p = 0; p < 2; ++p) s += card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
-    return s + kObjectivesConfirm + "wait 250\n";
+    for (int p = 1; p < players; ++p) s += card + kPlayerScreenTopGroup + kTeamChoiceConfirm;
+    return s;
 }
+
+// A three players' game: the objectives as they stand; the multi-player
+// settings with their pieces slid in.
+inline std::string hot_seat_setup_script() { return players_setup_script(3) + kObjectivesConfirm + "wait 250\n"; }
 
 // The same game started: the multi-player settings as they stand, the first
 // turn's card; then the headquarters of the first player.

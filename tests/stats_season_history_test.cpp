@@ -32,6 +32,7 @@
 #include "race/session_results.h"
 #include "race/sim_words.h"
 #include "world/hot_seat.h"
+#include "world/live_player.h"
 #include "world/player_tables.h"
 #include "world/race_evaluation.h"
 #include "world/weekend_state.h"
@@ -714,6 +715,25 @@ TEST(SeasonHistoryScreen, TheTeamsYearsScrollDownToTheRunningSeason) {
     EXPECT_EQ(drawn[drawn.size() - 2].down, 0) << "the last row in sight";
     EXPECT_EQ(drawn.back().first, drawn[drawn.size() - 2].first - 1);
     EXPECT_EQ(drawn.back().down, 1);
+}
+
+// The team list opens at the row the player's driver market keeps (at
+// most the second), scrolls on that word while the screen shows, and gives
+// it back as the market left it.
+TEST(SeasonHistoryScreen, TheTeamListOpensAtTheRowTheDriverMarketKeeps) {
+    HistoryRun r;
+    g_live_player.market_first_line = 4;
+    namespace HL = history_layout;
+    const HL::Rect first = HL::team_row(0);
+    const std::string first_row = hs_click((first.x1 + first.x2) / 2, (first.y1 + first.y2) / 2);
+    const std::string down = hs_click((HL::kListDown.x1 + HL::kListDown.x2) / 2, (HL::kListDown.y1 + HL::kListDown.y2) / 2);
+    EXPECT_EQ(r.run(hs_click(271, 410) + first_row + "shot history_list.png\n" + hs_click(590, 448)), 0);
+    EXPECT_EQ(g_history_view.team, g_team_list[2]) << "the first row shows the list's second entry";
+    EXPECT_EQ(g_live_player.market_first_line, 4) << "the market's row comes back";
+    g_live_player.market_first_line = 1;
+    EXPECT_EQ(r.run(hs_click(271, 410) + down + first_row + hs_click(590, 448)), 0);
+    EXPECT_EQ(g_history_view.team, g_team_list[2]);
+    EXPECT_EQ(g_live_player.market_first_line, 1);
 }
 
 // The driver profile (the team chart) stamps the chosen team's logo beside

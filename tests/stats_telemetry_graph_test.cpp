@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -309,6 +310,47 @@ TEST(TelemetryMap, AClickGoesToTheNearestTrackPixelStraightAcross) {
     }
 }
 
+// A start pixel off the line, or a pixel before it that is not the start's
+// neighbour on the line, is put onto the line: the line pixel nearest the
+// start, and its neighbour nearest the pixel given; the trace then runs
+// along the line.
+TEST(TelemetryMap, AStartOffTheLineTakesTheNearestLinePixel) {
+    struct Case {
+        const char* what;
+        int32_t x, y, px, py;
+        bool moved;
+        int32_t want_x, want_y, want_px, want_py;
+    };
+    const Case cases[] = {
+        {"on the line after its neighbour", 10, 10, 10, 11, false, 10, 10, 10, 11},
+        {"off the line", 5, 5, 0, 20, true, 10, 10, 10, 11},
+        {"on the line, the pixel before it off", 20, 10, 20, 5, true, 20, 10, 21, 10},
+        {"the pixel before it the start itself", 20, 10, 20, 10, true, 20, 10, 21, 10},
+        {"far outside the map", 1000, -50, 0, 0, true, 40, 10, 39, 10},
+        {"the map's least values", -2147483647 - 1, -2147483647 - 1, 0, 0, true, 10, 10, 11, 10},
+    };
+    for (const Case& c : cases) {
+        TgMask m;
+        const auto loop = m.loop(10, 10, 40, 30);
+        int32_t x = c.x, y = c.y, px = c.px, py = c.py;
+        EXPECT_EQ(fit_map_start(m.pixels.data(), x, y, px, py), c.moved) << c.what;
+        EXPECT_EQ(x, c.want_x) << c.what;
+        EXPECT_EQ(y, c.want_y) << c.what;
+        EXPECT_EQ(px, c.want_px) << c.what;
+        EXPECT_EQ(py, c.want_py) << c.what;
+        // The map lives: the trace runs along the line (against the loop's
+        // way round it cuts the corners).
+        std::vector<int32_t> points(kMapPointLimit + 1, -1);
+        EXPECT_GT(trace_track_mask(m.pixels.data(), x, y, px, py, false, points.data()),
+                  static_cast<int32_t>(loop.size()) / 2)
+            << c.what;
+    }
+    TgMask empty;
+    int32_t x = 3, y = 4, px = 5, py = 6;
+    EXPECT_FALSE(fit_map_start(empty.pixels.data(), x, y, px, py));
+    EXPECT_EQ(x + y + px + py, 18) << "a mask without a line leaves them";
+}
+
 // The generated masks with the track table's start pixels: each traces its
 // whole line (the one whose film is 14 under the crossing rule).
 TEST(TelemetryMap, EveryGeneratedMaskTracesItsWholeLine) {
@@ -362,14 +404,19 @@ bool tg_find_click_point(int32_t track, int32_t& click_x, int32_t& click_y, int3
     return false;
 }
 
-TEST(TelemetryComparisonScreen, TheMapClickLapStepsAndPositionWrapMoveTheViewer) {
-    TelemetryScreenRun r;
-    r.put(0, tg_make_recording(3, 5, g_tracks[5].lap_length));
-    r.put(1, tg_make_recording(1, 5, g_tracks[5].lap_length, 0));
+// Recordings of track 5 as A (a test run) and B (a race), every curve on.
+void tg_view_a_and_b(TelemetryScreenRun& r, int32_t laps_a, int32_t laps_b) {
+    r.put(0, tg_make_recording(laps_a, 5, g_tracks[5].lap_length));
+    r.put(1, tg_make_recording(laps_b, 5, g_tracks[5].lap_length, 0));
     g_viewer.track = 5;
     g_viewer.file_a = 0;
     g_viewer.file_b = 1;
     for (int32_t& c : g_viewer.curves) c = 1;
+}
+
+TEST(TelemetryComparisonScreen, TheMapClickLapStepsAndPositionWrapMoveTheViewer) {
+    TelemetryScreenRun r;
+    tg_view_a_and_b(r, 3, 1);
     int32_t x = 0, y = 0, want = 0;
     ASSERT_TRUE(tg_find_click_point(5, x, y, want));
     // Lap of A on twice (stops at the last), B's single lap does not move;
@@ -397,6 +444,64 @@ TEST(TelemetryComparisonScreen, TheMapClickLapStepsAndPositionWrapMoveTheViewer)
     EXPECT_EQ(g_viewer.file_a, -1);
     EXPECT_EQ(g_viewer.file_b, -1);
     EXPECT_EQ(g_viewer.track, 0);
+}
+
+// The lap sliders of A and B: a knob dragged along its track carries the
+// recording's lap with it while the button is held (the graphs and the
+// lap's readouts follow at once), and lets go on a lap's place.
+TEST(TelemetryComparisonScreen, TheLapSlidersFollowTheKnobWhileItIsDragged) {
+    TelemetryScreenRun r;
+    tg_view_a_and_b(r, 5, 3);
+    // Along a track from its left end, a few pixels a frame (a knob left
+    // behind by the pointer lets go of it), held at the end.
+    const auto drag = [](int32_t r, int32_t to) {
+        const G::Rect s = G::lap_slider(r);
+        const int32_t y = (s.y1 + s.y2) / 2;
+        std::string d = "move " + std::to_string(s.x1 + 6) + " " + std::to_string(y) + "\nwait 2\ndown\nwait 2\n";
+        for (int32_t x = s.x1 + 9; x <= s.x1 + 6 + to; x += 3) d += "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 1\n";
+        return d + "wait 3\nhash\n";
+    };
+    // A's way of 196 pixels holds its 5 laps 49 apart: 100 is lap 3, 196 lap 5.
+    const std::string script = drag(0, 100) + "shot telemetry_lap_dragged.png\n" + "move 312 259\nwait 5\nhash\nup\nwait 5\n" +
+                               drag(1, 196) + "up\nwait 5\n" + tg_click(G::kRecordings);
+    EXPECT_EQ(r.run(script), 2463);
+    const std::string t = r.trace();
+    const size_t held = t.find(" hash "), end = t.find(" hash ", held + 1);
+    ASSERT_NE(end, std::string::npos) << t;
+    const size_t lap_3 = t.find("telemetry A lap 3 of 5");
+    ASSERT_NE(lap_3, std::string::npos) << t;
+    EXPECT_LT(lap_3, held) << "the lap follows while the button is held";
+    const size_t lap_5 = t.find("telemetry A lap 5 of 5");
+    EXPECT_LT(lap_5, end);
+    EXPECT_GT(lap_5, held);
+    EXPECT_NE(t.find("telemetry B lap 3 of 3"), std::string::npos) << t;
+    EXPECT_EQ(g_viewer.lap_a, 4);
+    EXPECT_EQ(g_viewer.lap_b, 2);
+}
+
+// A tracks file whose telemetry map start of track 5 lies off the map's
+// line (its corner pixel): the door takes the line's nearest pixel, and
+// the comparison traces the whole line and shows its marker on it.
+TEST(TelemetryComparisonScreen, AMapStartOffItsLineInTheTracksFileStillTracesItsMap) {
+    TelemetryScreenRun r;
+    const std::filesystem::path data = r.platform.dir / "game" / "DATA97_E";
+    std::filesystem::remove(data);
+    std::filesystem::copy(std::filesystem::path(KORVANTA_GAME_DIR) / "DATA97_E", data);
+    std::vector<uint8_t> tracks = read_binary_file(data / "STRINFO.DAT");
+    uint8_t* record_5 = tracks.data() + 4 * sizeof(TrackRecord);
+    for (const size_t field : {offsetof(TrackRecord, map_start_x), offsetof(TrackRecord, map_start_y),
+                               offsetof(TrackRecord, map_previous_y)})
+        plat::put_le32(record_5 + field, 1);
+    plat::put_le32(record_5 + offsetof(TrackRecord, map_previous_x), 2);
+    std::filesystem::remove(data / "STRINFO.DAT");
+    write_binary_file(data / "STRINFO.DAT", tracks);
+    load_tracks_file();
+    tg_view_a_and_b(r, 3, 1);
+    EXPECT_EQ(r.run("shot telemetry_map_start_fitted.png\n" + tg_click(G::kRecordings)), 2463);
+    const std::string t = r.trace();
+    const size_t at = t.find("telemetry map of track 5: ");
+    ASSERT_NE(at, std::string::npos) << t;
+    EXPECT_GT(std::atoi(t.c_str() + at + 26), 100) << t.substr(at, 60);
 }
 
 // The recordings' drivers by their short names: ours of ten capitals

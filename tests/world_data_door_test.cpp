@@ -20,6 +20,7 @@
 #include "race/car_model.h"
 #include "race/race_weekend.h"
 #include "save_rules_support.h"
+#include "stats/telemetry_graph_screen.h"
 #include "test_support.h"
 #include "office/sponsor_contacts.h"
 #include "race/technical_inspection.h"
@@ -274,6 +275,12 @@ TEST_F(DataDoor, TheStartsLineNamesTheFieldItsValueAndTheValueUsed) {
              std::memcpy(r + offsetof(SponsorRecord, signing_date), &d, sizeof d);
          },
          "SPONSOR.DAT: record 2: signing date 5.6.2500 is no date of the game; none is used\n"},
+        {"a team's strength as a number", "TEAMS.DAT", sizeof(TeamRecord),
+         [](uint8_t* r) {
+             const float strength = 42.5f;
+             std::memcpy(r + offsetof(TeamRecord, strength_float), &strength, sizeof strength);
+         },
+         "TEAMS.DAT: record 2: strength as a number 42.5 is no strength; "},
         {"a track's name", "STRINFO.DAT", sizeof(TrackRecord),
          [](uint8_t* r) { std::memset(r + offsetof(TrackRecord, name), 'A', sizeof(TrackRecord::name)); },
          "STRINFO.DAT: record 2: name does not end within its 12 bytes; it is cut there\n"},
@@ -286,6 +293,39 @@ TEST_F(DataDoor, TheStartsLineNamesTheFieldItsValueAndTheValueUsed) {
         write(c.file, bytes);
         const std::string said = start_game();
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    }
+}
+
+// The telemetry comparison's map of a track is traced from its start pixel
+// away from the one before it: a start off the line (or out of the map's
+// range) takes the line's nearest pixel with the start's line, and the
+// map traces its whole line.
+TEST_F(DataDoor, ATelemetryMapStartOffItsLineTakesTheNearestPixelOfTheLine) {
+    std::vector<uint8_t> bytes = read("STRINFO.DAT");
+    const auto put = [&](int32_t record, int32_t x, int32_t y, int32_t px, int32_t py) {
+        uint8_t* r = bytes.data() + static_cast<size_t>(record - 1) * sizeof(TrackRecord);
+        plat::put_le32(r + offsetof(TrackRecord, map_start_x), x);
+        plat::put_le32(r + offsetof(TrackRecord, map_start_y), y);
+        plat::put_le32(r + offsetof(TrackRecord, map_previous_x), px);
+        plat::put_le32(r + offsetof(TrackRecord, map_previous_y), py);
+    };
+    put(2, 1, 1, 1, 2);
+    put(3, 500, -3, 0, 0);
+    write("STRINFO.DAT", bytes);
+    const std::string said = start_game();
+    EXPECT_NE(said.find("STRINFO.DAT: record 2: telemetry map start (1, 1) after (1, 2) is not on the line of its map; ("),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("STRINFO.DAT: record 3: telemetry map start (500, -3) after (0, 0) is not on the line of its "
+                        "map; ("),
+              std::string::npos)
+        << said;
+    for (int32_t t : {2, 3}) {
+        const TrackRecord& r = g_tracks[t];
+        int32_t x = r.map_start_x, y = r.map_start_y, px = r.map_previous_x, py = r.map_previous_y;
+        EXPECT_FALSE(fit_telemetry_map_start(t, x, y, px, py)) << "track " << t << " starts on its line";
+        EXPECT_GE(r.map_start_x, 1);
+        EXPECT_LE(r.map_start_x, 154);
     }
 }
 

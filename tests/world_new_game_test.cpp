@@ -22,6 +22,7 @@
 #include "world/initial_parts.h"
 #include "world/ledger.h"
 #include "world/new_game.h"
+#include "world/part_tables.h"
 #include "world/objectives.h"
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
@@ -174,6 +175,22 @@ TEST_F(NewGame, TwoRunsWithTheSameClockMakeTheSameWorld) {
     EXPECT_EQ(market, market_bytes());
     EXPECT_EQ(market.size(), 100 * sizeof(PartRecord));
     EXPECT_NE(0, std::memcmp(designs.data(), g_designs, sizeof g_designs));
+}
+
+// A new game in the same program numbers every class's designs from 1,
+// not on from the orders of the game before; so does each of its players.
+TEST_F(NewGame, EveryDesignClassNumbersFromOneAtANewGame) {
+    random_seed(7);
+    start_new_world({9, 2});
+    for (int32_t& counter : g_design_counter) counter = 3;
+    random_seed(7);
+    start_new_world({9, 2});
+    for (int32_t id = 1; id <= 2; ++id) {
+        ASSERT_NE(g_player_blocks[id], nullptr);
+        for (int32_t c = 0; c < kDesignClasses; ++c) EXPECT_EQ(g_player_blocks[id]->design_counter[c], 1) << id << " " << c;
+    }
+    for (int32_t c = 0; c < kDesignClasses; ++c) EXPECT_EQ(g_design_counter[c], 1) << c;
+    for (int32_t id = 1; id <= kMaxPlayers; ++id) free_player_block(id);
 }
 
 TEST_F(NewGame, TheMarketDependsOnTheYearAndTheClockSeedsWhatFollows) {

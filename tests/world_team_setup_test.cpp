@@ -10,6 +10,9 @@
 #include "game/state_loop.h"
 #include "editors_support.h"
 #include "engine/resources.h"
+#include "engine/screen_probe.h"
+#include "platform/platform.h"
+#include "program_run_support.h"
 #include "start_menu_support.h"
 #include "test_support.h"
 #include "world/game_state.h"
@@ -19,6 +22,10 @@
 #include "world/objectives.h"
 #include "world/start_lineup.h"
 #include "screens/start_setup.h"
+#include "screens/team_panels.h"
+#include "screens/team_setup_layout.h"
+#include "engine/element_lists.h"
+#include "engine/sprite_sets.h"
 #include "world/world_database.h"
 
 namespace {
@@ -196,11 +203,17 @@ TEST(OwnTeam, ReplacesAChampionshipTeamAndRacesWithItsDriversAfterTheReload) {
     s += "move 105 50\ndown\nwait 2\nmove 105 200\nwait 2\nmove 105 308\nwait 3\nup\nwait 40\n";
     s += "click 60 70\nwait 320\nshot team.png\n";
     s += "click 250 300\nwait 40\nclick 60 70\nwait 20\nclick 156 324\nwait 20\nclick 60 167\nwait 20\nshot drivers.png\n";
-    s += "move 250 436\nwait 30\nclick 250 436\nwait 300\nshot replace.png\nclick 380 290\nwait 200\n";
+    s += "move 250 436\nwait 30\nclick 250 436\nwait 300\nshot replace.png\nprobe\nclick 380 290\nwait 200\n";
     s += kObjectivesConfirm;
     MenuRun run(s);
+    plat::set_script_probe(trace_screen_probe);
     EXPECT_EQ(run_start_menu(), 1);
+    plat::set_script_probe(nullptr);
     const std::string trace = run.trace();
+    // The dialog keeps the own team's help, no other screen's.
+    const size_t probe = trace.find("probe screen ");
+    ASSERT_NE(probe, std::string::npos) << trace;
+    EXPECT_EQ(trace.substr(probe, trace.find(' ', probe + 13) - probe), "probe screen EIGENES.HLP");
     EXPECT_EQ(lines_of(trace, "own-team"), (std::vector<std::string>{"player 1 -> 13"})) << trace;
     EXPECT_EQ(lines_of(trace, "replace-team"), (std::vector<std::string>{"13 replaces 12"}));
     // The dialog opened with its last button, computer team 12, chosen:
@@ -295,6 +308,61 @@ TEST(SeasonObjectives, ThreeSeasonsOnlyEndThePlayingTimeAfterTheThird) {
 } // namespace
 
 namespace {
+
+// Four players' cards rise past the corner plate: it stands whole, as on
+// the objectives screen before. Back from the settings, the objectives
+// show no track or knob of theirs across their rows.
+TEST(MultiplayerSettings, TheCornerPlateStandsWholeAndBackLeavesTheObjectivesClean) {
+    std::string s = players_setup_script(4);
+    // The pointer off the pieces; the confirm button it leaves drops and
+    // comes back meanwhile.
+    const std::string away = "move 5 5\nwait 80\n";
+    s += "wait 100\n" + away + "shot objectives_first.png\n" + kObjectivesConfirm + "wait 250\n" + away +
+         "shot multiplayer_four.png\nclick 50 430\nwait 300\n" + away + "shot objectives_back.png\n" +
+         kObjectivesConfirm + "wait 250\n" + kStartMenuConfirm + "wait 400\n";
+    MenuRun run(s);
+    EXPECT_EQ(run_start_menu(), 4);
+    const auto area = [&](const char* shot, int x1, int y1, int x2, int y2) {
+        return shot_area(run.platform.dir / shot, x1, y1, x2 - x1 + 1, y2 - y1 + 1);
+    };
+    const std::vector<uint8_t> plate = area("objectives_first.png", 355, 425, 639, 479);
+    ASSERT_FALSE(plate.empty());
+    EXPECT_EQ(area("multiplayer_four.png", 355, 425, 639, 479), plate) << "the plate whole after the cards passed";
+    const std::vector<uint8_t> rows = area("objectives_first.png", 100, 86, 600, 240);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(area("objectives_back.png", 100, 86, 600, 240), rows) << "the rows as the first time";
+}
+
+// The engine panel's data face at the engine record's widest name (27
+// characters): the name ends within the panel's value column, 14 pixels in
+// like the figures below it, its last letter whole.
+TEST(TeamChoice, TheEnginePanelKeepsAWideEngineNameInsideIt) {
+    MenuRun run;
+    load_team_panel_art();
+    ScreenElement& panel = g_screen_elements[kTeamFirstPanel + 2];
+    panel = ScreenElement{};
+    panel.width = kPanelWidth;
+    panel.height = kPanelHeight;
+    allocate_element_frame(panel, 1, kPanelWidth * kPanelHeight);
+    g_team_panel_side[3] = 0;
+    g_panel_engine = 1;
+    const auto drawn = [&](const char* name) {
+        std::snprintf(g_engines[1].name, sizeof g_engines[1].name, "%s", name);
+        draw_team_choice_panel(3, 3);
+        return std::vector<uint8_t>(panel.frames[1], panel.frames[1] + kPanelWidth * kPanelHeight);
+    };
+    const std::vector<uint8_t> without = drawn("");
+    const std::vector<uint8_t> with = drawn(std::string(27, 'W').c_str());
+    int32_t rightmost = -1;
+    for (int32_t y = 0; y < 30; ++y)
+        for (int32_t x = 0; x < kPanelWidth; ++x)
+            if (with[static_cast<size_t>(y) * kPanelWidth + x] != without[static_cast<size_t>(y) * kPanelWidth + x])
+                rightmost = std::max(rightmost, x);
+    EXPECT_GT(rightmost, 100) << "the name is drawn";
+    EXPECT_LE(rightmost, kPanelValueRight) << "the name ends within the value column";
+    free_element_frames(panel, kMaxElementFrames);
+    free_team_panel_art();
+}
 
 TEST(MultiplayerSettings, ASwitchedOffSettingHasNoLimitAndTestDaysKeepTheSmaller) {
     // Settings changed in a running game: row 1 (minutes a turn) switched

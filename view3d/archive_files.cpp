@@ -157,6 +157,8 @@ void check_archive_at_startup() {
 
 void check_scene_at_startup(const char* scene, const char* named_by) {
     check_archive_at_startup();
+    if (scene[0] == '\0')
+        plat::fatal("%s: the scene name of %s is empty; the game cannot start without it", kArchiveFileName, named_by);
     // The scene's model and actors, which its view is built from (the
     // cameras, zones and materials only add to it).
     const int32_t directory = find_archive_directory(std::string("3D\\") + scene);

@@ -301,9 +301,18 @@ void set_up_team(int32_t p) {
     if (p >= 1 && p <= kMaxPlayers) {
         g_mission_achieved[p] = 0;
         g_mission_failed[p] = 0;
+        // A joiner on a freed id loads as a new game's player does, not as
+        // the removed player's transporter stood.
+        g_car1_loaded[p] = 1;
+        g_car2_loaded[p] = 1;
+        g_spare_car_taken[p] = 1;
     }
     std::fill(std::begin(g_production_slots), std::end(g_production_slots), 0);
     std::fill(std::begin(g_design_slots), std::end(g_design_slots), 0);
+    // Every class numbers its designs from 1 in each game, and a joining
+    // player's from his own 1, not on from the game before or the active
+    // player's.
+    std::fill(std::begin(g_design_counter), std::end(g_design_counter), 1);
     roll_staff_market();
     for (auto& area : g_advertising_areas) area[0] = area[1] = 0;
     if (p == 0) {

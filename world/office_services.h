@@ -51,6 +51,9 @@ struct OfficeServices {
     // A game loaded: the desks that are one for the program (the supplier
     // desk) drop what the game played before left at them.
     void (*reset_office_desks)();
+    // Empties the notebook file of a player id that is freed or taken in a
+    // running game: a newcomer on the id reads no other manager's pages.
+    void (*clear_player_notebook)(int32_t player);
 };
 extern OfficeServices g_office_services;
 

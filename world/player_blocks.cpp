@@ -24,6 +24,7 @@
 #include "world/locations.h"
 #include "world/merch_orders.h"
 #include "world/new_game.h"
+#include "world/office_services.h"
 #include "world/objectives.h"
 #include "world/part_tables.h"
 #include "world/people.h"
@@ -31,6 +32,7 @@
 #include "world/race_evaluation.h"
 #include "world/season.h"
 #include "world/season_end.h"
+#include "world/stats_services.h"
 #include "world/service_calls.h"
 #include "world/test_drive_state.h"
 #include "world/weekend_seats.h"
@@ -172,6 +174,18 @@ void hand_team_to_computer() {
     if (team.engine == 0) team.engine = random_range(2, 10);
 }
 
+namespace {
+
+// A player id's working files are its manager's alone: an id freed or
+// taken in a running game keeps no notebook page or telemetry recording of
+// the one before (a save and a load would have emptied them as well).
+void forget_player_files(int32_t id) {
+    call_service("office", g_office_services.clear_player_notebook, "clear_player_notebook", id);
+    call_service("stats", g_stats_services.remove_player_recordings, "remove_player_recordings", id);
+}
+
+} // namespace
+
 void remove_current_player() {
     const int32_t old_position = g_turn_position;
     const int32_t id = player_at_position(old_position);
@@ -197,6 +211,7 @@ void remove_current_player() {
     }
     g_player_team[id] = 0;
     free_player_block(id);
+    forget_player_files(id);
     hand_team_to_computer();
 
     for (int32_t p = old_position; p < kMaxPlayers; ++p) g_turn_order[p] = g_turn_order[p + 1];
@@ -313,6 +328,7 @@ int32_t join_running_game(int32_t team) {
     // him on to race day as any player's who missed it.
     if (g_players_left == 1 && g_missed_race_count > 0 && has_current_team())
         g_teams[g_current_team].missed_race = 1;
+    forget_player_files(id);
     const int32_t seat = ask_service("weekend-seat", g_weekend_seat_services.seat_newcomer, "seat_newcomer",
                                      int32_t{kNoWeekendRuns}, id, team);
     ++g_players_left;

@@ -35,6 +35,14 @@ struct StatsServices {
     void (*stage_telemetry_copies)(int32_t slot, std::vector<StagedSlotFile>& files);
     // Writes the newspaper's headline of the moment (a new game, a race booked).
     void (*make_press_headline)();
+    // Removes the working recordings of a player id that is freed or taken
+    // in a running game.
+    void (*remove_player_recordings)(int32_t player);
+    // The telemetry map's start pixel and the pixel before it (1-based) of
+    // a track put onto the line of its map: the line pixel nearest the
+    // start, and its neighbour on the line nearest the pixel given before
+    // it. False when they lay there already (or the map has no line).
+    bool (*fit_telemetry_map_start)(int32_t track, int32_t& x, int32_t& y, int32_t& previous_x, int32_t& previous_y);
 };
 extern StatsServices g_stats_services;
 

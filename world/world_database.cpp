@@ -20,8 +20,10 @@
 #include "world/regulations.h"
 #include "world/save_checks.h"
 #include "world/save_ranges.h"
+#include "world/service_calls.h"
 #include "world/sponsor_logos.h"
 #include "world/start_lineup.h"
+#include "world/stats_services.h"
 #include "world/world_tables.h"
 
 namespace {
@@ -158,6 +160,25 @@ void check_race_week(TrackRecord& t, int r, const TrackRecord* previous) {
     t.race_week = safe;
 }
 
+// The telemetry comparison traces its map from the start pixel away from
+// the one before it: off the map's line it traces nothing, and the map, its
+// marker and its clicks are dead. The line's pixel nearest the start is
+// taken (the start's check of STRECKEN.DAT traces the weekend's map alike).
+void check_telemetry_map_start(TrackRecord& t, int r) {
+    int32_t x = t.map_start_x, y = t.map_start_y, px = t.map_previous_x, py = t.map_previous_y;
+    if (!ask_service("stats", g_stats_services.fit_telemetry_map_start, "fit_telemetry_map_start", false, r, x, y, px,
+                     py))
+        return;
+    warn_data_record(kTracksFile, r,
+                     "telemetry map start (%d, %d) after (%d, %d) is not on the line of its map; (%d, %d) after "
+                     "(%d, %d), the nearest, is used",
+                     t.map_start_x, t.map_start_y, t.map_previous_x, t.map_previous_y, x, y, px, py);
+    t.map_start_x = x;
+    t.map_start_y = y;
+    t.map_previous_x = px;
+    t.map_previous_y = py;
+}
+
 void check_track_record(TrackRecord& t, int r, const TrackRecord* previous) {
     const RecordDoor door = door_of<TrackRecord>(kTracksFile, r, t, nullptr);
     door.nationality(t.country);
@@ -176,6 +197,7 @@ void check_track_record(TrackRecord& t, int r, const TrackRecord* previous) {
         t.split_1 = t.lap_length / 3;
         t.split_2 = 2 * t.lap_length / 3;
     }
+    check_telemetry_map_start(t, r);
     door.rules(kTrackRules, &t);
 }
 
@@ -287,7 +309,8 @@ void check_team_record(TeamRecord& rec, int team, const TableCounts& n, const Te
     for (auto& e : rec.race_entries) door.index(e, 0, kCarSlotCount - 1, 0, "race entry");
     door.index(rec.strength, 1, 9, rec.strength < 1 ? 1 : 9, "strength");
     if (!std::isfinite(rec.strength_float) || rec.strength_float < 0.0f || rec.strength_float > 10.0f) {
-        warn_data_record(kTeamsFile, team, "strength as a number is no strength; %d is used", rec.strength);
+        warn_data_record(kTeamsFile, team, "strength as a number %g is no strength; %d is used",
+                         static_cast<double>(rec.strength_float), rec.strength);
         rec.strength_float = static_cast<float>(rec.strength);
     }
     door.index(rec.home_test_track, 1, kTrackCount, 1, "home test track");

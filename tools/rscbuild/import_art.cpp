@@ -93,10 +93,14 @@ Canvas arrow_button(bool up_arrow, Look look) {
     return c;
 }
 
+// As long as the track: the scroll bar shows its top part, as long as the
+// thumb is; the grip stands near its top, where the shortest thumb has it.
 Canvas scroll_thumb() {
-    Canvas c = make_canvas(kImportThumbWidth, kImportThumbHeight);
+    const ImportRect& t = kImportScrollTrack;
+    Canvas c = make_canvas(t.x2 - t.x1 + 1, t.y2 - t.y1 + 1);
     draw_panel(c, 0, 0, c.width, c.height, gold(11), gold(15), gold(4), grey(2));
-    for (int k = -1; k <= 1; ++k) draw_line(c, 3, c.height / 2 + 3 * k, c.width - 4, c.height / 2 + 3 * k, gold(5));
+    for (int k = -1; k <= 1; ++k)
+        draw_line(c, 3, kImportThumbHeight / 2 + 3 * k, c.width - 4, kImportThumbHeight / 2 + 3 * k, gold(5));
     return c;
 }
 
@@ -175,7 +179,7 @@ writers::Bytes icon_set(const Canvas& c) {
 bool is_import_art(const std::string& name) {
     static const char* const kNames[] = {
         "import_dialog_panel", "import_button_import", "import_button_cancel", "import_button_restore",
-        "import_list_up",      "import_list_down",     "import_scroll_thumb",  "import_parent_button",
+        "import_list_up",      "import_list_down",     "import_scroll_bar_thumb", "import_parent_button",
         "import_folder_icon",  "import_file_icon",     "team_grid_plus",       "team_grid_minus",
     };
     for (const char* n : kNames)
@@ -193,7 +197,7 @@ writers::Bytes make_import_art(const CatalogueEntry& e, size_t budget) {
         bytes = frames_of({label_button("Restore", Look::Up), label_button("Restore", Look::Pressed)});
     else if (e.name == "import_list_up") bytes = frames_of({arrow_button(true, Look::Up), arrow_button(true, Look::Pressed)});
     else if (e.name == "import_list_down") bytes = frames_of({arrow_button(false, Look::Up), arrow_button(false, Look::Pressed)});
-    else if (e.name == "import_scroll_thumb") bytes = frames_of({scroll_thumb()});
+    else if (e.name == "import_scroll_bar_thumb") bytes = frames_of({scroll_thumb()});
     else if (e.name == "import_parent_button") bytes = frames_of({parent_button()});
     else if (e.name == "import_folder_icon") bytes = icon_set(folder_icon());
     else if (e.name == "import_file_icon") bytes = icon_set(file_icon());

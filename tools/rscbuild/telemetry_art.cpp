@@ -191,6 +191,17 @@ Canvas make_choice_picture() {
 
 // The list's scroll bar thumb, as long as the bar (the screen shows its
 // top part): a raised steel key with a grip of three lines at its top.
+// The comparison's lap slider knob: a raised key, lit.
+Canvas make_lap_knob() {
+    Canvas c = make_canvas(G::kLapKnobWidth, G::kLapKnobHeight);
+    fill_rect(c, 0, 0, c.width, c.height, gold(12));
+    frame_rect(c, 0, 0, c.width, c.height, grey(1));
+    fill_rect(c, 1, 1, c.width - 2, 1, grey(2));
+    fill_rect(c, 1, c.height - 2, c.width - 2, 1, grey(14));
+    for (int k = 0; k < 3; ++k) fill_rect(c, 4 + 2 * k, 4, 1, c.height - 8, gold(6));
+    return c;
+}
+
 Canvas make_choice_scroll_thumb() {
     Canvas c = make_canvas(L::kSliderWidth, L::kSliderHeight);
     draw_panel(c, 0, 0, c.width, c.height, steel(6), steel(10), steel(2), grey(1));
@@ -337,13 +348,13 @@ Canvas make_details_picture() {
 
 bool is_telemetry_art(const std::string& n) {
     return n == "telemetry_choice_picture" || n == "telemetry_graph_picture" || n == "telemetry_details_picture" ||
-           n == "telemetry_choice_scroll_thumb";
+           n == "telemetry_choice_scroll_thumb" || n == "telemetry_lap_knob";
 }
 
 writers::Bytes make_telemetry_art(const CatalogueEntry& e, size_t budget) {
     using namespace telemetry_art_local;
-    if (e.name == "telemetry_choice_scroll_thumb") {
-        writers::Bytes b = raw_set({make_choice_scroll_thumb()});
+    if (e.name == "telemetry_choice_scroll_thumb" || e.name == "telemetry_lap_knob") {
+        writers::Bytes b = raw_set({e.name == "telemetry_lap_knob" ? make_lap_knob() : make_choice_scroll_thumb()});
         if (b.size() > budget)
             throw std::runtime_error("the telemetry thumb needs " + std::to_string(b.size()) + " bytes of " +
                                      std::to_string(budget));
