@@ -15,7 +15,10 @@ void keep_test_run_slots();
 // Entry: the cars swapped in, the turn bar at x 0.
 void swap_in_test_run_slots();
 // Exit: slots 0..4 byte for byte as they were, the entries of the team, its
-// drivers and its cars back, the carried parts back in the part table.
+// drivers and its cars back; then the team is home as after a race: the
+// tyre sets the test left unused and the transporter's load back in the
+// store, the carried parts' wear in the part table, the chief mechanic's
+// assembly.
 void undo_test_run_slots();
 
 // The file's own words back to their start-up values.
