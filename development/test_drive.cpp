@@ -221,8 +221,8 @@ int32_t book_test_drive() {
     return 1;
 }
 
-void call_off_test_drive() {
-    if (!g_test_run || g_test_drive.crew != kTestCrewTeam) return;
+int32_t call_off_test_drive() {
+    if (!g_test_run || g_test_drive.crew != kTestCrewTeam) return 0;
     for (int32_t slot = 1; slot < kCalendarSlots; ++slot) {
         const CalendarEvent& e = g_calendar[slot];
         if (e.due.year != kFreeCalendarYear && (e.kind == kTrainingTomorrowEvent || e.kind == kTestTrackOpensEvent))
@@ -232,6 +232,7 @@ void call_off_test_drive() {
     g_trip_pending = 0;
     g_test_drive_state = 2;
     plat::trace("test-drive", "called off: track %d days %d", g_test_drive_track, g_test_days);
+    return 1;
 }
 
 int32_t travels_by_truck(int32_t race) { return compute_travel_cost(race) == kSameCountryDay ? 1 : 0; }

@@ -53,8 +53,8 @@ int32_t book_test_drive();
 // A test the racing team booked is called off before its days: its events
 // off the calendar, no trip due (the race's comes with its own event),
 // booking possible again. Nothing is paid back. Nothing happens without
-// such a booking.
-void call_off_test_drive();
+// such a booking. 1 when a test was called off.
+int32_t call_off_test_drive();
 
 // The racing team travels to race 1..17 by truck when the trip is within
 // the home test track's country (the departure's rule), else by jet.

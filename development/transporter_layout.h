@@ -71,7 +71,9 @@ constexpr int32_t kWearBarWidth = 100, kWearBarHeight = 6;
 // kCarDrawingWidth x kCarDrawingHeight, nose to the left) drawn kCarSideWidth
 // wide, its left end at kCarSideX, its wheels on kCarSideGround. Each part
 // of it is a kind's zone (ids 51..68, as the help pages number them), given
-// in the drawing's own pixels; the ground plate and the sides have two.
+// in the drawing's own pixels; the ground plate and the sides have two, the
+// tyres are the whole rear wheel (where a later zone overlaps it, as the
+// rear bodywork over its top, the later one takes the click).
 constexpr int32_t kCarSideX = 126, kCarSideGround = 390, kCarSideWidth = 282;
 constexpr int32_t kCarDrawingWidth = 560, kCarDrawingHeight = 122;
 struct CarZone {
@@ -83,7 +85,7 @@ constexpr int32_t kCarZoneCount = 18;
 constexpr CarZone kCarZones[kCarZoneCount] = {
     {51, 1, 1, {205, 60, 245, 97}},   {52, 2, 2, {0, 78, 60, 112}},     {53, 3, 2, {478, 0, 559, 80}},
     {54, 4, 1, {166, 68, 204, 97}},   {55, 5, 1, {125, 62, 164, 98}},   {56, 6, 1, {280, 45, 319, 95}},
-    {57, 7, 1, {75, 62, 120, 108}},   {58, 8, 0, {418, 88, 492, 121}},  {59, 9, 1, {320, 45, 394, 95}},
+    {57, 7, 1, {75, 62, 120, 108}},   {58, 8, 0, {416, 46, 491, 121}},  {59, 9, 1, {320, 45, 394, 95}},
     {60, 10, 1, {395, 52, 425, 87}},  {61, 11, 2, {150, 28, 290, 61}},  {62, 12, 2, {400, 46, 477, 87}},
     {63, 13, 2, {135, 98, 249, 112}}, {64, 13, 2, {250, 100, 417, 114}}, {65, 14, 2, {25, 45, 149, 77}},
     {66, 15, 2, {295, 10, 430, 45}},  {67, 16, 2, {205, 62, 329, 97}},  {68, 16, 2, {330, 62, 399, 97}},

@@ -1031,15 +1031,26 @@ void fade_in(uint32_t palette) {
 // The turn's time ran out: only the depart button leads on. The clock
 // stays where the player left it: he moves it himself (the date) until his
 // trip is due, and a start he lets pass is missed as any other.
+int32_t g_test_called_off = 0;   // a test was called off: the player is told once the view shows
+
 void force_departure() {
     g_turn_time_up = 0;
     g_forced_departure = 1;
     // The departure that ends the turn goes to the race: a test the racing
     // team booked has no turn left to be driven in.
-    call_off_test_drive();
+    g_test_called_off = call_off_test_drive();
     // The end of the turn ended the running screen: this one stays until
     // the team departs.
     g_screen_done = 0;
+}
+
+// The days and the fuel of a called-off test are spent: the player hears
+// of it as of a test he did not appear at, over the view he must depart
+// from.
+void tell_test_called_off() {
+    if (!g_test_called_off) return;
+    g_test_called_off = 0;
+    show_message_box("You have not appeared", "on the training track.", "Training has been cancelled.");
 }
 
 // A turn whose time ran out inside a view: the clock runs to the weekend
@@ -1050,6 +1061,7 @@ void follow_view_turn() {
         if (g_view == View::loading) run_departure_leaders();
         build_frame();
         repaint_view();
+        tell_test_called_off();
     }
 }
 
@@ -1089,6 +1101,7 @@ void build_view() {
     show_normal_cursor();
     fade_in(rsc::common_office_palette);
     plat::trace("transporter", "%s", v == View::loading ? "loading" : v == View::tyres ? "tyres" : "cars");
+    tell_test_called_off();
 }
 
 void close_view() {
@@ -1210,6 +1223,7 @@ void reset_transporter_screens_words() {
     reset_to_zero(g_clean_picture);
     g_clean_view = View::ramp;
     reset_to_zero(g_forced_departure);
+    reset_to_zero(g_test_called_off);
     reset_to_zero(g_ramp_done);
     reset_to_zero(g_ramp_next_request);
     g_opening_view = View::loading;

@@ -93,8 +93,9 @@ extern ElementBehaviour g_element_behaviours[kBehaviourSlotCount];
 // active). Called once at start-up, before the first screen.
 void install_element_behaviours();
 
-// The routine of a kind: what its constructor stores (null while the slot's
-// routine does not exist yet).
+// The routine of a kind: what its constructor stores (null before
+// install_element_behaviours has filled the table, and for a slot outside
+// it).
 ElementBehaviour element_behaviour(BehaviourSlot slot);
 // Stores the kind's routine in the element (what every constructor does first).
 void assign_element_behaviour(ScreenElement& e, BehaviourSlot slot);

@@ -424,7 +424,9 @@ int32_t step_garage_session() {
         garage_session_set_clock_texts();
         set_timing_texts();
         update_car_panels();
-        random_seed(static_cast<uint32_t>(g_tick_count));
+        // The tick count and the frame count: at the fastest speed the
+        // frames do not wait for the tick, and the seed must not repeat.
+        random_seed(static_cast<uint32_t>(g_tick_count) + static_cast<uint32_t>(g_frame_counter));
     }
     return run;
 }

@@ -27,6 +27,7 @@
 #include "engine/screen_runner.h"
 #include "engine/behaviours.h"
 #include "engine/sprite_sets.h"
+#include "engine/settings.h"
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "engine/waits.h"
@@ -211,9 +212,11 @@ int32_t last_tv_camera() { return tv_camera_count() + 1; }
 
 // --- the followed car ---------------------------------------------------
 
+// A negative time (a neighbour's gap beside a lapped car) is the time
+// text's own: a fresh few hundredths.
 void format_time_text(int32_t time, char* out, size_t size) {
-    char t[32];
-    format_race_time(std::max(time, 0), t, sizeof t, false, false);
+    char t[24];
+    format_race_time(time, t, sizeof t, false, false);
     const char* s = t;
     while (*s == ' ') ++s;
     std::snprintf(out, size, "%s", s);
@@ -406,7 +409,7 @@ void update_timing_overlay() {
     }
     if (g_overlay_left > 0) return;
     if (!garage_view_in_race() && car.laps_crossed > 0 && car.speed > 0 && car.out == 0)
-        format_time_text(g_session_clock - car.lap_start, corner, sizeof corner);
+        format_time_text(std::max(g_session_clock - car.lap_start, 0), corner, sizeof corner);
     call_service("race-view", g_race_view_services.set_corner_text, "set_corner_text",
                  static_cast<const char*>(corner));
 }
@@ -459,7 +462,7 @@ void run_garage_frame() {
     update_timing_overlay();
 
     if (!g_cutscene_shown) draw_garage_view();
-    if (g_race_sound_on)
+    if (g_config.race_sound_effects)
         call_service("race-view", g_race_view_services.update_sound, "update_sound");
     g_car_stopped_notice = 0;
     if (g_clip_timer > kGarageViewTrackStatePeriod) {

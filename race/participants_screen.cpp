@@ -353,7 +353,6 @@ void run_tab(const char* name, int32_t action, int32_t element_count, void (*bui
                            .right_button = leave_tab,
                            .leave = &g_participants_leave};
     run_screen(run);
-    if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
 }
 
 bool g_on_participants = false;

@@ -377,8 +377,6 @@ void run_pit_box_screen(int32_t element_count) {
                            .right_button = [] { pit_box_leave_to(g_weekend_return_state); },
                            .leave = &g_pit_box_leave};
     run_screen(run);
-    // The hot seat's turn ran out: back to the screen that opened this one.
-    if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
 }
 
 void reset_pit_box_screen_words() {

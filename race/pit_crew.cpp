@@ -78,16 +78,22 @@ void start_crew_move(int32_t a) {
         case kCrewJacks: make_triggered_animation(e, i == 7 ? 9 : 6, 0, 0, 0, 0, dir); break;
         case kCrewGuns:
             // While the wheel changers work, the gun men fumble.
-            if (expected == kCrewGuns && !c.started[kCrewWheels] && !c.busy)
-                make_triggered_animation(e, random_below(3) + 6, random_below(3) + 2, 5, 8, 0, 0);
-            else
+            if (expected == kCrewGuns && !c.started[kCrewWheels] && !c.busy) {
+                // Two dice, the period's first, then the repeats'.
+                const int32_t period = random_below(3) + 6;
+                const int32_t repeats = random_below(3) + 2;
+                make_triggered_animation(e, period, repeats, 5, 8, 0, 0);
+            } else
                 make_triggered_animation(e, 40, -2, 1, 3, 1, 111);
             break;
         case kCrewWheels: {
             const bool normal = expected == kCrewWheels && !c.started[kCrewGuns] && !c.busy &&
                                 (c.wheels_on ? c.wheel_phase < 2 : c.wheel_phase != 0);
-            if (normal) make_triggered_animation(e, random_below(3) + 6, random_below(2) + 2, 4, 5, 0, 0);
-            else if (c.wheels_on) make_triggered_animation(e, 20, -2, 0, 6, 7, dir);
+            if (normal) {
+                const int32_t period = random_below(3) + 6;
+                const int32_t repeats = random_below(2) + 2;
+                make_triggered_animation(e, period, repeats, 4, 5, 0, 0);
+            } else if (c.wheels_on) make_triggered_animation(e, 20, -2, 0, 6, 7, dir);
             else make_triggered_animation(e, 20, -1, 0, 2, 2, dir);
             break;
         }

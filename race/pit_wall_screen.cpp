@@ -319,7 +319,6 @@ void run_race_pit_wall_screen(int32_t element_count) {
                            .right_button = [] { pit_wall_leave_to(g_weekend_return_state); },
                            .leave = &g_pit_wall_leave};
     run_screen(run);
-    if (g_turn_time_up) set_weekend_state(g_weekend_return_state);
 }
 
 void reset_pit_wall_screen_words() {

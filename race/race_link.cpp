@@ -13,6 +13,9 @@
 #include "race/session_renderers.h"
 #include "platform/trace.h"
 #include "race/session_clock.h"
+#include "race/session_step.h"
+#include "engine/screen_loop_words.h"
+#include "world/weekend_state.h"
 #include "race/weekend_words.h"
 #include "world/calendar_words.h"
 #include "world/hot_seat.h"
@@ -68,13 +71,28 @@ namespace {
 
 constexpr int32_t kTurnEndStep = kWeekendOverviewScreen;   // the weekend hub's step that hands the turn on
 
+// The screens that run a session beneath them and end with it.
+bool watches_session(WeekendState state) {
+    return state == WeekendState::GarageSession || state == WeekendState::Session ||
+           state == WeekendState::GarageView || state == WeekendState::TimingMonitor ||
+           state == WeekendState::RaceInfo || state == WeekendState::Schedule;
+}
+
 // A turn's playing time ran out at the race weekend: a session that has
 // begun ends, and the weekend's next step hands the turn on. A test day
 // whose session has not begun is over as well: its session counts as begun
 // and ended at once, on the "GARAGE" screen's way out, which ends the day.
+// A screen that takes the time-up itself is not left by it, so that none
+// is built again only to close: the overview locks itself, the hub opens
+// the overview by its request, and a screen that runs the session ends
+// with it on its next frame. Any other screen is left, and the weekend
+// goes on from there (run_race_weekend).
 void end_weekend_turn_time() {
     plat::trace("race-weekend", "turn time up");
+    const bool session_ran = session_is_running();
     if (g_test_run == 0) g_hub_auto_request = kTurnEndStep;
+    const bool kept = g_overview_open != 0 || (session_ran && watches_session(g_weekend_state)) ||
+                      (g_test_run == 0 && g_active_leave_flag == &g_weekend_hub_done);
     if (g_test_run != 0 && !g_test_session_flag) {
         plat::trace("race-weekend", "test day closed");
         g_weekend_day_start = 0;
@@ -85,6 +103,10 @@ void end_weekend_turn_time() {
         set_weekend_state(WeekendState::GarageSession);
     }
     if (g_session_started) g_session_over = 1;
+    if (kept) {
+        g_screen_done = 0;
+        if (g_active_leave_flag != nullptr) *g_active_leave_flag = 0;
+    }
 }
 
 } // namespace

@@ -32,7 +32,10 @@ void setup_car_from_world(int32_t index, int32_t refresh) {
         in.tunnel_delegated = t.tunnel_delegation != 0;
         in.computer_weight = t.car_weight;
     }
-    in.ignition = computer_ignition(g_weekend_session, g_race_number);
+    // The ignition's die is a computer car's own, drawn where the ignition
+    // counts: a human car runs its set-up's.
+    if (in.setup == nullptr && dev_switch_on(in.switches, 8))
+        in.ignition = computer_ignition(g_weekend_session, g_race_number);
     in.gear_class = g_track_gear_class[std::clamp(g_race_number, 1, kTrackCount)];
     if (car.driver >= 1 && car.driver <= kDriverCount) {
         in.braking_skill_42 = g_drivers[car.driver].talent;

@@ -9,6 +9,7 @@
 #include "engine/sound_effects.h"
 #include "platform/work_meter.h"
 #include "race/car_motion.h"
+#include "race/car_results.h"
 #include "race/failure_plans.h"
 #include "race/garage_session_screen.h"
 #include "race/pit_lane.h"
@@ -348,6 +349,9 @@ void end_session() {
         }
         g_weekend_clock_hold = hold;
         release_human_cars(false);
+        // The night mends a car that stopped: its slot holds a time of day
+        // only, which the next day's session would reach again.
+        clear_test_repair_slots();
         set_weekend_state(WeekendState::Hub);
         g_test_session_flag = 0;
         call_service("development", g_development_services.clear_design_and_part_flags, "clear_design_and_part_flags");

@@ -346,6 +346,10 @@ int32_t book_session_results(int32_t session) {
             if (i == winner && g_winner_lap_taken_back) continue;
             g_car_slots[i].lap = std::max(g_car_slots[i].lap - 1, 0);
         }
+        // The order the race left is sorted once more: a disqualified car,
+        // its distance taken away, falls behind every running car before
+        // the rows, the places, the money and the points are taken from it.
+        sort_cars(g_result_order, g_result_row_count, compare_race_order);
         write_race_rows();
     } else {
         sort_cars_by_result();

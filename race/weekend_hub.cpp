@@ -354,10 +354,12 @@ void enter_weekend_hub() {
     load_palette(g_current_palette, kMainResourceFile, rsc::weekend_hub_pal);
     if (g_new_turn) {
         // The last turn's end is not this one's: a mark left by a time that
-        // ran out (at the site, or in a training) would lock his overview.
+        // ran out (at the site, or in a training) would lock his overview,
+        // and so would the lock his overview kept from his last turn.
         g_turn_signal = 0;
         g_turn_time_up = 0;
         g_turn_end_fade = 0;
+        g_overview_locked = 0;
         place_turn_bar(0, kHubSessionBarY);
         g_hot_seat = 1;
         g_time_up_handled = 0;
@@ -468,8 +470,9 @@ void dispatch_weekend_command(ScreenElement* element, int32_t action) {
         click_location_screen(r->screen, element, id);
         return;
     }
-    // The weekend's own screens that exist so far: the schedule has no
-    // clickable elements; the others stand in and take none.
+    // The weekend's own screens whose elements report here by their action
+    // code: the schedule (none of its elements clicks), the overview and the
+    // 3D garage.
     if (action == number_of(WeekendState::Schedule)) schedule_screen_handler(element, id);
     if (action == kWeekendOverviewScreen) on_weekend_overview_click(element, id);
     if (action == kGarageAction) on_garage_click(element, id);

@@ -4,6 +4,7 @@
 
 #include "content/resources.h"
 #include "engine/screen_codes.h"
+#include "engine/cd_audio.h"
 #include "engine/cursor.h"
 #include "engine/fades.h"
 #include "engine/frame_cycle.h"
@@ -69,13 +70,14 @@ bool track_film_exists() {
 } // namespace
 
 bool play_track_film() {
-    if (!track_film_exists()) return false;
+    if (g_cd_audio_off || !track_film_exists()) return false;
     play_movie(track_film());
     return true;
 }
 
 void run_track_movie() {
-    if (!track_film_exists()) return;
+    // The films come with the music: without it the hub stays as it is.
+    if (g_cd_audio_off || !track_film_exists()) return;
     leave_weekend_hub(0, 0);
     g_hub_auto_request = 0;
     play_movie(track_film());

@@ -7,10 +7,11 @@
 // The hub's requests.
 // 115: the tyres of qualifying and race may be chosen first; the follow-on.
 int32_t check_tyres_before_tactics();
-// 114: the track's film, when the game folder holds it.
+// 114: the track's film, when the music plays and the game folder holds
+// the film; otherwise the hub stays as it is.
 void run_track_movie();
-// The track's film over whatever screen runs; false when the game folder
-// lacks it (nothing is shown then).
+// The track's film over whatever screen runs; false without the music or
+// when the game folder lacks the film (nothing is shown then).
 bool play_track_film();
 // 112 qualifying results, 113 race results (which end the weekend).
 void run_results_request(int32_t request);

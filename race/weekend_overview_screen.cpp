@@ -410,8 +410,9 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
         g_follow = kRaceTacticsScreen;
         break;
     case kOverviewFilmPanelZone:
-        // The film plays over the overview, which comes back after it.
-        play_track_film();
+        // The film plays over the overview, which comes back after it;
+        // without the music there is no film and the overview stays.
+        if (!play_track_film()) break;
         g_screen_done = 1;
         g_hub_auto_request = kWeekendOverviewScreen;
         g_follow = kWeekendOverviewScreen;
@@ -453,6 +454,7 @@ void on_weekend_overview_click(ScreenElement* /*element*/, int32_t id) {
             g_screen_done = 1;
             set_weekend_state(WeekendState::Session);
             g_hub_auto_request = kWeekendOverviewScreen;
+            g_overview_locked = 0;
             plat::trace("session-start", "%d goes on", g_weekend_session);
             break;
         }
@@ -511,6 +513,7 @@ void build_weekend_overview() {
             if (yes) {
                 g_follow = kWeekendOverviewScreen;
                 confirm_race_start(1);
+                g_overview_locked = 0;
             }
         }
         plat::trace("overview", "switch to session %d: %s", g_weekend_session, yes ? "yes" : "no");

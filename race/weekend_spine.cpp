@@ -36,6 +36,7 @@
 #include "race/timing_monitor_screen.h"
 #include "race/schedule_screen.h"
 #include "race/session_lifecycle.h"
+#include "race/session_step.h"
 #include "race/screen_words.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
@@ -336,7 +337,15 @@ void run_race_weekend(WeekendState first_state) {
         // Each step to a screen or session starts a finished track again,
         // the frames' look at the drive coming only every 20 s here.
         replay_cd_track_when_done();
-        run_sub_state(g_weekend_state);
+        const WeekendState state = g_weekend_state;
+        const bool time_was_up = g_turn_time_up != 0;
+        run_sub_state(state);
+        // A screen the turn's time-up left, its sub-state unchanged, is not
+        // built again: a session the time-up ended ends on the screen it is
+        // watched from, unseen, and otherwise the hub opens the overview,
+        // whose start hands the turn on.
+        if (!time_was_up && g_turn_time_up && g_weekend_state == state && state != WeekendState::Hub)
+            set_weekend_state(g_session_over ? watched_session_home() : WeekendState::Hub);
     }
     g_active_leave_flag = outer_leave;
     close_race_weekend();

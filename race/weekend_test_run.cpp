@@ -5,6 +5,8 @@
 #include "engine/turn_bar.h"
 #include "platform/trace.h"
 #include "world/car_part_copies.h"
+#include "world/development_services.h"
+#include "world/service_calls.h"
 #include "world/hot_seat.h"
 #include "world/player_tables.h"
 #include "world/players.h"
@@ -61,7 +63,30 @@ void swap_in_test_run_slots() {
     team.race_entries[1] = 1;
 }
 
+namespace {
+
+// Back at the site the team is home as after a race: the tyre sets the
+// test cars never used go back into the store with the transporter's load,
+// the parts' wear goes into the part table, and the chief mechanic fits
+// the cars when the assembly is his.
+void bring_test_team_home(int32_t e1, int32_t e2, const TyreSet (&driven)[2][kTyreSetCount]) {
+    if (test_run_valid_entry(e1) && test_run_valid_entry(e2)) {
+        std::memcpy(g_car_slots[e1].tyre_sets, driven[0], sizeof driven[0]);
+        std::memcpy(g_car_slots[e2].tyre_sets, driven[1], sizeof driven[1]);
+        call_service("development", g_development_services.unload_after_race, "unload_after_race");
+    }
+    copy_car_parts_to_part_table();
+    call_service("development", g_development_services.assemble_cars_by_leader, "assemble_cars_by_leader",
+                 int32_t{1});
+}
+
+} // namespace
+
 void undo_test_run_slots() {
+    // The sets the test cars drove on, for the entries they stood for.
+    TyreSet driven[2][kTyreSetCount];
+    std::memcpy(driven[0], g_car_slots[0].tyre_sets, sizeof driven[0]);
+    std::memcpy(driven[1], g_car_slots[1].tyre_sets, sizeof driven[1]);
     std::memcpy(g_car_slots, g_weekend_saved_slots, sizeof g_weekend_saved_slots);
     place_turn_bar(g_saved_turn_bar_x, g_turn_bar_element.y);
     // The turn at home goes on where it stood, its end still to come: a
@@ -76,7 +101,6 @@ void undo_test_run_slots() {
     set_driver_entry(team, 0, e1);
     set_driver_entry(team, 1, e2);
     for (int32_t seat = 2; seat < 5; ++seat) set_driver_entry(team, seat, -1);
-    copy_car_parts_to_part_table();
     if (test_run_valid_entry(e1) && test_run_valid_entry(e2)) {
         g_car_slots[e1].driver = team.driver_slots[0];
         g_car_slots[e2].driver = team.driver_slots[1];
@@ -88,6 +112,7 @@ void undo_test_run_slots() {
         g_car_setups[g_test_run_player][2].race_entry = e2;
         g_car_setups[g_test_run_player][3].race_entry = -1;
     }
+    bring_test_team_home(e1, e2, driven);
     g_test_run_team = 0;
 }
 

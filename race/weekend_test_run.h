@@ -15,7 +15,10 @@ void keep_test_run_slots();
 // Entry: the cars swapped in, the turn bar at x 0.
 void swap_in_test_run_slots();
 // Exit: slots 0..4 byte for byte as they were, the entries of the team, its
-// drivers and its cars back, the carried parts back in the part table.
+// drivers and its cars back; then the team is home as after a race: its
+// entries take the tyre sets the test cars drove on, those left unused and
+// the transporter's load go back into the store, the carried parts' wear
+// into the part table, and the chief mechanic assembles.
 void undo_test_run_slots();
 
 // The file's own words back to their start-up values.

@@ -156,6 +156,19 @@ constexpr HubObjectFrame kHubObjectFrames[] = {
     {"hq_test_drive_hover", 325, 385, 389, 421},
     {"hq_notebook_hover", 410, 393, 461, 434},
     {"hq_buildings_hover", 0, 45, 134, 131},
+    // The race weekend's garage.
+    {"hub_hover_zone04", 336, 3, 634, 97},
+    {"hub_hover_zone05", 107, 113, 302, 250},
+    {"hub_hover_zone06", 322, 186, 368, 223},
+    {"hub_hover_zone07", 489, 297, 568, 350},
+    {"hub_hover_zone09", 532, 140, 632, 288},
+    {"hub_hover_zone10", 382, 201, 456, 232},
+    {"hub_hover_zone11", 229, 352, 305, 405},
+    {"hub_hover_zone13", 155, 345, 226, 405},
+    {"hub_hover_zone14", 582, 400, 639, 433},
+    {"hub_hover_zone15", 84, 296, 154, 388},
+    {"hub_hover_zone16", 498, 401, 580, 435},
+    {"hub_hover_zone17", 490, 145, 515, 223},
 };
 
 constexpr bool is_same_art_name(const char* a, const char* b) {

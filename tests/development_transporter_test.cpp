@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <iterator>
 #include <vector>
 
 #include "development/departure.h"
+#include "test_paths.h"
 #include "development/part_repair.h"
 #include "development/parts_store_layout.h"
 #include "development/transporter_layout.h"
@@ -547,6 +550,45 @@ std::string car_zone_click(int32_t id,
     return "";
 }
 
+// The tyres' zone of the loading's car is its whole rear wheel, as the car
+// drawing (content/art/car_side.svg, its view from y 24) draws it: the
+// wheel's largest circle lies inside the zone, which leaves at most two
+// pixels beside it.
+TEST(TransporterLayout, TheTyresZoneIsTheWholeRearWheel) {
+    std::ifstream in(std::string(KORVANTA_SOURCE_DIR) + "/content/art/car_side.svg");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string svg = text.str();
+    const size_t wheels = svg.find("<g id=\"wheels\"");
+    ASSERT_NE(wheels, std::string::npos);
+    double cx = 0, cy = 0, r = 0;
+    for (size_t at = svg.find("<circle", wheels); at != std::string::npos; at = svg.find("<circle", at + 1)) {
+        double x = 0, y = 0, radius = 0;
+        ASSERT_EQ(std::sscanf(svg.c_str() + at, "<circle cx=\"%lf\" cy=\"%lf\" r=\"%lf\"", &x, &y, &radius), 3);
+        if (x > cx || (x == cx && radius > r)) cx = x, cy = y, r = radius;
+    }
+    ASSERT_GT(r, 0.0);
+    const transporter_layout::CarZone& tyres = transporter_layout::kCarZones[7];
+    ASSERT_EQ(tyres.id, 58);
+    const double top = 24.0;   // the drawing's first row in the SVG's view
+    const double edge[4] = {cx - r, cy - r - top, cx + r, cy + r - top};
+    EXPECT_LE(tyres.drawing.x1, edge[0]);
+    EXPECT_LE(tyres.drawing.y1, edge[1]);
+    EXPECT_GE(tyres.drawing.x2 + 1, edge[2]);
+    EXPECT_GE(tyres.drawing.y2 + 1, edge[3]);
+    EXPECT_GE(tyres.drawing.x1, edge[0] - 2);
+    EXPECT_GE(tyres.drawing.y1, edge[1] - 2);
+    EXPECT_LE(tyres.drawing.x2, edge[2] + 2);
+    EXPECT_LE(tyres.drawing.y2, std::min(edge[3] + 2, 121.0));
+}
+
+// The tyres' zone, the whole rear wheel, clicked low on the wheel: the rear
+// bodywork's zone, a later one, takes the wheel's top.
+std::string tyres_click(transporter_layout::Rect (*zone_rect)(const transporter_layout::CarZone&) = transporter_layout::car_zone_rect) {
+    const transporter_layout::Rect r = zone_rect(transporter_layout::kCarZones[7]);
+    return "click " + std::to_string((r.x1 + r.x2) / 2) + " " + std::to_string(r.y2 - 4) + "\nwait 10\n";
+}
+
 // The kinds the loading requester showed, in order.
 std::vector<int> shown_kinds(const std::string& trace) {
     std::vector<int> kinds;
@@ -571,7 +613,7 @@ TEST(TransporterRamp, TheCarPicturesPartsPickTheKindsAndTheRowsShowTheirParts) {
     script += "shot blink1.png\nwait 25\nshot blink2.png\nwait 25\nshot blink3.png\nwait 25\nshot blink4.png\n";
     script += "click 480 335\nwait 20\n";
     for (int32_t id : {52, 53, 61, 62, 63, 64, 65, 66, 67, 68}) script += car_zone_click(id);
-    script += car_zone_click(58) + "wait_picture 0x14EBC03\nwait 20\nquit\n";
+    script += tyres_click() + "wait_picture 0x14EBC03\nwait 20\nquit\n";
     const ProgramRun r = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "car-zones");
     ASSERT_EQ(r.code, 0) << r.trace;
     // Opened on the radiator; then the interior's parts, the exterior's (the
@@ -653,7 +695,7 @@ TEST(TransporterRamp, TheTyreViewsCarOffersEachSidesPartsToLoad) {
                                "click 577 458\nwait_picture 0x6BABBC\nwait 30\nclick 584 422\nwait_picture 0x1490D24\nwait 30\n"
                                "click 412 267\nwait_picture 0x14EBC03\nwait 30\nmove 600 470\nwait 5\nshot interior.png\nprobe\n" +
                                middle(TL::kTyreExterior) + "move 600 470\nwait 5\nshot exterior.png\n" +
-                               car_zone_click(58, TL::tyre_car_zone_rect) + "wait 10\n" + car_zone_click(61, TL::tyre_car_zone_rect) +
+                               tyres_click(TL::tyre_car_zone_rect) + "wait 10\n" + car_zone_click(61, TL::tyre_car_zone_rect) +
                                "wait_picture 0x1490D24\nwait 30\nquit\n";
     const ProgramRun r = p.run(script, "--shots '" + p.dir.string() + "' " + kQuickStartTeam9, "tyre-car");
     ASSERT_EQ(r.code, 0) << r.trace;

@@ -13,6 +13,7 @@
 #include "test_paths.h"
 #include "tools/writers/catalogue.h"
 #include "tools/writers/sprite_set.h"
+#include "race/weekend_hub_layout.h"
 #include "screens/hub_layout.h"
 
 namespace {
@@ -50,7 +51,9 @@ TEST(HubArt, EveryHoverHighlightOutlinesItsObjectFromItsPlace) {
     struct Hub {
         const HubZone* zones;
         int count;
-    } hubs[] = {{kSiteHubZones, kSiteHubZoneCount}, {kHeadquartersHubZones, kHeadquartersHubZoneCount}};
+    } hubs[] = {{kSiteHubZones, kSiteHubZoneCount},
+                {kHeadquartersHubZones, kHeadquartersHubZoneCount},
+                {kWeekendHubZones, kWeekendHubZoneCount}};
     int highlights = 0;
     for (const Hub& hub : hubs)
         for (int i = 1; i <= hub.count; ++i) {
@@ -83,7 +86,7 @@ TEST(HubArt, EveryHoverHighlightOutlinesItsObjectFromItsPlace) {
                 }
             EXPECT_EQ(at((o.x1 + o.x2) / 2, (o.y1 + o.y2) / 2), 0) << z.hover_art;
         }
-    EXPECT_EQ(highlights, 13 + 15);
+    EXPECT_EQ(highlights, 13 + 15 + 12);
 }
 
 TEST(HubArt, StatusIconsFillTheirQuickIconHotspots) {

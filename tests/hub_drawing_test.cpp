@@ -1,7 +1,7 @@
 // The hubs' pictures drawn as SVG: every hot zone's object is a group that
-// stays inside its zone (at the site and the headquarters inside the
-// outline its highlight draws, which it fills, and which lies in its zone
-// clear of the zones that win over it), the checks catch a group or an
+// stays inside the outline its highlight draws, which it fills, and which
+// lies in its zone clear of the zones that win over it, at the site, the
+// headquarters and the weekend's garage; the checks catch a group or an
 // outline out of place, and the built pictures show drawn objects where
 // the zones lie.
 #include <gtest/gtest.h>
@@ -45,6 +45,8 @@ TEST(HubDrawings, EveryZoneObjectStaysInItsZone) {
             << hub.source;
         for (const auto& f : failures) ADD_FAILURE() << hub.source << ": " << f;
         for (const auto& f : check_object_frames(hub)) ADD_FAILURE() << hub.source << ": " << f;
+        // Every hub's highlights outline its objects, the weekend's garage too.
+        EXPECT_TRUE(hub.outlined) << hub.source;
         // The weekend hub has twelve zones with objects, the two locations more.
         const size_t least = std::string(hub.source) == "race_office" ? 12u : 13u;
         EXPECT_GE(hub_zone_rects(hub).size(), least) << hub.source;
@@ -144,7 +146,9 @@ TEST(HubDrawings, BuiltPicturesShowADrawnObjectInEveryZone) {
     const struct {
         const char* entry;
         const HubPicture& hub;
-    } pictures[] = {{"dev_site_hub_picture", kHubPictures[0]}, {"headquarters_hub_picture", kHubPictures[1]}};
+    } pictures[] = {{"dev_site_hub_picture", kHubPictures[0]},
+                    {"headquarters_hub_picture", kHubPictures[1]},
+                    {"race_office_picture", kHubPictures[2]}};
     for (const auto& p : pictures) {
         const auto it = std::find_if(entries.begin(), entries.end(), [&](const CatalogueEntry& e) { return e.name == p.entry; });
         ASSERT_NE(it, entries.end()) << p.entry;

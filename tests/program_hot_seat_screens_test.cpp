@@ -225,9 +225,10 @@ TEST(HotSeatScreens, APlayerWhoseTimeRanOutBeforeHisTripMovesHisDateAndDeparts) 
 }
 
 // The same with a test drive booked for his racing team: the time running
-// out calls the test off (its days are no trip for a turn that has ended),
-// so the loading shows no trip due until the race's; his departure goes to
-// the race and hands the turn on, as any other time-up's.
+// out calls the test off (its days are no trip for a turn that has ended)
+// and tells him so ("Training has been cancelled."), so the loading shows
+// no trip due until the race's; his departure goes to the race and hands
+// the turn on, as any other time-up's.
 TEST(HotSeatScreens, APlayerWhoseTimeRanOutWithATestBookedDepartsForTheRace) {
     namespace T = test_drive_layout;
     auto zone = [](const T::Zone& z) {
@@ -239,6 +240,8 @@ TEST(HotSeatScreens, APlayerWhoseTimeRanOutWithATestBookedDepartsForTheRace) {
                          "click 272 421\nwait_picture 0xD59E67\nwait 40\n" + zone(T::kZones[24]) + zone(T::kZones[4]) +
                          zone(T::kZones[31]) + "wait_picture 0x6BABBC\nwait 30\n" +
                          "wait_picture 0x26F754 40000\nwait 30\nclick 376 230\nwait_picture 0x1490D24\nwait 60\n"
+                         // The test called off: its box over the loading.
+                         "click 376 230\nwait 30\n"
                          "click 372 417\nwait 30\nprobe\n"
                          "on_picture 0x26F754 30 376 230\n";
     for (int m = 0; m < 3; ++m) script += "click 470 27\nwait 60\n";
@@ -257,7 +260,13 @@ TEST(HotSeatScreens, APlayerWhoseTimeRanOutWithATestBookedDepartsForTheRace) {
     ASSERT_NE(departure, std::string::npos) << r.trace.substr(up);
     EXPECT_LT(r.trace.find("probe screen ABFREQ.HLP"), departure) << "Depart left before the race's trip was due";
     EXPECT_NE(r.trace.find("turn-card 2", departure), std::string::npos) << r.trace.substr(departure);
-    EXPECT_EQ(r.trace.find("Training has been cancelled."), std::string::npos);
+    const size_t called_off = r.trace.find(" test-drive called off", up);
+    const size_t cancelled = r.trace.find("box 0x26F754 You have not appeared", up);
+    ASSERT_NE(cancelled, std::string::npos) << r.trace.substr(up);
+    EXPECT_LT(called_off, cancelled);
+    EXPECT_LT(r.trace.find("picture 0x1490D24", called_off), cancelled) << "the box over the loading";
+    EXPECT_LT(cancelled, departure);
+    EXPECT_EQ(count_of(r.trace, "You have not appeared"), 1) << "said once";
 }
 
 // Three players on the last evening of 1997, the season over, each a few

@@ -113,15 +113,19 @@ TEST(ProgramNewSeason, AMidfieldTeamReplacesAnErasedDesignAndDepartsToTheFirstRa
     // erasing leaves a class of the cars without a legal part.
     const std::string last_race = load_from_start_menu_script(1, kSiteHub) + ordinary_trips_script(17, 17) +
                                   kOrdinaryNewRegulations + save_game_script(false, 2, "Season 1997") + "quit\n";
+    // One class lost: the player's new design is ready within the days the
+    // script lets pass (the design office works its queue one design after
+    // the other).
     std::vector<ErasedClass> lost;
-    for (int k = 1; k <= 40 && lost.empty(); ++k) {
+    for (int k = 1; k <= 40 && lost.size() != 1; ++k) {
         const ProgramRun r = p.run(last_race, "NOVIDEO --max-ticks 100000000 --clock " + std::to_string(3000 + k), "dice");
         ASSERT_EQ(r.code, 0) << k << r.trace.substr(r.trace.size() - std::min<size_t>(r.trace.size(), 2000));
+        lost.clear();
         for (const ErasedClass& e : erased_classes(r.trace))
             if (e.legal_designs == 0 && e.legal_parts == 0) lost.push_back(e);
     }
     // The game saved in slot 2 is the one of those dice.
-    ASSERT_FALSE(lost.empty()) << "no dice erased every legal design and part of a class the cars use";
+    ASSERT_EQ(lost.size(), 1u) << "no dice erased every legal design and part of one class the cars use";
 
     // The new design and its parts by the player's own hand; the new year as
     // the ordinary player meets it; the first trip.

@@ -154,6 +154,39 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
     EXPECT_LT(ended - clicked, 100) << t;
 }
 
+// At the fastest speed the frames do not wait for the tick, and the
+// "GARAGE" reseeds the dice every 20 frames: the seed takes the frame count
+// as well as the tick count, so no stretch of the dice comes twice.
+std::vector<std::pair<int32_t, uint32_t>> g_garage_reseeds;
+void note_garage_reseed() {
+    if (g_weekend_state == WeekendState::GarageSession && g_session_started && !g_session_over &&
+        (g_frame_counter - 1) % 20 == 0 && g_sim_speed >= 400)
+        g_garage_reseeds.emplace_back(g_tick_count, random_state());
+    check_global_events();
+}
+
+TEST_F(GarageSessionWeekend, TheFastestSpeedsReseedsNeverRepeat) {
+    g_garage_reseeds.clear();
+    g_game_callbacks.on_frame_end = note_garage_reseed;
+    std::string s = skip_trainings_to_qualifying() + "wait 40\n" + kGarageFastest;
+    s += "wait_picture 0x761B3B 200000\nwait 40\nquit\n";
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(s, error)) << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    restore_game_hooks();
+    ASSERT_GT(g_garage_reseeds.size(), 100u);
+    std::vector<uint32_t> states;
+    int32_t same_tick = 0;
+    for (size_t k = 0; k < g_garage_reseeds.size(); ++k) {
+        states.push_back(g_garage_reseeds[k].second);
+        if (k > 0 && g_garage_reseeds[k].first == g_garage_reseeds[k - 1].first) ++same_tick;
+    }
+    EXPECT_GT(same_tick, 10) << "reseeds within one tick";
+    std::sort(states.begin(), states.end());
+    EXPECT_EQ(std::unique(states.begin(), states.end()), states.end()) << "a seed came twice";
+}
+
 // Rain that comes while the qualifying runs at a fast speed: the change
 // sets the slowest speed, but the knob stays where the player let it go
 // and the session goes on at the knob's pace (nine steps every second

@@ -5,6 +5,7 @@
 // the monitor.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/keyboard.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
+#include "engine/settings.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/scancodes.h"
@@ -229,6 +231,38 @@ TEST_F(GarageViewWeekend, ANewWeekendKeepsTheViewSizeAndHeightAndPutsTheDetailBa
     EXPECT_EQ(g_overhead_height, 42);
     EXPECT_EQ(g_saved_detail_level, 2);
 }
+
+// The 3D garage makes the race's sound by the settings' switch, which the
+// options and a loaded settings file set as well as F8: with the switch
+// off the engine is silent even where F8 was never pressed (the timer's
+// copy of it starts on), and with it on the followed car is heard.
+int32_t g_sound_updates = 0;
+void count_sound_update() { ++g_sound_updates; }
+
+struct GarageViewSound : GarageViewWeekend, ::testing::WithParamInterface<int32_t> {};
+
+TEST_P(GarageViewSound, FollowsTheSettingsSwitch) {
+    const int32_t on = GetParam();
+    const int32_t kept_switch = g_config.race_sound_effects;
+    g_config.race_sound_effects = on;
+    g_race_sound_on = on ? 0 : 1;   // the timer's copy, which only F8 sets
+    g_sound_updates = 0;
+    g_race_view_services.update_sound = count_sound_update;
+    std::string error;
+    ASSERT_TRUE(plat::script_parse(first_session_from_hub() + "wait 40\nclick 280 380\nwait_picture 0x8E2AC4\n"
+                                   "wait 100\nquit\n",
+                                   error))
+        << error;
+    g_game_state = kStateRaceWeekend;
+    run_race_weekend(WeekendState::Hub);
+    EXPECT_NE(screen.platform.trace_text().find("garage 3D view opens"), std::string::npos);
+    if (on) EXPECT_GT(g_sound_updates, 50);
+    else EXPECT_EQ(g_sound_updates, 0);
+    g_config.race_sound_effects = kept_switch;
+    g_race_sound_on = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(OffAndOn, GarageViewSound, ::testing::Values(0, 1));
 
 // The small layout's texts seen at the garage view's frames: each text
 // element that reaches into the view's rectangle (with its bezel), where
@@ -484,6 +518,36 @@ TEST_F(GarageViewClicks, RowsTheLeaderAndTheNeighboursFollowTheirCars) {
     EXPECT_EQ(g_timing_list_top, 19);
     for (int k = 0; k < 30; ++k) press(2);
     EXPECT_EQ(g_timing_list_top, 1);
+}
+
+// The neighbours' gaps on race day: the difference of the two cars' gaps to
+// the leader, and beside a lapped car, whose difference is negative, the
+// time text's fresh few hundredths, drawn at each refresh.
+TEST_F(GarageViewClicks, TheNeighboursGapBesideALappedCarIsAFreshFewHundredths) {
+    const int32_t followed = 10, ahead = 11, behind = 9;   // rows 13, 12 and 14
+    for (int32_t c : {followed, ahead, behind}) {
+        g_car_slots[c].lap = 20;
+        g_car_view_states[c].visible = 1;
+    }
+    g_car_slots[followed].gap_to_leader = 500;
+    g_car_slots[ahead].gap_to_leader = 300;
+    g_car_slots[behind].gap_to_leader = 200;   // lapped: its gap counts from its own lap
+    g_followed_car = followed;
+    for (uint32_t seed : {3u, 4u, 5u}) {
+        random_seed(seed);
+        update_followed_car_panel();
+        EXPECT_STREQ(g_screen_elements[50].text, "2.00") << "the car ahead";
+        const char* gap = g_screen_elements[51].text;
+        ASSERT_NE(gap, nullptr);
+        const double seconds = std::atof(gap);
+        EXPECT_GE(seconds, 0.04) << gap;
+        EXPECT_LE(seconds, 0.14) << gap;
+        EXPECT_NE(random_state(), seed) << "a die drawn";
+    }
+    for (int32_t c : {followed, ahead, behind}) {
+        g_car_slots[c] = CarSlot{};
+        g_car_view_states[c].visible = 0;
+    }
 }
 
 TEST_F(GarageViewClicks, TheViewKeysSetDetailDistanceAndHeight) {

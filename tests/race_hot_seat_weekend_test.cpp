@@ -379,14 +379,16 @@ TEST_F(HotSeatWeekend, ATurnRunOutLeavesTheLockedOverviewItsSessionsStart) {
 
 // The mark of a turn whose time ran out is the turn's own: the first player
 // comes to the weekend with the mark his turn at the site left ("Playing
-// time is up !" there), and his first overview opens as any other, his
-// training not skipped. His time runs out in that training: the session
+// time is up !" there) and the lock his overview kept from a turn before,
+// and his first overview opens as any other, his training not skipped. His time runs out in that training: the session
 // ends, the timing monitor shows it, and the next player's overview opens
 // unlocked with his own first training ahead.
 TEST_F(HotSeatWeekend, ATurnsRunOutMarksOnlyThatTurn) {
     // As the last player's departure leaves it: his turn's end begins the
     // weekend's first turn.
     g_turn_time_up = 1;
+    for (int32_t id : {1, 2}) g_player_blocks[id]->overview_locked = 1;
+    g_overview_locked = 1;
     g_new_turn = 1;
     g_turn_time_minutes = 1;   // the bar fills in 6,000 ticks
     // No wait for the "GARAGE" screen: a locked overview would not open it.
@@ -410,6 +412,92 @@ TEST_F(HotSeatWeekend, ATurnsRunOutMarksOnlyThatTurn) {
     EXPECT_EQ(t.compare(next, 45, "overview session 1 track 1 skip 0000 locked 0"), 0) << t.substr(next, 60);
     EXPECT_EQ(g_turn_time_up, 0);
 }
+
+// A turn that runs out at the overview while the player's training runs
+// (he left its garage): the overview locks, and its start takes the
+// session up again, which ends at once with the turn; that start clears
+// the lock, so no player's block keeps it, and the next player's overview
+// opens unlocked.
+TEST_F(HotSeatWeekend, TheStartOfALockedOverviewClearsItsLock) {
+    g_turn_time_minutes = 1;   // the bar fills in 6,000 ticks
+    const std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n" + first_session_from_hub() +
+                          "wait 100\nclick 580 370\nwait_picture 0x8ECF95\nwait 7000\nwait_picture 0x8ECF95\nwait 60\n" +
+                          overview_start_line(1) + "wait_picture 0x8D8F8B 20000\nwait 40\nclick 160 2 right\n"
+                          "wait_picture 0x8ECF95 20000\nwait 60\nquit\n";
+    const std::string t = play(s);
+    const size_t up = t.find("race-weekend turn time up");
+    ASSERT_NE(up, std::string::npos) << t;
+    EXPECT_NE(t.find("session-start 1 goes on", up), std::string::npos) << t.substr(up);
+    const size_t card = t.find("turn-card", up);
+    ASSERT_NE(card, std::string::npos) << t;
+    const size_t next = t.find("overview session 1 track 1 skip", card);
+    ASSERT_NE(next, std::string::npos) << t;
+    EXPECT_EQ(t.compare(next, 45, "overview session 1 track 1 skip 0000 locked 0"), 0) << t.substr(next, 60);
+    for (int32_t id : {1, 2}) {
+        ASSERT_NE(g_player_blocks[id], nullptr) << id;
+        EXPECT_EQ(g_player_blocks[id]->overview_locked, 0) << "player " << id;
+    }
+    EXPECT_EQ(g_overview_locked, 0);
+}
+
+// A turn that runs out on a screen of the weekend leaves it once: the
+// laptop, the schedule and the 3D garage, opened from the "GARAGE" screen
+// while the player's training runs, end with the session at the time-up
+// and are not built again, and the timing monitor shows the session's end;
+// the overview, where no session runs, locks itself and stays. The turn's
+// bar stands near its end as the screen opens.
+struct TimeUpCase {
+    const char* screen;
+    WeekendState state;
+    const char* reach;
+};
+WeekendState g_time_up_state = WeekendState::None;
+int32_t g_locked_overview_frames = 0;
+void bring_turn_end_near() {
+    if (g_overview_open && g_overview_locked) ++g_locked_overview_frames;
+    const bool here = g_time_up_state == WeekendState::Hub ? g_overview_open != 0 : g_weekend_state == g_time_up_state;
+    if (here && g_turn_bar_element.x < kTurnBarSteps - 20) {
+        move_element(g_turn_bar_element, kTurnBarSteps - 6, g_turn_bar_element.y);
+        g_time_up_state = WeekendState::None;
+    }
+    check_global_events();
+}
+
+struct TimeUpOnAScreen : HotSeatWeekend, ::testing::WithParamInterface<TimeUpCase> {};
+
+TEST_P(TimeUpOnAScreen, LeavesItOnce) {
+    const TimeUpCase c = GetParam();
+    g_turn_time_minutes = 1;
+    g_time_up_state = c.state;
+    g_locked_overview_frames = 0;
+    g_game_callbacks.on_frame_end = bring_turn_end_near;
+    const bool overview = c.state == WeekendState::Hub;
+    const std::string s = std::string("on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n") +
+                          "wait_picture 0x6FFD28 20000\nwait 60\nclick 580 455\nwait_picture 0x8ECF95\nwait 40\n" + c.reach +
+                          "wait 600\n" + (overview ? "" : "wait_picture 0x8D8F8B 20000\n") + "wait 40\nquit\n";
+    const std::string t = play(s);
+    restore_game_hooks();
+    const size_t up = t.find("race-weekend turn time up");
+    ASSERT_NE(up, std::string::npos) << t;
+    EXPECT_EQ(count_of(t, std::string("screen open ") + c.screen), 1) << t.substr(up);
+    if (overview) {
+        EXPECT_GT(g_locked_overview_frames, 400) << "locked where it stands";
+    } else {
+        EXPECT_EQ(count_of(t, std::string("screen close ") + c.screen), 1) << t.substr(up);
+        EXPECT_NE(t.find("screen open timing_monitor", up), std::string::npos) << t.substr(up);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HotSeatWeekend, TimeUpOnAScreen,
+    ::testing::Values(
+        TimeUpCase{"race_info", WeekendState::RaceInfo,
+                   "click 500 180\nwait_picture 0xDB01C8\nwait 40\nclick 60 380\nwait_picture 0xB8D695\n"},
+        TimeUpCase{"weekend_schedule", WeekendState::Schedule,
+                   "click 500 180\nwait_picture 0xDB01C8\nwait 40\nclick 170 380\nwait_picture 0xA194FA\n"},
+        TimeUpCase{"garage_view", WeekendState::GarageView,
+                   "click 500 180\nwait_picture 0xDB01C8\nwait 40\nclick 280 380\nwait_picture 0x8E2AC4\n"},
+        TimeUpCase{"weekend_overview", WeekendState::Hub, ""}));
 
 // With two players, the timing monitor that shows the first training's
 // results after it ends takes the turn bar off: the hot-seat turn pauses

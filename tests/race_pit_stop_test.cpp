@@ -5,11 +5,13 @@
 // pumps nothing, a session ending during the stop, the rain set's reserve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "editors_support.h"
 #include "engine/main_state.h"
+#include "engine/screen_element.h"
 #include "engine/random.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
@@ -114,6 +116,31 @@ void step_without_stops() {
     race_sim_tick();
     update_standings();
     g_clip_request = 0;
+}
+
+// The crew's moves draw their two dice in order, the animation's period
+// first and its repeats second, so that the same dice give the same stop.
+TEST(PitCrewDice, TheGunMensMoveDrawsItsPeriodBeforeItsRepeats) {
+    ScreenElement kept[kLastCrewElement + 1];
+    std::copy(g_screen_elements, g_screen_elements + kLastCrewElement + 1, kept);
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE(seed);
+        start_pit_crew(2, false, 0, 0);
+        int32_t k = 0;
+        while (k < 11 && g_pit_crew.order[k] != kCrewGuns) ++k;
+        ASSERT_LT(k, 11);
+        g_pit_crew.step = k;
+        for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) g_screen_elements[i].value = 0;
+        ASSERT_EQ(expected_crew_action(), kCrewGuns);
+        random_seed(seed);
+        const int32_t period = random_below(3) + 6;
+        const int32_t repeats = random_below(3) + 2;
+        random_seed(seed);
+        ASSERT_TRUE(try_crew_move(kCrewGuns));
+        EXPECT_EQ(param_of(g_screen_elements[9], 1), period);
+        EXPECT_EQ(param_of(g_screen_elements[9], 2), repeats);
+    }
+    std::copy(kept, kept + kLastCrewElement + 1, g_screen_elements);
 }
 
 TEST_F(PitStop, TheAutomaticCrewPlaysTheOrderOfATyreAndFuelStop) {

@@ -15,6 +15,8 @@
 #include "ramp_tyres_support.h"
 #include "engine/random.h"
 #include "engine/settings.h"
+#include "race/car_results.h"
+#include "race/garage_session_screen.h"
 #include "race/offscreen_race.h"
 #include "race/race_harness.h"
 #include "race/race_weekend.h"
@@ -246,6 +248,37 @@ TEST_F(SessionLifecycle, EndSessionStepsThroughTheWeekend) {
     EXPECT_EQ(g_car_slots[own_entries()[0]].out, 0);
     EXPECT_EQ(g_weekend_state, WeekendState::Hub);
     EXPECT_EQ(g_weekend_session, 1) << "a test run has no sessions to step";
+}
+
+// A test car that stopped near the end of a test day is mended overnight:
+// its repair slot holds a time of day, which the next day's session passes
+// again, and there it must leave the player's run as it stands (a run he
+// gave, the car on its way in the box).
+TEST_F(SessionLifecycle, ATestCarStoppedNearTheDaysEndIsMendedOvernight) {
+    const int32_t e = own_entries()[0];
+    CarSlot& car = g_car_slots[e];
+    car.setup_car = 1;
+    ASSERT_NE(car_setup_of(car), nullptr);
+    car_setup_of(car)->race_entry = e;
+    g_test_run = 1;
+    g_test_session_flag = 1;
+    clear_test_repair_slots();
+    g_date.time_of_day = 16 * 360000 + 40 * 6000;   // 16:40, twenty minutes before the day's end
+    block_car_after_test_stop(car);
+    car.out = 1;
+    g_session_over = 1;
+    end_session();
+    EXPECT_EQ(car.out, 0) << "free again the next day";
+    for (const TestRepairSlot& slot : g_test_repair_slots) EXPECT_EQ(slot.until, kNoRepairDeadline);
+    // The next day, a run given and the hour the car stopped at passed.
+    car.run_plan[0].laps_left = 5;
+    car.run_plan[0].box_wait = 100;
+    g_date.time_of_day = 17 * 360000 + 41 * 6000;
+    release_repaired_cars();
+    EXPECT_EQ(car.run_plan[0].laps_left, 5);
+    EXPECT_EQ(car.run_plan[0].box_wait, 100);
+    EXPECT_EQ(platform.trace_text().find("repaired"), std::string::npos);
+    g_test_run = 0;
 }
 
 TEST_F(SessionLifecycle, WeatherRollsRainOnlyInRainWithCurvesInRange) {

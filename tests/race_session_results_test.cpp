@@ -31,6 +31,9 @@
 #include "world/hot_seat.h"
 #include "world/season_end.h"
 #include "world/ledger.h"
+#include "world/game_clock.h"
+#include "world/race_evaluation.h"
+#include "world/race_result_record.h"
 #include "world/calendar.h"
 #include "world/calendar_words.h"
 #include "world/game_state.h"
@@ -72,6 +75,11 @@ struct ResultsBooking : ::testing::Test {
             c.out = c.disqualified = 0;
             c.best_lap = 8100 + 10 * i;
         }
+    }
+    // The cars on the road in the order given, each 50 m behind the one before.
+    static void place_on_the_road(const std::vector<int32_t>& order) {
+        for (size_t k = 0; k < order.size(); ++k)
+            g_car_slots[order[k]].total_distance = 200000.0f - 50.0f * static_cast<float>(k);
     }
     ~ResultsBooking() {
         g_results_booked = 0;
@@ -198,6 +206,7 @@ TEST_F(ResultsBooking, RacePrizeLessPremiumsAndTransportOnce) {
     order.push_back(e2);
     std::copy(order.begin(), order.end(), g_result_order);
     g_result_count = static_cast<int32_t>(order.size());
+    place_on_the_road(order);
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         g_car_slots[i].lap = 52;
         g_car_slots[i].race_time = 600000 + i;
@@ -274,6 +283,7 @@ TEST_F(ResultsBooking, PremiumsAndPrizesAtTheirHighestStopAtTheRangesEndsAndTheG
             if (i != e1 && i != e2) order.push_back(i);
         std::copy(order.begin(), order.end(), g_result_order);
         g_result_count = static_cast<int32_t>(order.size());
+        place_on_the_road(order);
         for (int32_t i = 0; i < g_car_slot_count; ++i) {
             g_car_slots[i].lap = 52;
             g_car_slots[i].race_time = 600000 + i;
@@ -306,11 +316,96 @@ TEST_F(ResultsBooking, PremiumsAndPrizesAtTheirHighestStopAtTheRangesEndsAndTheG
     }
 }
 
+// The race's results come in the order of the road once more, sorted: the
+// player's car 1, first on the road and disqualified, its distance taken
+// away, falls behind every running car, so that the rows, the race's
+// record, the prize money and the evaluation's points and places follow
+// the running cars; and a race that the two hours ended mid-lap is ranked
+// by the distance each car reached, whatever order the last sort left.
+TEST_F(ResultsBooking, TheRaceIsRankedOnTheRoadWithADisqualifiedCarBehindEveryRunningCar) {
+    ASSERT_GE(e1, 0);
+    ASSERT_GE(e2, 0);
+    g_overdue_mode = kOverdueMode;   // the race's notices answer unseen
+    std::vector<int32_t> others;
+    for (int32_t i = 0; i < g_car_slot_count; ++i)
+        if (i != e1 && i != e2) others.push_back(i);
+    struct Case {
+        const char* what;
+        bool disqualified, time_up;
+    } const cases[] = {{"car 1 first on the road, disqualified", true, false},
+                       {"the two hours over, the order left unsorted", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_one_player_world(9);
+        g_objectives_off = 1;
+        g_results_booked = 0;
+        g_turn_order[1] = 1;
+        g_turn_position = 1;
+        g_race_number = 1;
+        // On the road: car 1, a computer car, car 2, then the others.
+        std::vector<int32_t> road = {e1, others[0], e2};
+        road.insert(road.end(), others.begin() + 1, others.end());
+        for (size_t k = 0; k < road.size(); ++k) {
+            CarSlot& car = g_car_slots[road[k]];
+            car.in_session = car.qualified = 1;
+            car.out = car.disqualified = 0;
+            car.lap = 40;
+            car.best_lap = 8100;
+            car.race_time = 700000 + 100 * static_cast<int32_t>(k);
+            car.total_distance = 200000.0f - 50.0f * static_cast<float>(k);
+        }
+        g_car_slots[e1].disqualified = c.disqualified ? 1 : 0;
+        // The order the race left: as on the road, or, when the time ran
+        // out mid-lap, the last sort's, the first three reversed.
+        std::vector<int32_t> left = road;
+        if (c.time_up) std::reverse(left.begin(), left.begin() + 3);
+        std::copy(left.begin(), left.end(), g_result_order);
+        g_result_count = static_cast<int32_t>(left.size());
+        g_session_time_left = c.time_up ? 0 : 100;
+        const int32_t prize = ledger_amount(ledger_entry(LedgerEntry::PrizeMoney, 1));
+        ASSERT_EQ(book_session_results(6), 1);
+        const int32_t winner = c.disqualified ? others[0] : e1;
+        EXPECT_EQ(g_result_order[0], winner);
+        EXPECT_EQ(g_result_rows[0].entry, winner);
+        EXPECT_STREQ(g_result_rows[0].text, "39 Laps");
+        const RaceResultRecord& r = g_race_results[1];
+        EXPECT_STREQ(r.podium[0].driver, g_drivers[g_car_slots[winner].driver].name);
+        EXPECT_EQ(r.winner_time, c.time_up ? 720000 : g_car_slots[winner].race_time);
+        int32_t paid = 0;
+        if (c.disqualified) {
+            EXPECT_EQ(g_result_order[g_result_count - 1], e1);
+            EXPECT_EQ(g_result_rows[g_result_count - 1].entry, e1);
+            EXPECT_STREQ(g_result_rows[g_result_count - 1].text, "Disqualified");
+            EXPECT_EQ(g_result_rows[1].entry, e2) << "car 2 right behind the winner";
+            EXPECT_EQ(g_car_slots[e2].position, 1);
+            paid = session_prize(1, kRacePrizeStep);
+        } else {
+            EXPECT_EQ(g_result_order[1], others[0]);
+            EXPECT_EQ(g_result_order[2], e2);
+            paid = session_prize(0, kRacePrizeStep) + session_prize(2, kRacePrizeStep);
+        }
+        EXPECT_EQ(ledger_amount(ledger_entry(LedgerEntry::PrizeMoney, 1)) - prize, paid);
+        // The evaluation's points and places follow the same order.
+        const int32_t points_before = g_drivers[g_car_slots[e2].driver].season_points;
+        evaluate_race_result(0);
+        EXPECT_EQ(g_drivers[g_car_slots[e2].driver].results[1].place, c.disqualified ? 2 : 3);
+        EXPECT_EQ(g_drivers[g_car_slots[e2].driver].season_points - points_before, c.disqualified ? 6 : 4);
+        if (c.disqualified) {
+            EXPECT_EQ(g_drivers[g_car_slots[others[0]].driver].results[1].place, 1);
+            EXPECT_EQ(g_drivers[g_car_slots[e1].driver].results[1].place, -1);
+        }
+        g_weekend_over = 0;
+        g_weekend_session = 1;
+    }
+    g_overdue_mode = 0;
+}
+
 // When every other car was lapped the race took the winner's lap back
 // already: the results leave it.
 TEST_F(ResultsBooking, WinnerAheadOfAllLappedCarsKeepsHisLaps) {
     for (int32_t i = 0; i < g_car_slot_count; ++i) g_car_slots[i].lap = 50;
     g_result_count = g_car_slot_count;
+    place_on_the_road(std::vector<int32_t>(g_result_order, g_result_order + g_result_count));
     const int32_t winner = g_result_order[0];
     g_car_slots[winner].lap = 51;
     g_winner_lap_taken_back = 1;

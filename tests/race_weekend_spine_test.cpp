@@ -28,6 +28,12 @@
 #include "race/weekend_hub.h"
 #include "race/weekend_test_run.h"
 #include "race/weekend_words.h"
+#include "development/transporter_loading.h"
+#include "engine/game_link.h"
+#include "world/part_tables.h"
+#include "world/player_tables.h"
+#include "world/transporter_words.h"
+#include "world/records/leader_settings.h"
 #include "test_support.h"
 #include "world/calendar.h"
 #include "world/calendar_words.h"
@@ -190,6 +196,48 @@ TEST_F(TestRunWays, TheEndOfTheTestDays) {
     EXPECT_NE(trace().find("event 12 "), std::string::npos) << trace();
 }
 
+// The end of the test days brings the team home as a race's end does: the
+// tyre sets the test cars left unused and the part the transporter carried
+// go back into the store and the loading is empty; a set the test drove on
+// stays with its car, and the chief mechanic, whose work the assembly is,
+// fits the cars.
+int32_t g_worn_sets = 0;
+void wear_a_test_set() {
+    if (g_test_run && g_session_started && g_worn_sets == 0) {
+        g_car_slots[0].tyre_sets[1].condition = 90;
+        g_worn_sets = 1;
+    }
+    check_global_events();
+}
+
+TEST_F(TestRunWays, TheEndOfTheTestBringsTheTeamHome) {
+    std::fill(std::begin(g_tyres_loaded), std::end(g_tyres_loaded), int16_t{0});
+    g_tyres_loaded[1] = g_tyres_loaded[6] = 9;   // compound B for both cars
+    g_tyres_loaded[kCar1RainButton] = g_tyres_loaded[kCar2RainButton] = 1;
+    fill_race_tyre_sets();
+    int32_t carried = 0;
+    for (int32_t p = 1; p < kPartSlots && carried == 0; ++p)
+        if (g_parts[p].kind != 0 && g_parts[p].location == kInStore) carried = p;
+    ASSERT_NE(carried, 0);
+    g_parts[carried].location = kOnTransporter;
+    g_leader_settings.assembly_delegated = 1;
+    const int32_t slicks = g_tyre_stock[2], rain = g_tyre_stock[kTyreCompounds];
+    g_worn_sets = 0;
+    g_game_callbacks.on_frame_end = wear_a_test_set;
+    run_way(session + "click 160 2 right\nwait 40\nclick 376 230\nwait 400\n");
+    restore_game_hooks();
+    const std::string t = trace();
+    const size_t over = t.find("event 12 ");
+    ASSERT_NE(over, std::string::npos) << t;
+    EXPECT_EQ(g_worn_sets, 1);
+    EXPECT_EQ(g_tyre_stock[2] - slicks, 17) << "the unused slick sets back, the one driven on kept";
+    EXPECT_EQ(g_tyre_stock[kTyreCompounds] - rain, 2);
+    for (int16_t n : g_tyres_loaded) EXPECT_EQ(n, 0);
+    EXPECT_EQ(g_parts[carried].location, kInStore);
+    EXPECT_NE(t.find("assemble_cars_by_leader 1", over), std::string::npos) << t.substr(over);
+    g_leader_settings.assembly_delegated = 0;
+}
+
 // The test run lasts the days booked and paid: its end is posted for
 // 21:00 of its last day (the track opens tomorrow, the first of them).
 TEST_F(TestRunWays, TheTestEndsOnTheEveningOfItsLastBookedDay) {
@@ -322,6 +370,24 @@ TEST_F(WeekendSpine, TheOverviewsTrackPanelPlaysTheFilmAndTheOverviewComesBack) 
     ASSERT_NE(back, std::string::npos) << t;
     EXPECT_EQ(t.find("screen open weekend_hub", played), std::string::npos) << t;
     g_movie_hooks = kept;
+}
+
+// The films come with the music: without it (an empty CD folder) a click on
+// the hub's film monitor or on the overview's track panel does nothing, the
+// hub is not taken down and the overview stays open.
+TEST_F(WeekendSpine, WithoutMusicTheFilmZonesDoNothing) {
+    g_cd_audio_off = 1;
+    g_game_state = kStateRaceWeekend;
+    script("wait_picture 0x6FFD28 20000\nwait 40\nclick 120 330\nwait 100\n" + std::string(kHubToOverview) +
+           "click 470 100\nwait 100\nquit\n");
+    run_race_weekend(WeekendState::Hub);
+    g_cd_audio_off = 0;
+    const std::string t = trace();
+    EXPECT_EQ(t.find("movie "), std::string::npos) << t;
+    EXPECT_EQ(count_of(t, "screen open weekend_hub"), 1) << t;
+    EXPECT_EQ(count_of(t, "picture 0x6FFD28"), 1) << "the hub not taken down and built again\n" << t;
+    EXPECT_EQ(count_of(t, "screen open weekend_overview"), 1) << t;
+    EXPECT_EQ(count_of(t, "screen close weekend_overview"), 1) << "closed only by the quit\n" << t;
 }
 
 // The hub's automatic request is a weekend's own: a request left over from

@@ -148,6 +148,25 @@ TEST_F(WorldInputs, TheSetUpEndsWithTheLapFiguresOfTheSession) {
     EXPECT_GT(hi, lo) << "the random pace differs from car to car";
 }
 
+// The qualifying's ignition die is a computer car's: building a human car
+// in a qualifying draws the dice a training's build draws, a computer car
+// one more (on a race whose qualifying rolls it).
+TEST_F(WorldInputs, OnlyAComputerCarDrawsTheQualifyingsIgnitionDie) {
+    g_race_number = 2;
+    auto state_after_build = [](int32_t e, int32_t session) {
+        g_weekend_session = session;
+        g_car_slots[e].speed = 0.0f;
+        random_seed(47);
+        setup_car_from_world(e);
+        return random_state();
+    };
+    const int32_t human = kComputerEntry + 2;
+    make_human(human);
+    EXPECT_EQ(state_after_build(human, 4), state_after_build(human, 1)) << "no die for the player's car";
+    EXPECT_NE(state_after_build(kComputerEntry, 4), state_after_build(kComputerEntry, 1));
+    g_race_number = 1;
+}
+
 TEST_F(WorldInputs, AHotDayWearsTyresFaster) {
     const int32_t e = kComputerEntry;
     auto condition_after_laps = [&](int32_t air) {

@@ -27,6 +27,7 @@
 #include "world/player_blocks.h"
 #include "world/player_tables.h"
 #include "world/players.h"
+#include "world/race_view_words.h"
 #include "world/records/player_state.h"
 #include "world/regulations.h"
 #include "world/test_drive_state.h"
@@ -206,6 +207,15 @@ TEST_F(NewGame, TheMarketDependsOnTheYearAndTheClockSeedsWhatFollows) {
     g_date.year = 1999;
     refill_parts_market();
     EXPECT_NE(first, market_bytes());
+}
+
+// A new game opens the 3D garage in its small view, whatever view the game
+// played before in the same program left it in (and a save carries it).
+TEST_F(NewGame, ANewGamesGarageViewIsSmall) {
+    random_seed(7);
+    g_garage_large_layout = 1;
+    start_one_player_world(9);
+    EXPECT_EQ(g_garage_large_layout, 0);
 }
 
 TEST_F(NewGame, TheEntryFeeFollowsLastSeasonsPlace) {

@@ -34,6 +34,7 @@
 #include "world/players.h"
 #include "world/press_words.h"
 #include "world/race_evaluation.h"
+#include "world/race_view_words.h"
 #include "world/regulations.h"
 #include "world/season_end.h"
 #include "world/season.h"
@@ -247,6 +248,7 @@ void init_new_game_globals() {
         g_mission_failed[p] = 0;
     }
     g_missed_race_count = 0;
+    g_garage_large_layout = 0;
     // Nothing of a game that ended reaches the next, nor its start menu: an
     // event its clock had found, its career's end, its turn's end.
     g_pending_event = 0;

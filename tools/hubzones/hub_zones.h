@@ -1,9 +1,9 @@
 // The hubs' pictures drawn as SVG (content/art/<source>.svg) and the zones
 // whose objects each must hold as groups: every named zone above the bottom
-// bar (the bar's buttons are sprites of their own). Where the hover
-// highlights outline the objects (the site and the headquarters), each
-// group stays inside its outline and fills it, and each outline lies in its
-// zone, clear of the zones that win over it, where its highlight can draw.
+// bar (the bar's buttons are sprites of their own). The hover highlights
+// outline the objects: each group stays inside its outline and fills it,
+// and each outline lies in its zone, clear of the zones that win over it,
+// where its highlight can draw.
 #pragma once
 #include <string>
 #include <vector>
@@ -21,7 +21,7 @@ struct HubPicture {
 inline constexpr HubPicture kHubPictures[] = {
     {"dev_site_hub", kSiteHubZones, kSiteHubZoneCount, true},
     {"headquarters_hub", kHeadquartersHubZones, kHeadquartersHubZoneCount, true},
-    {"race_office", kWeekendHubZones, kWeekendHubZoneCount, false},
+    {"race_office", kWeekendHubZones, kWeekendHubZoneCount, true},
 };
 
 // How far an outlined object's drawing may stay from each side of its outline.
