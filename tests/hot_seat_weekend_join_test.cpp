@@ -120,7 +120,7 @@ void probe_weekend() {
 // (fastest), the timing monitor, the results and the inspection answered by
 // rules.
 std::string weekend_rounds_script(const std::string& name) {
-    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\non_picture 0xDB01C8 40 430 350\n"
+    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\non_picture 0xDB01C8 40 172 351 drag 430 351\n"
                     "on_picture 0x8D8F8B 250 160 2 right\non_picture 0x761B3B 300 160 2 right\n"
                     "on_picture 0x3900000 400 320 240\n";
     for (int k = 0; k < 300; ++k) {
@@ -131,7 +131,7 @@ std::string weekend_rounds_script(const std::string& name) {
         s += "if_screen RENBUERO.HLP\nclick 580 455\nwait 30\nend\n";
         for (int session = 1; session <= kWeekendSessions; ++session)
             s += "if_screen RTERMINE.HLP\n" + overview_start_line(session) + "wait 30\nend\n";
-        s += "if_screen KOMMAND.HLP\nprobe\nclick 426 19\nend\nif_screen MKOMMAND.HLP\nprobe\nclick 426 19\nend\nend\n";
+        s += "if_screen KOMMAND.HLP\nprobe\ndrag 172 19 430 19\nend\nif_screen MKOMMAND.HLP\nprobe\ndrag 172 19 430 19\nend\nend\n";
     }
     return s;
 }

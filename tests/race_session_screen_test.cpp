@@ -246,7 +246,7 @@ TEST_F(RaceSessionWeekend, LeavingDuringAFilmKeepsTheSlidersSpeed) {
     // The start film plays from the race's start (after the wet start's
     // question); the slider goes to the fastest place and the timing panel
     // leaves for the timing monitor at once.
-    std::string s = weekend_to_race_script() + "wait 120\nclick 426 19\nwait 10\nclick 320 330\n";
+    std::string s = weekend_to_race_script() + "wait 120\ndrag 172 19 430 19\nwait 10\nclick 320 330\n";
     s += "wait_picture 0x6F5AE1\nwait 10\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
