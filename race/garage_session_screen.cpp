@@ -429,11 +429,11 @@ void refresh_garage_weather_panel() {
     const int32_t c = weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1);
     check_weather_on_display(c);
     char line[48];
-    std::snprintf(line, sizeof line, "%d C", g_air_temperature[c - 1] * 64 / 100);
+    std::snprintf(line, sizeof line, "%d", g_air_temperature[c - 1] * 64 / 100);
     garage_session_set_text(kGarageReadOut, line);
-    std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c - 1] * 2, 100));
+    std::snprintf(line, sizeof line, "%d", std::min(g_humidity[c - 1] * 2, 100));
     garage_session_set_text(kGarageReadOut + 1, line);
-    std::snprintf(line, sizeof line, "%d C", g_track_temperature[c - 1] * 64 / 100);
+    std::snprintf(line, sizeof line, "%d", g_track_temperature[c - 1] * 64 / 100);
     garage_session_set_text(kGarageReadOut + 2, line);
     garage_session_set_text(kGarageReadOut + 3, track_state_word(g_rain_amount[c]));
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
