@@ -718,6 +718,10 @@ void on_race_session_click(int32_t id) {
     for (const auto& p : panels)
         if (id == p.id) return open_panel(p.state);
     switch (id) {
+    case kRaceSessionKnobZone:
+        // The runner reads the knob each frame; a drag's places are noted.
+        plat::trace("session", "speed knob at %d", screen_el(kRaceSessionKnob).x);
+        return;
     case kRaceSessionListBarZone:
         g_timing_list_top = std::clamp(param_of(screen_el(kRaceSessionListBar), 4) + 1, 1, kTimingListLastTop);
         screen_el(kRaceSessionTimingList).dirty = 1;
