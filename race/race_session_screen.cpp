@@ -82,6 +82,8 @@ struct RaceSessionScreenWords {
     int32_t session_last_frame_steps = 0;
     // F4 pressed while a film plays: the films are switched when it ends.
     int32_t films_key_kept = 0;
+    // The speed knob's place last traced.
+    int32_t knob_traced = 0;
 };
 RaceSessionScreenWords g_race_session_screen_words;
 
@@ -718,10 +720,13 @@ void on_race_session_click(int32_t id) {
     for (const auto& p : panels)
         if (id == p.id) return open_panel(p.state);
     switch (id) {
-    case kRaceSessionKnobZone:
-        // The runner reads the knob each frame; a drag's places are noted.
-        plat::trace("session", "speed knob at %d", screen_el(kRaceSessionKnob).x);
+    case kRaceSessionKnobZone: {
+        // The runner reads the knob each frame; a drag's new places are noted.
+        int32_t& traced = g_race_session_screen_words.knob_traced;
+        if (screen_el(kRaceSessionKnob).x != traced) plat::trace("session", "speed knob at %d", screen_el(kRaceSessionKnob).x);
+        traced = screen_el(kRaceSessionKnob).x;
         return;
+    }
     case kRaceSessionListBarZone:
         g_timing_list_top = std::clamp(param_of(screen_el(kRaceSessionListBar), 4) + 1, 1, kTimingListLastTop);
         screen_el(kRaceSessionTimingList).dirty = 1;
