@@ -221,6 +221,16 @@ void show_list_top() {
     screen_el(kRaceSessionTimingList).dirty = 1;
 }
 
+// A control of the screen: its sprite set at its box with the frame given,
+// and its hotspot over the box; the caller gives it its kind.
+ScreenElement& place_session_control(int32_t element, int32_t id, uint32_t sprites, const SessionBox& b, int32_t frame) {
+    ScreenElement& e = screen_el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, b.x, b.y, frame, 1);
+    set_hotspot_rect(id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    return e;
+}
+
 // The timing list's controls: its scroll bar, its up and down buttons.
 void make_list_controls() {
     ScreenElement& bar = screen_el(kRaceSessionListBar);
@@ -228,19 +238,11 @@ void make_list_controls() {
     place_element(bar, kListThumbX, kListBar.y, 1, 1);
     make_vertical_scrollbar(bar, kRaceSessionListBarZone, kTimingListVisible);
     show_list_top();
-    const struct {
-        int32_t element, id;
-        uint32_t sprites;
-        SessionBox box;
-    } keys[2] = {{kRaceSessionListUp, kRaceSessionListUpZone, rsc::session_list_up, kListUp},
-                 {kRaceSessionListDown, kRaceSessionListDownZone, rsc::session_list_down, kListDown}};
-    for (const auto& k : keys) {
-        ScreenElement& e = screen_el(k.element);
-        load_sprite_set(e, k.sprites, 0);
-        place_element(e, k.box.x, k.box.y, 1, 1);
-        make_repeat_button(e, k.id, kSessionScreenRepeatDelay, kSessionScreenRepeatPeriod);
-        set_hotspot_rect(k.id, "", k.box.x, k.box.y, k.box.x + k.box.w - 1, k.box.y + k.box.h - 1, 1);
-    }
+    make_repeat_button(place_session_control(kRaceSessionListUp, kRaceSessionListUpZone, rsc::session_list_up, kListUp, 1),
+                       kRaceSessionListUpZone, kSessionScreenRepeatDelay, kSessionScreenRepeatPeriod);
+    make_repeat_button(
+        place_session_control(kRaceSessionListDown, kRaceSessionListDownZone, rsc::session_list_down, kListDown, 1),
+        kRaceSessionListDownZone, kSessionScreenRepeatDelay, kSessionScreenRepeatPeriod);
 }
 
 // Fuel as a percentage of the tank; an empty tank place shows an empty gauge.
@@ -386,19 +388,10 @@ void make_view_element() {
     v.frame_sizes[1] = kViewBox.w * kViewBox.h;
     v.frame_owned[1] = 0;
     place_element(v, kViewBox.x, kViewBox.y, 0, 0);
-    const struct {
-        int32_t element, id;
-        uint32_t sprites;
-        SessionBox box;
-    } toggles[2] = {{kRaceSessionMapToggle, kRaceSessionMapZone, rsc::session_map_toggle, kMapToggle},
-                    {kRaceSessionViewToggle, kRaceSessionViewZone, rsc::session_3d_toggle, kViewToggle}};
-    for (const auto& t : toggles) {
-        ScreenElement& e = screen_el(t.element);
-        load_sprite_set(e, t.sprites, 0);
-        place_element(e, t.box.x, t.box.y, t.element == kRaceSessionMapToggle ? 2 : 1, 1);
-        make_toggle_button(e, t.id);
-        set_hotspot_rect(t.id, "", t.box.x, t.box.y, t.box.x + t.box.w - 1, t.box.y + t.box.h - 1, 1);
-    }
+    make_toggle_button(place_session_control(kRaceSessionMapToggle, kRaceSessionMapZone, rsc::session_map_toggle, kMapToggle, 2),
+                       kRaceSessionMapZone);
+    make_toggle_button(place_session_control(kRaceSessionViewToggle, kRaceSessionViewZone, rsc::session_3d_toggle, kViewToggle, 1),
+                       kRaceSessionViewZone);
 }
 
 void view_on() {

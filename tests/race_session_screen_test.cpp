@@ -79,6 +79,13 @@ struct RaceSessionWeekend : ::testing::Test {
         reset_race_session_words();
         stop_game_timer();
     }
+    // A race of the player's team on track 3.
+    void start_race() {
+        HarnessSession race;
+        race.track = 3;
+        race.human_team = g_current_team;
+        start_harness_session(race);
+    }
 };
 
 // The strip shows the photo of every race driver, the first and the last of
@@ -323,10 +330,7 @@ TEST_F(RaceSessionWeekend, PicksNameTheCarOfTheirRowOrDriver) {
 // room. A surname beside a gap of over a minute stays whole, the widest the
 // editors make too (the list cut "McALLISTE" there once).
 TEST_F(RaceSessionWeekend, TheTimingListWritesThePlaceWithADotAndTheWholeSurnameInCapitals) {
-    HarnessSession race;
-    race.track = 3;
-    race.human_team = g_current_team;
-    start_harness_session(race);
+    start_race();
     g_session_kind = SessionKind::Race;
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
@@ -396,10 +400,7 @@ TEST_F(RaceSessionWeekend, TheTimingListWritesThePlaceWithADotAndTheWholeSurname
 // monitor's captions (they carried " C" and " %", which the panel's
 // captions do not need).
 TEST_F(RaceSessionWeekend, TheWeatherMonitorWritesItsFiguresPlain) {
-    HarnessSession race;
-    race.track = 3;
-    race.human_team = g_current_team;
-    start_harness_session(race);
+    start_race();
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     g_date.time_of_day = 3240000 + 25946 * 10;
@@ -426,10 +427,7 @@ TEST_F(RaceSessionWeekend, TheWeatherMonitorWritesItsFiguresPlain) {
 // A film of two cars is captioned with both surnames as the timing list
 // writes them, in capitals ("Lehtovaara" stood beside "LEHTOVAARA").
 TEST_F(RaceSessionWeekend, AFilmsCaptionWritesTheSurnamesInCapitals) {
-    HarnessSession race;
-    race.track = 3;
-    race.human_team = g_current_team;
-    start_harness_session(race);
+    start_race();
     const int32_t own = g_teams[g_current_team].race_entries[0];
     const int32_t other = own == 0 ? 1 : 0;
     std::snprintf(g_drivers[g_car_slots[own].driver].short_name, sizeof g_drivers[0].short_name, "LEHTOVAARA");
