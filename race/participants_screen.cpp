@@ -218,7 +218,7 @@ void make_tab_controls(int32_t back, int32_t back_id, int32_t pit, int32_t pit_i
         ScreenElement& tab = place_control(tabs + k, rsc::participants_tab, t, first_tab_id + k, tabs_active);
         make_caption_button(tab, first_tab_id + k, k == front ? 1 : 0, captions[k], t.x, t.y + 11, t.w, kCaptionFontD, 1);
     }
-    // The tabs' zones lie inside their frames' left edges.
+    // The tabs' zones leave their frames' left edges and top rows out.
     for (int32_t k = 0; k < 2; ++k)
         set_hotspot_rect(first_tab_id + k, "", PL::kTabs[k].x + 2, PL::kTabs[k].y + 1, PL::kTabs[k].x + PL::kTabs[k].w - 1,
                          PL::kTabs[k].y + PL::kTabs[k].h - 1, tabs_active ? 1 : 0);
@@ -246,7 +246,7 @@ void show_participants_controls() {
 }
 
 void make_participants_controls() {
-    static const char* kTestTabs[2] = {"Participating drivers", "Allocate cars"};
+    static const char* const kTestTabs[2] = {"Participating drivers", "Allocate cars"};
     const char* captions[2] = {kTestTabs[0], kTestTabs[1]};
     if (!g_test_run)
         for (int32_t k = 0; k < 2; ++k) {
@@ -390,7 +390,7 @@ void draw_allocate_cars_screen(int32_t n) {
         participants_set_text(first + 2, x, y + 58, 122, line);
         participants_set_text(first + 3, x + 28, y + 73, 94, nationality_name(rec.nationality));
     }
-    static const char* kTabs[2] = {"Participating drivers", "Allocate cars"};
+    static const char* const kTabs[2] = {"Participating drivers", "Allocate cars"};
     make_tab_controls(kAllocateBack, kAllocateBackZone, kAllocatePit, kAllocatePitZone, kAllocateTabs,
                       kAllocateParticipantsTabZone, 1, kTabs, true);
     // Here the two buttons' zones reach a pixel further round them.
