@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -20,14 +21,14 @@ namespace plat {
 
 namespace {
 
-enum class Op : uint8_t { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, Hash, Probe, IfPicture, IfScreen, End, Quit };
+enum class Op : uint8_t { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, DragTo, Hash, Probe, IfPicture, IfScreen, End, Quit };
 
 // A step is small and plain: a walk's script holds tens of thousands and is
 // read whole at every start, though a run follows only the branches it
 // meets. A shot's or a screen's name lives in the script's list of texts.
 struct Step {
     int64_t a = 0, b = 0;
-    int32_t x = 0, y = 0;   // an on_picture rule's click
+    int32_t x = 0, y = 0;   // an on_picture rule's click, a drag's end
     int32_t line = 0;
     Op op = Op::End;
     int8_t bit = 0;         // an on_picture rule's button (0: the rule ends), a block's sense
@@ -40,7 +41,22 @@ struct PictureRule {
     uint32_t offset = 0;
     int64_t wait_ns = 0;
     int x = 0, y = 0, bit = 1;
+    bool drag = false;   // the press goes on to (to_x, to_y) before its release
+    int to_x = 0, to_y = 0;
 };
+
+// A drag moves the pointer this far at most a tick: a knob whose zone moves
+// with it (a slider, a scroll bar's thumb) keeps the pointer over it.
+constexpr int kDragStep = 6;
+
+// The points a drag passes from (x1, y1) to (x2, y2), the start left out.
+std::vector<std::pair<int, int>> drag_points(int x1, int y1, int x2, int y2) {
+    const int n = std::max({std::abs(x2 - x1), std::abs(y2 - y1), 1});
+    const int steps = (n + kDragStep - 1) / kDragStep;
+    std::vector<std::pair<int, int>> out;
+    for (int k = 1; k <= steps; ++k) out.emplace_back(x1 + (x2 - x1) * k / steps, y1 + (y2 - y1) * k / steps);
+    return out;
+}
 
 struct Script {
     std::vector<Step> steps;
@@ -149,10 +165,20 @@ void run_steps() {
         case Op::OnPicture: {
             const uint32_t offset = static_cast<uint32_t>(s.a);
             std::erase_if(g_script.rules, [offset](const PictureRule& r) { return r.offset == offset; });
-            if (s.bit != 0)
-                g_script.rules.push_back({offset, s.b, s.x, s.y, s.bit});
+            if (s.bit == 0) break;
+            PictureRule rule{offset, s.b, s.x, s.y, s.bit};
+            // A drag's end follows its rule as a step of its own.
+            if (g_script.next < g_script.steps.size() && g_script.steps[g_script.next].op == Op::DragTo) {
+                const Step& to = g_script.steps[g_script.next++];
+                rule.drag = true;
+                rule.to_x = to.x;
+                rule.to_y = to.y;
+            }
+            g_script.rules.push_back(rule);
             break;
         }
+        case Op::DragTo:
+            break;
         case Op::Hash:
             trace("hash", "%016llx lit %lld", static_cast<unsigned long long>(display_hash()),
                   static_cast<long long>(count_lit_pixels()));
@@ -329,6 +355,21 @@ bool script_parse(const std::string& text, std::string& error) {
             steps.push_back(make_step(Op::Wait, line, hold * kNsPerTick));
             steps.push_back(make_step(Op::Buttons, line, buttons & ~bit));
             steps.push_back(make_step(Op::Wait, line, kNsPerTick));
+        } else if (cmd == "drag") {
+            int64_t x2 = 0, y2 = 0;
+            if (nargs != 4 || !parse_number(args[0], v1) || !parse_number(args[1], v2) || !parse_number(args[2], x2) ||
+                !parse_number(args[3], y2))
+                return bad("drag needs X1 Y1 X2 Y2");
+            steps.push_back(make_step(Op::Move, line, v1, v2));
+            steps.push_back(make_step(Op::Buttons, line, buttons | 1));
+            steps.push_back(make_step(Op::Wait, line, kNsPerTick));
+            for (const auto& [px, py] : drag_points(static_cast<int>(v1), static_cast<int>(v2), static_cast<int>(x2),
+                                                    static_cast<int>(y2))) {
+                steps.push_back(make_step(Op::Move, line, px, py));
+                steps.push_back(make_step(Op::Wait, line, kNsPerTick));
+            }
+            steps.push_back(make_step(Op::Buttons, line, buttons & ~1));
+            steps.push_back(make_step(Op::Wait, line, kNsPerTick));
         } else if (cmd == "key" || cmd == "keydown" || cmd == "keyup") {
             if (nargs != 1) return bad("key needs a name");
             uint8_t code = scan_code_by_name(args[0]);
@@ -348,6 +389,21 @@ bool script_parse(const std::string& text, std::string& error) {
                 (nargs == 2 && (!parse_number(args[1], timeout) || timeout <= 0)))
                 return bad("wait_picture needs OFFSET [TIMEOUT]");
             steps.push_back(make_step(Op::WaitPicture, line, v1, timeout * kNsPerTick));
+        } else if (cmd == "on_picture" && nargs == 7 && args[4] == "drag") {
+            // on_picture OFFSET WAIT X Y drag X2 Y2
+            int64_t wait = 0, y = 0, x2 = 0, y2 = 0;
+            if (!parse_number(args[0], v1) || !parse_number(args[1], wait) || wait < 0 || !parse_number(args[2], v2) ||
+                !parse_number(args[3], y) || !parse_number(args[5], x2) || !parse_number(args[6], y2))
+                return bad("on_picture needs OFFSET WAIT X Y drag X2 Y2");
+            Step s = make_step(Op::OnPicture, line, v1, wait * kNsPerTick);
+            s.x = static_cast<int32_t>(v2);
+            s.y = static_cast<int32_t>(y);
+            s.bit = 1;
+            steps.push_back(s);
+            Step to = make_step(Op::DragTo, line);
+            to.x = static_cast<int32_t>(x2);
+            to.y = static_cast<int32_t>(y2);
+            steps.push_back(to);
         } else if (cmd == "on_picture") {
             // on_picture OFFSET WAIT X Y [left|right]  /  on_picture OFFSET off
             int64_t wait = 0, y = 0;
@@ -464,7 +520,17 @@ void script_picture_shown(uint32_t offset) {
             g_script.x = rule.x;
             g_script.y = rule.y;
             deliver_mouse_pixels(rule.x, rule.y, g_script.buttons | rule.bit);
-            schedule_at(now_ns() + 2 * kNsPerTick, [rule, generation] {
+            std::vector<std::pair<int, int>> path;
+            if (rule.drag) path = drag_points(rule.x, rule.y, rule.to_x, rule.to_y);
+            // The drag's points a tick apart, the release a tick after the last.
+            for (size_t k = 0; k < path.size(); ++k)
+                schedule_at(now_ns() + static_cast<int64_t>(k + 1) * kNsPerTick, [p = path[k], generation] {
+                    if (!g_script.running || generation != g_script_generation) return;
+                    g_script.x = p.first;
+                    g_script.y = p.second;
+                    deliver_mouse_pixels(p.first, p.second, g_script.buttons | 1);
+                });
+            schedule_at(now_ns() + static_cast<int64_t>(path.size() + 2) * kNsPerTick, [rule, generation] {
                 if (g_script.running && generation == g_script_generation) deliver_mouse_pixels(g_script.x, g_script.y, g_script.buttons & ~rule.bit);
             });
         });

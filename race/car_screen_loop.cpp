@@ -71,13 +71,14 @@ int32_t run_car_screen_loop(const CarScreenLoop& s, uint32_t picture) {
     const ScreenRun run = {.name = s.name,
                            .code = s.code,
                            .elements = s.elements,
+                           .zones = s.zones,
                            .build = build_car_screen,
                            .after_input = step_car_screen,
                            .close = close_car_screen,
                            .right_button = keep_right_button,
                            .holds_calendar = s.holds_checks,
                            .holds_global_checks = s.holds_checks,
-                           .on_click = ignore_element_click};
+                           .on_click = s.on_click != nullptr ? s.on_click : ignore_element_click};
     const int32_t next = run_screen(run);
     g_car_screen = outer;
     g_car_screen_picture = outer_picture;

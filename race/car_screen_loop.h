@@ -7,6 +7,8 @@
 #pragma once
 #include <cstdint>
 
+struct ScreenElement;
+
 struct CarScreenLoop {
     int32_t code;                        // the screen's action code (traced "screen <code> <name>")
     const char* name;
@@ -19,6 +21,11 @@ struct CarScreenLoop {
     // 1: calendar events and the global checks wait until the screen ends
     // (the compound choice opened from a running session's pits).
     int32_t holds_checks = 0;
+    // Screen hotspots 1..zones are hit-tested for the screen's elements,
+    // whose clicks go to on_click (null: the screen takes its clicks by
+    // place in its frame step, its elements only show).
+    int32_t zones = 0;
+    void (*on_click)(ScreenElement* element, int32_t action) = nullptr;
 };
 
 int32_t run_car_screen_loop(const CarScreenLoop& screen, uint32_t picture);

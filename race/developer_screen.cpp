@@ -48,14 +48,15 @@ namespace {
 namespace DT = tyre_layout;
 
 constexpr int32_t kHumanColour = 25, kComputerColour = 16;
-constexpr uint8_t kOn = 90, kOff = 70, kEdge = 2;
 constexpr int32_t kRows = 12;
-// Elements: the painted switches 1, the team table from 2 (a team's line,
-// then per car the driver and the aerodynamic values), the opponents' line.
+// Elements: the back button (1), the switches 1..16 and the master (2..18,
+// by their ids), the team table from 19 (a team's line, then per car the
+// driver and the aerodynamic values), the opponents' line.
 constexpr int32_t kPerTeam = 5;
 enum DeveloperElement : int32_t {
-    kDeveloperSwitches = 1,
-    kDeveloperLines = 2,
+    kDeveloperBack = 1,
+    kDeveloperSwitches = 2,
+    kDeveloperLines = 19,
     kDeveloperStrength = kDeveloperLines + kPerTeam * kRows,
 };
 constexpr int32_t kMaxElements = kDeveloperStrength + 1;
@@ -66,28 +67,38 @@ enum DeveloperZone : int32_t {
     kDeveloperLastSwitchZone = 17,
     kDeveloperMasterZone = 18,
 };
-constexpr DT::Box kSwitchArea = {DT::kSwitchX - 2, 26, 20, 368 - 26 + 20};
 
-std::vector<uint8_t> g_pristine;
 char g_lines[kPerTeam * kRows][96];
 char g_strength_line[64];
 int32_t g_dev_done = 0;
 
 bool switch_on(int32_t k) { return dev_switch_on(g_dev_switches, k); }
 
-void paint_switch(int32_t y, bool on) {
-    paint_fill(DT::kSwitchX + 1, y + 1, DT::kSwitchSize - 2, DT::kSwitchSize - 2, on ? kOn : kOff);
-    paint_frame(DT::kSwitchX, y, DT::kSwitchSize, DT::kSwitchSize, kEdge);
-    // The lever: up when on.
-    paint_fill(DT::kSwitchX + 6, on ? y + 3 : y + 9, 5, 5, 31);
+// Each switch shows frame 2 while on.
+void show_switches() {
+    for (int32_t id = kDeveloperFirstSwitchZone; id <= kDeveloperMasterZone; ++id) {
+        const bool on = id == kDeveloperMasterZone ? g_dev_master_switch != 0 : switch_on(id - 1);
+        ScreenElement& e = screen_el(kDeveloperSwitches + id - kDeveloperFirstSwitchZone);
+        if (e.frame != (on ? 2 : 1)) set_element_frame(e, on ? 2 : 1);
+    }
 }
 
-void paint_switches() {
-    paint_restore(g_pristine, kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
-    for (int32_t k = kDeveloperFirstSwitchZone; k <= kDeveloperLastSwitchZone; ++k)
-        paint_switch(DT::switch_y(k), switch_on(k - 1));
-    paint_switch(DT::kMasterY, g_dev_master_switch != 0);
-    mark_element_dirty(screen_el(kDeveloperSwitches));
+void make_developer_controls() {
+    ScreenElement& back = screen_el(kDeveloperBack);
+    load_sprite_set(back, rsc::dev_back_button, 0);
+    place_element(back, DT::kDevBack.x, DT::kDevBack.y, 1, 1);
+    make_push_button(back, kDeveloperBackZone);
+    set_hotspot_rect(kDeveloperBackZone, "", 433, 408, 532, 427, 1);
+    for (int32_t id = kDeveloperFirstSwitchZone; id <= kDeveloperMasterZone; ++id) {
+        const int32_t y = id == kDeveloperMasterZone ? DT::kMasterY : DT::switch_y(id);
+        ScreenElement& e = screen_el(kDeveloperSwitches + id - kDeveloperFirstSwitchZone);
+        load_sprite_set(e, rsc::dev_switch_key, 0);
+        place_element(e, DT::kSwitchX, y, 1, 1);
+        make_toggle_button(e, id);
+        // The zone lies two pixels in from the switch's top-left corner.
+        set_hotspot_rect(id, "", DT::kSwitchX + 2, y + 2, DT::kSwitchX + 18, y + 18, 1);
+    }
+    show_switches();
 }
 
 // Downforce and drag of a race entry: a human team's car from its set-up,
@@ -150,9 +161,8 @@ void draw_debug_screen(uint32_t picture) {
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     load_picture(g_work_buffer, kMainResourceFile, picture);
-    g_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
-    make_present_only_element(screen_el(kDeveloperSwitches), kSwitchArea.x, kSwitchArea.y, kSwitchArea.w, kSwitchArea.h);
+    make_developer_controls();
     for (int32_t row = 0; row < kPerTeam * kRows; ++row) {
         const int32_t colour = format_developer_team_line(row, g_lines[row], sizeof g_lines[row]);
         const int32_t q = row / kPerTeam, part = row % kPerTeam;
@@ -167,7 +177,6 @@ void draw_debug_screen(uint32_t picture) {
     std::snprintf(g_strength_line, sizeof g_strength_line, "Gegner-St%crke (0=Genie, 70=Looser) : %d",
                   static_cast<char>(kAUml), g_car_slots[0].rubber_band);
     place_screen_text(kDeveloperStrength, 107, 414, 310, g_strength_line, kComputerColour);
-    paint_switches();
     show_normal_cursor();
 }
 
@@ -177,38 +186,33 @@ void on_debug_click(int32_t id) {
         g_dev_done = 1;
         return;
     }
+    // A switch takes the state its toggle shows now.
+    const int32_t k = std::clamp(id, static_cast<int32_t>(kDeveloperFirstSwitchZone), static_cast<int32_t>(kDeveloperMasterZone));
+    const ScreenElement& e = screen_el(kDeveloperSwitches + k - kDeveloperFirstSwitchZone);
+    const bool on = e.frame == 2;
     if (id >= kDeveloperFirstSwitchZone && id <= kDeveloperLastSwitchZone) {
-        g_dev_switches ^= 1u << (id - 1);
+        const uint32_t bit = 1u << (id - 1);
+        g_dev_switches = on ? g_dev_switches | bit : g_dev_switches & ~bit;
         plat::trace("developer", "switch %d %s", id - 1, switch_on(id - 1) ? "on" : "off");
     } else if (id == kDeveloperMasterZone) {
-        g_dev_master_switch = !g_dev_master_switch;
+        g_dev_master_switch = on ? 1 : 0;
         g_dev_switches = g_dev_master_switch ? kAllDevSwitches : 0u;
         plat::trace("developer", "master %s", g_dev_master_switch ? "on" : "off");
     } else {
         return;
     }
-    paint_switches();
+    show_switches();
 }
 
 void close_debug_screen() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
-    g_pristine.clear();
 }
 
 namespace {
 
 void step_developer_screen() {
-    if (car_screen_left_press()) {
-        const int32_t x = g_mouse_x, y = g_mouse_y;
-        if (DT::kDevBack.contains(x, y)) on_debug_click(kDeveloperBackZone);
-        for (int32_t k = kDeveloperFirstSwitchZone; k <= kDeveloperMasterZone; ++k) {
-            const int32_t sy = k == kDeveloperMasterZone ? DT::kMasterY : DT::switch_y(k);
-            if (x >= DT::kSwitchX && x < DT::kSwitchX + DT::kSwitchSize && y >= sy && y < sy + DT::kSwitchSize)
-                on_debug_click(k);
-        }
-    }
     if (g_right_pressed) on_debug_click(kDeveloperBackZone);
     g_last_key = 0;
 }
@@ -216,14 +220,21 @@ void step_developer_screen() {
 } // namespace
 
 int32_t run_developer_screen(uint32_t picture, int32_t code) {
-    const CarScreenLoop screen = {code, "developer", rsc::car_development_palette, kMaxElements, draw_debug_screen,
-                                  step_developer_screen, close_debug_screen, &g_dev_done};
+    const CarScreenLoop screen = {.code = code,
+                                  .name = "developer",
+                                  .palette = rsc::car_development_palette,
+                                  .elements = kMaxElements,
+                                  .build = draw_debug_screen,
+                                  .frame = step_developer_screen,
+                                  .close = close_debug_screen,
+                                  .done = &g_dev_done,
+                                  .zones = kDeveloperMasterZone,
+                                  .on_click = [](ScreenElement* e, int32_t) { on_debug_click(e != nullptr ? e->value : 0); }};
     return run_car_screen_loop(screen, picture);
 }
 
 void reset_developer_screen_words() {
     reset_to_zero(g_dev_done);
     reset_to_zero(g_lines);
-    reset_to_zero(g_pristine);
     reset_to_zero(g_strength_line);
 }

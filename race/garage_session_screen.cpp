@@ -95,6 +95,8 @@ enum GarageSessionElement : int32_t {
     kGarageTiming = 11,
     kGarageMap = 31,   // the track map's dots, after the timing lines and their times
 };
+// The speed slider answers the session screen's id for it.
+constexpr int32_t kGarageSpeedZone = 3;
 
 using Area = garage_layout::Rect;
 using garage_layout::kCars;
@@ -102,7 +104,6 @@ using garage_layout::kExitDoor;
 using garage_layout::kInfoButtons;
 constexpr WeekendState kInfoStates[4] = {WeekendState::RaceInfo, WeekendState::Schedule, WeekendState::GarageView,
                                          WeekendState::TimingMonitor};
-using garage_layout::kSpeedGroove;
 
 constexpr int32_t kTimingTimes = kGarageTiming + kTimingLines;
 static_assert(kTimingTimes + kTimingLines == kGarageMap && kGarageMap == kGarageElements);
@@ -112,8 +113,6 @@ int32_t g_garage_leave = 0;
 // race session screen runs): no session runs on it.
 int32_t g_runs_session = 0;
 int32_t g_panel_counter = 0;
-// 1 while the left button drags the speed slider's knob.
-int32_t g_garage_knob_held = 0;
 // The map pixels of the cars the map showed last (leader, car 1, car 2).
 int32_t g_garage_map_pixels[3] = {-1, -1, -1};
 // The weekend's player count, which the screen lowers to 1 while it shows.
@@ -291,7 +290,7 @@ void build_garage_session_screen(int32_t n) {
     for (int32_t k = 0; k < 4; ++k)
         garage_session_place_text(kGarageReadOut + k, kReadOutX[k % 2] + 4, kReadOutY[k / 2] + 18, kReadOutW - 6);
     garage_session_place_text(kGarageSky, kSkyWell.x + 4, kSkyWell.y + 5, kSkyWell.w - 8);
-    build_speed_knob(screen_el(kGarageSpeedKnob), g_sim_speed, kSpeedKnobRow);
+    build_speed_knob(screen_el(kGarageSpeedKnob), kGarageSpeedZone, g_sim_speed, kSpeedKnobRow);
     for (int32_t k = 0; k < kTimingLines; ++k) {
         const int32_t y = kTimingWell.y + 2 + kTimingRowH * k;
         garage_session_place_text(kGarageTiming + k, kTimingNameX, y, kTimingNameW);
@@ -374,12 +373,6 @@ void leave_garage() {
     garage_session_leave_to(WeekendState::Hub);
 }
 
-// The speed slider's knob follows the pointer while the button holds it.
-void drag_speed_knob(int32_t x) {
-    g_sim_speed = speed_knob_place(x);
-    move_speed_knob(screen_el(kGarageSpeedKnob), g_sim_speed, garage_layout::kSpeedKnobRow);
-}
-
 void on_garage_session_click(int32_t x, int32_t y) {
     for (int32_t k = 0; k < 4; ++k)
         if (kInfoButtons[k].contains(x, y)) {
@@ -387,11 +380,6 @@ void on_garage_session_click(int32_t x, int32_t y) {
             garage_session_leave_to(kInfoStates[k]);
             return;
         }
-    if (kSpeedGroove.contains(x, y)) {
-        g_garage_knob_held = 1;
-        drag_speed_knob(x);
-        return;
-    }
     for (int32_t car = 1; car <= 3; ++car)
         if (kCars[car - 1].contains(x, y)) {
             // Only a car in its box opens: one out on the track is the pit box's.
@@ -443,11 +431,11 @@ void refresh_garage_weather_panel() {
     const int32_t c = weather_panel_slot(g_date.time_of_day, 1, kWeatherSlots - 1);
     check_weather_on_display(c);
     char line[48];
-    std::snprintf(line, sizeof line, "%d C", g_air_temperature[c - 1] * 64 / 100);
+    std::snprintf(line, sizeof line, "%d", g_air_temperature[c - 1] * 64 / 100);
     garage_session_set_text(kGarageReadOut, line);
-    std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c - 1] * 2, 100));
+    std::snprintf(line, sizeof line, "%d", std::min(g_humidity[c - 1] * 2, 100));
     garage_session_set_text(kGarageReadOut + 1, line);
-    std::snprintf(line, sizeof line, "%d C", g_track_temperature[c - 1] * 64 / 100);
+    std::snprintf(line, sizeof line, "%d", g_track_temperature[c - 1] * 64 / 100);
     garage_session_set_text(kGarageReadOut + 2, line);
     garage_session_set_text(kGarageReadOut + 3, track_state_word(g_rain_amount[c]));
     static const char* const kSkies[4] = {"", "Dry", "Changeable", "Rain"};
@@ -520,13 +508,13 @@ void build_garage_session() {
     present_weekend_screen(element_count);
     g_weekend_screen_request = WeekendState::None;
     g_garage_was_pressed = 0;
-    g_garage_knob_held = 0;
 }
 
 void step_garage() {
-    if (!g_left_pressed) g_garage_knob_held = 0;
-    if (g_left_pressed && !g_garage_was_pressed) on_garage_session_click(g_mouse_x, g_mouse_y);
-    else if (g_garage_knob_held) drag_speed_knob(g_mouse_x);
+    // The buttons, the cars and the door are taken by place on the press;
+    // the speed slider is an element of its own, dragged by its knob.
+    if (g_left_pressed && !g_garage_was_pressed && g_screen_request != kGarageSpeedZone)
+        on_garage_session_click(g_mouse_x, g_mouse_y);
     g_garage_was_pressed = g_left_pressed;
     // A sub-screen the panel bar asked for; the session stays live.
     if (!g_garage_leave && take_panel_bar_request()) {
@@ -559,6 +547,7 @@ void run_garage_session_screen(int32_t element_count) {
     const ScreenRun run = {.name = "garage_session",
                            .code = number_of(WeekendState::GarageSession),
                            .elements = element_count,
+                           .zones = kGarageSpeedZone,
                            .build = build_garage_session,
                            .before_input = end_screen_when_session_ends,
                            .after_input = step_garage,
@@ -588,7 +577,6 @@ void reset_garage_session_screen_words() {
     reset_to_zero(g_garage_was_pressed);
     reset_to_zero(g_runs_session);
     reset_to_zero(g_panel_counter);
-    reset_to_zero(g_garage_knob_held);
     std::fill(std::begin(g_garage_map_pixels), std::end(g_garage_map_pixels), -1);
     g_players_outside = 1;
     free_element_frames(g_garage_car_pictures, g_garage_car_pictures.frame_count);

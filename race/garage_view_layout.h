@@ -40,6 +40,8 @@ constexpr int32_t kRememberedNumberX = 15, kRememberedNumberY = 93;
 // hotspot is the whole groove.
 constexpr int32_t kMonitorKnobX = 593, kMonitorKnobTop = 352, kMonitorKnobBottom = 366;
 constexpr GarageRect kMonitorGroove = {591, 350, 603, 372};
+// The knob's hotspot: x 592..602, 6 rows from the knob's top, with the knob.
+constexpr int32_t kMonitorKnobZoneX1 = 592, kMonitorKnobZoneX2 = 602, kMonitorKnobZoneH = 6;
 
 // The player's two cars in the driver strip; the layout switch.
 constexpr GarageRect kOwnCarA = {0, 420, 32, 479}, kOwnCarB = {354, 420, 385, 479};

@@ -319,9 +319,14 @@ void refill_monitor_rows() {
         row.dirty = 1;
     }
     const int32_t span = std::max(g_car_slot_count - 6, 1);
-    const int32_t y = kMonitorKnobTop + (g_timing_list_top - 1) * (kMonitorKnobBottom - kMonitorKnobTop) / span;
-    move_element(screen_el(kGarageMonitorKnob), kMonitorKnobX, std::clamp(y, kMonitorKnobTop, kMonitorKnobBottom));
-    screen_el(kGarageMonitorKnob).dirty = 1;
+    const int32_t y = std::clamp(kMonitorKnobTop + (g_timing_list_top - 1) * (kMonitorKnobBottom - kMonitorKnobTop) / span,
+                                 kMonitorKnobTop, kMonitorKnobBottom);
+    ScreenElement& knob = screen_el(kGarageMonitorKnob);
+    // A knob being dragged goes where the pointer takes it.
+    if (param_of(knob, 3) == 1) return;
+    move_element(knob, kMonitorKnobX, y);
+    knob.dirty = 1;
+    set_hotspot_rect(kGarageMonitorKnob, "monitor knob", kMonitorKnobZoneX1, y, kMonitorKnobZoneX2, y + kMonitorKnobZoneH - 1, 1);
 }
 
 void scroll_monitor(int32_t top) {
@@ -415,10 +420,7 @@ void update_timing_overlay() {
 }
 
 void run_garage_frame() {
-    const int32_t hit = g_screen_request;
     if (!g_left_pressed) g_last_click_id = 0;
-    // The knob's groove: the knob follows the held button.
-    if (hit == kGarageMonitorKnob && g_left_pressed) on_garage_click(&screen_el(kGarageMonitorKnob), kGarageMonitorKnob);
 
     const int32_t second = g_tick_count / 100;
     if (second != g_second_shown) {
@@ -520,10 +522,11 @@ void draw_garage_screen(int32_t n) {
     make_button(kGarageOverhead, rsc::garage_cam_overhead, kOverheadButton, 0);
     make_button(kGarageMonitorUp, rsc::garage_monitor_up, kMonitorUpButton, 3);
     make_button(kGarageMonitorDown, rsc::garage_monitor_down, kMonitorDownButton, 3);
+    // The monitor's scroll knob: a vertical slider, its hotspot on the knob.
     place_sprite(kGarageMonitorKnob, rsc::garage_monitor_knob, kMonitorKnobX, kMonitorKnobTop, 1);
-    screen_el(kGarageMonitorKnob).value = kGarageMonitorKnob;
-    set_hotspot_rect(kGarageMonitorKnob, "monitor groove", kMonitorGroove.x1, kMonitorGroove.y1, kMonitorGroove.x2,
-                     kMonitorGroove.y2, 1);
+    make_vertical_slider(screen_el(kGarageMonitorKnob), kGarageMonitorKnob, kMonitorKnobTop, kMonitorKnobBottom, 0);
+    set_hotspot_rect(kGarageMonitorKnob, "monitor knob", kMonitorKnobZoneX1, kMonitorKnobTop, kMonitorKnobZoneX2,
+                     kMonitorKnobTop + kMonitorKnobZoneH - 1, 1);
     make_button(kGarageLeader, rsc::garage_follow_leader, kLeaderButton, 1);
     make_button(kGarageAuto, rsc::garage_cam_auto, kAutoButton, 0);
     make_button(kGarageOnboard, rsc::garage_cam_onboard, kOnboardButton, 0);
@@ -736,7 +739,8 @@ void handle_garage_view_keys() {
 }
 
 void on_garage_click(ScreenElement* element, int32_t id) {
-    // A held button acts once; the monitor's buttons repeat and its knob drags.
+    // A held button acts once; the monitor's buttons repeat and its knob
+    // reports each end of a drag.
     const bool repeats = id == kGarageMonitorUp || id == kGarageMonitorDown || id == kGarageMonitorKnob;
     if (!repeats) {
         if (id == g_last_click_id) return;
@@ -758,9 +762,11 @@ void on_garage_click(ScreenElement* element, int32_t id) {
     case kGarageMonitorUp: return scroll_monitor(g_timing_list_top - 1);
     case kGarageMonitorDown: return scroll_monitor(g_timing_list_top + 1);
     case kGarageMonitorKnob: {
+        // The top row follows the knob's place on its slider.
         const int32_t span = std::max(g_car_slot_count - 6, 1);
-        const int32_t y = std::clamp(g_mouse_y - 3, kMonitorKnobTop, kMonitorKnobBottom);
-        return scroll_monitor(1 + (y - kMonitorKnobTop) * span / (kMonitorKnobBottom - kMonitorKnobTop));
+        const int32_t y = std::clamp(screen_el(kGarageMonitorKnob).y, kMonitorKnobTop, kMonitorKnobBottom);
+        const int32_t range = kMonitorKnobBottom - kMonitorKnobTop;
+        return scroll_monitor(1 + ((y - kMonitorKnobTop) * span + range / 2) / range);
     }
     case kGarageLeader: return follow(g_timing_row_car[0], id);
     case kGarageAuto:

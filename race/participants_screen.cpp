@@ -59,23 +59,43 @@ namespace PL = participants_layout;
 namespace {
 
 constexpr int32_t kParticipantsLight = 31, kParticipantsGold = 60, kDark = 3;
-constexpr uint8_t kOnLamp = 90, kMark = 63;
-constexpr int32_t kParticipantsRaceDay = 6;
+constexpr uint8_t kMark = 63;
 // Participants' elements: each driver's texts (1..16, 17..32), the date
-// (33), "( ON TRACK )" (34, 35), the tab names (36, 37), photos and flags (38, 39).
+// (33), "( ON TRACK )" (34, 35), photos and flags (38, 39), then the
+// controls: back, the pit button, the orders' toggles (driver 1's four,
+// driver 2's), the cars' click areas (driver 1's three, driver 2's) and the
+// tabs.
 constexpr int32_t kTextsPerDriver = 16;
 enum ParticipantsElement : int32_t {
     kParticipantsDate = 33,
     kParticipantsOnTrack = 34,
-    kParticipantsTabName = 36,
     kParticipantsPhoto = 38,
     kParticipantsFlag = 39,
+    kParticipantsBack = 41,
+    kParticipantsPit = 42,
+    kParticipantsOrders = 43,   // 43..50
+    kParticipantsCars = 51,     // 51..56
+    kParticipantsTabs = 57,     // 57, 58
 };
+static_assert(kParticipantsTabs + 1 == kParticipantsElements);
 // Allocate cars: each slot's texts (1..25, five a slot), the date (33),
-// the tab names (36, 37), photos and flags (38, 39).
+// photos and flags (38, 39), then the tabs, the pit button, back and the
+// grid's click areas.
 constexpr int32_t kSlotTexts = 5;
+enum AllocateCarsElement : int32_t {
+    kAllocateTabs = 41,    // 41, 42
+    kAllocatePit = 43,
+    kAllocateBack = 44,
+    kAllocateCells = 45,   // 45..59
+};
+static_assert(kAllocateCells + kAllocationRows * kAllocationColumns - 1 == kAllocateCarsElements);
+constexpr int32_t kShadedFrame = 3;
+const uint32_t kOrderSprites[4] = {rsc::participants_order_1, rsc::participants_order_2, rsc::participants_order_3,
+                                   rsc::participants_order_4};
 
 char g_participants_texts[kAllocateCarsElements + 1][40];
+// The tabs' captions: the two drivers' names fitted to a tab.
+char g_tab_captions[2][40];
 int32_t g_participants_leave = 0;
 
 pit_box_layout::Box pb(const PL::Box& b) { return {b.x, b.y, b.w, b.h}; }
@@ -172,18 +192,93 @@ void close_common(bool fade) {
     for (int32_t g = 1; g <= 3; ++g) copy_parts_to_car_setup(p, g);
 }
 
+// A control of the tabs: its sprite set, its place (frame 1) and its hotspot.
+ScreenElement& place_control(int32_t element, uint32_t sprites, const PL::Box& b, int32_t id, bool active) {
+    ScreenElement& e = g_screen_elements[element];
+    load_sprite_set(e, sprites, 0);
+    place_element(e, b.x, b.y, 1, 1);
+    set_hotspot_rect(id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active ? 1 : 0);
+    return e;
+}
+
+// The back and the pit buttons (the pit button a shaded picture until the
+// session has started) and the two tabs, the one latched in front.
+void make_tab_controls(int32_t back, int32_t back_id, int32_t pit, int32_t pit_id, int32_t tabs, int32_t first_tab_id,
+                       int32_t front, const char* const captions[2], bool tabs_active) {
+    make_push_button(place_control(back, rsc::participants_back, PL::kBack, back_id, true), back_id);
+    ScreenElement& pit_button = place_control(pit, rsc::participants_pit, PL::kPitButton, pit_id, g_session_started != 0);
+    if (g_session_started) {
+        make_push_button(pit_button, pit_id);
+    } else {
+        make_picture_element(pit_button);
+        pit_button.frame = kShadedFrame;
+    }
+    for (int32_t k = 0; k < 2; ++k) {
+        const PL::Box& t = PL::kTabs[k];
+        ScreenElement& tab = place_control(tabs + k, rsc::participants_tab, t, first_tab_id + k, tabs_active);
+        make_caption_button(tab, first_tab_id + k, k == front ? 1 : 0, captions[k], t.x, t.y + 11, t.w, kCaptionFontD, 1);
+    }
+    // The tabs' zones leave their frames' left edges and top rows out.
+    for (int32_t k = 0; k < 2; ++k)
+        set_hotspot_rect(first_tab_id + k, "", PL::kTabs[k].x + 2, PL::kTabs[k].y + 1, PL::kTabs[k].x + PL::kTabs[k].w - 1,
+                         PL::kTabs[k].y + PL::kTabs[k].h - 1, tabs_active ? 1 : 0);
+}
+
 // --- participants ------------------------------------------------------------
+
+// The orders' toggles of the cars' orders (radio groups of four), the
+// cars' zones while a car may be chosen.
+void show_participants_controls() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t e = pit_box_entry(k);
+        const CarSlot* car = e >= 0 ? &g_car_slots[e] : nullptr;
+        for (int32_t n = 1; n <= 4; ++n) {
+            ScreenElement& t = screen_el(kParticipantsOrders + 4 * k + n - 1);
+            const int32_t frame = g_test_run ? kShadedFrame : car != nullptr && car->driver_order == n ? 2 : 1;
+            if (t.frame != frame) set_element_frame(t, frame);
+        }
+        for (int32_t g = 1; g <= 3; ++g) {
+            const PL::Box& b = PL::kCarButtons[k][g - 1];
+            set_hotspot_rect(kParticipantsFirstCarZone + 3 * k + g - 1, "", b.x + 1, b.y + 1, b.x + b.w - 1, b.y + b.h - 1,
+                             car_choice_allowed(g) ? 1 : 0);
+        }
+    }
+}
+
+void make_participants_controls() {
+    static const char* const kTestTabs[2] = {"Participating drivers", "Allocate cars"};
+    const char* captions[2] = {kTestTabs[0], kTestTabs[1]};
+    if (!g_test_run)
+        for (int32_t k = 0; k < 2; ++k) {
+            const int32_t e = pit_box_entry(k);
+            fit_driver_name(g_tab_captions[k], sizeof g_tab_captions[k], e >= 0 ? g_car_slots[e].driver : 0,
+                            PL::kTabs[k].w - 20);
+            captions[k] = g_tab_captions[k];
+        }
+    make_tab_controls(kParticipantsBack, kParticipantsBackZone, kParticipantsPit, kParticipantsPitZone,
+                      kParticipantsTabs, kParticipantsDriversTabZone, 0, captions, g_test_run != 0);
+    for (int32_t k = 0; k < 2; ++k) {
+        for (int32_t n = 0; n < 4; ++n) {
+            const int32_t id = kParticipantsFirstOrderZone + 4 * k + n;
+            ScreenElement& t = place_control(kParticipantsOrders + 4 * k + n, kOrderSprites[n], PL::kOrders[k][n], id,
+                                             !g_test_run);
+            // In a test run the orders are shaded pictures that take no click.
+            if (g_test_run) make_picture_element(t);
+            else make_toggle_button(t, id);
+        }
+        for (int32_t g = 0; g < 3; ++g) {
+            const PL::Box& b = PL::kCarButtons[k][g];
+            place_element(screen_el(kParticipantsCars + 3 * k + g), b.x, b.y, 0, 0);
+            make_click_area(screen_el(kParticipantsCars + 3 * k + g), kParticipantsFirstCarZone + 3 * k + g);
+        }
+    }
+    show_participants_controls();
+}
 
 void paint_participants() {
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t e = pit_box_entry(k);
         const CarSlot* car = e >= 0 ? &g_car_slots[e] : nullptr;
-        for (int32_t n = 1; n <= 4; ++n) {
-            const PL::Box& b = PL::kOrders[k][n - 1];
-            paint_pit_restored(pb(b));
-            if (g_test_run) paint_pit_dimmed(pb(b));
-            else paint_pit_lamp({b.x + 4, b.y + 9, 17, 17}, car != nullptr && car->driver_order == n ? kOnLamp : 0);
-        }
         for (int32_t g = 1; g <= 3; ++g) {
             const PL::Box& b = PL::kCarButtons[k][g - 1];
             paint_pit_restored(pb(b));
@@ -196,9 +291,9 @@ void paint_participants() {
         participants_set_text(kParticipantsOnTrack + k, PL::kOnTrackX[k], PL::kOnTrackY, 80,
                  car != nullptr && car->speed > 0.0f ? "( ON TRACK )" : "", kParticipantsGold);
     }
-    paint_pit_restored(pb(PL::kPitButton));
-    if (!g_session_started) paint_pit_dimmed(pb(PL::kPitButton));
-    present_screen();
+    present_screen_area(PL::kCarButtons[0][0].x, PL::kCarButtons[0][0].y,
+                        PL::kCarButtons[1][2].x + PL::kCarButtons[1][2].w - PL::kCarButtons[0][0].x, PL::kCarButtons[0][0].h);
+    show_participants_controls();
 }
 
 void draw_participants_screen(int32_t n) {
@@ -225,29 +320,9 @@ void draw_participants_screen(int32_t n) {
             std::snprintf(line, sizeof line, "%s: %d", kRight[i], right[i]);
             participants_set_text(first + 9 + i, PL::kBlockX[k] + 110, PL::kCareerY + PL::kCareerStep * i, 96, line);
         }
-        if (!g_test_run)
-            participants_set_text(kParticipantsTabName + k, PL::kTabs[k].x + 10, PL::kTabs[k].y + 11, PL::kTabs[k].w - 20, r.name, kParticipantsGold);
     }
-    if (g_test_run) {
-        participants_set_text(kParticipantsTabName, PL::kTabs[0].x + 10, PL::kTabs[0].y + 11, PL::kTabs[0].w - 20, "Participating drivers",
-                 kParticipantsGold);
-        participants_set_text(kParticipantsTabName + 1, PL::kTabs[1].x + 10, PL::kTabs[1].y + 11, PL::kTabs[1].w - 20, "Allocate cars", kParticipantsLight);
-    }
+    make_participants_controls();
     paint_participants();
-}
-
-void on_participants_press(int32_t x, int32_t y) {
-    if (PL::kBack.contains(x, y)) assign_cars_handler(kParticipantsBackZone);
-    else if (PL::kPitButton.contains(x, y) && g_session_started) assign_cars_handler(kParticipantsPitZone);
-    else if (PL::kTabs[1].contains(x, y) && g_test_run) assign_cars_handler(kParticipantsAllocateTabZone);
-    for (int32_t k = 0; k < 2; ++k) {
-        for (int32_t n = 0; n < 4; ++n)
-            if (PL::kOrders[k][n].contains(x, y) && !g_test_run)
-                assign_cars_handler(kParticipantsFirstOrderZone + 4 * k + n);
-        for (int32_t g = 0; g < 3; ++g)
-            if (PL::kCarButtons[k][g].contains(x, y) && car_choice_allowed(g + 1))
-                assign_cars_handler(kParticipantsFirstCarZone + 3 * k + g);
-    }
 }
 
 // --- allocate cars -----------------------------------------------------------
@@ -281,6 +356,8 @@ void paint_allocation() {
     for (int32_t r = 0; r < kAllocationRows; ++r)
         for (int32_t c = 0; c < kAllocationColumns; ++c) {
             const PL::Box b = participants_cell_box(r, c);
+            set_hotspot_rect(kAllocateFirstCellZone + 3 * r + c, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1,
+                             cell_active(r, c) ? 1 : 0);
             paint_pit_restored(pb(b));
             if (!cell_active(r, c)) paint_pit_dimmed(pb(b));
             if (g_car_allocation[r][c]) {
@@ -313,19 +390,20 @@ void draw_allocate_cars_screen(int32_t n) {
         participants_set_text(first + 2, x, y + 58, 122, line);
         participants_set_text(first + 3, x + 28, y + 73, 94, nationality_name(rec.nationality));
     }
-    participants_set_text(kParticipantsTabName, PL::kTabs[0].x + 10, PL::kTabs[0].y + 11, PL::kTabs[0].w - 20, "Participating drivers", kParticipantsLight);
-    participants_set_text(kParticipantsTabName + 1, PL::kTabs[1].x + 10, PL::kTabs[1].y + 11, PL::kTabs[1].w - 20, "Allocate cars", kParticipantsGold);
-    paint_allocation();
-}
-
-void on_allocate_press(int32_t x, int32_t y) {
-    if (PL::kTabs[0].contains(x, y)) allocate_cars_handler(kAllocateParticipantsTabZone);
-    else if (PL::kPitButton.contains(x, y)) allocate_cars_handler(kAllocatePitZone);
-    else if (PL::kBack.contains(x, y)) allocate_cars_handler(kAllocateBackZone);
+    static const char* const kTabs[2] = {"Participating drivers", "Allocate cars"};
+    make_tab_controls(kAllocateBack, kAllocateBackZone, kAllocatePit, kAllocatePitZone, kAllocateTabs,
+                      kAllocateParticipantsTabZone, 1, kTabs, true);
+    // Here the two buttons' zones reach a pixel further round them.
+    set_hotspot_rect(kAllocatePitZone, "", 334, 392, 437, 415, g_session_started != 0);
+    set_hotspot_rect(kAllocateBackZone, "", 438, 392, 537, 415, 1);
     for (int32_t r = 0; r < kAllocationRows; ++r)
-        for (int32_t c = 0; c < kAllocationColumns; ++c)
-            if (participants_cell_box(r, c).contains(x, y) && cell_active(r, c))
-                allocate_cars_handler(kAllocateFirstCellZone + 3 * r + c);
+        for (int32_t c = 0; c < kAllocationColumns; ++c) {
+            ScreenElement& cell = screen_el(kAllocateCells + 3 * r + c);
+            const PL::Box b = participants_cell_box(r, c);
+            place_element(cell, b.x, b.y, 0, 0);
+            make_click_area(cell, kAllocateFirstCellZone + 3 * r + c);
+        }
+    paint_allocation();
 }
 
 // What both tabs share: their build's end, their frames' clicks and the
@@ -333,7 +411,6 @@ void on_allocate_press(int32_t x, int32_t y) {
 void present_tab() {
     mark_showing_elements_dirty(g_screen_element_count);
     present_weekend_screen(g_screen_element_count, !g_driver_tab_switch);
-    start_placed_clicks();
 }
 
 void leave_tab() {
@@ -341,10 +418,12 @@ void leave_tab() {
     participants_leave_to(g_weekend_return_state);
 }
 
-void run_tab(const char* name, int32_t action, int32_t element_count, void (*build)(), void (*step)(), void (*close)()) {
+void run_tab(const char* name, int32_t action, int32_t element_count, int32_t zones, void (*build)(), void (*step)(),
+             void (*close)()) {
     const ScreenRun run = {.name = name,
                            .code = action,
                            .elements = element_count,
+                           .zones = zones,
                            .build = build,
                            .before_input = end_screen_when_weekend_ends,
                            .after_input = step,
@@ -417,7 +496,6 @@ void build_participants() {
 }
 
 void step_participants() {
-    take_placed_clicks({on_participants_press, nullptr, nullptr});
     if (!g_participants_leave && g_frame_counter % 20 == 0) paint_participants();
 }
 
@@ -434,7 +512,6 @@ void build_allocate_cars() {
 }
 
 void step_allocate_cars() {
-    take_placed_clicks({on_allocate_press, nullptr, nullptr});
     if (!g_participants_leave && g_frame_counter % 20 == 0) paint_allocation();
 }
 
@@ -447,11 +524,13 @@ void close_allocate_cars() {
 } // namespace
 
 void run_participants_screen(int32_t element_count) {
-    run_tab("participants", number_of(WeekendState::Participants), element_count, build_participants, step_participants, close_participants);
+    run_tab("participants", number_of(WeekendState::Participants), element_count, kParticipantsZoneCount, build_participants,
+            step_participants, close_participants);
 }
 
 void run_allocate_cars_screen(int32_t element_count) {
-    run_tab("allocate_cars", number_of(WeekendState::AllocateCars), element_count, build_allocate_cars, step_allocate_cars, close_allocate_cars);
+    run_tab("allocate_cars", number_of(WeekendState::AllocateCars), element_count, kAllocateCarsZoneCount, build_allocate_cars,
+            step_allocate_cars, close_allocate_cars);
 }
 
 void reset_participants_screen_words() {
@@ -459,4 +538,5 @@ void reset_participants_screen_words() {
     reset_to_zero(g_on_allocation);
     reset_to_zero(g_on_participants);
     reset_to_zero(g_participants_texts);
+    reset_to_zero(g_tab_captions);
 }

@@ -5,8 +5,10 @@
 #pragma once
 #include <cstdint>
 
-constexpr int32_t kParticipantsElements = 40;
-constexpr int32_t kAllocateCarsElements = 50;
+constexpr int32_t kParticipantsElements = 58;
+constexpr int32_t kAllocateCarsElements = 59;
+constexpr int32_t kParticipantsZoneCount = 20;
+constexpr int32_t kAllocateCarsZoneCount = 30;
 
 void run_participants_screen(int32_t element_count);
 void run_allocate_cars_screen(int32_t element_count);
@@ -16,11 +18,13 @@ enum ParticipantsZone : int32_t {
     kParticipantsPitZone = 2,          // pit wall / pit box
     kParticipantsFirstOrderZone = 3,   // the orders of driver 1 and 2: 3..6, 7..10
     kParticipantsFirstCarZone = 11,    // driver 1 and 2 take car 1, 2, spare: 11..13, 14..16
+    kParticipantsDriversTabZone = 17,
     kParticipantsAllocateTabZone = 18,
 };
 // The allocate-cars screen's.
 enum AllocateCarsZone : int32_t {
     kAllocateParticipantsTabZone = 1,
+    kAllocateCarsTabZone = 2,
     kAllocatePitZone = 5,   // pit wall / pit box
     kAllocateBackZone = 6,
     kAllocateFirstCellZone = 7,   // the grid's cells 7..21

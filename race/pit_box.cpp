@@ -79,8 +79,10 @@ void step_run_laps(int32_t k, int32_t step) {
     CarSlot* car = seat_car(k);
     if (car == nullptr) return;
     int32_t& laps = car->run_plan[0].laps_left;
+    const int32_t before = laps;
     if (step > 0 && laps < g_flying_laps_allowed - car->laps_crossed - 2) ++laps;
     if (step < 0 && laps > 1) --laps;
+    if (laps != before) plat::trace("pit-box", "car %d run of %d laps", k + 1, laps);
 }
 
 bool call_in_car(int32_t k) {

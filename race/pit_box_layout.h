@@ -15,7 +15,7 @@ struct Box {
 constexpr int32_t kBayY[2] = {65, 187};           // the header strip of 410 x 21
 constexpr int32_t kHeaderX = 118, kHeaderW = 410, kHeaderH = 21;
 constexpr int32_t kTimesLineY[2] = {117, 239};    // the timing line under the header
-constexpr Box kCallIn[2] = {{118, 146, 108, 22}, {118, 268, 108, 21}};
+constexpr Box kCallIn[2] = {{118, 146, 108, 22}, {118, 268, 108, 22}};
 constexpr Box kSendOut[2] = {{419, 146, 108, 22}, {419, 268, 108, 22}};
 constexpr Box kCarLamp[2] = {{245, 147, 17, 17}, {245, 269, 17, 17}};
 constexpr Box kLapsPlus[2] = {{365, 147, 19, 19}, {365, 269, 19, 19}};

@@ -7,7 +7,10 @@
 #include "content/resources.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
+#include "engine/behaviours.h"
 #include "engine/element_lists.h"
+#include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/fades.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
@@ -54,10 +57,12 @@ namespace PB = pit_box_layout;
 namespace {
 
 constexpr int32_t kPitBoxLight = 31, kPitBoxGold = 60, kHighlight = 79, kPlain = 31;
-constexpr int32_t kPitBoxRepeatDelay = 30;
+// The run laps' repeat buttons: first after 30 frames, then every 6.
+constexpr int32_t kPitBoxRepeatDelay = 30, kRunLapsPeriod = 6;
 constexpr uint8_t kMoving = 90, kStanding = 70;
 // Elements: the header's texts (1..10), each car's timing line (11..21,
-// 22..32), run laps (33, 34), time left (35), refuel laps (36), the logos (40).
+// 22..32), run laps (33, 34), time left (35), refuel laps (36), the logos
+// (40), then the controls.
 enum PitBoxElement : int32_t {
     kPitBoxHeaderTexts = 1,
     kPitBoxTimingTexts = 11,
@@ -65,14 +70,28 @@ enum PitBoxElement : int32_t {
     kPitBoxTimeLeftText = 35,
     kPitBoxRefuelText = 36,
     kPitBoxLogo = 40,
+    kPitBoxLapsKeys = 41,         // 41..44: car 1's plus, minus, car 2's plus, minus
+    kPitBoxDesk = 45,             // 45..54
+    kPitBoxCallInPictures = 55,   // 55, 56
+    kPitBoxSendOutPictures = 57,  // 57, 58
+    kPitBoxBayClicks = 59,        // 59..62: car 1's call in, send out, car 2's
 };
+static_assert(kPitBoxDesk + kPitDeskElements == kPitBoxCallInPictures && kPitBoxBayClicks + 3 == kPitBoxElements);
+constexpr PitDesk kPitBoxDeskIds = {kPitBoxDesk,
+                                    kPitBoxOkZone,
+                                    kPitBoxExitZone,
+                                    kPitBoxFirstSwitchZone,
+                                    kPitBoxRefuelZone,
+                                    kPitBoxRefuelCar1Zone,
+                                    kPitBoxRefuelPlusZone,
+                                    rsc::pit_box_exit,
+                                    rsc::pit_box_refuel};
 constexpr int32_t kTimingColumns = 11;
 constexpr int32_t kTextCount = 40;
+constexpr int32_t kShadedKey = 3, kShadedPicture = 2;
 
 char g_pit_box_texts[kTextCount][32];
 int32_t g_pit_box_leave = 0;
-int32_t g_pit_box_held_id = 0;
-int32_t g_pit_box_held_frames = 0;
 bool g_pit_box_built = false;
 
 void pit_box_set_text(int32_t i, int32_t x, int32_t y, int32_t w, const char* s, int32_t colour = kPitBoxLight) {
@@ -105,6 +124,22 @@ bool control_active(int32_t id) {
     case kPitBoxLapsMinus2Zone: return c != nullptr && c->laps_crossed < g_flying_laps_allowed - 3;
     default: return true;
     }
+}
+
+// The bays' hotspots (x1, y1, x2, y2 inclusive): they answer by their
+// cars; the desk's answer always.
+struct PitBoxZoneRect {
+    int32_t id, x1, y1, x2, y2;
+};
+constexpr PitBoxZoneRect kPitBoxZones[] = {
+    {kPitBoxCallIn1Zone, 118, 146, 225, 167},   {kPitBoxSendOut1Zone, 419, 146, 526, 167},
+    {kPitBoxCallIn2Zone, 118, 268, 225, 288},   {kPitBoxSendOut2Zone, 419, 268, 526, 289},
+    {kPitBoxLapsPlus1Zone, 367, 149, 383, 166}, {kPitBoxLapsMinus1Zone, 388, 149, 404, 166},
+    {kPitBoxLapsPlus2Zone, 367, 271, 383, 287}, {kPitBoxLapsMinus2Zone, 388, 271, 405, 287},
+};
+
+void set_pit_box_zones() {
+    for (const PitBoxZoneRect& z : kPitBoxZones) set_hotspot_rect(z.id, "", z.x1, z.y1, z.x2, z.y2, control_active(z.id) ? 1 : 0);
 }
 
 void set_timing_line(int32_t k) {
@@ -159,22 +194,36 @@ void show_refuel_laps() {
              fuel_lasts_refuel_laps(k) ? kHighlight : kPlain);
 }
 
-// The lamps and the buttons' states from the cars.
-void paint_car_states() {
+// A control's look by whether it answers now: a key shaded, a bay's
+// button dimmed; a key held down keeps its pressed look.
+void show_key_state(int32_t element, bool active) {
+    ScreenElement& e = screen_el(element);
+    const int32_t frame = !active ? kShadedKey : e.frame == kShadedKey ? 1 : e.frame;
+    if (frame != e.frame) set_element_frame(e, frame);
+}
+
+void show_bay_picture(int32_t element, bool live) {
+    const int32_t frame = live ? 1 : kShadedPicture;
+    if (screen_el(element).frame != frame) set_element_frame(screen_el(element), frame);
+}
+
+// The lamps, the controls' states from the cars and the zones that answer.
+void show_car_states() {
     for (int32_t k = 0; k < 2; ++k) {
         const CarSlot* c = pit_box_seat(k);
         paint_pit_restored(PB::kCarLamp[k]);
         paint_pit_lamp(PB::kCarLamp[k], c == nullptr ? 0 : moves(c) ? kMoving : kStanding);
-        const PB::Box* boxes[4] = {&PB::kCallIn[k], &PB::kSendOut[k], &PB::kLapsPlus[k], &PB::kLapsMinus[k]};
-        const int32_t ids[4] = {k == 0 ? 18 : 2, k == 0 ? 1 : 3, k == 0 ? 6 : 8, k == 0 ? 7 : 9};
-        for (int32_t b = 0; b < 4; ++b) {
-            paint_pit_restored(*boxes[b]);
-            if (!control_active(ids[b])) paint_pit_dimmed(*boxes[b]);
-        }
+        present_screen_area(PB::kCarLamp[k].x, PB::kCarLamp[k].y, PB::kCarLamp[k].w, PB::kCarLamp[k].h);
+        // The call-in is dimmed while the car stands or is in the pit's work,
+        // the send-out while the car moves.
+        show_bay_picture(kPitBoxCallInPictures + k, moves(c) && c->pit_state == PitState::OnTrack);
+        show_bay_picture(kPitBoxSendOutPictures + k, !moves(c));
+        const int32_t plus = k == 0 ? kPitBoxLapsPlus1Zone : kPitBoxLapsPlus2Zone;
+        show_key_state(kPitBoxLapsKeys + 2 * k, control_active(plus));
+        show_key_state(kPitBoxLapsKeys + 2 * k + 1, control_active(plus + 1));
     }
-    paint_pit_switches();
-    paint_pit_car_select(g_tactics_car);
-    present_screen();
+    show_pit_desk(kPitBoxDeskIds);
+    set_pit_box_zones();
 }
 
 void refresh_pit_box() {
@@ -184,8 +233,32 @@ void refresh_pit_box() {
     }
     set_time_left_text();
     show_refuel_laps();
-    paint_car_states();
+    show_car_states();
     paint_pit_team_lamps();
+}
+
+// A control of the screen: its sprite set, its place (frame 1) and its kind.
+ScreenElement& place_control(int32_t element, uint32_t sprites, int32_t x, int32_t y) {
+    ScreenElement& e = screen_el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, x, y, 1, 1);
+    return e;
+}
+
+void make_pit_box_controls() {
+    for (int32_t k = 0; k < 2; ++k) {
+        const int32_t plus = k == 0 ? kPitBoxLapsPlus1Zone : kPitBoxLapsPlus2Zone;
+        make_repeat_button(place_control(kPitBoxLapsKeys + 2 * k, rsc::pit_plus_key, PB::kLapsPlus[k].x, PB::kLapsPlus[k].y),
+                           plus, kPitBoxRepeatDelay, kRunLapsPeriod);
+        make_repeat_button(place_control(kPitBoxLapsKeys + 2 * k + 1, rsc::pit_minus_key, PB::kLapsMinus[k].x, PB::kLapsMinus[k].y),
+                           plus + 1, kPitBoxRepeatDelay, kRunLapsPeriod);
+        // The bay's buttons are pictures; click areas over them take the clicks.
+        make_picture_element(place_control(kPitBoxCallInPictures + k, rsc::pit_bay_call_in, PB::kCallIn[k].x, PB::kCallIn[k].y));
+        make_picture_element(place_control(kPitBoxSendOutPictures + k, rsc::pit_bay_send_out, PB::kSendOut[k].x, PB::kSendOut[k].y));
+        make_click_area(screen_el(kPitBoxBayClicks + 2 * k), k == 0 ? kPitBoxCallIn1Zone : kPitBoxCallIn2Zone);
+        make_click_area(screen_el(kPitBoxBayClicks + 2 * k + 1), k == 0 ? kPitBoxSendOut1Zone : kPitBoxSendOut2Zone);
+    }
+    make_pit_desk(kPitBoxDeskIds);
 }
 
 void draw_pit_box_screen(int32_t n) {
@@ -201,6 +274,7 @@ void draw_pit_box_screen(int32_t n) {
     g_pit_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     draw_pit_panel_header(kPitBoxHeaderTexts, kPitBoxLogo);
+    make_pit_box_controls();
     take_refuel_laps_from_fuel();
     g_pit_box_built = true;
     refresh_pit_box();
@@ -255,47 +329,6 @@ void send_out(int32_t k) {
         return;
     }
     send_out_car(k);
-}
-
-void pit_box_on_press(int32_t x, int32_t y) {
-    const struct {
-        const PB::Box& box;
-        int32_t id;
-    } controls[] = {{PB::kSendOut[0], kPitBoxSendOut1Zone},
-                    {PB::kCallIn[1], kPitBoxCallIn2Zone},
-                    {PB::kSendOut[1], kPitBoxSendOut2Zone},
-                    {PB::kOk, kPitBoxOkZone},
-                    {PB::kExit, kPitBoxExitZone},
-                    {PB::kLapsPlus[0], kPitBoxLapsPlus1Zone},
-                    {PB::kLapsMinus[0], kPitBoxLapsMinus1Zone},
-                    {PB::kLapsPlus[1], kPitBoxLapsPlus2Zone},
-                    {PB::kLapsMinus[1], kPitBoxLapsMinus2Zone},
-                    {PB::kSwitch[0], kPitBoxFirstSwitchZone},
-                    {PB::kSwitch[1], kPitBoxFirstSwitchZone + 1},
-                    {PB::kSwitch[2], kPitBoxFirstSwitchZone + 2},
-                    {PB::kRefuelButton, kPitBoxRefuelZone},
-                    {PB::kCallIn[0], kPitBoxCallIn1Zone},
-                    {PB::kCarSelect[0], kPitBoxRefuelCar1Zone},
-                    {PB::kCarSelect[1], kPitBoxRefuelCar2Zone},
-                    {PB::kRefuelPlus, kPitBoxRefuelPlusZone},
-                    {PB::kRefuelMinus, kPitBoxRefuelMinusZone}};
-    g_pit_box_held_id = 0;
-    g_pit_box_held_frames = 0;
-    for (const auto& c : controls)
-        if (c.box.contains(x, y)) {
-            g_pit_box_held_id = c.id;
-            pit_box_handler(c.id);
-            return;
-        }
-}
-
-// The repeat buttons: the first repeat after 30 frames, then every 6
-// (run laps) or every 2 frames (refuel laps).
-void pit_box_on_held() {
-    const bool run_laps = g_pit_box_held_id >= kPitBoxLapsPlus1Zone && g_pit_box_held_id <= kPitBoxLapsMinus2Zone;
-    if (!run_laps && g_pit_box_held_id != kPitBoxRefuelPlusZone && g_pit_box_held_id != kPitBoxRefuelMinusZone) return;
-    if (++g_pit_box_held_frames < kPitBoxRepeatDelay) return;
-    if ((g_pit_box_held_frames - kPitBoxRepeatDelay) % (run_laps ? 6 : 2) == 0) pit_box_handler(g_pit_box_held_id);
 }
 
 } // namespace
@@ -354,12 +387,10 @@ void build_pit_box() {
     draw_pit_box_screen(g_screen_element_count);
     mark_showing_elements_dirty(g_screen_element_count);
     present_weekend_screen(g_screen_element_count);
-    start_placed_clicks();
     plat::trace("weekend-screen", "192 pit box");
 }
 
 void step_pit_box() {
-    take_placed_clicks({pit_box_on_press, pit_box_on_held, [] { g_pit_box_held_id = 0; }});
     if (!g_pit_box_leave && g_frame_counter % 20 == 0) refresh_pit_box();
 }
 
@@ -369,6 +400,7 @@ void run_pit_box_screen(int32_t element_count) {
     const ScreenRun run = {.name = "pit_box",
                            .code = number_of(WeekendState::PitBox),
                            .elements = element_count,
+                           .zones = kPitBoxZoneCount,
                            .build = build_pit_box,
                            .before_input = end_screen_when_weekend_ends,
                            .after_input = step_pit_box,
@@ -381,8 +413,6 @@ void run_pit_box_screen(int32_t element_count) {
 
 void reset_pit_box_screen_words() {
     reset_to_zero(g_pit_box_built);
-    reset_to_zero(g_pit_box_held_frames);
-    reset_to_zero(g_pit_box_held_id);
     reset_to_zero(g_pit_box_leave);
     reset_to_zero(g_pit_box_texts);
 }

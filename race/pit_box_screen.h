@@ -5,9 +5,10 @@
 #pragma once
 #include <cstdint>
 
-constexpr int32_t kPitBoxElements = 48;
+constexpr int32_t kPitBoxElements = 62;
+constexpr int32_t kPitBoxZoneCount = 24;
 
-// The ids of the screen's controls.
+// The ids of the screen's controls (the hotspots they answer).
 enum PitBoxZone : int32_t {
     kPitBoxSendOut1Zone = 1,
     kPitBoxCallIn2Zone = 2,

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "content/resources.h"
 #include "engine/blitters.h"
+#include "engine/element_constructors.h"
+#include "engine/element_setters.h"
+#include "engine/hotspots.h"
+#include "engine/sprite_sets.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/fonts.h"
@@ -93,16 +98,65 @@ void paint_pit_lamp(const PNL::Box& b, uint8_t colour) {
         }
 }
 
-void paint_pit_switches() {
-    const int32_t on[3] = {g_option_pit_screen, g_option_films, g_option_auto_crew};
-    for (int32_t k = 0; k < 3; ++k) paint_pit_lamp(PNL::kSwitch[k], on[k] ? kPitPanelLampOn : 0);
+namespace {
+
+constexpr int32_t kDeskRepeatDelay = 30, kDeskRepeatPeriod = 2;
+enum DeskElement : int32_t { kDeskOk, kDeskExit, kDeskSwitches, kDeskWide = kDeskSwitches + 3, kDeskSelects, kDeskPlus = kDeskSelects + 2 };
+
+ScreenElement& desk_control(const PitDesk& d, int32_t k, uint32_t sprites, const PNL::Box& b, int32_t id) {
+    ScreenElement& e = g_screen_elements[d.first_element + k];
+    load_sprite_set(e, sprites, 0);
+    place_element(e, b.x, b.y, 1, 1);
+    set_hotspot_rect(id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    return e;
 }
 
-void paint_pit_car_select(int32_t k) {
-    for (int32_t c = 0; c < 2; ++c) {
-        paint_pit_restored(PNL::kCarSelect[c]);
-        if (c != k) paint_pit_dimmed(PNL::kCarSelect[c]);
-        else paint_frame(PNL::kCarSelect[c].x, PNL::kCarSelect[c].y, PNL::kCarSelect[c].w, PNL::kCarSelect[c].h, kPitPanelGold);
+}  // namespace
+
+void make_pit_desk(const PitDesk& d) {
+    make_push_button(desk_control(d, kDeskOk, rsc::pit_desk_ok, PNL::kOk, d.ok_id), d.ok_id);
+    make_push_button(desk_control(d, kDeskExit, d.exit_sprites, PNL::kExit, d.exit_id), d.exit_id);
+    for (int32_t k = 0; k < 3; ++k)
+        make_toggle_button(desk_control(d, kDeskSwitches + k, rsc::pit_desk_switch, PNL::kSwitch[k], d.first_switch_id + k),
+                           d.first_switch_id + k);
+    make_push_button(desk_control(d, kDeskWide, d.wide_sprites, PNL::kRefuelButton, d.wide_id), d.wide_id);
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& select =
+            desk_control(d, kDeskSelects + k, rsc::pit_desk_car_select, PNL::kCarSelect[k], d.first_select_id + k);
+        make_select_button(select, d.first_select_id + k, 0);
+        select.frame = k + 1;   // the set's frame of this car chosen
+    }
+    make_repeat_button(desk_control(d, kDeskPlus, rsc::pit_plus_key, PNL::kRefuelPlus, d.plus_id), d.plus_id,
+                       kDeskRepeatDelay, kDeskRepeatPeriod);
+    make_repeat_button(desk_control(d, kDeskPlus + 1, rsc::pit_minus_key, PNL::kRefuelMinus, d.plus_id + 1), d.plus_id + 1,
+                       kDeskRepeatDelay, kDeskRepeatPeriod);
+    // The keys' zones lie a pixel inside their 19-pixel faces, as the switches' do.
+    set_hotspot_rect(d.plus_id, "", PNL::kRefuelPlus.x + 2, PNL::kRefuelPlus.y + 2, PNL::kRefuelPlus.x + 18,
+                     PNL::kRefuelPlus.y + 18, 1);
+    set_hotspot_rect(d.plus_id + 1, "", PNL::kRefuelMinus.x + 2, PNL::kRefuelMinus.y + 2, PNL::kRefuelMinus.x + 18,
+                     PNL::kRefuelMinus.y + 18, 1);
+    for (int32_t k = 0; k < 3; ++k)
+        set_hotspot_rect(d.first_switch_id + k, "", PNL::kSwitch[k].x + 2, PNL::kSwitch[k].y + 2, PNL::kSwitch[k].x + 18,
+                         PNL::kSwitch[k].y + 18, 1);
+    // OK and the second exit are 102 wide, their zones 102 wide too.
+    set_hotspot_rect(d.ok_id, "", PNL::kOk.x, PNL::kOk.y, PNL::kOk.x + 101, PNL::kOk.y + 21, 1);
+    set_hotspot_rect(d.exit_id, "", PNL::kExit.x, PNL::kExit.y, PNL::kExit.x + 101, PNL::kExit.y + 21, 1);
+    show_pit_desk(d);
+}
+
+void show_pit_desk(const PitDesk& d) {
+    const int32_t on[3] = {g_option_pit_screen, g_option_films, g_option_auto_crew};
+    for (int32_t k = 0; k < 3; ++k) {
+        ScreenElement& e = g_screen_elements[d.first_element + kDeskSwitches + k];
+        if (e.frame != on[k] + 1) set_element_frame(e, on[k] + 1);
+    }
+    const int32_t chosen = g_tactics_car == 1 ? 1 : 0;
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& select = g_screen_elements[d.first_element + kDeskSelects + k];
+        const int32_t latch = k == chosen ? 1 : 0;
+        if (param_of(select, 1) == latch) continue;
+        param_of(select, 1) = latch;
+        select.dirty = 1;
     }
 }
 

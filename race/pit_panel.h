@@ -16,10 +16,21 @@ void paint_pit_dimmed(const pit_box_layout::Box& b);
 void paint_pit_restored(const pit_box_layout::Box& b);
 // A round lamp filling the box: colour 0 leaves it dark.
 void paint_pit_lamp(const pit_box_layout::Box& b, uint8_t colour);
-// The three option switches' lamps from the option words.
-void paint_pit_switches();
-// The car select buttons of the bottom row, car k chosen.
-void paint_pit_car_select(int32_t k);
+// The desk both screens share, as elements first .. first + 9: OK, the
+// second exit, the three option switches (toggles), the wide button
+// (refuel, automatic tactics), the two car selects and the plus and minus
+// keys (repeat buttons, first after 30 frames, then every 2), with their
+// hotspots; each answers its id (the second select and the minus key the
+// id after the first's).
+struct PitDesk {
+    int32_t first_element;
+    int32_t ok_id, exit_id, first_switch_id, wide_id, first_select_id, plus_id;
+    uint32_t exit_sprites, wide_sprites;
+};
+constexpr int32_t kPitDeskElements = 10;
+void make_pit_desk(const PitDesk& desk);
+// The switches from the option words, the car chosen from g_tactics_car.
+void show_pit_desk(const PitDesk& desk);
 
 // The header: the teams' logos, lamps (a car of the team on the track) and
 // rain marks, and each car's strip with its start number, driver, wings

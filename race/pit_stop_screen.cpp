@@ -11,6 +11,7 @@
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
+#include "engine/element_setters.h"
 #include "engine/fades.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
@@ -24,6 +25,7 @@
 #include "engine/random.h"
 #include "engine/renderer.h"
 #include "engine/resources.h"
+#include "engine/screen_loop_words.h"
 #include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
 #include "engine/timer.h"
@@ -72,10 +74,12 @@ int32_t& g_pit_stop_running = g_pit_stop_screen_record.pit_stop_running;
 
 namespace {
 
-// Elements: the start numbers' stamp, the crew's animations (7..22), the
-// stopwatch, the fuel bar and its text.
+// Elements: the start numbers' stamp, the crew's buttons (2..6, by their
+// actions), the crew's animations (7..22), the stopwatch, the fuel bar and
+// its text.
 enum PitStopElement : int32_t {
     kPitStopNumbers = 1,
+    kPitStopFirstButton = 2,
     kPitStopFrontJack = 7,
     kPitStopRearJack,
     kPitStopFrontGuns,                                  // 9, 10
@@ -92,7 +96,9 @@ static_assert(kPitStopFrontJack == kFirstCrewElement && kPitStopRefueller == kLa
 constexpr int32_t kStopLimit = 3000;   // 30 s
 constexpr int32_t kPumpPerFrame = 900; // 0.09 l a frame: 9 l a second
 constexpr int32_t kPitStopStepTime = 10;
-constexpr uint8_t kLitColour = 63, kLitInner = 55;
+constexpr int32_t kLitFrame = 3, kPitStopZones = 6;
+const uint32_t kCrewButtonSprites[7] = {0, 0, rsc::pit_crew_button_2, rsc::pit_crew_button_3, rsc::pit_crew_button_4,
+                                        rsc::pit_crew_button_5, rsc::pit_crew_button_6};
 
 // The crew sets, with the second set of those drawn in two parts.
 struct CrewSet {
@@ -123,30 +129,17 @@ int32_t g_pit_stop_leave = 0;
 int32_t g_car = -1;
 int32_t g_plan_fuel = 0;   // the first row's fuel still to pump, 1/10,000 l
 int32_t g_clock = 0;
-int32_t g_shown_lit = -1;
 char g_fuel_text[16];
-std::vector<uint8_t> g_picture;
 
-struct ButtonBox {
-    int32_t x, y, w, h;
-};
-ButtonBox button_box(int32_t a) { return {PS::kButtonX[a], PS::kButtonY, PS::kButtonW, PS::kButtonH}; }
-
-// The expected action's button lit: a glowing rim over the drawn button.
-void paint_lit_button() {
-    const PitCrew& c = g_pit_crew;
-    if (c.lit == g_shown_lit) return;
+// The expected action's button lit (frame 3), the others up; a button held
+// down keeps its pressed look.
+void show_lit_button() {
     for (int32_t a = 2; a <= 6; ++a) {
-        const ButtonBox b = button_box(a);
-        paint_restore(g_picture, b.x, b.y, b.w, b.h);
-        if (a == c.lit) {
-            paint_frame(b.x, b.y, b.w, b.h, kLitColour);
-            paint_frame(b.x + 1, b.y + 1, b.w - 2, b.h - 2, kLitColour);
-            paint_frame(b.x + 2, b.y + 2, b.w - 4, b.h - 4, kLitInner);
-        }
-        present_screen_area(b.x, b.y, b.w, b.h);
+        ScreenElement& b = screen_el(kPitStopFirstButton + a - 2);
+        if (b.frame == 2) continue;
+        const int32_t frame = a == g_pit_crew.lit ? kLitFrame : 1;
+        if (b.frame != frame) set_element_frame(b, frame);
     }
-    g_shown_lit = c.lit;
 }
 
 CarSetup* stop_setup() { return g_car >= 0 ? car_setup_of(g_car_slots[g_car]) : nullptr; }
@@ -179,7 +172,16 @@ void build_pit_stop_screen(int32_t n) {
     }
     free_element_frames(numbers, numbers.frame_count);
     make_click_area(numbers, kInert);
-    g_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    // The crew's press buttons, by their actions' ids; the number plate's
+    // zone takes nothing.
+    set_hotspot_rect(1, "", PS::kButtonX[1], PS::kButtonY, PS::kButtonX[1] + PS::kButtonW - 1, PS::kButtonY + PS::kButtonH - 1, 0);
+    for (int32_t a = 2; a <= 6; ++a) {
+        ScreenElement& b = screen_el(kPitStopFirstButton + a - 2);
+        load_sprite_set(b, kCrewButtonSprites[a], 0);
+        place_element(b, PS::kButtonX[a], PS::kButtonY, 1, 1);
+        make_press_button(b, a);
+        set_hotspot_rect(a, "", PS::kButtonX[a], PS::kButtonY, PS::kButtonX[a] + PS::kButtonW - 1, PS::kButtonY + PS::kButtonH - 1, 1);
+    }
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     for (const CrewSet& s : kCrewSets) {
         ScreenElement& e = screen_el(s.element);
@@ -197,7 +199,6 @@ void build_pit_stop_screen(int32_t n) {
     bar.height = PS::kFuelBarH;
     place_screen_text(kPitStopFuelText, PS::kFuelTextX, PS::kFuelTextY, 56, g_fuel_text, 31);
     pit_stop_show_fuel();
-    g_shown_lit = -1;
 }
 
 void close_pit_stop_screen() {
@@ -208,7 +209,6 @@ void close_pit_stop_screen() {
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_digit_glyphs(g_stopwatch_digits);
     free_all_screen_element_frames();
-    g_picture.clear();
 }
 
 // The fuel for this frame: only while the hose is on, fuel is wanted and
@@ -268,17 +268,12 @@ void finish_stop() {
     plat::trace("pit-stop", "car %d stop %d (%d stops, best %d)", g_car, stop, car.stop_count, car.best_stop_time);
 }
 
-void on_click(int32_t x, int32_t y) {
-    for (int32_t a = 2; a <= 6; ++a) {
-        const ButtonBox b = button_box(a);
-        if (x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h) {
-            on_pit_crew_click(a);
-            return;
-        }
-    }
-}
-
 }  // namespace
+
+void on_pit_stop_click(int32_t id) {
+    // The automatic crew clicks its buttons itself.
+    if (!g_pit_crew.auto_crew) on_pit_crew_click(id);
+}
 
 void request_pit_stop_screen(int32_t result, WeekendState return_state) {
     g_pit_check_result = result;
@@ -290,7 +285,6 @@ namespace {
 
 int32_t g_turn_team = 0;
 int32_t g_saved_globals = 0;
-uint8_t g_pit_stop_was_pressed = 0;
 
 void build_pit_stop() {
     CarSlot& car = g_car_slots[g_car];
@@ -312,13 +306,14 @@ void build_pit_stop() {
     mark_showing_elements_dirty(g_screen_element_count);
     screen_el(kPitStopStopwatch).dirty = 1;
     present_weekend_screen(g_screen_element_count);
-    g_pit_stop_was_pressed = g_left_pressed;
     plat::trace("weekend-screen", "3 pit stop car %d kind %d", g_car, kind);
 }
 
-// The crew's timing before the input: an automatic crew clicks its button.
+// The crew's timing before the input: while the crew waits no button takes
+// a press; an automatic crew clicks its button.
 void time_pit_crew() {
     PitCrew& c = g_pit_crew;
+    if (c.delay < 0) g_screen_request = 0;
     c.delay += 1;
     if (c.delay == 0) {
         c.lit = expected_crew_action() != kCrewOrderEnd ? expected_crew_action() : 0;
@@ -328,9 +323,6 @@ void time_pit_crew() {
 
 void step_pit_stop() {
     PitCrew& c = g_pit_crew;
-    // A held button is one click; its release clears the last click.
-    if (g_left_pressed && !g_pit_stop_was_pressed && !c.auto_crew && c.delay >= 0) on_click(g_mouse_x, g_mouse_y);
-    g_pit_stop_was_pressed = g_left_pressed;
     if (!c.suspend) update_pit_crew();
     if (crew_hose_off_request() == 1) {
         c.plays_left[kCrewRefueller] = 1;
@@ -345,7 +337,7 @@ void step_pit_stop() {
     for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) crew_changed = crew_changed || screen_el(i).dirty;
     if (crew_changed)
         for (int32_t i = kFirstCrewElement; i <= kLastCrewElement; ++i) screen_el(i).dirty = 1;
-    paint_lit_button();
+    show_lit_button();
     // The stop ends when the crew is done, or after its time limit.
     if (c.step >= kCrewStepDone || g_clock > kStopLimit) g_pit_stop_leave = 1;
 }
@@ -370,6 +362,7 @@ void run_pit_stop_screen(int32_t element_count) {
     const ScreenRun run = {.name = "pit_stop",
                            .code = number_of(WeekendState::PitStop),
                            .elements = element_count,
+                           .zones = kPitStopZones,
                            .build = build_pit_stop,
                            .before_input = time_pit_crew,
                            .after_input = step_pit_stop,
@@ -391,10 +384,7 @@ void reset_pit_stop_screen_words() {
     reset_to_zero(g_pit_stop_leave);
     reset_to_zero(g_turn_team);
     reset_to_zero(g_saved_globals);
-    reset_to_zero(g_pit_stop_was_pressed);
-    reset_to_zero(g_picture);
     reset_to_zero(g_plan_fuel);
-    g_shown_lit = -1;
 }
 
 void reset_pit_stop_screen_record() { g_pit_stop_screen_record = PitStopScreenWords{}; }

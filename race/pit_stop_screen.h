@@ -21,6 +21,8 @@ extern int32_t& g_pit_stop_running;
 // back to return_state afterwards.
 void request_pit_stop_screen(int32_t result, WeekendState return_state);
 void run_pit_stop_screen(int32_t element_count);
+// A crew button pressed (its action 2..6); an automatic crew takes none.
+void on_pit_stop_click(int32_t id);
 
 // The file's own words back to their start-up values.
 void reset_pit_stop_screen_words();

@@ -9,6 +9,7 @@
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
+#include "engine/element_placement.h"
 #include "engine/fades.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
@@ -54,21 +55,34 @@ namespace WL = pit_wall_layout;
 namespace {
 
 constexpr int32_t kPitWallLight = 31, kPitWallGold = 60;
-constexpr int32_t kPitWallRepeatDelay = 30;
-constexpr uint8_t kEditFrame = 63, kPlusColour = 92, kMinusColour = 76;
+// The edited cell's arrows: first after 30 frames, then every 3.
+constexpr int32_t kArrowRepeatDelay = 30, kArrowRepeatPeriod = 3;
+constexpr uint8_t kEditFrame = 63;
 // Elements: the header (1..10), the cell texts (42..73, cell id + 41), the
-// stop count (81), the lap texts (82, 83), the logos (85).
+// stop count (81), the lap texts (82, 83), the logos (85), then the
+// controls: the cells' click areas, the desk and the edited cell's arrows.
 enum PitWallElement : int32_t {
     kPitWallHeaderTexts = 1,
     kPitWallCellTexts = 41,
     kPitWallCount = 81,
     kPitWallLaps = 82,
     kPitWallLogo = 85,
+    kPitWallCells = 91,                          // 91..122: cell ids 1..32
+    kPitWallDesk = kPitWallCells + kTacticsCells,   // 123..132
+    kPitWallArrows = kPitWallDesk + kPitDeskElements,   // 133, 134: plus, minus
 };
+static_assert(kPitWallArrows + 1 == kPitWallElements);
+constexpr PitDesk kPitWallDeskIds = {kPitWallDesk,
+                                     kPitWallOkZone,
+                                     kPitWallCancelZone,
+                                     kPitWallFirstSwitchZone,
+                                     kPitWallAutoTacticsZone,
+                                     kPitWallAutoCar1Zone,
+                                     kPitWallMoreStopsZone,
+                                     rsc::pit_wall_cancel,
+                                     rsc::pit_wall_auto_tactics};
 
 int32_t g_pit_wall_leave = 0;
-int32_t g_pit_wall_held_id = 0;
-int32_t g_pit_wall_held_frames = 0;
 bool g_pit_wall_built = false;
 char g_count_text[8];
 char g_lap_texts[2][16];
@@ -78,28 +92,37 @@ WB::Box pit_wall_cell_box(int32_t id) {
     const pit_wall_layout::Column& col = WL::kColumns[c.column];
     return {col.x1, WL::kRowY[c.car] + WL::kRowStep * c.stop, col.x2 - col.x1 + 1, WL::kRowH};
 }
-WB::Box plus_box(const WB::Box& b) { return {b.x, b.y, 11, 10}; }
-WB::Box minus_box(const WB::Box& b) { return {b.x + b.w - 11, b.y + b.h - 10, 11, 10}; }
 
-// A small arrow in the edited cell's corner: up for plus, down for minus.
-void paint_arrow(const WB::Box& b, bool up) {
-    paint_fill(b.x, b.y, b.w, b.h, 2);
-    for (int32_t r = 0; r < 5; ++r) {
-        const int32_t y = up ? b.y + 7 - r : b.y + 2 + r;
-        paint_fill(b.x + 1 + r, y, b.w - 2 - 2 * r, 1, up ? kPlusColour : kMinusColour);
-    }
-}
-
-void paint_cells() {
+// The edited cell framed; its arrows over its corners, their hotspots with
+// them: plus x1 .. x1 + 10, y1 .. y1 + 9, minus x2 - 10 .. x2, y2 - 9 .. y2.
+// No cell edited: the arrows hidden, their hotspots off.
+void show_cells() {
     for (int32_t id = 1; id <= kTacticsCells; ++id) {
         const WB::Box b = pit_wall_cell_box(id);
         paint_pit_restored(b);
-        if (!g_tactics_cell_editing || id != g_tactics_cell) continue;
-        paint_frame(b.x, b.y, b.w, b.h, kEditFrame);
-        paint_arrow(plus_box(b), true);
-        paint_arrow(minus_box(b), false);
+        if (g_tactics_cell_editing && id == g_tactics_cell) paint_frame(b.x, b.y, b.w, b.h, kEditFrame);
     }
-    present_screen();
+    present_screen_area(WL::kColumns[0].x1, WL::kRowY[0], WL::kColumns[3].x2 - WL::kColumns[0].x1 + 1,
+                        WL::kRowY[1] + 4 * WL::kRowStep - WL::kRowY[0]);
+    const bool editing = g_tactics_cell_editing != 0 && g_tactics_cell >= 1 && g_tactics_cell <= kTacticsCells;
+    const WB::Box b = editing ? pit_wall_cell_box(g_tactics_cell) : WB::Box{0, 0, 0, 0};
+    const int32_t x2 = b.x + b.w - 1, y2 = b.y + b.h - 1;
+    const int32_t at[2][2] = {{b.x, b.y}, {x2 - 10, y2 - 9}};
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& arrow = screen_el(kPitWallArrows + k);
+        const int32_t id = kPitWallCellPlusZone + k;
+        set_hotspot_rect(id, "", at[k][0], at[k][1], at[k][0] + 10, at[k][1] + 9, editing ? 1 : 0);
+        if (!editing) {
+            if (arrow.hidden != kHiddenNoMessages) {
+                erase_element(arrow);
+                present_screen_area(arrow.x, arrow.y, arrow.width, arrow.height);
+            }
+            arrow.hidden = kHiddenNoMessages;
+            continue;
+        }
+        arrow.hidden = 0;
+        place_element(arrow, at[k][0], at[k][1], arrow.frame == 2 ? 2 : 1, 1);
+    }
 }
 
 void show_cell_texts() {
@@ -130,13 +153,30 @@ void show_laps() {
 }
 
 void refresh_pit_wall() {
-    paint_cells();
+    show_cells();
     show_cell_texts();
     show_planned_stop_count();
     show_laps();
-    paint_pit_switches();
-    paint_pit_car_select(g_tactics_car);
-    present_screen();
+    show_pit_desk(kPitWallDeskIds);
+}
+
+// The cells' click areas over their hotspots, the desk and the arrows.
+void make_pit_wall_controls() {
+    for (int32_t id = 1; id <= kTacticsCells; ++id) {
+        const WB::Box b = pit_wall_cell_box(id);
+        ScreenElement& cell = screen_el(kPitWallCells + id - 1);
+        place_element(cell, b.x, b.y, 0, 0);
+        make_click_area(cell, kPitWallFirstCellZone + id - 1);
+        set_hotspot_rect(kPitWallFirstCellZone + id - 1, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    }
+    make_pit_desk(kPitWallDeskIds);
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& arrow = screen_el(kPitWallArrows + k);
+        load_sprite_set(arrow, k == 0 ? rsc::pit_cell_plus_arrow : rsc::pit_cell_minus_arrow, 0);
+        place_element(arrow, 0, 0, 1, 0);
+        make_repeat_button(arrow, kPitWallCellPlusZone + k, kArrowRepeatDelay, kArrowRepeatPeriod);
+        arrow.hidden = kHiddenNoMessages;
+    }
 }
 
 void draw_pit_wall_screen(int32_t n) {
@@ -154,6 +194,7 @@ void draw_pit_wall_screen(int32_t n) {
     open_pit_tactics();
     end_tactics_cell_edit();
     draw_pit_panel_header(kPitWallHeaderTexts, kPitWallLogo);
+    make_pit_wall_controls();
     g_pit_wall_built = true;
     refresh_pit_wall();
 }
@@ -184,54 +225,6 @@ void ask_for_tyre_choice() {
     pit_wall_leave_to(WeekendState::TyresToPitWall);
 }
 
-void pit_wall_on_press(int32_t x, int32_t y) {
-    g_pit_wall_held_id = 0;
-    g_pit_wall_held_frames = 0;
-    if (g_tactics_cell_editing) {
-        const WB::Box b = pit_wall_cell_box(g_tactics_cell);
-        const int32_t arrows[2] = {kPitWallCellPlusZone, kPitWallCellMinusZone};
-        const WB::Box boxes[2] = {plus_box(b), minus_box(b)};
-        for (int32_t k = 0; k < 2; ++k)
-            if (boxes[k].contains(x, y)) {
-                g_pit_wall_held_id = arrows[k];
-                tactics_handler(arrows[k]);
-                return;
-            }
-    }
-    for (int32_t id = kPitWallFirstCellZone; id < kPitWallFirstCellZone + kTacticsCells; ++id)
-        if (pit_wall_cell_box(id).contains(x, y)) {
-            tactics_handler(id);
-            return;
-        }
-    const struct {
-        const WB::Box& box;
-        int32_t id;
-    } controls[] = {{WB::kOk, kPitWallOkZone},
-                    {WB::kExit, kPitWallCancelZone},
-                    {WB::kSwitch[0], kPitWallFirstSwitchZone},
-                    {WB::kSwitch[1], kPitWallFirstSwitchZone + 1},
-                    {WB::kSwitch[2], kPitWallFirstSwitchZone + 2},
-                    {WB::kRefuelButton, kPitWallAutoTacticsZone},
-                    {WB::kCarSelect[0], kPitWallAutoCar1Zone},
-                    {WB::kCarSelect[1], kPitWallAutoCar2Zone},
-                    {WB::kRefuelPlus, kPitWallMoreStopsZone},
-                    {WB::kRefuelMinus, kPitWallFewerStopsZone}};
-    for (const auto& c : controls)
-        if (c.box.contains(x, y)) {
-            g_pit_wall_held_id = c.id;
-            tactics_handler(c.id);
-            return;
-        }
-}
-
-// The arrows repeat every 3 frames, the stop count every 2, after 30.
-void pit_wall_on_held() {
-    const bool arrow = g_pit_wall_held_id == kPitWallCellPlusZone || g_pit_wall_held_id == kPitWallCellMinusZone;
-    if (!arrow && g_pit_wall_held_id != kPitWallMoreStopsZone && g_pit_wall_held_id != kPitWallFewerStopsZone) return;
-    if (++g_pit_wall_held_frames < kPitWallRepeatDelay) return;
-    if ((g_pit_wall_held_frames - kPitWallRepeatDelay) % (arrow ? 3 : 2) == 0) tactics_handler(g_pit_wall_held_id);
-}
-
 } // namespace
 
 void tactics_handler(int32_t id) {
@@ -243,6 +236,9 @@ void tactics_handler(int32_t id) {
             g_tactics_cell = id;
             g_tactics_cell_editing = 1;
         }
+        // The press is taken: held on, it does not work the arrows that
+        // come over the cell's corners.
+        g_left_pressed = 0;
     }
     switch (id) {
     case kPitWallOkZone: {
@@ -298,11 +294,8 @@ void build_pit_wall() {
     draw_pit_wall_screen(g_screen_element_count);
     mark_showing_elements_dirty(g_screen_element_count);
     present_weekend_screen(g_screen_element_count);
-    start_placed_clicks();
     plat::trace("weekend-screen", "193 pit wall");
 }
-
-void step_pit_wall() { take_placed_clicks({pit_wall_on_press, pit_wall_on_held, [] { g_pit_wall_held_id = 0; }}); }
 
 } // namespace
 
@@ -311,9 +304,9 @@ void run_race_pit_wall_screen(int32_t element_count) {
     const ScreenRun run = {.name = "pit_wall",
                            .code = number_of(WeekendState::PitWall),
                            .elements = element_count,
+                           .zones = kPitWallZoneCount,
                            .build = build_pit_wall,
                            .before_input = end_screen_when_weekend_ends,
-                           .after_input = step_pit_wall,
                            .close = close_pit_wall_screen,
                            .location_zones = 1,
                            .right_button = [] { pit_wall_leave_to(g_weekend_return_state); },
@@ -324,8 +317,6 @@ void run_race_pit_wall_screen(int32_t element_count) {
 void reset_pit_wall_screen_words() {
     reset_to_zero(g_pit_wall_built);
     reset_to_zero(g_count_text);
-    reset_to_zero(g_pit_wall_held_frames);
-    reset_to_zero(g_pit_wall_held_id);
     reset_to_zero(g_lap_texts);
     reset_to_zero(g_pit_wall_leave);
 }

@@ -5,7 +5,8 @@
 #pragma once
 #include <cstdint>
 
-constexpr int32_t kPitWallElements = 90;
+constexpr int32_t kPitWallElements = 134;
+constexpr int32_t kPitWallZoneCount = 44;
 
 // The ids of the screen's controls.
 enum PitWallZone : int32_t {

@@ -74,6 +74,8 @@ constexpr SessionBox kWeatherCurves[4] = {{75, 320, 50, 17}, {75, 358, 50, 18}, 
 constexpr SessionBox kListUp = {394, 326, 11, 11};
 constexpr SessionBox kListDown = {394, 371, 11, 11};
 constexpr SessionBox kListBar = {394, 339, 11, 30};
+// The scroll bar's thumb runs in the bar's well, 3 pixels in.
+constexpr int32_t kListThumbX = kListBar.x + 3, kListThumbWidth = 5;
 constexpr int32_t kFilmX = 64, kFilmY = 288;
 
 // The toggles right of the map: map, 3D view, leader's dot (race only).
@@ -83,8 +85,8 @@ constexpr SessionBox kLeaderToggle = {585, 365, 20, 17};
 
 // The driver strip along the bottom.
 constexpr int32_t kDriverStripY = 413;
-// Picks of a car for the 3D view: the timing list's rows (position and
-// start number columns, a row 10 pixels high) and, with one player, the
+// Picks of a car for the 3D view: the timing list's rows (over the
+// position column, rows 10 pixels apart, 8 high) and, with one player, the
 // two drivers' photos.
-constexpr int32_t kRowPickX1 = 256, kRowPickX2 = 292, kRowPickY = 289, kRowPickHeight = 10;
+constexpr int32_t kRowPickX1 = 260, kRowPickX2 = 272, kRowPickY = 289, kRowPickHeight = 10, kRowPickLast = 7;
 constexpr SessionBox kPhotoPicks[2] = {{0, 420, 33, 60}, {354, 420, 32, 60}};

@@ -82,6 +82,8 @@ struct RaceSessionScreenWords {
     int32_t session_last_frame_steps = 0;
     // F4 pressed while a film plays: the films are switched when it ends.
     int32_t films_key_kept = 0;
+    // The speed knob's place last traced.
+    int32_t knob_traced = 0;
 };
 RaceSessionScreenWords g_race_session_screen_words;
 
@@ -103,14 +105,17 @@ constexpr int32_t kStyleBCentred = 6, kStyleALeft = 1, kSessionScreenStyleDLeft 
 constexpr uint8_t kSessionScreenLight = 31;
 constexpr int32_t kFilmPeriod = 7;
 constexpr int32_t kSessionScreenRepeatDelay = 30, kSessionScreenRepeatPeriod = 3;
+constexpr int32_t kTimingListVisible = 9, kTimingListCars = 24;
 
 // Elements by their numbers on this screen.
 enum RaceSessionElement : int32_t {
-    kRaceSessionListThumb = 1,
+    kRaceSessionListBar = 1,
     kRaceSessionTimingList = 2,
     kRaceSessionLeaderToggle = 3,
     kRaceSessionKnob = 4,
     kRaceSessionMap = 5,
+    kRaceSessionListUp = 7,
+    kRaceSessionListDown = 8,
     kRaceSessionTimeOfDay = 10,
     kRaceSessionElapsed = 11,
     kRaceSessionFilm = 12,
@@ -123,6 +128,22 @@ enum RaceSessionElement : int32_t {
     kRaceSessionMapToggle = 26,
     kRaceSessionViewToggle = 27,
     kRaceSessionMoreGauges = 29,
+    kRaceSessionPanels = 41,   // 41..44: the map, weather, timing and gauge panels
+    kRaceSessionPicks = 45,    // 45..69: the timing list's rows, the drivers
+};
+// The controls' ids (the hotspots they answer).
+enum RaceSessionControl : int32_t {
+    kRaceSessionListBarZone = 1,
+    kRaceSessionLeaderZone = 2,
+    kRaceSessionKnobZone = 3,
+    kRaceSessionListUpZone = 4,
+    kRaceSessionListDownZone = 5,
+    kRaceSessionMapPanelZone = 6,
+    kRaceSessionWeatherPanelZone = 7,
+    kRaceSessionTimingPanelZone = 8,
+    kRaceSessionGaugePanelZone = 9,
+    kRaceSessionMapZone = 10,
+    kRaceSessionViewZone = 11,
 };
 // The view's camera height over the followed car when the zones give the
 // overhead camera.
@@ -138,9 +159,6 @@ int32_t g_session_screen_leave = 0;
 // 1 from the race's (or qualifying's) begin on this screen to its end: a
 // sub-screen opened from here comes back to the running session.
 int32_t g_session_live = 0;
-int32_t g_session_screen_held_frames = 0;
-uint8_t g_session_screen_was_pressed = 0;
-bool g_dragging_knob = false;
 int32_t g_own_entries[2] = {-1, -1};
 ScreenElement g_session_screen_start_numbers{};
 // 1 while this screen runs its frames: the steps draw the 3D view only then
@@ -195,25 +213,36 @@ void follow_weather_slowdown() {
     place_knob();
 }
 
-void place_list_thumb() {
-    ScreenElement& t = screen_el(kRaceSessionListThumb);
-    const int32_t top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
-    move_element(t, kListBar.x + 3, kListBar.y + (top - 1) * (kListBar.h - t.height) / (kTimingListLastTop - 1));
-    t.dirty = 1;
+// The scroll bar's thumb at the list's first row (one pixel a row), and
+// the list drawn again.
+void show_list_top() {
+    set_scrollbar_position(screen_el(kRaceSessionListBar), kTimingListCars,
+                           std::clamp(g_timing_list_top, 1, kTimingListLastTop) - 1);
     screen_el(kRaceSessionTimingList).dirty = 1;
 }
 
-// A thumb of the timing list's bar: a small bright block of its own.
-void make_list_thumb() {
-    ScreenElement& t = screen_el(kRaceSessionListThumb);
-    make_picture_element(t);
-    t.width = 5;
-    t.height = 6;
-    t.frame_count = 1;
-    t.opaque = 1;
-    uint8_t* pixels = allocate_element_frame(t, 1, t.width * t.height);
-    std::memset(pixels, 60, static_cast<size_t>(t.width * t.height));
-    place_element(t, kListBar.x + 3, kListBar.y, 1, 1);
+// A control of the screen: its sprite set at its box with the frame given,
+// and its hotspot over the box; the caller gives it its kind.
+ScreenElement& place_session_control(int32_t element, int32_t id, uint32_t sprites, const SessionBox& b, int32_t frame) {
+    ScreenElement& e = screen_el(element);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, b.x, b.y, frame, 1);
+    set_hotspot_rect(id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    return e;
+}
+
+// The timing list's controls: its scroll bar, its up and down buttons.
+void make_list_controls() {
+    ScreenElement& bar = screen_el(kRaceSessionListBar);
+    load_sprite_set(bar, rsc::session_list_thumb, 0);
+    place_element(bar, kListThumbX, kListBar.y, 1, 1);
+    make_vertical_scrollbar(bar, kRaceSessionListBarZone, kTimingListVisible);
+    show_list_top();
+    make_repeat_button(place_session_control(kRaceSessionListUp, kRaceSessionListUpZone, rsc::session_list_up, kListUp, 1),
+                       kRaceSessionListUpZone, kSessionScreenRepeatDelay, kSessionScreenRepeatPeriod);
+    make_repeat_button(
+        place_session_control(kRaceSessionListDown, kRaceSessionListDownZone, rsc::session_list_down, kListDown, 1),
+        kRaceSessionListDownZone, kSessionScreenRepeatDelay, kSessionScreenRepeatPeriod);
 }
 
 // Fuel as a percentage of the tank; an empty tank place shows an empty gauge.
@@ -359,19 +388,19 @@ void make_view_element() {
     v.frame_sizes[1] = kViewBox.w * kViewBox.h;
     v.frame_owned[1] = 0;
     place_element(v, kViewBox.x, kViewBox.y, 0, 0);
-    load_sprite_set(screen_el(kRaceSessionMapToggle), rsc::session_map_toggle, 0);
-    make_picture_element(screen_el(kRaceSessionMapToggle));
-    place_element(screen_el(kRaceSessionMapToggle), kMapToggle.x, kMapToggle.y, 2, 1);
-    load_sprite_set(screen_el(kRaceSessionViewToggle), rsc::session_3d_toggle, 0);
-    make_picture_element(screen_el(kRaceSessionViewToggle));
-    place_element(screen_el(kRaceSessionViewToggle), kViewToggle.x, kViewToggle.y, 1, 1);
+    make_toggle_button(place_session_control(kRaceSessionMapToggle, kRaceSessionMapZone, rsc::session_map_toggle, kMapToggle, 2),
+                       kRaceSessionMapZone);
+    make_toggle_button(place_session_control(kRaceSessionViewToggle, kRaceSessionViewZone, rsc::session_3d_toggle, kViewToggle, 1),
+                       kRaceSessionViewZone);
 }
 
 void view_on() {
     if (g_session_3d_view) return;
-    // The view is drawn once a step: only at the slowest speed.
+    // The view is drawn once a step: only at the slowest speed. Else the
+    // toggles show the map still on, and the caption says why.
     if (g_sim_speed != kSlowestSimSpeed || g_game_link.view_pixels == nullptr) {
         std::snprintf(g_caption_text, sizeof g_caption_text, "3D view at the slowest speed");
+        show_map_panel(false);
         return;
     }
     reset_car_view_states();
@@ -386,14 +415,33 @@ void view_off() {
     plat::trace("session", "3d view off");
 }
 
-// Pick rectangles: the timing list's rows in the race, the drivers'
-// photos (one player) or the strip (several players).
-void set_pick_hotspots() {
+// The monitors' click areas (the gauge panel's with one player only), the
+// picks of a car for the 3D view: the timing list's rows and the drivers
+// (race only), and the leader's dot toggle (race only).
+void set_session_hotspots() {
+    const struct {
+        int32_t id;
+        SessionBox box;
+        bool active;
+    } panels[4] = {{kRaceSessionMapPanelZone, {449, 287, 126, 94}, true},
+                   {kRaceSessionWeatherPanelZone, {65, 289, 125, 91}, true},
+                   {kRaceSessionTimingPanelZone, {255, 286, 128, 94}, true},
+                   {kRaceSessionGaugePanelZone, {483, 10, 127, 98}, !several_players()}};
+    for (int32_t k = 0; k < 4; ++k) {
+        const SessionBox& b = panels[k].box;
+        place_element(screen_el(kRaceSessionPanels + k), b.x, b.y, 0, 0);
+        make_click_area(screen_el(kRaceSessionPanels + k), panels[k].id);
+        set_hotspot_rect(panels[k].id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, panels[k].active ? 1 : 0);
+    }
+    set_hotspot_rect(kRaceSessionLeaderZone, "", kLeaderToggle.x, kLeaderToggle.y, kLeaderToggle.x + kLeaderToggle.w - 1,
+                     kLeaderToggle.y + kLeaderToggle.h - 1, session_screen_in_race() ? 1 : 0);
+    for (int32_t id = kRaceSessionFirstRowZone; id <= kRaceSessionLastPickZone; ++id)
+        make_click_area(screen_el(kRaceSessionPicks + id - kRaceSessionFirstRowZone), id);
     set_hotspots_active(0, kRaceSessionFirstRowZone, kRaceSessionLastPickZone);
     if (!session_screen_in_race()) return;
     for (int32_t k = 0; k < kTimingListRows; ++k)
         set_hotspot_rect(kRaceSessionFirstRowZone + k, "", kRowPickX1, kRowPickY + kRowPickHeight * k, kRowPickX2,
-                         kRowPickY + kRowPickHeight * k + kRowPickHeight - 1, 1);
+                         kRowPickY + kRowPickHeight * k + kRowPickLast, 1);
     if (several_players()) {
         set_driver_strip_hotspots(kRaceSessionFirstStripZone);
         return;
@@ -418,18 +466,18 @@ void draw_race_session_screen(int32_t n) {
     }
     g_timing_list_top = std::clamp(g_timing_list_top, 1, kTimingListLastTop);
 
-    make_list_thumb();
+    make_list_controls();
     make_timing_list_display(screen_el(kRaceSessionTimingList), kTimingList.x, kTimingList.y, kTimingList.w, kTimingList.h, 0,
                              272, 290);
     load_sprite_set(screen_el(kRaceSessionLeaderToggle), rsc::session_map_mode_toggle, 0);
-    make_picture_element(screen_el(kRaceSessionLeaderToggle));
     place_element(screen_el(kRaceSessionLeaderToggle), kLeaderToggle.x, kLeaderToggle.y, g_map_mode_toggle ? 2 : 1, 1);
+    make_toggle_button(screen_el(kRaceSessionLeaderToggle), kRaceSessionLeaderZone);
     if (!session_screen_in_race()) screen_el(kRaceSessionLeaderToggle).hidden = kHiddenNotDrawn;
     g_knob_speed = std::clamp(g_sim_speed, kSpeedSlowestX, kSpeedFastestX);
-    build_speed_knob(screen_el(kRaceSessionKnob), g_knob_speed, kSpeedKnobY);
+    build_speed_knob(screen_el(kRaceSessionKnob), kRaceSessionKnobZone, g_knob_speed, kSpeedKnobY);
     make_view_element();
     show_map_panel(g_session_3d_view != 0);
-    set_pick_hotspots();
+    set_session_hotspots();
     session_screen_place_text(kRaceSessionTimeOfDay, kTimeOfDayBox, kSessionScreenStyleDLeft);
     session_screen_place_text(kRaceSessionElapsed, kElapsedBox, kSessionScreenStyleDLeft);
     make_caption_display(screen_el(kRaceSessionFilm), kFilmPeriod);
@@ -530,62 +578,13 @@ void scroll_list(int32_t delta) {
     const int32_t top = std::clamp(g_timing_list_top + delta, 1, kTimingListLastTop);
     if (top == g_timing_list_top) return;
     g_timing_list_top = top;
-    place_list_thumb();
+    show_list_top();
 }
 
-void on_race_session_click(int32_t x, int32_t y, bool fresh) {
-    if (g_dragging_knob || (fresh && kSpeedGroove.contains(x, y))) {
-        g_dragging_knob = true;
-        g_knob_speed = speed_knob_place(x);
-        g_sim_speed = g_knob_speed;
-        place_knob();
-        return;
-    }
-    // The list's buttons repeat while held.
-    const bool repeat = fresh || (g_session_screen_held_frames > kSessionScreenRepeatDelay && g_session_screen_held_frames % kSessionScreenRepeatPeriod == 0);
-    if (kListUp.contains(x, y) && repeat) return scroll_list(-1);
-    if (kListDown.contains(x, y) && repeat) return scroll_list(1);
-    if (!fresh) return;
-    if (kListBar.contains(x, y)) {
-        g_timing_list_top = std::clamp(1 + (y - kListBar.y) * kTimingListLastTop / kListBar.h, 1, kTimingListLastTop);
-        place_list_thumb();
-        return;
-    }
-    if (kMapToggle.contains(x, y)) return view_off();
-    if (kViewToggle.contains(x, y)) return view_on();
-    // While the view is shown the timing list's rows and the drivers pick
-    // the car it follows.
-    const int32_t pick = g_location_hit == 0 ? hit_test_hotspots(kRaceSessionLastPickZone) : 0;
-    if (g_session_3d_view && pick >= kRaceSessionFirstRowZone) {
-        const int32_t car = race_session_pick_car(pick);
-        if (car < 0) return;
-        g_followed_car = car;
-        if (pick < kRaceSessionFirstStripZone) g_followed_row = pick - kRaceSessionFirstRowZone + g_timing_list_top - 1;
-        draw_session_view();
-        plat::trace("session", "3d view follows car %d", car);
-        return;
-    }
-    if (kLeaderToggle.contains(x, y) && session_screen_in_race()) {
-        g_map_mode_toggle = !g_map_mode_toggle;
-        screen_el(kRaceSessionLeaderToggle).frame = g_map_mode_toggle ? 2 : 1;
-        screen_el(kRaceSessionLeaderToggle).dirty = 1;
-        screen_el(kRaceSessionMap).dirty = 1;
-        return;
-    }
-    // The monitors open their screens; the session goes on meanwhile.
-    const struct {
-        SessionBox box;
-        WeekendState state;
-    } panels[4] = {{kMapPanel, WeekendState::GarageView},
-                   {kWeatherPanel, WeekendState::Schedule},
-                   {kTimingPanel, WeekendState::TimingMonitor},
-                   {kGaugePanel, WeekendState::RaceInfo}};
-    for (const auto& p : panels)
-        if (p.box.contains(x, y) && !(p.state == WeekendState::RaceInfo && g_player_count > 1)) {
-            g_return_screen = WeekendState::Session;
-            session_screen_leave_to(p.state);
-            return;
-        }
+// The monitors open their screens; the session goes on meanwhile.
+void open_panel(WeekendState state) {
+    g_return_screen = WeekendState::Session;
+    session_screen_leave_to(state);
 }
 
 void toggle_overtaking_films() {
@@ -605,11 +604,8 @@ void toggle_overtaking_films() {
 SessionBox element_box(const ScreenElement& e) { return {e.x, e.y, e.width, e.height}; }
 
 void run_frame() {
-    const bool fresh = g_left_pressed && !g_session_screen_was_pressed;
-    g_session_screen_held_frames = g_left_pressed ? g_session_screen_held_frames + 1 : 0;
-    if (!g_left_pressed) g_dragging_knob = false;
-    if (g_left_pressed) on_race_session_click(g_mouse_x, g_mouse_y, fresh);
-    g_session_screen_was_pressed = g_left_pressed;
+    // The speed follows the slider's knob.
+    g_knob_speed = std::clamp(screen_el(kRaceSessionKnob).x, kSpeedSlowestX, kSpeedFastestX);
     // A sub-screen the panel bar asked for: the session goes on meanwhile.
     if (!g_session_screen_leave && take_panel_bar_request()) {
         g_return_screen = WeekendState::Session;
@@ -704,6 +700,58 @@ int32_t race_session_pick_car(int32_t id) {
     return car >= 0 && car < g_car_slot_count ? car : -1;
 }
 
+void on_race_session_click(int32_t id) {
+    // A monitor leads off to its screen; the gauge panel's is live with one
+    // player only.
+    const struct {
+        int32_t id;
+        WeekendState state;
+    } panels[4] = {{kRaceSessionMapPanelZone, WeekendState::GarageView},
+                   {kRaceSessionWeatherPanelZone, WeekendState::Schedule},
+                   {kRaceSessionTimingPanelZone, WeekendState::TimingMonitor},
+                   {kRaceSessionGaugePanelZone, WeekendState::RaceInfo}};
+    for (const auto& p : panels)
+        if (id == p.id) return open_panel(p.state);
+    switch (id) {
+    case kRaceSessionKnobZone: {
+        // The runner reads the knob each frame; a drag's new places are noted.
+        int32_t& traced = g_race_session_screen_words.knob_traced;
+        if (screen_el(kRaceSessionKnob).x != traced) plat::trace("session", "speed knob at %d", screen_el(kRaceSessionKnob).x);
+        traced = screen_el(kRaceSessionKnob).x;
+        return;
+    }
+    case kRaceSessionListBarZone:
+        g_timing_list_top = std::clamp(param_of(screen_el(kRaceSessionListBar), 4) + 1, 1, kTimingListLastTop);
+        screen_el(kRaceSessionTimingList).dirty = 1;
+        return;
+    case kRaceSessionListUpZone: return scroll_list(-1);
+    case kRaceSessionListDownZone: return scroll_list(1);
+    case kRaceSessionLeaderZone:
+        g_map_mode_toggle = screen_el(kRaceSessionLeaderToggle).frame == 2 ? 1 : 0;
+        screen_el(kRaceSessionMap).dirty = 1;
+        return;
+    case kRaceSessionMapZone:
+        // Pressed again it stays on.
+        if (g_session_3d_view) view_off();
+        else show_map_panel(false);
+        return;
+    case kRaceSessionViewZone:
+        if (g_session_3d_view) show_map_panel(true);
+        else view_on();
+        return;
+    default: break;
+    }
+    // While the view is shown the timing list's rows and the drivers pick
+    // the car it follows.
+    if (!g_session_3d_view || id < kRaceSessionFirstRowZone || id > kRaceSessionLastPickZone) return;
+    const int32_t car = race_session_pick_car(id);
+    if (car < 0) return;
+    g_followed_car = car;
+    if (id < kRaceSessionFirstStripZone) g_followed_row = id - kRaceSessionFirstRowZone + g_timing_list_top - 1;
+    draw_session_view();
+    plat::trace("session", "3d view follows car %d", car);
+}
+
 void reset_race_session_words() {
     g_timing_list_top = 1;
     g_map_mode_toggle = 0;
@@ -718,8 +766,6 @@ void reset_race_session_words() {
     // that was quit must not end or steer the next one.
     g_session_screen_leave = 0;
     g_race_session_screen_words.films_key_kept = 0;
-    g_session_screen_held_frames = 0;
-    g_dragging_knob = false;
     g_screen_shown = false;
     g_knob_speed = kSpeedSlowestX;
     g_weather_before_render = Weather::Dry;
@@ -763,10 +809,8 @@ void build_race_session_screen() {
     fade_in_palette(kScreenFadeStep);
     if (session_screen_in_race()) run_race_start_tasks();
 
-    g_session_screen_was_pressed = g_left_pressed;
     // A key kept for a film's end belongs to the visit it was pressed in.
     g_race_session_screen_words.films_key_kept = 0;
-    g_dragging_knob = false;
     g_clip_timer = 0;
     g_weekend_screen_request = WeekendState::None;
     g_screen_shown = true;
@@ -797,6 +841,7 @@ void run_race_session_screen(int32_t element_count) {
     const ScreenRun run = {.name = "race_session",
                            .code = number_of(WeekendState::Session),
                            .elements = element_count,
+                           .zones = kRaceSessionLastPickZone,
                            .build = build_race_session_screen,
                            .before_input = end_screen_when_session_ends,
                            .after_input = run_frame,

@@ -56,6 +56,10 @@ enum RaceSessionZone : int32_t {
     kRaceSessionLastPickZone = 36
 };
 int32_t race_session_pick_car(int32_t id);
+// A control of the screen clicked, by its id: the timing list's scroll bar
+// (1) and buttons (4, 5), the leader's dot (2), the map and 3D toggles (10,
+// 11), the monitors (6..9) and the picks of a car (12..36).
+void on_race_session_click(int32_t id);
 // True from the session's begin on this screen to its end (a screen opened
 // from it goes back to the running session).
 bool race_session_live();

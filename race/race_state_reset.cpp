@@ -69,7 +69,6 @@ const StartValue s_timing_row_car{g_timing_row_car};
 
 void reset_race_state() {
     reset_car_screen_loop_words();
-    reset_weekend_screen_cycle_words();
     reset_car_views_words();
     reset_pit_lane_words();
     reset_developer_screen_words();

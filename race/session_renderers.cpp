@@ -93,13 +93,14 @@ bool stamp_numbered_dot(const ScreenElement* set, int32_t frame, int32_t offset,
 // copies the pixels the last drawing left instead of drawing every glyph
 // again. The band kept holds every pixel a glyph of the rows may touch.
 constexpr int32_t kRowTextSize = 24;
-// The rows' columns from the list's left edge: the place ("r.", ending
-// before the start number), the start number and the driver's name; the
-// gap (or the best lap) ends at the right edge, and the name stops a
-// little short of it.
-constexpr int32_t kRowColumnX[3] = {7, 21, 35};
-constexpr int32_t kRowPlaceEnd = 16;
-constexpr int32_t kRowGapRight = 3, kRowNameGap = 4;
+// The rows' columns from the list's left edge: the place ("r.", ending at
+// x + 23) and the driver's surname two pixels after it; the gap ends at
+// x + 133 in the race, the best lap at the list's right edge. Where a
+// surname and its gap would still meet, the name stops a little short.
+constexpr int32_t kRowColumnX[3] = {7, 25, 25};
+constexpr int32_t kRowPlaceEnd = 23;
+constexpr int32_t kRowRaceGapRight = 2, kRowLapRight = 0, kRowNameGap = 4;
+int32_t row_gap_right() { return g_session_kind == SessionKind::Race ? kRowRaceGapRight : kRowLapRight; }
 constexpr int32_t kRowsBandHeight = kTimingListRows * kRenderersRowHeight + 64;
 constexpr int32_t kRowsBandBytes = kRowsBandHeight * kScreenWidth;
 
@@ -128,13 +129,13 @@ int32_t widest_font_d_advance() {
 // row's glyph bottom, within the screen.
 void place_rows_band(TimingRowsDrawn& d) {
     const int32_t wide = widest_font_d_advance();
-    int32_t x0 = d.element_x + kRowColumnX[0], x1 = d.element_x + d.element_width - kRowGapRight;
+    int32_t x0 = d.element_x + kRowColumnX[0], x1 = d.element_x + d.element_width - row_gap_right();
     for (int32_t k = 0; k < d.rows; ++k) {
         for (int32_t t = 1; t < 3; ++t)
             x1 = std::max(x1, d.element_x + kRowColumnX[t] + static_cast<int32_t>(std::strlen(d.texts[k][t])) * wide);
         // The place and the gap end at their columns' right ends.
         x0 = std::min(x0, d.element_x + kRowPlaceEnd - static_cast<int32_t>(std::strlen(d.texts[k][0])) * wide);
-        x0 = std::min(x0, d.element_x + d.element_width - kRowGapRight -
+        x0 = std::min(x0, d.element_x + d.element_width - row_gap_right() -
                               static_cast<int32_t>(std::strlen(d.texts[k][3])) * wide);
     }
     d.band_x = std::clamp(x0, 0, kScreenWidth);
@@ -176,19 +177,9 @@ bool replay_timing_rows(TimingRowsDrawn& d) {
     return true;
 }
 
-// The rows are formatted at every frame the list is drawn: "%2d", "%d."
-// and "%.Ns" written out by hand, the same texts without the formatter's
-// cost, and a car's best lap formatted again only when it changes.
-void format_width_two(int32_t v, char* out, size_t size) {
-    if (v < 0 || v > 99 || size < 3) {
-        std::snprintf(out, size, "%2d", v);
-        return;
-    }
-    out[0] = v < 10 ? ' ' : static_cast<char>('0' + v / 10);
-    out[1] = static_cast<char>('0' + v % 10);
-    out[2] = '\0';
-}
-
+// The rows are formatted at every frame the list is drawn: "%d." and
+// "%.Ns" written out by hand, the same texts without the formatter's cost,
+// and a car's best lap formatted again only when it changes.
 void format_place(int32_t v, char* out, size_t size) {
     if (v < 1 || v > 99 || size < 4) {
         std::snprintf(out, size, "%d.", v);
@@ -254,22 +245,6 @@ int32_t running_order_entries(int32_t* out) {
     return n;
 }
 
-void format_list_name(int32_t driver, char* out, int32_t size) {
-    if (driver < 1 || driver > kDriverCount || size < 1) {
-        if (size > 0) out[0] = '\0';
-        return;
-    }
-    copy_text_prefix(g_drivers[driver].short_name, 19, out, static_cast<size_t>(size));
-    // A prefix stored in small letters keeps the capital after it (McALLISTER
-    // reads McAllister).
-    bool after_prefix = false;
-    for (int32_t i = 1; out[i] != '\0'; ++i) {
-        const bool small = std::islower(static_cast<unsigned char>(out[i])) != 0;
-        if (!(after_prefix && !small)) out[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(out[i])));
-        after_prefix = small;
-    }
-}
-
 void format_stored_surname(int32_t driver, char* out, int32_t size) {
     if (size < 1) return;
     out[0] = '\0';
@@ -302,7 +277,6 @@ void draw_timing_rows(ScreenElement& e) {
         d.inks[k] = is_own_car(order[r]) ? kRenderersGold : kRenderersLight;
         char (&text)[4][kRowTextSize] = d.texts[k];
         format_place(r + 1, text[0], kRowTextSize);
-        format_width_two(car.start_number, text[1], kRowTextSize);
         format_stored_surname(car.driver, text[2], kRowTextSize);
         if (g_session_kind == SessionKind::Race) {
             copy_text_prefix(car.out ? "out" : car.gap_text, 11, text[3], kRowTextSize);
@@ -312,17 +286,16 @@ void draw_timing_rows(ScreenElement& e) {
         // The name keeps clear of the gap beside it.
         std::memcpy(whole_names[k], text[2], sizeof whole_names[k]);
         fit_text(1, text[2],
-                 e.width - kRowGapRight - measure_text_width(text[3], g_font_d_widths) - kRowNameGap - kRowColumnX[2],
+                 e.width - row_gap_right() - measure_text_width(text[3], g_font_d_widths) - kRowNameGap - kRowColumnX[2],
                  g_font_d_widths);
     }
     if (replay_timing_rows(d)) return;
     for (int32_t k = 0; k < d.rows; ++k) {
         const int32_t y = e.y + 1 + k * kRenderersRowHeight;
-        draw_text_coloured(kRenderersDim, e.x + kRowColumnX[0], y, 14, d.texts[k][0], kStyleDRight, e.x + kRowPlaceEnd, y);
-        draw_text_coloured(kRenderersDim, e.x + kRowColumnX[1], y, 14, d.texts[k][1], kStyleDLeft, 0, 0);
+        draw_text_coloured(kRenderersDim, e.x + kRowColumnX[0], y, 16, d.texts[k][0], kStyleDRight, e.x + kRowPlaceEnd, y);
         if (std::strcmp(whole_names[k], d.texts[k][2]) != 0) text_log::note_shortened(whole_names[k], d.texts[k][2]);
-        draw_text_coloured(d.inks[k], e.x + kRowColumnX[2], y, 52, d.texts[k][2], kStyleDLeft, 0, 0);
-        draw_text_coloured(d.inks[k], e.x + 96, y, 36, d.texts[k][3], kStyleDRight, e.x + e.width - kRowGapRight, y);
+        draw_text_coloured(d.inks[k], e.x + kRowColumnX[2], y, 80, d.texts[k][2], kStyleDLeft, 0, 0);
+        draw_text_coloured(d.inks[k], e.x + 96, y, 36, d.texts[k][3], kStyleDRight, e.x + e.width - row_gap_right(), y);
     }
     keep_timing_rows(d);
 }
@@ -437,10 +410,11 @@ void draw_track_state(ScreenElement& e) {
     if (e.width <= 0 || e.height <= 0) return;
     // The read-outs stand at their places in the weather monitor, relative
     // to the display; one that would not fit inside it is left out.
+    // The figures plain, as the monitor's captions name them.
     char texts[4][24];
-    std::snprintf(texts[0], sizeof texts[0], "%d C", g_air_temperature[c - 1] * 64 / 100);
-    std::snprintf(texts[1], sizeof texts[1], "%d C", g_track_temperature[c - 1] * 64 / 100);
-    std::snprintf(texts[2], sizeof texts[2], "%d %%", std::min(g_humidity[c - 1] * 2, 100));
+    std::snprintf(texts[0], sizeof texts[0], "%d", g_air_temperature[c - 1] * 64 / 100);
+    std::snprintf(texts[1], sizeof texts[1], "%d", g_track_temperature[c - 1] * 64 / 100);
+    std::snprintf(texts[2], sizeof texts[2], "%d", std::min(g_humidity[c - 1] * 2, 100));
     std::snprintf(texts[3], sizeof texts[3], "%s", track_state_word(g_rain_amount[c]));
     // A display one line high (the timing monitor's) writes them in a row.
     if (e.height < kAirBox.h * 2) {
@@ -470,8 +444,9 @@ void draw_track_state(ScreenElement& e) {
 void update_film_caption(ScreenElement& e) {
     if (e.value == 0 || !flic_is_open()) return;
     if (decode_next_flic_frame() != 0) {
+        // The surnames as the timing lists write them, in capitals.
         auto name = [](int32_t car, char* out, int32_t size) {
-            format_list_name(car >= 0 && car < g_car_slot_count ? g_car_slots[car].driver : 0, out, size);
+            format_stored_surname(car >= 0 && car < g_car_slot_count ? g_car_slots[car].driver : 0, out, size);
         };
         char first[24], second[24];
         name(g_clip_car, first, sizeof first);

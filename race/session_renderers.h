@@ -59,11 +59,9 @@ int32_t session_map_dot(float lap_distance);
 int32_t car_player_slot(int32_t entry);
 // The entries of the running order that race, in order (at most 30).
 int32_t running_order_entries(int32_t* out);
-// The surname as the films' captions show it: first letter as stored, the
-// rest lower but for the capital after a prefix stored in small letters.
-void format_list_name(int32_t driver, char* out, int32_t size);
-// The surname as the timing lists show it: as the driver's file stores it
-// (in capitals), at most size - 1 characters; empty for no driver.
+// The surname as the timing lists and the films' captions show it: as the
+// driver's file stores it (in capitals), at most size - 1 characters;
+// empty for no driver.
 void format_stored_surname(int32_t driver, char* out, int32_t size);
 // Draws the cars within the last metres before the line into the
 // finish-line strip of the work buffer (the strip restored first), each

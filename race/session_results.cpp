@@ -118,9 +118,12 @@ void write_race_rows() {
                 std::snprintf(text, sizeof text, "%d%s", behind, behind == 1 ? " lap" : " laps");
             }
         } else {
+            // The gap with its sign a space before the time: "+ 7.67".
             char gap[kTimeTextSize];
             format_race_time(car.race_time - winner_time, gap, sizeof gap, false, false);
-            std::snprintf(text, sizeof text, "+%s", gap[0] == ' ' ? gap + 1 : gap);
+            const char* time = gap;
+            while (*time == ' ') ++time;
+            std::snprintf(text, sizeof text, "+ %s", time);
         }
         if (car.disqualified) {
             std::snprintf(text, sizeof text, "Disqualified");

@@ -8,10 +8,10 @@ struct ScreenElement;
 
 // The knob's frame 1..9 for its place.
 int32_t speed_knob_frame(int32_t x);
-// The knob's place while the pointer drags it by its middle.
-int32_t speed_knob_place(int32_t pointer_x);
-// The knob's frames loaded into the element, which stands at the speed's
+// The knob: a stepped slider of nine places answering the screen hotspot
+// id, which lies over the knob and goes with it; it stands at the speed's
 // place on row y.
-void build_speed_knob(ScreenElement& knob, int32_t speed, int32_t y);
-// The knob at x (kept within the groove) on row y, drawn again.
+void build_speed_knob(ScreenElement& knob, int32_t id, int32_t speed, int32_t y);
+// The knob at x (kept within the groove) on row y with its hotspot, drawn
+// again (a change of the weather slows the race down to the slowest).
 void move_speed_knob(ScreenElement& knob, int32_t x, int32_t y);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "content/resources.h"
+#include "engine/blitters.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -84,7 +85,6 @@ enum TimingMonitorElement : int32_t {
 };
 constexpr int32_t kMonitorTrackStatePeriod = 52364;
 
-using timing_monitor_layout::kButtonSize;
 using timing_monitor_layout::kButtonY;
 using timing_monitor_layout::kHeadingY;
 using timing_monitor_layout::kOtherLayout;
@@ -95,7 +95,6 @@ const char* const kHeadings[3] = {"Sector 1", "Sector 2", "Finish Line"};
 
 char g_monitor_texts[kTimingMonitorElements + 1][32];
 int32_t g_monitor_leave = 0;
-uint8_t g_monitor_was_pressed = 0;
 
 void put_back_gap_text(CarSlot& car, const char* kept) {
     const size_t n = strnlen(kept, kSavedGapTextSize - 1);
@@ -119,10 +118,12 @@ void monitor_set_clock_texts() {
     monitor_set_text(kMonitorElapsed, line);
 }
 
+// The chosen point's select button latched (its pressed key shown), the
+// others let go.
 void show_timing_point() {
     const int32_t point = std::clamp(number_of(g_timing_point), 0, 2);
     for (int32_t k = 0; k < 3; ++k) {
-        screen_el(kMonitorButtons + k).frame = k == point ? 2 : 1;
+        param_of(screen_el(kMonitorButtons + k), 1) = k == point ? 1 : 0;
         screen_el(kMonitorButtons + k).dirty = 1;
         monitor_set_text(kMonitorHeadings + k, kHeadings[k]);
     }
@@ -155,8 +156,15 @@ void draw_timing_monitor(int32_t n) {
     for (int32_t k = 0; k < 3; ++k) {
         ScreenElement& b = screen_el(kMonitorButtons + k);
         if (k > 0) share_sprite_set(b, screen_el(kMonitorButtons));   // the one set serves all three buttons
-        make_picture_element(b);
-        place_element(b, l.button_x[k], kButtonY, 1, 1);
+        // The key up is the picture's; the select button shows it pressed in
+        // while its point is chosen.
+        place_element(b, l.button_x[k], kButtonY, 1, 0);
+        draw_element(g_work_buffer, b);
+        draw_element(g_background_buffer, b);
+        make_select_button(b, kMonitorSplit1Zone + k, 0);
+        b.frame = 2;
+        set_hotspot_rect(kMonitorSplit1Zone + k, "", l.zone_x[k][0], timing_monitor_layout::kZoneY1, l.zone_x[k][1],
+                         timing_monitor_layout::kZoneY2, 1);
         // Under its button: the names are wider than the gaps between the buttons.
         monitor_place_text(kMonitorHeadings + k, l.button_x[k] - 15, kHeadingY + 20, 54, kStyleDCentred, kMonitorLight);
     }
@@ -220,14 +228,6 @@ void end_monitor_when_over() {
 }
 
 void step_monitor() {
-    if (g_left_pressed && !g_monitor_was_pressed) {
-        const Layout& l = layout();
-        for (int32_t k = 0; k < 3; ++k)
-            if (g_mouse_x >= l.button_x[k] - 1 && g_mouse_x <= l.button_x[k] + kButtonSize - 1 &&
-                g_mouse_y >= kButtonY - 1 && g_mouse_y <= kButtonY + kButtonSize - 1)
-                on_timing_monitor_click(kMonitorSplit1Zone + k);
-    }
-    g_monitor_was_pressed = g_left_pressed;
     if (!g_monitor_leave && take_panel_bar_request()) g_monitor_leave = 1;
     // The session runs on here, a stop in the box or an inspection call
     // leaving for its screen, which comes back to the monitor.
@@ -283,7 +283,6 @@ void build_monitor() {
                 slot ? slot : "-", number_of(g_timing_point), g_race_help_block ? "blocked" : "on",
                 static_cast<int32_t>(std::count_if(g_timing_row_car, g_timing_row_car + kTimingRowCount,
                                                    [](int32_t c) { return c >= 0; })));
-    g_monitor_was_pressed = g_left_pressed;
     g_weekend_screen_request = WeekendState::None;
 }
 
@@ -358,6 +357,7 @@ void run_timing_monitor(int32_t element_count) {
     const ScreenRun run = {.name = "timing_monitor",
                            .code = number_of(WeekendState::TimingMonitor),
                            .elements = element_count,
+                           .zones = kMonitorZoneCount,
                            .build = build_monitor,
                            .before_input = end_monitor_when_over,
                            .after_input = step_monitor,
@@ -386,7 +386,6 @@ void run_timing_monitor(int32_t element_count) {
 void reset_timing_monitor_screen_words() {
     reset_to_zero(g_monitor_leave);
     reset_to_zero(g_monitor_texts);
-    reset_to_zero(g_monitor_was_pressed);
     reset_to_zero(g_monitor_lifted);
     reset_to_zero(g_monitor_kept_hot_seat);
 }

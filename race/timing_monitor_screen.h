@@ -23,6 +23,7 @@ extern int32_t& g_split_copy_held;
 void run_timing_monitor(int32_t element_count);
 // The buttons, in the timing points' order.
 enum TimingMonitorZone : int32_t { kMonitorSplit1Zone = 1, kMonitorSplit2Zone, kMonitorLineZone };
+constexpr int32_t kMonitorZoneCount = 3;
 void on_timing_monitor_click(int32_t id);
 // The finish line's state kept (once) and put back.
 void save_finish_line_rows();

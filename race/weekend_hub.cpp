@@ -34,6 +34,12 @@
 #include "platform/trace.h"
 #include "race/garage_session_screen.h"
 #include "race/garage_view_screen.h"
+#include "race/participants_screen.h"
+#include "race/pit_box_screen.h"
+#include "race/pit_stop_screen.h"
+#include "race/pit_wall_screen.h"
+#include "race/race_session_screen.h"
+#include "race/timing_monitor_screen.h"
 #include "race/race_weekend.h"
 #include "race/schedule_screen.h"
 #include "world/race_view_words.h"
@@ -465,14 +471,28 @@ void dispatch_weekend_command(ScreenElement* element, int32_t action) {
         click_location_screen(telemetry_screen(), element, id);
         return;
     }
+    // The weekend's screens that run beside a session, by their states.
+    const struct {
+        WeekendState state;
+        void (*handler)(int32_t id);
+    } kSessionScreens[] = {
+        {WeekendState::Session, on_race_session_click},     {WeekendState::PitStop, on_pit_stop_click},
+        {WeekendState::TimingMonitor, on_timing_monitor_click}, {WeekendState::PitBox, pit_box_handler},
+        {WeekendState::PitWall, tactics_handler},           {WeekendState::Participants, assign_cars_handler},
+        {WeekendState::AllocateCars, allocate_cars_handler},
+    };
+    for (const auto& screen : kSessionScreens)
+        if (action == number_of(screen.state)) {
+            screen.handler(id);
+            return;
+        }
     if (action > kTelemetryScreen) return;
     if (const WeekendRoute* r = find_route(action)) {
         click_location_screen(r->screen, element, id);
         return;
     }
-    // The weekend's own screens whose elements report here by their action
-    // code: the schedule (none of its elements clicks), the overview and the
-    // 3D garage.
+    // The schedule (none of its elements clicks), the overview and the
+    // garage with the 3D view report here by their action code.
     if (action == number_of(WeekendState::Schedule)) schedule_screen_handler(element, id);
     if (action == kWeekendOverviewScreen) on_weekend_overview_click(element, id);
     if (action == kGarageAction) on_garage_click(element, id);

@@ -145,11 +145,11 @@ void set_date_text() {
 void set_weather_texts() {
     const int32_t c = weather_panel_slot(g_date.time_of_day, 0, kWeatherSlots - 1);
     char line[24];
-    std::snprintf(line, sizeof line, "%d C", g_air_temperature[c] * 64 / 100);
+    std::snprintf(line, sizeof line, "%d", g_air_temperature[c] * 64 / 100);
     overview_set_text(kOverviewWeather, line);
-    std::snprintf(line, sizeof line, "%d C", g_track_temperature[c] * 64 / 100);
+    std::snprintf(line, sizeof line, "%d", g_track_temperature[c] * 64 / 100);
     overview_set_text(kOverviewWeather + 1, line);
-    std::snprintf(line, sizeof line, "%d %%", std::min(g_humidity[c] * 2, 100));
+    std::snprintf(line, sizeof line, "%d", std::min(g_humidity[c] * 2, 100));
     overview_set_text(kOverviewWeather + 2, line);
     overview_set_text(kOverviewWeather + 3, track_state_word(g_rain_amount[c]));
 }

@@ -25,8 +25,6 @@ constexpr int32_t kTurnBarOverPanelBarY = 396, kTurnBarHomeY = 458;
 // The fastest speed runs ten steps a frame.
 constexpr int32_t kFullSpeedSteps = 10;
 
-uint8_t g_placed_was_pressed = 0;
-
 } // namespace
 
 void lift_turn_bar(bool above_panel_bar) {
@@ -65,18 +63,3 @@ void end_screen_when_session_ends() {
 void note_session_steps(int32_t steps_run) {
     if (steps_run >= kFullSpeedSteps) note_simulation_steps(steps_run);
 }
-
-void start_placed_clicks() { g_placed_was_pressed = g_left_pressed; }
-
-void take_placed_clicks(const PlacedClicks& c) {
-    if (g_left_pressed && !g_placed_was_pressed) {
-        if (c.press != nullptr) c.press(g_mouse_x, g_mouse_y);
-    } else if (g_left_pressed) {
-        if (c.held != nullptr) c.held();
-    } else if (c.released != nullptr) {
-        c.released();
-    }
-    g_placed_was_pressed = g_left_pressed;
-}
-
-void reset_weekend_screen_cycle_words() { reset_to_zero(g_placed_was_pressed); }

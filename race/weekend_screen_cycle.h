@@ -1,7 +1,7 @@
 // What the weekend's own screens share around the engine's screen runner:
 // the palette in over black, the elements drawn and faded in, the end of a
-// screen when the weekend is left or over, the frame's wait of a screen the
-// session steps beneath, and the clicks taken by place.
+// screen when the weekend is left or over, and the frame's wait of a screen
+// the session steps beneath.
 #pragma once
 #include <cstdint>
 
@@ -24,24 +24,7 @@ void end_screen_when_session_ends();
 // fastest speed's ten run without waiting for the tick, any fewer wait.
 void note_session_steps(int32_t steps_run);
 
-// A screen that takes its clicks by place (the pit box, the pit wall, the
-// participants' tabs): what a left press, a held button and a released one
-// do. Null: nothing.
-struct PlacedClicks {
-    void (*press)(int32_t x, int32_t y);   // a left press began this frame
-    void (*held)();                        // the left button is still down
-    void (*released)();                    // the left button is up
-};
-// Once a frame after the input pass. A button held from the screen before
-// does not count as a press.
-void take_placed_clicks(const PlacedClicks& clicks);
-// A screen that takes placed clicks starts with the button as it is.
-void start_placed_clicks();
-
 // With several players the hot-seat turn bar stands above the weekend panel
 // bar while a session screen shows that bar (row 396), and back at the
 // bottom (row 458) when it closes. One player: the bar is not shown.
 void lift_turn_bar(bool above_panel_bar);
-
-// The file's own words back to their start-up values.
-void reset_weekend_screen_cycle_words();

@@ -15,6 +15,7 @@
 #include "engine/screen_codes.h"
 #include "engine/screen_loop_words.h"
 #include "engine/screen_probe.h"
+#include "engine/screen_runner.h"
 #include "game/state_loop.h"
 #include "platform/display.h"
 #include "platform/platform.h"
@@ -87,8 +88,11 @@ bool screen_is(const char* help) { return std::strcmp(running_screen_name(), hel
 // stays at the hub does. On the race's screen it looks at the newcomer's
 // cars.
 void probe_weekend() {
-    const bool hub = screen_is("RENBUERO.HLP");
-    const bool overview = screen_is("RTERMINE.HLP");
+    // A screen the hub opened that is still building (the hub's help file
+    // still named) counts as that screen already: the overview.
+    const bool opening = screen_is("RENBUERO.HLP") && running_screen_depth() > 1;
+    const bool overview = screen_is("RTERMINE.HLP") || opening;
+    const bool hub = screen_is("RENBUERO.HLP") && !opening;
     if (g_weekend_session == kRaceSession && (screen_is("KOMMAND.HLP") || screen_is("MKOMMAND.HLP"))) {
         ++g_seen.race_checks;
         if (const int32_t id = newcomer_id()) {
@@ -120,7 +124,7 @@ void probe_weekend() {
 // (fastest), the timing monitor, the results and the inspection answered by
 // rules.
 std::string weekend_rounds_script(const std::string& name) {
-    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\non_picture 0xDB01C8 40 430 350\n"
+    std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\non_picture 0xDB01C8 40 172 351 drag 430 351\n"
                     "on_picture 0x8D8F8B 250 160 2 right\non_picture 0x761B3B 300 160 2 right\n"
                     "on_picture 0x3900000 400 320 240\n";
     for (int k = 0; k < 300; ++k) {
@@ -129,9 +133,13 @@ std::string weekend_rounds_script(const std::string& name) {
              "if_screen RTERMINE.HLP\nprobe\nwait 30\nend\n";
         s += "if_screen ESAVE.HLP\nwait 60\n" + kOptionsAddPlayer + "click 440 412\nwait 100\nshot " + name + "_hub.png\nend\n";
         s += "if_screen RENBUERO.HLP\nclick 580 455\nwait 30\nend\n";
+        // The overview's start buttons after its question, if it asks one,
+        // has had its answer: a click of the rounds then never meets the
+        // answer's click.
+        s += "if_screen RTERMINE.HLP\nwait 60\nend\n";
         for (int session = 1; session <= kWeekendSessions; ++session)
             s += "if_screen RTERMINE.HLP\n" + overview_start_line(session) + "wait 30\nend\n";
-        s += "if_screen KOMMAND.HLP\nprobe\nclick 426 19\nend\nif_screen MKOMMAND.HLP\nprobe\nclick 426 19\nend\nend\n";
+        s += "if_screen KOMMAND.HLP\nprobe\ndrag 172 19 430 19\nend\nif_screen MKOMMAND.HLP\nprobe\ndrag 172 19 430 19\nend\nend\n";
     }
     return s;
 }

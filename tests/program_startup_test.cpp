@@ -498,9 +498,9 @@ TEST(ProgramWeekend, TheRaceComesBackAtTheSlowestSpeedFromAStopAndFromTheGarage)
     // Each shot with the pointer off the slider.
     const std::string shot = "move 320 240\nwait 40\nshot ";
     const std::string script = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + weekend_to_race_script() +
-                               "wait 80\n" + shot + "start.png\nclick 426 19\n"
+                               "wait 80\n" + shot + "start.png\ndrag 172 19 430 19\n"
                                "wait_picture 0x89B787 400000\nwait_picture 0xD81D26 100000\n" + shot + "stop.png\n"
-                               "click 426 19\nwait 10\nclick 500 330\nwait_picture 0x8E2AC4\nwait 100\n" +
+                               "drag 172 19 430 19\nwait 10\nclick 500 330\nwait_picture 0x8E2AC4\nwait 100\n" +
                                right + "wait_picture 0xD81D26\n" + shot + "garage.png\nquit\n";
     const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;

@@ -11,7 +11,6 @@
 
 #include "engine/help_record.h"
 #include "race/garage_session_layout.h"
-#include "race/pit_box_layout.h"
 #include "race/setup_screen_layout.h"
 #include "weekend_script_support.h"
 
@@ -552,14 +551,6 @@ std::vector<Zone> placed_zones(const std::string& name) {
         namespace S = setup_layout;
         for (const S::Box& b : {S::kLoadNamed, S::kSaveNamed, S::kPresets, S::kFilm, S::kLeave}) add_placed(z, b);
         for (const S::Box& b : S::kCarButtons) add_placed(z, b);
-    } else if (name == "TAKTIK.HLP") {
-        namespace P = pit_box_layout;
-        for (int car = 0; car < 2; ++car) {
-            add_placed(z, P::kCallIn[car]);
-            add_placed(z, P::kSendOut[car]);
-            add_placed(z, P::kCarSelect[car]);
-        }
-        for (const P::Box& b : {P::kRefuelButton, P::kOk, P::kExit}) add_placed(z, b);
     }
     return z;
 }

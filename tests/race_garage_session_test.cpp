@@ -208,7 +208,7 @@ void bring_rain_to_the_fast_qualifying() {
 TEST_F(GarageSessionWeekend, RainInAFastQualifyingLeavesItAtTheKnobsSpeed) {
     g_rain_brought = 0;
     g_game_callbacks.on_frame_end = bring_rain_to_the_fast_qualifying;
-    std::string s = skip_trainings_to_qualifying() + "wait 40\nshot garage.png\nclick 392 350\n";
+    std::string s = skip_trainings_to_qualifying() + "wait 40\nshot garage.png\ndrag 172 351 392 351\n";
     s += "wait 12000\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
@@ -291,7 +291,7 @@ TEST_F(GarageSessionWeekend, TheGaragesCarsOpenTheWorkshopAndItsKnobSetsTheSpeed
     s += "click 500 280\nwait_picture 0x586862\nwait 40\nclick 75 413\nwait_picture 0x5AA765\nwait 40\n";
     s += "click 160 2 right\nwait_picture 0xDB01C8\nwait 40\nclick 130 280\nwait_picture 0x5AA765\nwait 40\n";
     s += "click 160 2 right\nwait_picture 0xDB01C8\nwait 40\n";
-    s += "move 172 350\ndown\nwait 5\nmove 230 352\nwait 5\nmove 300 351\nwait 5\nup\nwait 5\n";
+    s += "drag 172 350 300 351\nwait 5\n";
     s += "move 500 200\nwait 10\nshot let_go.png\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
@@ -305,8 +305,9 @@ TEST_F(GarageSessionWeekend, TheGaragesCarsOpenTheWorkshopAndItsKnobSetsTheSpeed
         ASSERT_NE(at, std::string::npos) << line << "\n" << t;
     }
     EXPECT_EQ(g_setup_car, 1);
-    // The knob at the pointer's place less half its width, in the frame of
-    // its step; it stays there after the button is let go.
+    // The knob dragged by its middle (taken 13 pixels in from its left
+    // edge): it stands where the pointer let it go less those 13, in the
+    // frame of its step, and stays there.
     const int32_t knob = 300 - 13;
     EXPECT_EQ(g_sim_speed, knob);
     int32_t n = 0, p = 0;

@@ -371,14 +371,14 @@ TEST_F(GarageViewWeekend, EveryRunningCarIsShownThroughAPlayedRace) {
     const std::string right = "wait 40\nclick 160 2 right\n";
     // A planned stop's pit-stop screen that opens as the player clicks
     // takes the clicks: he watches the stop and clicks again.
-    const std::string slow_to_garage = "wait_picture 0xD81D26\nwait 20\nclick 172 19\nwait 10\nclick 500 330\n";
+    const std::string slow_to_garage = "wait_picture 0xD81D26\nwait 20\ndrag 426 19 160 19\nwait 10\nclick 500 330\n";
     const std::string to_garage = slow_to_garage + "wait 30\nif_picture 0x89B787\n" + slow_to_garage +
                                   "end\nwait_picture 0x8E2AC4\nwait 40\n";
     // The player's first car followed: overhead, on board, automatic.
     std::string s = weekend_to_race_script() + "wait 120\nclick 500 330\nwait_picture 0x8E2AC4\nwait 20\n";
     s += "click 10 450\nwait 10\nclick 30 280\nwait 40\nclick 30 320\nwait 40\nclick 30 235\nwait 40\n";
     for (int visit = 0; visit < 3; ++visit)
-        s += right + "wait_picture 0xD81D26\nwait 20\nclick 426 19\nwait 1500\n" + to_garage;
+        s += right + "wait_picture 0xD81D26\nwait 20\ndrag 172 19 430 19\nwait 1500\n" + to_garage;
     play_scripted_weekend(s + right + race_to_results_script());
     g_race_view_services = g_real_view;
     const std::string t = screen.platform.trace_text();

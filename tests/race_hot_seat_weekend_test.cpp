@@ -224,7 +224,7 @@ uint32_t compare_under_the_start_box() {
 // qualifying.
 std::string to_the_shared_qualifying_script(const std::string& rule = "on_picture 0x761B3B 300 160 2 right\n") {
     return "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
-           "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
+           "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 172 351 drag 430 351\n"
            "on_picture 0x8D8F8B 40 160 2 right\n" + rule + "on_picture 0x3900000 400 320 240\n" +
            start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 40\n";
 }
@@ -239,7 +239,7 @@ std::string hot_seat_to_qualifying_results(const std::string& rule, const std::s
     for (const char* pit : {"click 56 430\n", "click 216 430\n"})
         s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
              "wait_picture 0xD81D26\nwait 20\n";
-    return s + "click 426 19\nwait_picture 0x761B3B 400000\n";
+    return s + "drag 172 19 430 19\nwait_picture 0x761B3B 400000\n";
 }
 
 // Every screen answered as it comes: the turn cards confirmed, questions
@@ -253,7 +253,7 @@ TEST_F(HotSeatWeekend, TwoPlayersPlayAWholeWeekend) {
     std::string s = hot_seat_to_qualifying_results("on_picture 0x761B3B 300 160 2 right\n", "shot qualifying.png\n");
     // The warm-ups, then the race.
     s += "wait 100\n" + start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 100\nshot race.png\n";
-    for (int k = 0; k < 40; ++k) s += "wait 200\nclick 426 19\n";
+    for (int k = 0; k < 40; ++k) s += "wait 200\ndrag 172 19 430 19\n";
     s += "wait 400000\n";
     play_scripted_weekend(s);
     const std::string t = screen.platform.trace_text();
@@ -551,7 +551,7 @@ TEST_F(HotSeatWeekend, TheRaceStartsQuestionsComeOverTheWholeScreen) {
     for (const char* pit : {"click 56 430\n", "click 216 430\n"})
         s += std::string(pit) + "wait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() + right +
              "wait_picture 0xD81D26\nwait 20\n";
-    s += "click 426 19\nwait_picture 0x761B3B 400000\nwait 100\n" + start_sessions_until("0xD81D26", 120, 100) +
+    s += "drag 172 19 430 19\nwait_picture 0x761B3B 400000\nwait 100\n" + start_sessions_until("0xD81D26", 120, 100) +
          "wait_picture 0xD81D26 400000\nwait 100\nshot race_start.png\nquit\n";
     play(s);
     restore_game_hooks();

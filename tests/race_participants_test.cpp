@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_link.h"
+#include "race/weekend_hub.h"
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
@@ -42,6 +44,8 @@ struct Participants : ::testing::Test {
     int32_t saved_state = 0;
     Participants() {
         start_editors_engine();
+        // The weekend's dispatcher takes the screens' clicks, as in the game.
+        g_game_link.on_click = dispatch_weekend_command;
         random_seed(52);
         start_one_player_world(9);
         reset_participants_words();

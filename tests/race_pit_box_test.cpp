@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_link.h"
+#include "race/weekend_hub.h"
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/text_check.h"
@@ -45,6 +47,8 @@ struct PitBox : ::testing::Test {
     int32_t saved_state = 0;
     PitBox() {
         start_editors_engine();
+        // The weekend's dispatcher takes the screens' clicks, as in the game.
+        g_game_link.on_click = dispatch_weekend_command;
         random_seed(52);
         start_one_player_world(9);
         reset_pit_box_words();
@@ -317,7 +321,9 @@ TEST_F(PitBox, ClockTextsAndOptionSwitches) {
 TEST_F(PitBox, TheScreenSendsACarOut) {
     start_training();
     g_weekend_return_state = WeekendState::GarageSession;
-    std::string s = "wait 30\nshot pit_box.png\nclick 372 155\nclick 372 155\nclick 470 156\nclick 210 370\n";
+    // The switch is a toggle: it takes a press that begins after a frame of
+    // the button let go.
+    std::string s = "wait 30\nshot pit_box.png\nclick 372 155\nclick 372 155\nclick 470 156\nwait 5\nclick 210 370\n";
     s += "wait 30\nshot pit_box_sent.png\nclick 160 2 right\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;

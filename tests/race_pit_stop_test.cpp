@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_link.h"
+#include "race/weekend_hub.h"
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/screen_element.h"
@@ -45,6 +47,8 @@ struct PitStop : ::testing::Test {
     int32_t e1 = -1;
     PitStop() {
         start_editors_engine();
+        // The weekend's dispatcher takes the screens' clicks, as in the game.
+        g_game_link.on_click = dispatch_weekend_command;
         random_seed(52);
         start_one_player_world(9);
         g_option_pit_screen = g_option_films = g_option_auto_crew = 1;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/game_link.h"
+#include "race/weekend_hub.h"
 #include "editors_support.h"
 #include "engine/main_state.h"
 #include "engine/random.h"
@@ -38,6 +40,8 @@ struct PitWall : ::testing::Test {
     int32_t e[2] = {-1, -1};
     PitWall() {
         start_editors_engine();
+        // The weekend's dispatcher takes the screens' clicks, as in the game.
+        g_game_link.on_click = dispatch_weekend_command;
         random_seed(52);
         start_one_player_world(9);
         reset_pit_box_words();

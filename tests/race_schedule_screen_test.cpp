@@ -349,7 +349,7 @@ TEST(ProgramSchedule, BeforeASessionFromTheRaceAndAsTheSessionRunsTheWindsAxisAn
     Program p;
     const std::string open = "wait_picture 0xA194FA\nmove 610 200\nwait 40\nshot schedule.png\n";
     std::string running = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2) + first_session_from_hub() +
-                          "wait 40\nmove 172 350\ndown\nwait 5\nmove 250 352\nwait 5\nmove 400 351\nwait 5\nup\nwait 2\n"
+                          "wait 40\ndrag 172 350 400 351\nwait 2\n"
                           "click 174 383\n" + open;
     for (int k = 1; k <= 16; ++k) running += "wait 100\nshot later-" + std::to_string(k) + ".png\n";
     const struct {

@@ -10,6 +10,8 @@
 
 #include "content/resources.h"
 #include "editors_support.h"
+#include "engine/element_constructors.h"
+#include "engine/flc_player.h"
 #include "engine/frame_cycle.h"
 #include "engine/fonts.h"
 #include "engine/help.h"
@@ -28,6 +30,7 @@
 #include "race/garage_session_screen.h"
 #include "race/pit_planner.h"
 #include "race/race_harness.h"
+#include "race/race_session.h"
 #include "race/race_session_screen.h"
 #include "race/race_weekend.h"
 #include "race/screen_words.h"
@@ -75,6 +78,13 @@ struct RaceSessionWeekend : ::testing::Test {
         g_clip_request = g_clip_running = 0;
         reset_race_session_words();
         stop_game_timer();
+    }
+    // A race of the player's team on track 3.
+    void start_race() {
+        HarnessSession race;
+        race.track = 3;
+        race.human_team = g_current_team;
+        start_harness_session(race);
     }
 };
 
@@ -246,7 +256,7 @@ TEST_F(RaceSessionWeekend, LeavingDuringAFilmKeepsTheSlidersSpeed) {
     // The start film plays from the race's start (after the wet start's
     // question); the slider goes to the fastest place and the timing panel
     // leaves for the timing monitor at once.
-    std::string s = weekend_to_race_script() + "wait 120\nclick 426 19\nwait 10\nclick 320 330\n";
+    std::string s = weekend_to_race_script() + "wait 120\ndrag 172 19 430 19\nwait 10\nclick 320 330\n";
     s += "wait_picture 0x6F5AE1\nwait 10\nquit\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
@@ -314,32 +324,39 @@ TEST_F(RaceSessionWeekend, PicksNameTheCarOfTheirRowOrDriver) {
     g_timing_list_top = 1;
 }
 
-// The timing list writes each place as "r." and the driver's surname as
-// his file stores it, in capitals, not the monitor's small letters.
-TEST_F(RaceSessionWeekend, TheTimingListWritesThePlaceWithADotAndTheSurnameInCapitals) {
-    HarnessSession race;
-    race.track = 3;
-    race.human_team = g_current_team;
-    start_harness_session(race);
+// The timing list writes each place as "r." (ending at the list's x + 23)
+// and the driver's whole surname as his file stores it, in capitals, two
+// pixels after it, its gap at the right; no start number takes the name's
+// room. A surname beside a gap of over a minute stays whole, the widest the
+// editors make too (the list cut "McALLISTE" there once).
+TEST_F(RaceSessionWeekend, TheTimingListWritesThePlaceWithADotAndTheWholeSurnameInCapitals) {
+    start_race();
     g_session_kind = SessionKind::Race;
     load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
     unpack_font_glyphs();
     int32_t order[kCarSlotCount];
     ASSERT_GE(running_order_entries(order), 12);
-    std::snprintf(g_drivers[g_car_slots[order[0]].driver].short_name, sizeof g_drivers[0].short_name, "VAN ROEDEN");
-    std::snprintf(g_drivers[g_car_slots[order[10]].driver].short_name, sizeof g_drivers[0].short_name, "McALLISTER");
     for (int32_t k = 0; k < kCarSlotCount; ++k) std::snprintf(g_car_slots[k].gap_text, sizeof g_car_slots[k].gap_text, "1 lap");
+    const struct {
+        int32_t top;
+        int32_t row;   // of the list, 0..8
+        const char* place;
+        const char* name;   // null: the row's car keeps its own
+        const char* gap;
+    } rows[] = {{1, 0, "1.", "VAN ROEDEN", "1 lap"},
+                {1, 8, "9.", nullptr, "1 lap"},
+                {3, 8, "11.", "McALLISTER", "1.02.45"},
+                {4, 8, "12.", "WWWWWWW", "1.02.45"}};
+    for (const auto& r : rows) {
+        const int32_t e = order[r.top - 1 + r.row];
+        if (r.name != nullptr) std::snprintf(g_drivers[g_car_slots[e].driver].short_name, sizeof g_drivers[0].short_name, "%s", r.name);
+        std::snprintf(g_car_slots[e].gap_text, sizeof g_car_slots[e].gap_text, "%s", r.gap);
+    }
     ScreenElement list{};
     list.x = kTimingList.x;
     list.y = kTimingList.y;
     list.width = kTimingList.w;
     list.height = kTimingList.h;
-    const struct {
-        int32_t top;
-        int32_t row;   // of the list, 0..8
-        const char* place;
-        const char* name;
-    } rows[] = {{1, 0, "1.", "VAN ROEDEN"}, {1, 8, "9.", nullptr}, {3, 8, "11.", "McALLISTER"}};
     text_log::set_text_log_on(true);
     for (const auto& r : rows) {
         SCOPED_TRACE(r.place);
@@ -350,21 +367,86 @@ TEST_F(RaceSessionWeekend, TheTimingListWritesThePlaceWithADotAndTheSurnameInCap
         std::fill(g_work_buffer, g_work_buffer + kScreenBytes, uint8_t{0});
         draw_timing_rows(list);
         const int32_t y1 = list.y + 1 + r.row * 10, y2 = y1 + 9;
-        int32_t places = 0, names = 0;
+        int32_t places = 0, names = 0, texts = 0, name_end = 0, gap_start = 0;
         for (int32_t i = 0; i < text_log::run_count(); ++i) {
             const text_log::Run& run = text_log::run_at(i);
             if (run.ink.y1 < y1 || run.ink.y2 > y2) continue;
+            ++texts;
+            EXPECT_EQ(run.shortened_from[0], '\0') << run.text << " from " << run.shortened_from;
             if (std::string(run.text) == r.place) {
                 ++places;
-                EXPECT_LT(run.ink.x2, list.x + 21) << "before the start number";
+                EXPECT_LE(run.ink.x2, list.x + 23) << "ends at its column";
             }
-            if (r.name != nullptr && std::string(run.text) == r.name) ++names;
+            if (r.name != nullptr && std::string(run.text) == r.name) {
+                ++names;
+                EXPECT_GE(run.ink.x1, list.x + 25) << "after the place";
+                name_end = run.ink.x2;
+            }
+            if (std::string(run.text) == r.gap) gap_start = run.ink.x1;
         }
         EXPECT_EQ(places, 1);
         EXPECT_EQ(names, r.name != nullptr ? 1 : 0);
+        // The place, the name and the gap: no start number between them.
+        EXPECT_EQ(texts, 3);
+        if (r.name != nullptr) {
+            EXPECT_LT(name_end, gap_start) << "the name clear of its gap";
+        }
     }
     text_log::reset_text_log();
     g_timing_list_top = 1;
+}
+
+// The weather monitor's read-outs are the figures alone, under the
+// monitor's captions (they carried " C" and " %", which the panel's
+// captions do not need).
+TEST_F(RaceSessionWeekend, TheWeatherMonitorWritesItsFiguresPlain) {
+    start_race();
+    load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
+    unpack_font_glyphs();
+    g_date.time_of_day = 3240000 + 25946 * 10;
+    ScreenElement monitor{};
+    make_track_state_display(monitor, kTrackStateBox.x, kTrackStateBox.y, kTrackStateBox.w, kTrackStateBox.h);
+    text_log::set_text_log_on(true);
+    text_log::clear_text_log();
+    draw_track_state(monitor);
+    const int32_t c = 10;
+    const std::string expected[3] = {std::to_string(g_air_temperature[c - 1] * 64 / 100),
+                                     std::to_string(g_track_temperature[c - 1] * 64 / 100),
+                                     std::to_string(std::min(g_humidity[c - 1] * 2, 100))};
+    std::vector<std::string> shown;
+    for (int32_t i = 0; i < text_log::run_count(); ++i) shown.push_back(text_log::run_at(i).text);
+    for (const std::string& figure : expected)
+        EXPECT_NE(std::find(shown.begin(), shown.end(), figure), shown.end()) << figure;
+    for (const std::string& t : shown) {
+        EXPECT_EQ(t.find(" C"), std::string::npos) << t;
+        EXPECT_EQ(t.find('%'), std::string::npos) << t;
+    }
+    text_log::reset_text_log();
+}
+
+// A film of two cars is captioned with both surnames as the timing list
+// writes them, in capitals ("Lehtovaara" stood beside "LEHTOVAARA").
+TEST_F(RaceSessionWeekend, AFilmsCaptionWritesTheSurnamesInCapitals) {
+    start_race();
+    const int32_t own = g_teams[g_current_team].race_entries[0];
+    const int32_t other = own == 0 ? 1 : 0;
+    std::snprintf(g_drivers[g_car_slots[own].driver].short_name, sizeof g_drivers[0].short_name, "LEHTOVAARA");
+    std::snprintf(g_drivers[g_car_slots[other].driver].short_name, sizeof g_drivers[0].short_name, "McALLISTER");
+    g_clip_id = Film::CollisionA;
+    ASSERT_TRUE(is_pair_film(g_clip_id));
+    g_clip_car = own;
+    g_clip_second_car = other;
+    ScreenElement film{};
+    film.x = 64;
+    film.y = 288;
+    ASSERT_TRUE(open_flic("FLC\\M14a.flc", &film));
+    make_caption_display(film, 7);
+    film.value = 1;
+    update_film_caption(film);
+    EXPECT_STREQ(g_caption_text, "LEHTOVAARA/McALLISTER");
+    close_flic();
+    g_caption_text[0] = '\0';
+    g_clip_id = Film{};
 }
 
 // The fuel gauge's frame follows the laps the fuel on board lasts: red

@@ -203,6 +203,8 @@ struct SessionScreens : ::testing::TestWithParam<SessionScreenRow> {
     // first car of the player shown (the second player's with two).
     int32_t open_weekend(const SessionScreenRow& r) {
         start_editors_engine();
+        // The weekend's dispatcher takes the screens' clicks, as in the game.
+        g_game_link.on_click = dispatch_weekend_command;
         random_seed(56);
         if (r.players == 2) start_new_world({2, 3});
         else start_one_player_world(9);

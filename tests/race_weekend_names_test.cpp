@@ -156,7 +156,7 @@ TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
                                  "click 209 448\nwait 40\n" + look("constructors") +
                                  "click 160 2 right\nwait_picture 0x8ECF95\nwait 40\n";
     std::string s = weekend_to_race_script(true, garage, hub, "wait 400\n" + look("qualifying-results"), overview);
-    s += "wait 100\n" + look("race") + "click 426 19\nwait 150\n" + look("race-running") + kRaceFastestAgain +
+    s += "wait 100\n" + look("race") + "drag 172 19 430 19\nwait 150\n" + look("race-running") + kRaceFastestAgain +
          "wait_picture 0x89B787 100000\nwait 60\n" + look("pit-stop") +
          "wait_picture 0x3900000 400000\nwait 60\n" + look("inspection") + "wait 400\nclick 320 240\n" +
          "wait_picture 0x761B3B 200000\nwait 400\n" + look("race-results") + kRaceFastestAgainOff + "on_picture 0x26F754 off\nclick 160 2 right\nwait 100\nquit\n";
@@ -180,16 +180,16 @@ TEST_P(WeekendNames, TheSecondOfTwoPlayersSeesEveryNameInItsPlace) {
     const Looks look{who};
     const std::string race_screen = "wait_picture 0xD81D26\nwait 20\n";
     std::string s = "on_picture 0xA76D4D 150 250 436\non_picture 0x26F754 40 376 230\n"
-                    "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 430 350\n"
+                    "on_picture 0x6FFD28 60 580 455\non_picture 0xDB01C8 40 172 351 drag 430 351\n"
                     "on_picture 0x8D8F8B 40 160 2 right\non_picture 0x3900000 400 320 240\n";
     s += start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 20\n" + look("qualifying");
     s += "click 216 430\nwait_picture 0x20265A1\nwait 40\n" + look("pit-box") + pit_box_runs_script() + look("pit-box-out") +
          "click 160 2 right\n" + race_screen + "click 231 451\nwait 80\n" + look("setup") + "click 160 2 right\n" +
          race_screen + "click 263 430\nwait 80\n" + look("participants") + "click 160 2 right\n" + race_screen + "click 56 430\nwait_picture 0x20265A1\nwait 40\n" + pit_box_runs_script() +
          "click 160 2 right\n" + race_screen;
-    s += "click 426 19\nwait_picture 0x761B3B 400000\nwait 400\n" + look("qualifying-results") + "click 160 2 right\n";
+    s += "drag 172 19 430 19\nwait_picture 0x761B3B 400000\nwait 400\n" + look("qualifying-results") + "click 160 2 right\n";
     s += "wait 100\n" + start_sessions_until("0xD81D26", 120, 100) + "wait_picture 0xD81D26 400000\nwait 100\n" +
-         look("race") + "click 426 19\nwait 150\n" + look("race-running") + kRaceFastestAgain +
+         look("race") + "drag 172 19 430 19\nwait 150\n" + look("race-running") + kRaceFastestAgain +
          "wait_picture 0x761B3B 400000\nwait 400\n" + look("race-results") + kRaceFastestAgainOff +
          "on_picture 0x761B3B off\nclick 160 2 right\nwait 100\nquit\n";
     play_scripted_weekend(s);

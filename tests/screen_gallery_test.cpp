@@ -124,7 +124,7 @@ Chain race_chain() {
     c.shots.push_back({right + "click 127 334\nwait 100\n", "race-weather.png", "schedule and weather in the race"});
     // The weather page's help rectangles cover 320, 240 (a right press there
     // opens the help line): it is left with a right click beside them.
-    c.shots.push_back({"click 620 200 right\nwait 100\nclick 426 19\nwait_picture 0x89B787 400000\nwait 150\n",
+    c.shots.push_back({"click 620 200 right\nwait 100\ndrag 172 19 430 19\nwait_picture 0x89B787 400000\nwait 150\n",
                        "race-pit-stop.png", "pit-stop screen"});
     c.shots.push_back({"wait_picture 0x3900000 400000\nwait 200\n", "race-inspection.png", "technical inspection"});
     c.shots.push_back({"wait 250\nclick 320 240\nwait_picture 0x761B3B 400000\nwait 400\n", "race-results.png", "race results"});

@@ -68,9 +68,9 @@ inline std::string qualifying_runs_script() {
     return "on_picture 0x26F754 40 376 230\nwait 40\nclick 320 447\nwait_picture 0x20265A1\nwait 40\n" +
            pit_box_runs_script() + "click 160 2 right\nwait_picture 0xDB01C8\non_picture 0x26F754 off\n";
 }
-// The "GARAGE" screen's speed slider at its fastest place: a click at the
-// groove's right end.
-constexpr const char* kGarageFastest = "wait 40\nclick 430 350\n";
+// The "GARAGE" screen's speed slider at its fastest place: its knob, at the
+// slowest place as the screen comes, dragged to the groove's right end.
+constexpr const char* kGarageFastest = "wait 40\ndrag 172 351 430 351\n";
 // The weekend overview from the hub (the bar's button), the row of a session
 // (1..6) there and its start button.
 constexpr const char* kHubToOverview = "click 580 455\nwait_picture 0x8ECF95\nwait 40\n";
@@ -159,14 +159,14 @@ inline std::string weekend_to_race_script(bool qualifying_runs = true, const std
            kHubToOverview + overview_start_line(6) + "wait_picture 0xD81D26\n";
 }
 // The race screen comes back at the slowest speed from a stop in the box
-// (the pit-stop screen) and from the garage: from the rule on, the slider
-// goes to its fastest place each time it is back, as a player puts it; the
-// rule ends once the race is over.
-constexpr const char* kRaceFastestAgain = "on_picture 0xD81D26 40 426 19\n";
+// (the pit-stop screen) and from the garage: from the rule on, the slider's
+// knob is dragged to its fastest place each time it is back, as a player
+// puts it; the rule ends once the race is over.
+constexpr const char* kRaceFastestAgain = "on_picture 0xD81D26 40 172 19 drag 430 19\n";
 constexpr const char* kRaceFastestAgainOff = "on_picture 0xD81D26 off\n";
 // The race at the fastest speed from its start: the slider set after the
 // answer to a wet start's question, and again after every stop.
-inline const std::string kRaceAtFastest = std::string("wait 120\nclick 426 19\n") + kRaceFastestAgain;
+inline const std::string kRaceAtFastest = std::string("wait 120\ndrag 172 19 430 19\n") + kRaceFastestAgain;
 inline std::string weekend_script(int results_wait = 2000000, bool answer_field_widened = false) {
     const std::string right = "wait 40\nclick 160 2 right\n";
     // The race at the fastest speed to its end (kRaceAtFastest), waited for

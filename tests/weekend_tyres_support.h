@@ -29,7 +29,7 @@ inline void give_player_race_tyres() {
 // results.
 inline std::string race_to_results_script(bool inspection = true) {
     const std::string right = "wait 40\nclick 160 2 right\n";
-    return std::string("wait_picture 0xD81D26\nwait 40\nclick 426 19\n") + kRaceFastestAgain +
+    return std::string("wait_picture 0xD81D26\nwait 40\ndrag 172 19 430 19\n") + kRaceFastestAgain +
            (inspection ? "wait_picture 0x3900000 400000\nwait 400\nclick 320 240\n" : "") +
            "wait_picture 0x761B3B 400000\n" + kRaceFastestAgainOff + right + "wait 100\nquit\n";
 }

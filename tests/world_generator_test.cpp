@@ -311,16 +311,12 @@ TEST_F(GeneratedWorld, DriversAndEngineersAreDistinctPeople) {
         EXPECT_EQ(surname, r.short_name);
         // The timing monitor writes the surname; those of drivers 5 and 11,
         // whose first three letters it keeps as stored, as the name has them.
-        // The films' captions do the same by the stored prefix.
         const std::string written = std::string(r.name).substr(std::string(r.name).find(' ') + 1);
-        char shown[2][24];
-        monitor_driver_name(d, shown[0], sizeof shown[0]);
-        format_list_name(d, shown[1], sizeof shown[1]);
-        for (const char* name : shown) {
-            EXPECT_EQ(strcasecmp(name, written.c_str()), 0) << name;
-            if (d == 5 || d == 11) {
-                EXPECT_EQ(name, written);
-            }
+        char shown[24];
+        monitor_driver_name(d, shown, sizeof shown);
+        EXPECT_EQ(strcasecmp(shown, written.c_str()), 0) << shown;
+        if (d == 5 || d == 11) {
+            EXPECT_EQ(shown, written);
         }
         EXPECT_TRUE(photos.insert(r.photo).second);
         EXPECT_GE(r.nationality, 1);

@@ -767,6 +767,13 @@ std::vector<HelpScreen> make_race_screens() {
             o.push_back({columns[c], L::kColumns[c].x1, L::kRowY[0], L::kColumns[c].x2, L::kRowY[1] + 4 * L::kRowStep + L::kRowH - 1});
         for (int32_t car = 0; car < 2; ++car)
             o.push_back(box(numbered("car", car + 1).c_str(), L::kLapX, L::kLapY[car], L::kLapW, 12));
+        // The desk it shares with the pit box.
+        namespace B = pit_box_layout;
+        for (const HelpObject& d : {sized("ok", B::kOk), sized("cancel", B::kExit), sized("auto-tactics", B::kRefuelButton),
+                                    sized("stops-more", B::kRefuelPlus), sized("stops-fewer", B::kRefuelMinus),
+                                    around("tactics-car", sized("", B::kCarSelect[0]), sized("", B::kCarSelect[1])),
+                                    around("options", sized("", B::kSwitch[0]), sized("", B::kSwitch[2]))})
+            o.push_back(d);
         s.push_back({{"TAKTIK1"}, o});
     }
     {

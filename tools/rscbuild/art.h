@@ -60,6 +60,12 @@ const Row* find_named_art(const Row (&rows)[N], const std::string& n) {
 writers::Bytes raw_set(const std::vector<art::Canvas>& frames);
 writers::Bytes coded_set(const std::vector<art::Canvas>& frames);
 
+// A control's other frames from its up look: pressed in (the face a pixel
+// down and right, the bevel turned in), and shaded (each colour a step
+// darker on its ramp: a control that cannot be used now).
+art::Canvas pressed_look(const art::Canvas& up);
+art::Canvas shaded_look(const art::Canvas& up);
+
 // Encodes a picture entry, trying the designs from the richest to the
 // flattest until one fits the budget.
 writers::Bytes encode_picture_entry(const art::Canvas& picture);
@@ -125,6 +131,13 @@ bool is_pits_art(const std::string& name);
 writers::Bytes make_pits_art(const CatalogueEntry& e, size_t budget);
 bool is_pit_stop_art(const std::string& name);
 writers::Bytes make_pit_stop_art(const CatalogueEntry& e, size_t budget);
+// The pit screens' controls (pit box, pit wall, participants, car
+// allocation, pit stop): their up, pressed and shaded frames.
+bool is_pit_controls_art(const std::string& name);
+writers::Bytes make_pit_controls_art(const CatalogueEntry& e, size_t budget);
+// The developer screen's switch and back button.
+bool is_developer_controls_art(const std::string& name);
+writers::Bytes make_developer_controls_art(const CatalogueEntry& e, size_t budget);
 
 // The race session screen's picture, speed knob, gauges and toggles.
 bool is_race_session_art(const std::string& name);

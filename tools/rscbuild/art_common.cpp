@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "tools/artkit/ui_palette.h"
 #include "tools/artkit/vector_art.h"
 #include "tools/rscbuild/art.h"
 #include "tools/writers/pcx.h"
@@ -155,6 +156,34 @@ writers::Bytes coded_set(const std::vector<art::Canvas>& frames) {
     return writers::encode_sprite_set(false, frames[0].width, frames[0].height, f);
 }
 
+art::Canvas pressed_look(const art::Canvas& up) {
+    art::Canvas c = art::make_canvas(up.width, up.height);
+    art::blit(c, up, 1, 1, false);
+    const int w = up.width, h = up.height;
+    art::fill_rect(c, 0, 0, w, 1, art::grey(1));
+    art::fill_rect(c, 0, 0, 1, h, art::grey(1));
+    art::fill_rect(c, 1, 1, w - 2, 1, art::grey(6));
+    art::fill_rect(c, 1, 1, 1, h - 2, art::grey(6));
+    art::fill_rect(c, 0, h - 1, w, 1, art::grey(18));
+    art::fill_rect(c, w - 1, 0, 1, h, art::grey(18));
+    return c;
+}
+
+art::Canvas shaded_look(const art::Canvas& up) {
+    art::Canvas c = up;
+    for (uint8_t& p : c.pixels) {
+        if (p == 0 || p >= 192) continue;
+        if (p < 32) {
+            p = static_cast<uint8_t>(std::max(1, p / 2));
+        } else {
+            // The ramps of 16 (32 .. 95) and of 48 (96 .. 191): half way down.
+            const int base = p < 96 ? (p - 32) / 16 * 16 + 32 : p < 144 ? 96 : 144;
+            p = static_cast<uint8_t>(base + (p - base) / 2);
+        }
+    }
+    return c;
+}
+
 writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     // A screen's picture catalogued at a second offset (the help table names
     // both offsets for one screen) is drawn as the first where it fits.
@@ -195,6 +224,8 @@ writers::Bytes make_entry_bytes(const CatalogueEntry& e, size_t budget) {
     if (is_race_info_art(e.name)) return make_race_info_art(e, budget);
     if (is_pits_art(e.name)) return make_pits_art(e, budget);
     if (is_pit_stop_art(e.name)) return make_pit_stop_art(e, budget);
+    if (is_pit_controls_art(e.name)) return make_pit_controls_art(e, budget);
+    if (is_developer_controls_art(e.name)) return make_developer_controls_art(e, budget);
     if (is_setup_art(e.name)) return make_setup_art(e, budget);
     if (is_workshop_art(e.name)) return make_workshop_art(e, budget);
     if (is_wind_tunnel_art(e.name)) return make_wind_tunnel_art(e, budget);

@@ -258,12 +258,8 @@ Canvas drivers_room(bool allocation) {
     write(c, 14, 33, 290, allocation ? "test run: drivers and cars" : "drivers, orders and cars", 9, grey(28),
           Align::Centre);
     draw_panel(c, 428, 24, 104, 22, grey(3), grey(8), grey(1), grey(1));
-    for (int k = 0; k < 2; ++k) {
-        const pl::Box& t = pl::kTabs[k];
-        const bool front = allocation == (k == 1);
-        draw_panel(c, t.x, t.y, t.w, t.h, front ? gold(6) : steel(7), front ? gold(11) : steel(11),
-                   front ? gold(2) : steel(3), grey(1));
-    }
+    // Both tabs behind: the screen's tab in front is its latched caption button.
+    for (const pl::Box& t : pl::kTabs) draw_panel(c, t.x, t.y, t.w, t.h, steel(7), steel(11), steel(3), grey(1));
     push_button(c, box_of(pl::kPitButton), "PIT", gold(9), gold(14), gold(4), grey(2));
     push_button(c, box_of(pl::kBack), "BACK", grey(20), grey(28), grey(10), grey(2));
     return c;
@@ -633,6 +629,137 @@ writers::Bytes make_pit_stop_art(const CatalogueEntry& e, size_t budget) {
         bytes = coded_set(second ? wheel_frames(element, 6, 2) : wheel_frames(element, 1, 5));
     }
     if (bytes.empty() || bytes.size() > budget)
+        throw std::runtime_error(n + ": " + std::to_string(bytes.size()) + " bytes, budget " + std::to_string(budget));
+    return bytes;
+}
+
+// --- the pit screens' controls -------------------------------------------------
+
+namespace pits_art_local {
+
+Canvas cut(const Canvas& picture, const pb::Box& b) { return crop(picture, b.x, b.y, b.w, b.h); }
+
+// A lamp switch: its socket dark (off) or lit green (on), as the desk shows it.
+Canvas desk_switch(bool on) {
+    Canvas c = make_canvas(pb::kSwitch[0].w, pb::kSwitch[0].h, grey(12));
+    lamp_socket(c, {0, 0, c.width, c.height});
+    if (on) {
+        disc(c, c.width / 2, c.height / 2, c.width / 2 - 3, green(11));
+        put_pixel(c, c.width / 2 - 2, c.height / 2 - 2, grey(31));
+    }
+    return c;
+}
+
+// The car select of the desk chosen: its button ringed in gold.
+Canvas chosen_car(const Canvas& picture, int k) {
+    Canvas c = cut(picture, pb::kCarSelect[k]);
+    frame_rect(c, 0, 0, c.width, c.height, gold(12));
+    frame_rect(c, 1, 1, c.width - 2, c.height - 2, gold(9));
+    return c;
+}
+
+// The edited cell's arrows: up (plus) in the top-left corner, down (minus)
+// in the bottom-right.
+Canvas cell_arrow(bool up) {
+    Canvas c = make_canvas(11, 10, grey(2));
+    for (int r = 0; r < 5; ++r) {
+        const int y = up ? 7 - r : 2 + r;
+        fill_rect(c, 1 + r, y, 9 - 2 * r, 1, up ? green(12) : red(12));
+    }
+    frame_rect(c, 0, 0, 11, 10, grey(9));
+    return c;
+}
+
+// An order toggle of the participants: off (its lamp dark), on (lit) and
+// shaded (a test run gives no orders).
+std::vector<Canvas> order_frames(const Canvas& picture, int n) {
+    const pb::Box b = box_of(pl::kOrders[0][n - 1]);
+    const Canvas off = cut(picture, b);
+    Canvas on = off;
+    disc(on, 4 + 17 / 2, 9 + 17 / 2, 17 / 2 - 3, green(11));
+    put_pixel(on, 4 + 17 / 2 - 2, 9 + 17 / 2 - 2, grey(31));
+    return {off, on, shaded_look(off)};
+}
+
+// A tab of the drivers' room in front (the caption is the screen's).
+Canvas front_tab() {
+    const pl::Box& t = pl::kTabs[0];
+    Canvas c = make_canvas(t.w, t.h);
+    draw_panel(c, 0, 0, t.w, t.h, gold(6), gold(11), gold(2), grey(1));
+    return c;
+}
+
+// A crew button of the pit stop: up, pressed, and lit (the crew's expected
+// move: a glowing rim).
+std::vector<Canvas> crew_frames(int a) {
+    static const char* const kLabels[7] = {"", "", "GO", "JACKS", "WHEELS", "GUNS", "FUEL"};
+    Canvas bar = make_canvas(640, ps::kButtonY + ps::kButtonH);
+    crew_button(bar, a, kLabels[a]);
+    const Canvas up = crop(bar, ps::kButtonX[a], ps::kButtonY, ps::kButtonW, ps::kButtonH);
+    Canvas lit = up;
+    frame_rect(lit, 0, 0, lit.width, lit.height, gold(15));
+    frame_rect(lit, 1, 1, lit.width - 2, lit.height - 2, gold(15));
+    frame_rect(lit, 2, 2, lit.width - 4, lit.height - 4, gold(7));
+    return {up, pressed_look(up), lit};
+}
+
+}  // namespace pits_art_local
+
+bool is_pit_controls_art(const std::string& name) {
+    static const char* const kNames[] = {"pit_desk_ok", "pit_box_exit", "pit_wall_cancel", "pit_box_refuel",
+                                         "pit_wall_auto_tactics", "pit_desk_switch", "pit_desk_car_select",
+                                         "pit_plus_key", "pit_minus_key", "pit_bay_call_in", "pit_bay_send_out",
+                                         "pit_cell_plus_arrow", "pit_cell_minus_arrow", "participants_back",
+                                         "participants_pit", "participants_tab"};
+    for (const char* n : kNames)
+        if (name == n) return true;
+    return name.rfind("participants_order_", 0) == 0 || name.rfind("pit_crew_button_", 0) == 0;
+}
+
+writers::Bytes make_pit_controls_art(const CatalogueEntry& e, size_t budget) {
+    using namespace pits_art_local;
+    const std::string& n = e.name;
+    std::vector<Canvas> frames;
+    // Up and pressed from where the screen's picture draws the button.
+    auto push = [&frames](const Canvas& picture, const pb::Box& b) {
+        const Canvas up = cut(picture, b);
+        frames = {up, pressed_look(up)};
+    };
+    if (n.rfind("pit_crew_button_", 0) == 0) {
+        frames = crew_frames(std::stoi(n.substr(16)));
+    } else if (n.rfind("participants_", 0) == 0) {
+        const Canvas room = make_participants_picture();
+        if (n == "participants_back") push(room, box_of(pl::kBack));
+        else if (n == "participants_pit") {
+            push(room, box_of(pl::kPitButton));
+            frames.push_back(shaded_look(frames[0]));
+        } else if (n == "participants_tab") frames = {front_tab()};
+        else frames = order_frames(room, std::stoi(n.substr(19)));
+    } else if (n == "pit_wall_cancel" || n == "pit_wall_auto_tactics") {
+        push(make_pit_wall_picture(), n == "pit_wall_cancel" ? pb::kExit : pb::kRefuelButton);
+    } else if (n == "pit_cell_plus_arrow" || n == "pit_cell_minus_arrow") {
+        const Canvas up = cell_arrow(n == "pit_cell_plus_arrow");
+        frames = {up, pressed_look(up)};
+    } else if (n == "pit_desk_switch") {
+        frames = {desk_switch(false), desk_switch(true)};
+    } else {
+        const Canvas box = make_pit_box_picture();
+        if (n == "pit_desk_ok") push(box, pb::kOk);
+        else if (n == "pit_box_exit") push(box, pb::kExit);
+        else if (n == "pit_box_refuel") push(box, pb::kRefuelButton);
+        else if (n == "pit_desk_car_select") frames = {chosen_car(box, 0), chosen_car(box, 1)};
+        else if (n == "pit_plus_key" || n == "pit_minus_key") {
+            push(box, n == "pit_plus_key" ? pb::kLapsPlus[0] : pb::kLapsMinus[0]);
+            frames.push_back(shaded_look(frames[0]));
+        } else {
+            // The bay's call-in and send-out: live, and shaded while the car cannot.
+            const Canvas up = cut(box, n == "pit_bay_call_in" ? pb::kCallIn[0] : pb::kSendOut[0]);
+            frames = {up, shaded_look(up)};
+        }
+    }
+    if (frames.empty()) throw std::runtime_error("no pit control art for " + n);
+    writers::Bytes bytes = raw_set(frames);
+    if (bytes.size() > budget)
         throw std::runtime_error(n + ": " + std::to_string(bytes.size()) + " bytes, budget " + std::to_string(budget));
     return bytes;
 }

@@ -426,7 +426,8 @@ bool is_race_session_art(const std::string& name) {
            name == "ranking_picture" || name == "qualify_picture" || name == "session_gauge_multi_drawn" ||
            name == "driver_strip_legend" || name == "monitor_point_key" || name == "monitor_row_font" ||
            name.rfind("strip_car_", 0) == 0 || name == "car_dots_leader" || name.rfind("car_dots_player", 0) == 0 ||
-           name == "car_dots_single";
+           name == "car_dots_single" || name == "session_list_up" || name == "session_list_down" ||
+           name == "session_list_thumb";
 }
 
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
@@ -451,6 +452,21 @@ writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget) {
     if (e.name == "monitor_row_font") return coded_set(make_row_font());
     if (e.name == "monitor_point_key") return raw_set({make_point_key(false), make_point_key(true)});
     if (e.name == "session_gauge_single") return raw_set({make_gauge(1), make_gauge(2), make_gauge(3)});
+    if (e.name == "session_list_up" || e.name == "session_list_down") {
+        // The timing list's arrows as the picture draws them, and pressed in.
+        const SessionBox& b = e.name == "session_list_up" ? kListUp : kListDown;
+        const Canvas up = crop(make_command_picture(), b.x, b.y, b.w, b.h);
+        return raw_set({up, pressed_look(up)});
+    }
+    if (e.name == "session_list_thumb") {
+        // The scroll bar's thumb, as long as its bar: it shows the part its length needs.
+        Canvas c = make_canvas(kListThumbWidth, kListBar.h, gold(12));
+        for (int y = 0; y < c.height; ++y) {
+            put_pixel(c, 0, y, gold(15));
+            put_pixel(c, c.width - 1, y, gold(7));
+        }
+        return raw_set({c});
+    }
     if (e.name != "command_picture") return raw_set({make_toggle(false, 20, 17), make_toggle(true, 20, 17)});
     writers::Bytes bytes = encode_picture_entry(make_command_picture());
     if (bytes.size() > budget) return make_picture_art(e, budget);

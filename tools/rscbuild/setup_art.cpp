@@ -488,3 +488,26 @@ writers::Bytes make_setup_art(const CatalogueEntry& e, size_t budget) {
     if (bytes.size() > budget) throw std::runtime_error(e.name + ": " + std::to_string(bytes.size()) + " bytes over its budget of " + std::to_string(budget));
     return bytes;
 }
+
+// The developer screen's controls: a switch off and on (its lever up when
+// on), and the back button up and pressed.
+bool is_developer_controls_art(const std::string& name) { return name == "dev_switch_key" || name == "dev_back_button"; }
+
+writers::Bytes make_developer_controls_art(const CatalogueEntry& e, size_t budget) {
+    using namespace setup_art_local;
+    std::vector<Canvas> frames;
+    if (e.name == "dev_back_button") {
+        const Canvas up = crop(make_developer_picture(), T::kDevBack.x, T::kDevBack.y, T::kDevBack.w, T::kDevBack.h);
+        frames = {up, pressed_look(up)};
+    } else {
+        for (bool on : {false, true}) {
+            Canvas c = make_canvas(T::kSwitchSize, T::kSwitchSize, grey(2));
+            fill_rect(c, 1, 1, T::kSwitchSize - 2, T::kSwitchSize - 2, on ? green(10) : steel(6));
+            fill_rect(c, 6, on ? 3 : 9, 5, 5, grey(31));
+            frames.push_back(c);
+        }
+    }
+    writers::Bytes bytes = raw_set(frames);
+    if (bytes.size() > budget) throw std::runtime_error(e.name + ": " + std::to_string(bytes.size()) + " bytes over its budget of " + std::to_string(budget));
+    return bytes;
+}
