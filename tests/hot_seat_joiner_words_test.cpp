@@ -138,7 +138,9 @@ TEST(JoiningPlayer, FindsNoNotebookPageOrRecordingOfTheManagerBeforeOnHisId) {
     const auto files_of = [](int32_t id) {
         std::vector<uint8_t> page;
         const std::string notebook = "save\\NOTIZEN" + std::to_string(id) + ".TMP";
-        if (plat::file_exists(notebook)) EXPECT_TRUE(plat::read_whole(notebook, page, 1 << 20));
+        if (plat::file_exists(notebook)) {
+            EXPECT_TRUE(plat::read_whole(notebook, page, 1 << 20));
+        }
         return page.size() + (plat::file_exists("save\\te0" + std::to_string(id) + "0005.000") ? 1 : 0);
     };
 

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editors/import_dialog_layout.h"
@@ -35,6 +36,9 @@ struct Way {
     std::string script;
     std::string args = kQuickStartTeam9;
     std::string env;
+    Way() = default;
+    Way(std::string s, std::string a = kQuickStartTeam9, std::string e = "")
+        : script(std::move(s)), args(std::move(a)), env(std::move(e)) {}
 };
 
 std::string centre_of(int x1, int y1, int x2, int y2) {
