@@ -634,6 +634,7 @@ void race_info_handler(int32_t id, int32_t value) {
         if (setup == nullptr) break;
         // The setting the running session drives with at once.
         setup->brake_balance = std::clamp(value - RI::kKnobMinX, 0, RI::kBalanceMax);
+        plat::trace("race-info", "car %d brake balance %d", id - kRaceInfoBrake1Zone + 1, setup->brake_balance);
 
         break;
     }

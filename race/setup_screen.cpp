@@ -561,6 +561,9 @@ void on_setup_click(int32_t id, int32_t value) {
     default: return;
     }
     refresh_setup_screen();
+    plat::trace("setup", "car %d wings %d/%d suspension %d compound %d fuel %d ignition %d brakes %d gears %d %d %d %d %d",
+                g_setup_car, s.front_wing, s.rear_wing, s.suspension, s.tyre_compound, s.fuel / kFuelPerLitre, s.ignition,
+                s.brake_balance, s.gears[0], s.gears[1], s.gears[2], s.gears[3], s.gears[4]);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -413,6 +414,42 @@ TEST_F(RaceInfoScreen, TheEngineAndTheDriversShowWholeOrByWords) {
                   1)
             << "the engine by whole words";
     }
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+}
+
+// The track sheet of the schedule with the track's four special features at
+// the sixty characters of their record, of the widest letter and of words:
+// each shows whole on the sheet, the lines after a long one moved down (the
+// text check finds nothing). They ran past the sheet to the screen's edge.
+TEST_F(RaceInfoScreen, TheScheduleKeepsTheTracksWidestFeaturesOnItsSheet) {
+    start_race(10, 10);
+    g_session_started = 0;
+    TrackRecord& t = g_tracks[g_race_number];
+    const std::string words = "Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm";
+    for (int32_t k = 0; k < 4; ++k)
+        std::memcpy(t.features[k], (k % 2 == 0 ? std::string(60, 'W') : words).data(), sizeof t.features[k]);
+    static std::vector<std::string> shown;
+    plat::set_script_probe([] {
+        trace_text_check();
+        for (int32_t i = 0; i < text_log::run_count(); ++i) shown.push_back(text_log::run_at(i).text);
+    });
+    text_log::set_text_log_on(true);
+    shown.clear();
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nshot schedule-features.png\nclick 160 2 right\n", error)) << error;
+    g_return_screen = WeekendState::Session;
+    run_weekend_schedule_screen(24);
+    const std::string trace = screen.platform.trace_text();
+    ASSERT_NE(trace.find("probe texts "), std::string::npos) << trace;
+    EXPECT_EQ(text_findings(trace), "");
+    // Every letter of the features shows.
+    std::string joined;
+    for (const std::string& s : shown)
+        if (!s.empty() && s[0] == 'W') joined += s;
+    size_t letters = 0;
+    for (char c : joined) letters += c == 'W' || c == 'm' ? 1 : 0;
+    EXPECT_EQ(letters, 2u * 60 + 2u * 40);
     text_log::reset_text_log();
     plat::set_script_probe(nullptr);
 }

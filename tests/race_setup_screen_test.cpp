@@ -212,9 +212,10 @@ TEST_F(SetupScreen, ClicksAndDragsChangeTheCarWithinItsBounds) {
     std::string s = "wait 30\n";
     s += "click 250 100\nwait 3\nclick 250 100\nwait 3\nclick 250 100\nwait 3\n";   // front wing +3: stops at 90
     s += "click 250 183\nwait 3\n";                                                 // rear wing -1
-    s += "move 447 249\ndown\nwait 2\nmove 381 249\nwait 2\nup\nwait 2\n";          // brake knob to 381: 94
+    s += "move 447 249\ndown\nwait 2\nmove 381 249\nwait 2\nup\nwait 2\n";          // beside the knob: nothing
+    s += "move 414 249\ndown\nwait 2\nmove 381 249\nwait 2\nup\nwait 2\n";          // brake knob to 381: 94
     s += "shot setup.png\n";
-    s += "move 408 170\ndown\nwait 2\nmove 381 170\nwait 2\nup\nwait 2\n";          // gear 3 far left
+    s += "move 406 170\ndown\nwait 2\nmove 381 170\nwait 2\nup\nwait 2\n";          // gear 3 far left
     s += "click 470 388\nwait 5\n";                                                 // link car 2
     s += "shot setup_linked.png\nclick 567 17\nwait 5\nshot setup_spare.png\n";    // the spare car
     s += "click 580 440\nwait 10\n";                                                 // leave
@@ -246,7 +247,8 @@ TEST_F(SetupScreen, TheShownCarsLinkLampIsOnAndALinkedCarsBesideIt) {
     plat::set_script_probe([] {
         const uint8_t* shown = plat::display_memory();
         std::vector<int32_t> on;
-        for (const setup_layout::Box& t : setup_layout::kLinks) on.push_back(shown[(t.y + 10) * kScreenWidth + t.x + 9] == 60 ? 1 : 0);
+        // The lamp lit: the toggle's green (colour 93).
+        for (const setup_layout::Box& t : setup_layout::kLinks) on.push_back(shown[(t.y + 10) * kScreenWidth + t.x + 9] == 93 ? 1 : 0);
         lamps.push_back(on);
     });
     std::string s = "wait 30\nprobe\n";

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ struct WeekendNames : ::testing::TestWithParam<Names> {
             load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
             unpack_font_glyphs();
             give_widest_names();
+            // The tracks' special features at their record's sixty characters.
+            for (TrackRecord& t : g_tracks) std::memset(t.features, 'W', sizeof t.features);
             // The podiums of the races as such a world runs them.
             for (RaceResultRecord& r : g_race_results)
                 for (PodiumEntry& p : r.podium) {
