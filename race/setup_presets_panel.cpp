@@ -12,6 +12,9 @@
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
 #include "engine/behaviours.h"
+#include "engine/help.h"
+#include "engine/help_variants.h"
+#include "engine/text_log.h"
 #include "engine/keyboard.h"
 #include "engine/frame_cycle.h"
 #include "engine/mouse.h"
@@ -215,6 +218,14 @@ void show_panel_mode() {
     }
 }
 
+// The help of the set-up's page: the track presets, a named set-up to load
+// or to save, or the set-up itself once the panel is closed.
+void show_panel_help() {
+    g_setup_screen_page = g_panel == 1 ? 2 : g_panel == 2 ? 1 : 0;
+    g_setup_screen_subpage = g_named_setup_mode == 2 ? 1 : 2;
+    set_screen_help("SETUP1.HLP");
+}
+
 // The panel drawn whole again for its mode: the dates lie where the save
 // mode's toggles were.
 void paint_panel() {
@@ -291,6 +302,7 @@ void open_panel(int32_t panel, uint32_t picture) {
         build_named_setups_controls();
     }
     paint_panel();
+    show_panel_help();
     show_normal_cursor();
     plat::trace("presets", "panel %d mode %d", panel, panel == 1 ? g_track_preset_mode : g_named_setup_mode);
 }
@@ -314,11 +326,14 @@ void close_panel() {
     clear_panel_elements();
     freeze_setup(false);
     set_hotspots_active(0, kSetupZonesFrozen + 1, kPanelZonesLast);
+    show_panel_help();
     if (g_saved_work.size() == static_cast<size_t>(kScreenBytes)) {
         copy_rect(PR::kPanel, g_saved_work.data(), g_work_buffer);
         copy_rect(PR::kPanel, g_saved_background.data(), g_background_buffer);
     }
     present_screen_area(PR::kPanel.x, PR::kPanel.y, PR::kPanel.w, PR::kPanel.h);
+    // The panel's texts are gone with it.
+    text_log::forget_texts_within(PR::kPanel.x, PR::kPanel.y, PR::kPanel.w, PR::kPanel.h);
     g_panel_picture.clear();
 }
 
@@ -354,6 +369,7 @@ void start_name_entry(int32_t s) {
 
 void reset_setup_presets_panel() {
     g_panel = 0;
+    g_setup_screen_page = 0;
     g_naming_slot = 0;
     g_saved_work.clear();
     g_saved_background.clear();
@@ -416,6 +432,7 @@ void on_preset_panel_click(int32_t id) {
         if (id == kPresetsNamedSaveZone || id == kPresetsNamedLoadZone) {
             g_named_setup_mode = id == kPresetsNamedSaveZone ? 1 : 2;
             show_panel_mode();
+            show_panel_help();
             return;
         }
         if (id < kPresetsFirstSlotZone || id > kPresetsLastSlotZone) return;
