@@ -37,6 +37,7 @@
 #include "platform/trace.h"
 #include "race/race_info_layout.h"
 #include "race/race_weekend.h"
+#include "race/screen_controls.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/session_step.h"
@@ -364,18 +365,6 @@ void draw_track_panel() {
     }
 }
 
-void race_info_hotspot(int32_t id, const RI::Box& b, int32_t active) {
-    set_hotspot_rect(id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
-}
-
-ScreenElement& place_race_info_control(int32_t element, uint32_t sprites, const RI::Box& box, int32_t id) {
-    ScreenElement& e = screen_el(element);
-    load_sprite_set(e, sprites, 0);
-    place_element(e, box.x, box.y, 1, 1);
-    race_info_hotspot(id, box, 1);
-    return e;
-}
-
 // The controls as the screen's table names them, and the pictures that read
 // the cars: the engine maker's badge and the markers of the compounds and
 // of the engine's condition.
@@ -383,26 +372,26 @@ void build_race_info_controls() {
     for (int32_t k = 0; k < 2; ++k) {
         ScreenElement& half = screen_el(kRaceInfoSwitchAreas + k);
         make_click_area(half, kRaceInfoFirstCarZone + k);
-        race_info_hotspot(kRaceInfoFirstCarZone + k, RI::kSwitch[k], 1);
+        set_box_hotspot(kRaceInfoFirstCarZone + k, RI::kSwitch[k], 1);
     }
     for (int32_t k = 0; k < 2; ++k) {
         const RI::Box& s = RI::kSlider[k];
         const CarSetup* setup = setup_at(g_e[k]);
         const int32_t x = RI::kKnobMinX + std::clamp(setup != nullptr ? setup->brake_balance : 0, 0, RI::kBalanceMax);
-        ScreenElement& knob = place_race_info_control(kRaceInfoBrakeKnobs + k, rsc::laptop_brake_knob,
-                                                      {x, s.y, RI::kKnobW, RI::kKnobH}, kRaceInfoBrake1Zone + k);
+        ScreenElement& knob = place_control(kRaceInfoBrakeKnobs + k, rsc::laptop_brake_knob, x, s.y, RI::kKnobW, RI::kKnobH,
+                                            kRaceInfoBrake1Zone + k);
         set_element_frame(knob, k + 1);
         make_marked_slider(knob, s.x, s.y, s.w, RI::kSliderBoxH, kRaceInfoBrake1Zone + k, RI::kKnobMinX,
                            RI::kKnobMinX + RI::kBalanceMax);
         // A car without a set-up has no balance to set.
         g_screen_hotspots[kRaceInfoBrake1Zone + k].active = setup != nullptr ? 1 : 0;
     }
-    place_race_info_control(kRaceInfoRecordButton, rsc::laptop_record_button, RI::kRecordButton, kRaceInfoRecordZone);
-    make_repeat_button(place_race_info_control(kRaceInfoLapsMore, rsc::laptop_laps_plus, RI::kLapsMore, kRaceInfoLapsMoreZone),
+    place_control(kRaceInfoRecordButton, rsc::laptop_record_button, RI::kRecordButton, kRaceInfoRecordZone);
+    make_repeat_button(place_control(kRaceInfoLapsMore, rsc::laptop_laps_plus, RI::kLapsMore, kRaceInfoLapsMoreZone),
                        kRaceInfoLapsMoreZone, kLapsRepeatDelay, kLapsRepeatPeriod);
-    make_repeat_button(place_race_info_control(kRaceInfoLapsLess, rsc::laptop_laps_minus, RI::kLapsLess, kRaceInfoLapsLessZone),
+    make_repeat_button(place_control(kRaceInfoLapsLess, rsc::laptop_laps_minus, RI::kLapsLess, kRaceInfoLapsLessZone),
                        kRaceInfoLapsLessZone, kLapsRepeatDelay, kLapsRepeatPeriod);
-    make_select_button(place_race_info_control(kRaceInfoLapsDrag, rsc::laptop_laps_drag, RI::kLapsDrag, kRaceInfoLapsDragZone),
+    make_select_button(place_control(kRaceInfoLapsDrag, rsc::laptop_laps_drag, RI::kLapsDrag, kRaceInfoLapsDragZone),
                        kRaceInfoLapsDragZone, 0);
     const int32_t team = g_current_team;
     const int32_t engine = team >= 1 && team <= kTeamCount ? g_teams[team].engine : 0;

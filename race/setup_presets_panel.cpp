@@ -26,6 +26,7 @@
 #include "engine/main_state.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "race/screen_controls.h"
 #include "race/screen_paint.h"
 #include "race/setup_presets_panel_layout.h"
 #include "race/setup_screen.h"
@@ -148,21 +149,9 @@ void freeze_setup(bool frozen) {
     }
 }
 
-void presets_hotspot(int32_t id, const PR::Box& b, int32_t active) {
-    set_hotspot_rect(id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
-}
-
-ScreenElement& place_panel_control(int32_t element, uint32_t sprites, const PR::Box& box, int32_t id) {
-    ScreenElement& e = screen_el(element);
-    load_sprite_set(e, sprites, 0);
-    place_element(e, box.x, box.y, 1, 1);
-    presets_hotspot(id, box, 1);
-    return e;
-}
-
 // A caption button of the panel's modes, latched when its mode is on.
 void make_mode_button(int32_t element, const PR::Box& box, int32_t id, const char* caption) {
-    make_caption_button(place_panel_control(element, rsc::presets_mode_caption, box, id), id, 0, caption, box.x,
+    make_caption_button(place_control(element, rsc::presets_mode_caption, box, id), id, 0, caption, box.x,
                         box.y + 6, box.w, kCaptionFontD, 1);
 }
 
@@ -243,15 +232,15 @@ void build_track_presets_controls() {
     } pushes[3] = {{rsc::presets_ok_button, PR::kOk, kPresetsOkZone},
                    {rsc::presets_cancel_button, PR::kCancel, kPresetsCancelZone},
                    {rsc::presets_delete_button, PR::kDelete, kPresetsDeleteZone}};
-    for (int32_t k = 0; k < 2; ++k) make_push_button(place_panel_control(kPresetsButtons + k, pushes[k].sprites, pushes[k].box, pushes[k].id), pushes[k].id);
-    place_panel_control(kPresetsButtons + 4, pushes[2].sprites, pushes[2].box, pushes[2].id);
+    for (int32_t k = 0; k < 2; ++k) make_push_button(place_control(kPresetsButtons + k, pushes[k].sprites, pushes[k].box, pushes[k].id), pushes[k].id);
+    place_control(kPresetsButtons + 4, pushes[2].sprites, pushes[2].box, pushes[2].id);
     make_mode_button(kPresetsButtons + 2, PR::kSaveCaption, kPresetsSaveZone, "SAVE");
     make_mode_button(kPresetsButtons + 3, PR::kLoadCaption, kPresetsLoadZone, "LOAD");
     for (int32_t t = 1; t <= kTrackCount; ++t) {
-        make_toggle_button(place_panel_control(kPresetsToggles + t - 1, rsc::presets_track_toggle, track_toggle(t),
+        make_toggle_button(place_control(kPresetsToggles + t - 1, rsc::presets_track_toggle, track_toggle(t),
                                                kPresetsFirstStoreTrackZone + t - 1),
                            kPresetsFirstStoreTrackZone + t - 1);
-        make_hover_button(place_panel_control(kPresetsRows + t - 1, rsc::presets_row_outline, track_row(t),
+        make_hover_button(place_control(kPresetsRows + t - 1, rsc::presets_row_outline, track_row(t),
                                               kPresetsFirstLoadTrackZone + t - 1),
                           kPresetsFirstLoadTrackZone + t - 1);
         place_screen_text(kPresetsNames + t - 1, PR::row_x(t) + 2, PR::row_y(t) + 6, PR::kToggleDx - 6, g_tracks[t].name);
@@ -265,7 +254,7 @@ void build_track_presets_controls() {
 }
 
 void build_named_setups_controls() {
-    make_push_button(place_panel_control(kPresetsButtons, rsc::presets_close_button, PR::kClose, kPresetsCloseZone), kPresetsCloseZone);
+    make_push_button(place_control(kPresetsButtons, rsc::presets_close_button, PR::kClose, kPresetsCloseZone), kPresetsCloseZone);
     make_mode_button(kPresetsButtons + 1, PR::kNamedSave, kPresetsNamedSaveZone, "SAVE");
     make_mode_button(kPresetsButtons + 2, PR::kNamedLoad, kPresetsNamedLoadZone, "LOAD");
     for (int32_t s = 1; s <= kNamedSetupCount; ++s) {
@@ -273,7 +262,7 @@ void build_named_setups_controls() {
         load_sprite_set(toggle, rsc::presets_slot_toggle, 0);
         place_element(toggle, PR::slot_x(s), PR::slot_y(s), 1, 1);
         make_toggle_button(toggle, kPresetsFirstSlotZone + s - 1);
-        presets_hotspot(kPresetsFirstSlotZone + s - 1, slot_box(s), 1);
+        set_box_hotspot(kPresetsFirstSlotZone + s - 1, slot_box(s), 1);
         std::snprintf(g_presets_names[s - 1], sizeof g_presets_names[s - 1], "%s", named_setup_name(s - 1));
         place_screen_text(kPresetsNames + s - 1, PR::slot_x(s) + PR::kSlotTextDx, PR::slot_y(s) + PR::kSlotTextDy,
                           PR::kSlotTextWidth, g_presets_names[s - 1]);

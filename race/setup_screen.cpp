@@ -37,6 +37,7 @@
 #include "race/car_setup_rules.h"
 #include "race/fuel.h"
 #include "race/pit_planner.h"
+#include "race/screen_controls.h"
 #include "race/screen_paint.h"
 #include "race/setup_presets_panel.h"
 #include "race/setup_screen_layout.h"
@@ -568,19 +569,6 @@ void on_setup_click(int32_t id, int32_t value) {
 
 namespace {
 
-void setup_hotspot(int32_t id, const SL::Box& b, int32_t active) {
-    set_hotspot_rect(id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
-}
-
-// A control's element at its box: sprites loaded, frame 1, its zone there.
-ScreenElement& place_setup_control(int32_t element, uint32_t sprites, const SL::Box& box, int32_t id, int32_t active = 1) {
-    ScreenElement& e = screen_el(element);
-    if (sprites != 0) load_sprite_set(e, sprites, 0);
-    place_element(e, box.x, box.y, 1, 1);
-    setup_hotspot(id, box, active);
-    return e;
-}
-
 // The controls as the screen's element table names them; the car buttons'
 // and links' zones follow the usable cars (show_car_buttons), the dragged
 // markers' zones their values (the refreshers).
@@ -595,16 +583,16 @@ void build_setup_controls() {
                    {kSetupPresetsZone, rsc::setup_presets_button, SL::kPresets},
                    {kSetupLeaveZone, rsc::setup_leave_button, SL::kLeave},
                    {kSetupFilmZone, rsc::setup_film_button, SL::kFilm}};
-    for (int32_t k = 0; k < 5; ++k) make_push_button(place_setup_control(kSetupPushButtons + k, pushes[k].sprites, pushes[k].box, pushes[k].id), pushes[k].id);
+    for (int32_t k = 0; k < 5; ++k) make_push_button(place_control(kSetupPushButtons + k, pushes[k].sprites, pushes[k].box, pushes[k].id), pushes[k].id);
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
-        ScreenElement& e = place_setup_control(kSetupCarButtons + car - 1, rsc::setup_car_selected, SL::kCarButtons[car - 1],
+        ScreenElement& e = place_control(kSetupCarButtons + car - 1, rsc::setup_car_selected, SL::kCarButtons[car - 1],
                                                kSetupFirstCarZone + car - 1);
         set_element_frame(e, car);
         make_select_button(e, kSetupFirstCarZone + car - 1, 0);
     }
     for (int32_t k = 0; k < 8; ++k) {
         const RepeatButton& r = kRepeatButtons[k];
-        make_repeat_button(place_setup_control(kSetupRepeatButtons + k, r.plus ? rsc::setup_plus_button : rsc::setup_minus_button, r.box, r.id),
+        make_repeat_button(place_control(kSetupRepeatButtons + k, r.plus ? rsc::setup_plus_button : rsc::setup_minus_button, r.box, r.id),
                            r.id, kSetupRepeatDelay, kSetupRepeatPeriod);
     }
     // The compound buttons: chosen outside the weekend only; the tyres in
@@ -612,11 +600,11 @@ void build_setup_controls() {
     for (int32_t k = 0; k < 5; ++k) {
         const SL::Box& b = SL::kCompoundButtons[k];
         const SL::Box around = {b.x - 1, b.y - 1, b.w + 2, b.h + 2};
-        make_hover_button(place_setup_control(kSetupCompoundButtons + k, rsc::setup_compound_outline, around,
+        make_hover_button(place_control(kSetupCompoundButtons + k, rsc::setup_compound_outline, around,
                                               kSetupFirstCompoundZone + k, in_weekend ? 0 : 1),
                           kSetupFirstCompoundZone + k);
     }
-    make_click_area(place_setup_control(kSetupTyrePanel, 0, SL::kTyrePanel, kSetupTyrePanelZone, in_weekend), kSetupTyrePanelZone);
+    make_click_area(place_control(kSetupTyrePanel, 0, SL::kTyrePanel, kSetupTyrePanelZone, in_weekend), kSetupTyrePanelZone);
     // Ignition, brake balance and gears follow a drag; the screen paints
     // their bars, knob and markers itself (the elements take the input).
     const SL::Box& bar = SL::kIgnitionBar;
@@ -629,9 +617,9 @@ void build_setup_controls() {
     place_element(brake, SL::kBrakeKnobRight, SL::kBrakeKnobY, 1, 0);
     make_horizontal_slider(brake, kSetupBrakeZone, SL::kBrakeKnobLeft, SL::kBrakeKnobRight);
     brake.hidden = kHiddenNotDrawn;
-    setup_hotspot(kSetupBrakeZone, {SL::kBrakeKnobRight, SL::kBrakeKnobY, SL::kMarkerWidth + 1, SL::kBrakeKnobHeight}, 1);
+    set_box_hotspot(kSetupBrakeZone, SL::kBrakeKnobRight, SL::kBrakeKnobY, SL::kMarkerWidth + 1, SL::kBrakeKnobHeight, 1);
     for (int32_t k = 0; k < 7; ++k)
-        make_click_area(place_setup_control(kSetupPartIcons + k, 0, SL::kPartIcons[k], kSetupFirstPartIconZone + k),
+        make_click_area(place_control(kSetupPartIcons + k, 0, SL::kPartIcons[k], kSetupFirstPartIconZone + k),
                         kSetupFirstPartIconZone + k);
     ScreenElement& gears = screen_el(kSetupGears);
     gears.width = kGearMarkMax + kGearGap;
@@ -643,13 +631,13 @@ void build_setup_controls() {
     set_hotspots_active(1, kSetupFirstGearZone, kSetupLastGearZone);
     const uint32_t links[3] = {rsc::setup_link_toggle_1, rsc::setup_link_toggle_2, rsc::setup_link_toggle_3};
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car)
-        make_toggle_button(place_setup_control(kSetupLinks + car - 1, links[car - 1], SL::kLinks[car - 1], kSetupFirstLinkZone + car - 1),
+        make_toggle_button(place_control(kSetupLinks + car - 1, links[car - 1], SL::kLinks[car - 1], kSetupFirstLinkZone + car - 1),
                            kSetupFirstLinkZone + car - 1);
     // The car drawing's parts; its tyres lead to the tyre sets in the weekend only.
     for (int32_t k = 0; k < 8; ++k) {
         const SL::CarZone& z = SL::kCarZones[k];
         const int32_t id = kSetupFirstCarPartZone + z.kind - 1;
-        make_hover_button(place_setup_control(kSetupCarParts + k, kCarPartSprites[z.kind], z.box, id, z.kind != 8 || in_weekend), id);
+        make_hover_button(place_control(kSetupCarParts + k, kCarPartSprites[z.kind], z.box, id, z.kind != 8 || in_weekend), id);
     }
 }
 

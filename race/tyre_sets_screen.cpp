@@ -31,6 +31,7 @@
 #include "platform/trace.h"
 #include "race/car_screen_loop.h"
 #include "race/pit_planner.h"
+#include "race/screen_controls.h"
 #include "race/screen_paint.h"
 #include "race/setup_screen.h"
 #include "race/tyre_rules.h"
@@ -140,10 +141,6 @@ CarSetup* tyre_sets_setup_of_entry(int32_t entry) {
     return car ? &g_car_setups[current_player_id()][car] : nullptr;
 }
 
-void tyre_sets_hotspot(int32_t id, const TS::Box& b, int32_t active) {
-    set_hotspot_rect(id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
-}
-
 // A latching button down (latched) or up, drawn again.
 void latch_button(int32_t element, bool down) {
     ScreenElement& e = screen_el(element);
@@ -220,16 +217,6 @@ void show_entry(int32_t index) {
 void tyre_sets_leave_with(int32_t next) {
     g_next_screen = next;
     g_tyre_done = 1;
-}
-
-// A control's element: sprites loaded, placed with frame 1 at its box,
-// its zone at the box.
-ScreenElement& place_control(int32_t element, uint32_t sprites, const TS::Box& box, int32_t id) {
-    ScreenElement& e = screen_el(element);
-    load_sprite_set(e, sprites, 0);
-    place_element(e, box.x, box.y, 1, 1);
-    tyre_sets_hotspot(id, box, 1);
-    return e;
 }
 
 void build_tyre_sets_controls() {

@@ -141,18 +141,23 @@ void draw_part(Canvas& c, int kind, int x, int y, int w, int h) {
 // A racing car from above, nose to the right, in the box: wheels, the
 // monocoque, the sidepods, the nose and the cockpit; the parts are drawn
 // over it at their zones.
-void draw_car_top(Canvas& c, int x, int y, int w, int h) {
+// The car's wheels, axles and wishbones from above, nose to the right.
+void draw_wheels(Canvas& c, int x, int y, int w, int h) {
     auto X = [&](double f) { return x + static_cast<int>(f * w); };
     auto Y = [&](double f) { return y + static_cast<int>(f * h); };
-    // Wheels.
     for (double fx : {0.10, 0.70})
         for (double fy : {0.0, 0.79}) draw_tyre_object(c, X(fx), Y(fy), X(fx + 0.15) - X(fx), Y(fy + 0.21) - Y(fy));
-    // Axles and wishbones.
     for (double fx : {0.17, 0.77}) {
         fill_rect(c, X(fx), Y(0.2), 3, Y(0.8) - Y(0.2), grey(4));
         draw_line(c, X(fx - 0.04), Y(0.2), X(0.5), Y(0.42), grey(9));
         draw_line(c, X(fx - 0.04), Y(0.8), X(0.5), Y(0.58), grey(9));
     }
+}
+
+void draw_car_top(Canvas& c, int x, int y, int w, int h) {
+    auto X = [&](double f) { return x + static_cast<int>(f * w); };
+    auto Y = [&](double f) { return y + static_cast<int>(f * h); };
+    draw_wheels(c, x, y, w, h);
     // Sidepods, monocoque and the nose narrowing to the front wing.
     fill_rect(c, X(0.36), Y(0.20), X(0.66) - X(0.36), Y(0.80) - Y(0.20), team(9));
     frame_rect(c, X(0.36), Y(0.20), X(0.66) - X(0.36), Y(0.80) - Y(0.20), grey(2));
@@ -577,13 +582,7 @@ Canvas make_car_view(bool exterior) {
     fill_rect(c, 0, 0, b.w, b.h, grey(7));
     auto X = [&](double f) { return static_cast<int>(f * b.w); };
     auto Y = [&](double f) { return static_cast<int>(f * b.h); };
-    for (double fx : {0.10, 0.70})
-        for (double fy : {0.0, 0.79}) draw_tyre_object(c, X(fx), Y(fy), X(fx + 0.15) - X(fx), Y(fy + 0.21) - Y(fy));
-    for (double fx : {0.17, 0.77}) {
-        fill_rect(c, X(fx), Y(0.2), 3, Y(0.8) - Y(0.2), grey(4));
-        draw_line(c, X(fx - 0.04), Y(0.2), X(0.5), Y(0.42), grey(9));
-        draw_line(c, X(fx - 0.04), Y(0.8), X(0.5), Y(0.58), grey(9));
-    }
+    draw_wheels(c, 0, 0, b.w, b.h);
     if (!exterior) {
         // The bare frame of the chassis.
         frame_rect(c, X(0.08), Y(0.34), X(0.88) - X(0.08), Y(0.66) - Y(0.34), steel(12));
