@@ -131,15 +131,15 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                 rating_on_bar("text across \"53\"", {"ABFREQ.HLP/83", "E14.HLP/80", "E55A.HLP/76"}),
                 sheet_over_views};
     if (key == "weekend" || key == "session") {
-        // The weekend's workshop, a car clicked in the garage. The weekend's
-        // walk opens the part slot first from the set-up's part icons, whose
-        // rated parts' sheets stand on their bars; the session's from the
+        // The weekend's workshop, a car clicked in the garage. Both walks
+        // open the part slot from the set-up's part icons too, whose rated
+        // parts' sheets stand on their bars; the session's also from the
         // exterior view's way to the engine, whose sheets lie over the
         // engine's cooling panel.
         const std::vector<const char*> views{"E55A.HLP/76"}, views_and_slot{"E55A.HLP/76", "MHREQ.HLP/82"};
         const bool weekend = key == "weekend";
-        std::vector<KnownFaults> faults = {rating_on_bar("text across \"45\"", weekend ? views_and_slot : views),
-                                           rating_on_bar("text across \"48\"", weekend ? views_and_slot : views),
+        std::vector<KnownFaults> faults = {rating_on_bar("text across \"45\"", views_and_slot),
+                                           rating_on_bar("text across \"48\"", views_and_slot),
                                            rating_on_bar("text across \"51\"", views_and_slot),
                                            rating_on_bar("text across \"52\"", weekend ? views : views_and_slot),
                                            rating_on_bar("text across \"53\"", views),

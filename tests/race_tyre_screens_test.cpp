@@ -177,6 +177,22 @@ TEST_F(TyreScreens, EachViewShowsItsOwnDrawingWithItsOwnParts) {
     EXPECT_NE(views[0], views[1]) << "each view its own drawing";
 }
 
+// The compound screen's OK is a push button: pressed, slid off and let go
+// elsewhere it leaves nothing; the choice made after it counts, and OK let
+// go over it ends the screen. Its select buttons click with sample 3.
+TEST_F(TyreScreens, TheCompoundScreensOkActsOnItsReleaseOverIt) {
+    g_game_state = kStateRaceWeekend;
+    give_sets(first, 1);
+    give_sets(second, 1);
+    script("wait 30\nmove 440 285\ndown\nwait 5\nmove 300 150\nwait 5\nup\nwait 10\n"
+           "click 400 222\nwait 3\nmove 440 285\ndown\nwait 5\nup\nwait 10\n");
+    run_tyre_compound_frames(rsc::tyre_choice_picture, 1227);
+    EXPECT_EQ(g_car_slots[first].race_compound, 3) << "the screen stayed for the choice after the slide";
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("sample 3 "), std::string::npos) << t;
+    EXPECT_NE(t.find("sample 1 "), std::string::npos) << t;
+}
+
 // No reserve: a new rain set changes nothing; with specified tyres the rain
 // set may still be fitted.
 TEST_F(TyreScreens, NoRainSetWithoutReserve) {
