@@ -167,6 +167,36 @@ void fit_words(char* text, int32_t width, const uint8_t* widths) {
     cut_to_width(text, width, widths);
 }
 
+const char* take_wrapped_row(const char* text, int32_t width, const uint8_t* widths, char* out, size_t size) {
+    if (size == 0) return text;
+    out[0] = '\0';
+    if (text == nullptr) return text;
+    const size_t length = std::strlen(text);
+    // The longest start within the width (at least one character).
+    size_t fits = 0;
+    while (fits < length && fits + 1 < size) {
+        std::memcpy(out, text, fits + 1);
+        out[fits + 1] = '\0';
+        if (fits > 0 && !fits_width(out, width, widths)) break;
+        ++fits;
+    }
+    // Ended at its last space when the text goes on after it.
+    size_t end = fits, next = fits;
+    if (fits < length) {
+        for (size_t k = fits; k > 0; --k)
+            if (text[k] == ' ') {
+                end = k;
+                next = k + 1;
+                break;
+            }
+    }
+    while (end > 0 && text[end - 1] == ' ') --end;
+    while (text[next] == ' ') ++next;
+    std::memcpy(out, text, end);
+    out[end] = '\0';
+    return text + next;
+}
+
 void fit_person_name(char* text, int32_t width, const uint8_t* widths) {
     fit_person_name_or_short(text, std::strlen(text) + 1, nullptr, width, widths);
 }

@@ -39,6 +39,11 @@ void fit_person_name_or_short(char* text, size_t size, const char* short_name, i
 // the caller's routine.
 void fit_person_name_or_short(char* text, size_t size, const char* short_name, int32_t width,
                               int32_t (*measure)(const char*));
+// The first row of a text wrapped at width pixels: the longest start that
+// fits, ended at its last space where the text goes on (a word wider than
+// the width is broken at its letters), into out (size bytes); returns the
+// rest, its leading blanks skipped (at its end once the text is taken).
+const char* take_wrapped_row(const char* text, int32_t width, const uint8_t* widths, char* out, size_t size);
 // A name with a number behind its last "-" (a design's version, "WING-12")
 // keeps that ending whole: the letters before it are cut.
 void fit_numbered_name(char* text, int32_t width, const uint8_t* widths);

@@ -54,8 +54,13 @@ void close_car_screen() {
     g_car_screen->close();
 }
 
-// The screens take their clicks by place; their elements only show.
+// A screen that takes its clicks by place: its elements only show.
 void ignore_element_click(ScreenElement* /*element*/, int32_t /*action*/) {}
+
+void click_car_screen(ScreenElement* element, int32_t /*action*/) {
+    if (element != nullptr && g_car_screen != nullptr && g_car_screen->click != nullptr)
+        g_car_screen->click(element, element->value);
+}
 
 } // namespace
 
@@ -78,7 +83,7 @@ int32_t run_car_screen_loop(const CarScreenLoop& s, uint32_t picture) {
                            .right_button = keep_right_button,
                            .holds_calendar = s.holds_checks,
                            .holds_global_checks = s.holds_checks,
-                           .on_click = s.on_click != nullptr ? s.on_click : ignore_element_click};
+                           .on_click = s.click != nullptr ? click_car_screen : ignore_element_click};
     const int32_t next = run_screen(run);
     g_car_screen = outer;
     g_car_screen_picture = outer_picture;

@@ -1,9 +1,10 @@
 // What the car screens share (set-up, tyre sets, developer, tyre
 // compounds) over the engine's screen runner: palette and picture in, fade,
 // one frame after another until the screen's done flag (or the runner's
-// end), fade out, close. The screen's frame step handles its own input, the
-// right button too. Returns the follow-on request the screen left in
-// g_next_screen.
+// end), fade out, close. The screen's controls are elements answering its
+// hotspots 1 .. zones; their clicks reach its click routine with the id.
+// The frame step handles the right button and the keys. Returns the
+// follow-on request the screen left in g_next_screen.
 #pragma once
 #include <cstdint>
 
@@ -21,11 +22,11 @@ struct CarScreenLoop {
     // 1: calendar events and the global checks wait until the screen ends
     // (the compound choice opened from a running session's pits).
     int32_t holds_checks = 0;
-    // Screen hotspots 1..zones are hit-tested for the screen's elements,
-    // whose clicks go to on_click (null: the screen takes its clicks by
-    // place in its frame step, its elements only show).
+    // The screen hotspots hit-tested each frame, and the routine an
+    // element's click reaches with the element and its id (null: a screen
+    // that takes its clicks by place; its elements only show).
     int32_t zones = 0;
-    void (*on_click)(ScreenElement* element, int32_t action) = nullptr;
+    void (*click)(ScreenElement* element, int32_t id) = nullptr;
 };
 
 int32_t run_car_screen_loop(const CarScreenLoop& screen, uint32_t picture);

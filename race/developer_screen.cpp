@@ -229,7 +229,7 @@ int32_t run_developer_screen(uint32_t picture, int32_t code) {
                                   .close = close_debug_screen,
                                   .done = &g_dev_done,
                                   .zones = kDeveloperMasterZone,
-                                  .on_click = [](ScreenElement* e, int32_t) { on_debug_click(e != nullptr ? e->value : 0); }};
+                                  .click = [](ScreenElement*, int32_t id) { on_debug_click(id); }};
     return run_car_screen_loop(screen, picture);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
+#include "engine/element_sprites.h"
 #include "engine/fades.h"
 #include "engine/fonts.h"
 #include "engine/format.h"
@@ -20,6 +21,7 @@
 #include "engine/global_sprites.h"
 #include "engine/help.h"
 #include "engine/hotspots.h"
+#include "engine/lines.h"
 #include "engine/main_state.h"
 #include "engine/mouse.h"
 #include "engine/palette.h"
@@ -35,11 +37,13 @@
 #include "platform/trace.h"
 #include "race/race_info_layout.h"
 #include "race/race_weekend.h"
+#include "race/screen_controls.h"
 #include "race/screen_texts.h"
 #include "race/session_clock.h"
 #include "race/session_step.h"
 #include "race/sim_words.h"
 #include "race/track_path.h"
+#include "race/weekend_hub.h"
 #include "race/weekend_panel_bar.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
@@ -88,12 +92,13 @@ namespace {
 
 constexpr int32_t kRaceInfoLight = 31, kRaceInfoGold = 61;
 constexpr int32_t kRaceInfoEnginePart = 9;
-constexpr int32_t kRaceInfoEngineNameWidth = 84;   // the engine panel's value rows
+constexpr int32_t kRaceInfoEngineNameWidth = RI::kEngineValueW;   // the engine panel's value rows
 constexpr int32_t kGaugeBottom = 316, kGaugeTop = 257, kGaugeMiddle = 282;
-constexpr int32_t kRaceInfoRepeatDelay = 30;
 // Trace colours of the two cars, the knob and the gauges.
 constexpr uint8_t kCarInk[2] = {61, 92};
-constexpr uint8_t kKnobFace = 27, kKnobEdge = 2, kGaugeInk = 90, kWearInk = 75, kRaceInfoLampOn = 76, kRaceInfoLampOff = 66;
+constexpr uint8_t kGaugeInk = 90, kWearInk = 75;
+// The last sample a trace draws a segment to.
+constexpr int32_t kTraceLastSample = 224;
 // The traces' section boundaries (a dim band) and the marks of samples taken in rain.
 constexpr uint8_t kSectionMark = 34, kRainMark = 46;
 
@@ -102,9 +107,7 @@ enum RaceInfoElement : int32_t {
     kRaceInfoCarName1 = 1,
     kRaceInfoCarWeight1 = 3,
     kRaceInfoNumber1 = 5,
-    kRaceInfoCompound1 = 7,
     kRaceInfoEngineRows = 9,   // 7 rows
-    kRaceInfoCondition = 16,
     kRaceInfoTrackName = 17,
     kRaceInfoLapLength = 18,
     kRaceInfoLapText = 19,
@@ -119,15 +122,30 @@ enum RaceInfoElement : int32_t {
     kRaceInfoTrackName2 = 28,
     kRaceInfoEngineTrace = 29,
     kRaceInfoSpeedTrace = 30,
-    kRaceInfoTrackState = 31   // of size 0 while a session runs: its redraw checks the day's weather
+    kRaceInfoTrackState = 31,   // of size 0 while a session runs: its redraw checks the day's weather
+    // The controls and the pictures that read the cars.
+    kRaceInfoSwitchAreas = 32,   // 32, 33: the switch's halves
+    kRaceInfoBrakeKnobs = 34,    // 34, 35
+    kRaceInfoRecordButton = 36,
+    kRaceInfoLapsMore = 37,
+    kRaceInfoLapsLess = 38,
+    kRaceInfoLapsDrag = 39,
+    kRaceInfoEngineLogo = 40,
+    kRaceInfoCompoundMarkers = 41,   // 41, 42
+    kRaceInfoConditionMarker = 43,
 };
+static_assert(kRaceInfoConditionMarker <= kRaceInfoElements);
+constexpr int32_t kRaceInfoZones = 8;
+// The scale markers' kinds: the compounds along 88 pixels, the condition
+// along 76 (new at the left).
+constexpr int32_t kCompoundMarkerKind = 6, kConditionMarkerKind = 5;
+// The laps' keys: the first repeat after 30 frames, then every frame.
+constexpr int32_t kLapsRepeatDelay = 30, kLapsRepeatPeriod = 0;
 constexpr int32_t kRaceInfoTrackStatePeriod = 52364;
 
 char g_race_info_texts[kRaceInfoElements + 1][48];
 int32_t g_race_info_leave = 0;
 int32_t g_e[2] = {-1, -1};
-int32_t g_repeat_frames = 0;
-int32_t g_slider_held = 0;   // 1 / 2 while a brake knob is dragged
 int32_t g_shown_recording = 0;   // the cars recording as the status line says
 std::vector<uint8_t> g_race_info_pristine;
 
@@ -164,21 +182,6 @@ void fill_box(int32_t x, int32_t y, int32_t w, int32_t h, uint8_t colour) {
 
 void show_box(const RI::Box& b) { present_screen_area(b.x, b.y, b.w, b.h); }
 
-void draw_brake_knobs() {
-    for (int32_t k = 0; k < 2; ++k) {
-        const RI::Box& s = RI::kSlider[k];
-        restore_box(s);
-        const CarSetup* setup = setup_at(g_e[k]);
-        if (setup != nullptr) {
-            const int32_t x = RI::kKnobMinX + std::clamp(setup->brake_balance, 0, RI::kBalanceMax);
-            fill_box(x - 1, s.y + 1, RI::kKnobW + 2, s.h - 2, kKnobEdge);
-            fill_box(x, s.y + 2, RI::kKnobW, s.h - 4, kKnobFace);
-            fill_box(x + 1, s.y + 10, RI::kKnobW - 2, 3, kCarInk[k]);
-        }
-        show_box(s);
-    }
-}
-
 // Both traces drawn again: this lap's samples moved on.
 void draw_traces() {
     mark_element_dirty(screen_el(kRaceInfoEngineTrace));
@@ -202,6 +205,9 @@ void race_info_draw_gauges() {
 }
 
 void draw_switch() {
+    // The lit half takes the click: the upper one while car 1 is shown.
+    g_screen_hotspots[kRaceInfoFirstCarZone].active = g_info_first_car ? 1 : 0;
+    g_screen_hotspots[kRaceInfoSecondCarZone].active = g_info_first_car ? 0 : 1;
     for (int32_t k = 0; k < 2; ++k) {
         const RI::Box& b = RI::kSwitch[k];
         const bool on = (k == 0) == (g_info_first_car != 0);
@@ -220,13 +226,14 @@ int32_t cars_recording() {
     return n;
 }
 
-void draw_record_lamp() {
-    const RI::Box& b = RI::kRecordLamp;
-    restore_box(b);
-    fill_box(b.x + 2, b.y + 2, b.w - 4, b.h - 4, g_recording_allowed ? kRaceInfoLampOn : kRaceInfoLampOff);
-    fill_box(b.x + 1, b.y + 4, 1, b.h - 8, g_recording_allowed ? kRaceInfoLampOn : kRaceInfoLampOff);
-    fill_box(b.x + b.w - 2, b.y + 4, 1, b.h - 8, g_recording_allowed ? kRaceInfoLampOn : kRaceInfoLampOff);
-    show_box(b);
+// The recording's button: a toggle while a recording may be armed (its
+// keys live with it), else its off picture; and the recording's state.
+void show_record_button() {
+    ScreenElement& button = screen_el(kRaceInfoRecordButton);
+    if (g_recording_allowed) make_toggle_button(button, kRaceInfoRecordZone);
+    else make_picture_element(button);
+    set_element_frame(button, g_recording_allowed ? 1 : 2);
+    set_hotspots_active(g_recording_allowed ? 1 : 0, kRaceInfoRecordZone, kRaceInfoLapsDragZone);
     char line[48];
     // The armed recording stays pending until its cars are back in the
     // pit lane; its file closes as soon as their laps are recorded.
@@ -278,14 +285,16 @@ void set_race_texts() {
     race_info_set_text(kRaceInfoLapsText, b);
 }
 
-void set_compound_texts() {
-    static const char* const kCompounds[6] = {"-", "Compound A", "Compound B", "Compound C", "Compound D", "Rain"};
+// The fitted compounds' markers: A at the scale's left, rain at its right;
+// none for a car without a fitted set.
+void set_compound_markers() {
     for (int32_t k = 0; k < 2; ++k) {
         const CarSlot* car = car_at(g_e[k]);
         int32_t compound = 0;
-        if (car != nullptr && car->tyre_set >= 0 && car->tyre_set < kTyreSetCount)
+        if (car != nullptr && car->tyre_set >= 1 && car->tyre_set < kTyreSetCount)
             compound = car->tyre_sets[car->tyre_set].compound;
-        race_info_set_text(kRaceInfoCompound1 + k, kCompounds[compound >= 1 && compound <= 5 ? compound : 0]);
+        // The compound as the marker's value over the scale: 100 for A down to 0 for rain.
+        set_element_value(screen_el(kRaceInfoCompoundMarkers + k), compound >= 1 && compound <= 5 ? (5 - compound) * 25 : -1);
     }
 }
 
@@ -307,11 +316,12 @@ void draw_info_engine_panel(int32_t entry) {
         std::snprintf(rows[6], sizeof rows[6], "%03d", en.price / 1000);
     }
     for (int32_t r = 0; r < 7; ++r) race_info_set_text(kRaceInfoEngineRows + r, rows[r]);
-    char line[48] = "-";
+    // The engine's condition on its scale; no marker once it failed.
     const CarSlot* car = car_at(entry);
-    if (car != nullptr && is_technical_retirement(*car)) std::snprintf(line, sizeof line, "Engine failed");
-    else if (setup != nullptr) std::snprintf(line, sizeof line, "%d %% condition", setup->parts[kRaceInfoEnginePart].condition);
-    race_info_set_text(kRaceInfoCondition, line);
+    int32_t condition = -1;
+    if (setup != nullptr && (car == nullptr || !is_technical_retirement(*car)))
+        condition = std::clamp(setup->parts[kRaceInfoEnginePart].condition, 0, 100);
+    set_element_value(screen_el(kRaceInfoConditionMarker), condition);
     race_info_draw_gauges();
 }
 
@@ -355,6 +365,55 @@ void draw_track_panel() {
     }
 }
 
+// The controls as the screen's table names them, and the pictures that read
+// the cars: the engine maker's badge and the markers of the compounds and
+// of the engine's condition.
+void build_race_info_controls() {
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& half = screen_el(kRaceInfoSwitchAreas + k);
+        make_click_area(half, kRaceInfoFirstCarZone + k);
+        set_box_hotspot(kRaceInfoFirstCarZone + k, RI::kSwitch[k], 1);
+    }
+    for (int32_t k = 0; k < 2; ++k) {
+        const RI::Box& s = RI::kSlider[k];
+        const CarSetup* setup = setup_at(g_e[k]);
+        const int32_t x = RI::kKnobMinX + std::clamp(setup != nullptr ? setup->brake_balance : 0, 0, RI::kBalanceMax);
+        ScreenElement& knob = place_control(kRaceInfoBrakeKnobs + k, rsc::laptop_brake_knob, x, s.y, RI::kKnobW, RI::kKnobH,
+                                            kRaceInfoBrake1Zone + k);
+        set_element_frame(knob, k + 1);
+        make_marked_slider(knob, s.x, s.y, s.w, RI::kSliderBoxH, kRaceInfoBrake1Zone + k, RI::kKnobMinX,
+                           RI::kKnobMinX + RI::kBalanceMax);
+        // A car without a set-up has no balance to set.
+        g_screen_hotspots[kRaceInfoBrake1Zone + k].active = setup != nullptr ? 1 : 0;
+    }
+    place_control(kRaceInfoRecordButton, rsc::laptop_record_button, RI::kRecordButton, kRaceInfoRecordZone);
+    make_repeat_button(place_control(kRaceInfoLapsMore, rsc::laptop_laps_plus, RI::kLapsMore, kRaceInfoLapsMoreZone),
+                       kRaceInfoLapsMoreZone, kLapsRepeatDelay, kLapsRepeatPeriod);
+    make_repeat_button(place_control(kRaceInfoLapsLess, rsc::laptop_laps_minus, RI::kLapsLess, kRaceInfoLapsLessZone),
+                       kRaceInfoLapsLessZone, kLapsRepeatDelay, kLapsRepeatPeriod);
+    make_select_button(place_control(kRaceInfoLapsDrag, rsc::laptop_laps_drag, RI::kLapsDrag, kRaceInfoLapsDragZone),
+                       kRaceInfoLapsDragZone, 0);
+    const int32_t team = g_current_team;
+    const int32_t engine = team >= 1 && team <= kTeamCount ? g_teams[team].engine : 0;
+    if (engine >= 1 && engine <= kEngineCount) {
+        ScreenElement& logo = screen_el(kRaceInfoEngineLogo);
+        load_sprite_set(logo, rsc::engine_logos, 0);
+        make_static_image(logo);
+        place_element(logo, RI::kEngineLogo.x, RI::kEngineLogo.y, std::min(engine, std::max(logo.frame_count, 1)), 1);
+        plat::trace("race-info", "engine %d maker's badge", engine);
+    }
+    load_sprite_set(g_marker_sprite, rsc::laptop_scale_marker, 0);
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& marker = screen_el(kRaceInfoCompoundMarkers + k);
+        make_scale_marker_display(marker, RI::kCompound[k].x, RI::kCompound[k].y + RI::kCompoundMarkerDy,
+                                  RI::kCompoundSpan + RI::kMarkerW, RI::kMarkerH, -1);
+        marker.param[0] = kCompoundMarkerKind;
+    }
+    ScreenElement& condition = screen_el(kRaceInfoConditionMarker);
+    make_scale_marker_display(condition, RI::kCondition.x, RI::kCondition.y, RI::kConditionSpan + RI::kMarkerW, RI::kMarkerH, -1);
+    condition.param[0] = kConditionMarkerKind;
+}
+
 void build_race_info_screen(int32_t n) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
     load_sprite_set(g_font_b, rsc::font_b_glyphs, 0);
@@ -369,12 +428,10 @@ void build_race_info_screen(int32_t n) {
         race_info_place_text(kRaceInfoCarName1 + k, RI::kDriverX[k], RI::kDriverY, 80, kRaceInfoGold);
         race_info_place_text(kRaceInfoCarWeight1 + k, RI::kWeightX[k], RI::kDriverY, 44);
         race_info_place_text(kRaceInfoNumber1 + k, RI::kNumber[k].x, RI::kNumber[k].y + 4, RI::kNumber[k].w, 2, kStyleDCentred);
-        race_info_place_text(kRaceInfoCompound1 + k, RI::kCompound[k].x + 4, RI::kCompound[k].y + 4, RI::kCompound[k].w - 6);
     }
     for (int32_t r = 0; r < 7; ++r)
         race_info_place_text(kRaceInfoEngineRows + r, RI::kEngineValueX, RI::kEngineRowY + r * RI::kEngineRowStep,
                              kRaceInfoEngineNameWidth);
-    race_info_place_text(kRaceInfoCondition, 222, RI::kWearBar.y - 2, 96, kRaceInfoLight);
     race_info_place_text(kRaceInfoTrackName, RI::kTrackTextX, 68, RI::kTrackTextW, kRaceInfoGold, kStyleDCentred);
     race_info_place_text(kRaceInfoTrackName2, RI::kTrackTextX, 79, RI::kTrackTextW, kRaceInfoGold, kStyleDCentred);
     race_info_place_text(kRaceInfoLapLength, RI::kTrackTextX, 99, RI::kTrackTextW, kRaceInfoLight, kStyleDCentred);
@@ -401,19 +458,19 @@ void build_race_info_screen(int32_t n) {
     g_race_info_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     std::memcpy(g_background_buffer, g_work_buffer, kScreenBytes);
     update_race_info_words();
+    build_race_info_controls();
     // The gauge's level as the screen opens; the refresh every 20th frame
     // alone moves it after.
     g_gauge_level = compute_gauge_level(race_info_shown_entry());
     set_car_texts();
-    set_compound_texts();
+    set_compound_markers();
     set_race_texts();
     update_info_clocks();
     set_lap_count_text();
-    draw_brake_knobs();
     draw_switch();
     draw_traces();
     draw_info_engine_panel(race_info_shown_entry());
-    draw_record_lamp();
+    show_record_button();
 }
 
 void close_race_info_screen() {
@@ -422,6 +479,7 @@ void close_race_info_screen() {
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     screen_el(kRaceInfoTrackSprite).hidden = 0;
+    free_element_frames(g_marker_sprite, g_marker_sprite.frame_count);
     free_all_screen_element_frames();
     g_race_info_pristine.clear();
 }
@@ -431,42 +489,6 @@ void race_info_leave_to(WeekendState state) {
     set_weekend_state(state);
 }
 
-void race_info_on_press(int32_t x, int32_t y) {
-    // The rocker: its lit half is pressed, the upper one (car 1 shown)
-    // switches to car 2, the lower one back to car 1.
-    if (RI::kSwitch[0].contains(x, y) && g_info_first_car) race_info_handler(kRaceInfoFirstCarZone, 0);
-    else if (RI::kSwitch[1].contains(x, y) && !g_info_first_car) race_info_handler(kRaceInfoSecondCarZone, 0);
-    for (int32_t k = 0; k < 2; ++k)
-        if (RI::kSlider[k].contains(x, y)) {
-            g_slider_held = k + 1;
-            race_info_handler(kRaceInfoBrake1Zone + k, x - RI::kKnobW / 2);
-        }
-    g_repeat_frames = 0;
-    // The recording's button and its lap count take clicks only while a
-    // recording may be armed.
-    if (!g_recording_allowed) return;
-    if (RI::kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
-    if (RI::kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
-    if (RI::kLapsDrag.contains(x, y)) race_info_handler(kRaceInfoLapsDragZone, y);
-    if (RI::kRecordButton.contains(x, y)) race_info_handler(kRaceInfoRecordZone, 0);
-}
-
-// While the button is held: the knob follows the mouse, the lap keys
-// repeat after a pause, the lap count is dragged.
-void race_info_on_held(int32_t x, int32_t y) {
-    if (g_slider_held) {
-        race_info_handler(kRaceInfoBrake1Zone - 1 + g_slider_held, x - RI::kKnobW / 2);
-        return;
-    }
-    if (g_record_drag) {
-        drag_record_laps(y);
-        return;
-    }
-    if (++g_repeat_frames < kRaceInfoRepeatDelay || !g_recording_allowed) return;
-    if (RI::kLapsMore.contains(x, y)) race_info_handler(kRaceInfoLapsMoreZone, 0);
-    if (RI::kLapsLess.contains(x, y)) race_info_handler(kRaceInfoLapsLessZone, 0);
-}
-
 void refresh_every_20th_frame() {
     const CarSlot* s = car_at(race_info_shown_entry());
     const CarSetup* setup = setup_at(race_info_shown_entry());
@@ -474,7 +496,7 @@ void refresh_every_20th_frame() {
         g_gauge_level = std::max(kGaugeMiddle - s->lap / 3, kGaugeTop);
     if (g_session_kind == SessionKind::Race) set_race_texts();
     draw_info_engine_panel(race_info_shown_entry());
-    set_compound_texts();
+    set_compound_markers();
     set_car_texts();
     update_info_clocks();
     draw_traces();
@@ -512,19 +534,16 @@ void draw_lap_trace(ScreenElement& e) {
     for (int32_t k = 0; k < 2; ++k) {
         const CarSlot* car = car_at(entries[k]);
         if (car == nullptr || car->owner_code < 0 || car->owner_code >= kOwnerCodes) continue;
-        // This lap's samples: y = bottom - v x height / top, a gap where a
-        // sample is missing.
+        // This lap's samples: y = bottom - v x height / top. A segment runs
+        // from the sample before to each sample off the foot: a sample on
+        // the foot (a few km/h) leaves a gap, and the next one rises from
+        // the foot after a sample of 0.
         const int32_t* v = samples[car->owner_code];
-        int32_t last_y = -1;
-        for (int32_t i = 0; i < w && i < kLapSampleSlots; ++i) {
-            if (v[i] <= 0) {
-                last_y = -1;
-                continue;
-            }
-            const int32_t y = y0 + h - 1 - std::clamp(v[i], 0, top) * (h - 1) / top;
-            const int32_t from = last_y < 0 ? y : last_y;
-            for (int32_t r = std::min(from, y); r <= std::max(from, y); ++r) put(x0 + i, r, kCarInk[k]);
-            last_y = y;
+        const int32_t bottom = y0 + h - 1;
+        auto y_of = [&](int32_t value) { return bottom - std::clamp(value, 0, top) * (h - 1) / top; };
+        for (int32_t j = 2; j <= kTraceLastSample && j + 1 < w && j < kLapSampleSlots; ++j) {
+            const int32_t y = y_of(v[j]);
+            if (y != bottom) draw_line(x0 + j, y_of(v[j - 1]), x0 + j + 1, y, kCarInk[k]);
         }
         // Samples taken in the rain: two pixels under the trace, a row per car.
         const uint8_t* weather = g_lap_sample_weather[car->owner_code];
@@ -604,7 +623,8 @@ void race_info_handler(int32_t id, int32_t value) {
         if (setup == nullptr) break;
         // The setting the running session drives with at once.
         setup->brake_balance = std::clamp(value - RI::kKnobMinX, 0, RI::kBalanceMax);
-        if (!g_race_info_pristine.empty()) draw_brake_knobs();
+        plat::trace("race-info", "car %d brake balance %d", id - kRaceInfoBrake1Zone + 1, setup->brake_balance);
+
         break;
     }
     case kRaceInfoRecordZone: {
@@ -621,7 +641,7 @@ void race_info_handler(int32_t id, int32_t value) {
         plat::trace("race-info", "recording armed: %d car(s), %d lap(s)", g_telemetry_laps_pending,
                     g_record_laps_tenths / 10);
         call_service("stats", g_stats_services.start_telemetry_recording, "start_telemetry_recording");
-        if (!g_race_info_pristine.empty()) draw_record_lamp();
+        if (!g_race_info_pristine.empty()) show_record_button();
         break;
     }
     case kRaceInfoLapsMoreZone:
@@ -635,6 +655,8 @@ void race_info_handler(int32_t id, int32_t value) {
     case kRaceInfoLapsDragZone:
         g_record_drag = 1;
         g_record_drag_y = value;
+        // The key stays pressed while the count is dragged.
+        if (!g_race_info_pristine.empty()) mark_element_dirty(screen_el(kRaceInfoLapsDrag));
         break;
     default: break;
     }
@@ -656,11 +678,8 @@ void drag_record_laps(int32_t mouse_y) {
 
 namespace {
 
-uint8_t g_race_info_was_pressed = 0;
-
 void build_race_info() {
     g_record_drag = 0;
-    g_slider_held = 0;
     // With several players the turn bar stands above the panel bar.
     lift_turn_bar(true);
     open_weekend_screen(rsc::second_team_colours_palette_b);
@@ -672,16 +691,21 @@ void build_race_info() {
     mark_showing_elements_dirty(g_screen_element_count);
     screen_el(kRaceInfoTrackState).dirty = g_session_started ? 1 : 0;
     present_weekend_screen(g_screen_element_count);
-    g_race_info_was_pressed = g_left_pressed;
     g_weekend_screen_request = WeekendState::None;
     plat::trace("weekend-screen", "5 race information");
 }
 
 void step_race_info() {
-    if (g_left_pressed && !g_race_info_was_pressed) race_info_on_press(g_mouse_x, g_mouse_y);
-    else if (g_left_pressed) race_info_on_held(g_mouse_x, g_mouse_y);
-    else g_record_drag = g_slider_held = 0;
-    g_race_info_was_pressed = g_left_pressed;
+    // The lap count follows the pointer while its key is held; let go, the
+    // key comes up.
+    if (g_left_pressed && g_record_drag) {
+        drag_record_laps(g_mouse_y);
+    } else if (!g_left_pressed && screen_el(kRaceInfoLapsDrag).param[0] != 0) {
+        g_record_drag = 0;
+        screen_el(kRaceInfoLapsDrag).param[0] = 0;
+        mark_element_dirty(screen_el(kRaceInfoLapsDrag));
+    }
+    if (!g_left_pressed) g_record_drag = 0;
     // A screen the panel bar asked for; the session goes on meanwhile.
     if (!g_race_info_leave && take_panel_bar_request()) g_race_info_leave = 1;
     // The session runs on beneath the laptop, a stop in the box or an
@@ -691,7 +715,7 @@ void step_race_info() {
     const int32_t allowed = g_recording_allowed;
     update_race_info_words();
     set_lap_count_text();
-    if (allowed != g_recording_allowed || cars_recording() != g_shown_recording) draw_record_lamp();
+    if (allowed != g_recording_allowed || cars_recording() != g_shown_recording) show_record_button();
     if (g_frame_counter % 20 == 0) {
         refresh_every_20th_frame();
         // The bar's speeds, fuel and gears.
@@ -702,6 +726,20 @@ void step_race_info() {
         screen_el(kRaceInfoTrackState).dirty = 1;
     }
     if (g_session_over) end_screen(0);
+}
+
+// The laptop's controls by id (the brake knobs pass their x, the drag key
+// the pointer's y); the panel bar's buttons (action 0) go to the weekend.
+void click_race_info(ScreenElement* element, int32_t action) {
+    if (action == 0 || element == nullptr) {
+        dispatch_weekend_command(element, action);
+        return;
+    }
+    const int32_t id = element->value;
+    int32_t value = 0;
+    if (id == kRaceInfoBrake1Zone || id == kRaceInfoBrake2Zone) value = element->x;
+    else if (id == kRaceInfoLapsDragZone) value = g_mouse_y;
+    race_info_handler(id, value);
 }
 
 void close_race_info() {
@@ -716,6 +754,7 @@ void run_race_info_screen(int32_t element_count) {
     const ScreenRun run = {.name = "race_info",
                            .code = number_of(WeekendState::RaceInfo),
                            .elements = element_count,
+                           .zones = kRaceInfoZones,
                            .build = build_race_info,
                            .before_input = end_screen_when_session_ends,
                            .after_input = step_race_info,
@@ -723,6 +762,7 @@ void run_race_info_screen(int32_t element_count) {
                            .wait = FrameWait::tick_unless_stepped,
                            .location_zones = 1,
                            .right_button = [] { race_info_leave_to(watched_session_home()); },
+                           .on_click = click_race_info,
                            .leave = &g_race_info_leave};
     run_screen(run);
     // A session that ended here ends on its own screen.
@@ -731,10 +771,7 @@ void run_race_info_screen(int32_t element_count) {
 
 void reset_race_info_screen_words() {
     reset_to_zero(g_race_info_leave);
-    reset_to_zero(g_race_info_was_pressed);
     reset_to_zero(g_race_info_pristine);
-    reset_to_zero(g_repeat_frames);
-    reset_to_zero(g_slider_held);
     reset_to_zero(g_shown_recording);
     reset_to_zero(g_race_info_texts);
 }

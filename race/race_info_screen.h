@@ -15,7 +15,7 @@
 
 #include "world/records/car_slot.h"
 
-constexpr int32_t kRaceInfoElements = 40;
+constexpr int32_t kRaceInfoElements = 44;
 
 // The lap traces are track outline displays: value 1 the speed, 2 the engine.
 constexpr int32_t kSpeedTraceKind = 1, kEngineTraceKind = 2;

@@ -14,7 +14,7 @@ struct Box {
 // rim, the sheet beside them with a gap of the screen's ground.
 constexpr Box kWeatherBoard = {60, 30, 267, 168};
 constexpr Box kGraphBoard = {60, 200, 267, 194};
-constexpr Box kTrackSheet = {331, 28, 258, 372};
+constexpr Box kTrackSheet = {331, 28, 305, 372};
 // The graphs: air temperature, track temperature, humidity, rain.
 constexpr Box kGraphs[4] = {{79, 212, 121, 58}, {199, 212, 123, 58}, {79, 324, 121, 61}, {199, 324, 123, 61}};
 // Each graph names what it draws in a band along the inside of its frame's
@@ -22,11 +22,20 @@ constexpr Box kGraphs[4] = {{79, 212, 121, 58}, {199, 212, 123, 58}, {79, 324, 1
 constexpr int32_t kGraphTitleH = 12;
 constexpr const char* kGraphTitles[4] = {"Air temperature", "Track temperature", "Humidity", "Rain"};
 // On the sheet: the track's map (250 x 165) in its well, the name's two
-// lines centred over the map, the facts' columns (label, value, the
-// podium's and the features' indented lines).
-constexpr int32_t kMapX = kTrackSheet.x + 4, kMapY = 35, kMapWidth = 250, kMapHeight = 165;
+// lines centred under the map, the facts' columns (label, value, the
+// podium's and the features' indented lines) and their rows. The special
+// features take the sheet's width and wrap onto rows of their own: the four
+// of the record's sixty characters each fit two rows.
+constexpr int32_t kMapWidth = 250, kMapHeight = 165;
+constexpr int32_t kMapX = kTrackSheet.x + (kTrackSheet.w - kMapWidth) / 2, kMapY = 35;
 constexpr int32_t kSheetNameX = kMapX + 4, kSheetNameWidth = kMapWidth - 8;
-constexpr int32_t kSheetTextX = kMapX + 7, kSheetValueX = kMapX + 142, kSheetIndentX = kMapX + 22;
+constexpr int32_t kSheetTextX = kTrackSheet.x + 8, kSheetValueX = kSheetTextX + 142, kSheetIndentX = kSheetTextX + 15;
+constexpr int32_t kSheetRight = kTrackSheet.x + kTrackSheet.w - 6;
+constexpr int32_t kSheetNameY[2] = {204, 214}, kSheetRuleY = 224, kSheetLengthY = 229, kSheetDistanceY = 240;
+constexpr int32_t kSheetLastRaceY = 253, kSheetPodiumY[3] = {264, 274, 284};
+constexpr int32_t kSheetFeaturesY = 297, kFeatureRowY = 308, kFeatureRowStep = 10, kFeatureRows = 8;
+static_assert(kFeatureRowY + kFeatureRows * kFeatureRowStep <= kTrackSheet.y + kTrackSheet.h - 2,
+              "the features' rows on the sheet");
 static_assert(kGraphBoard.x + kGraphBoard.w < kTrackSheet.x && kTrackSheet.x + kTrackSheet.w <= 640);
 static_assert(kGraphs[1].x + kGraphs[1].w + 1 < kGraphBoard.x + kGraphBoard.w - 2, "the graph's outline inside the board's rim");
 static_assert(kMapX + kMapWidth + 2 <= kTrackSheet.x + kTrackSheet.w - 1, "the map inside the sheet's rim");

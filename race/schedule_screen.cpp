@@ -124,6 +124,26 @@ void text_centred(int32_t colour, int32_t x, int32_t y, int32_t w, const char* s
     draw_text_coloured(colour, x, y, w, s, 9, 0, 0);
 }
 
+// The track's four special features, each wrapped at its words (a word
+// wider than the sheet at its letters) onto as many rows as it needs: a
+// long line moves the lines after it down.
+void draw_special_features(const TrackRecord& t) {
+    const int32_t width = SL::kSheetRight - SL::kSheetIndentX;
+    int32_t row = 0;
+    for (int32_t k = 0; k < 4 && row < SL::kFeatureRows; ++k) {
+        char feature[sizeof t.features[k] + 1];
+        std::snprintf(feature, sizeof feature, "%.*s", static_cast<int>(sizeof t.features[k]), t.features[k]);
+        const char* rest = feature;
+        while (*rest == ' ') ++rest;
+        while (*rest != '\0' && row < SL::kFeatureRows) {
+            char piece[sizeof feature];
+            rest = take_wrapped_row(rest, width, g_font_d_widths, piece, sizeof piece);
+            text_at(kInk, SL::kSheetIndentX, SL::kFeatureRowY + SL::kFeatureRowStep * row, piece);
+            ++row;
+        }
+    }
+}
+
 // The track's data sheet and its map, drawn into the background.
 void draw_track_sheet() {
     const int32_t race = schedule_shown_track();
@@ -139,19 +159,19 @@ void draw_track_sheet() {
     char line[96];
     char name[16];
     std::snprintf(name, sizeof name, "%.12s", t.name);
-    text_centred(kHeading, SL::kSheetNameX, 217, SL::kSheetNameWidth, name);
+    text_centred(kHeading, SL::kSheetNameX, SL::kSheetNameY[0], SL::kSheetNameWidth, name);
     std::snprintf(name, sizeof name, "%.12s", t.name_2);
-    text_centred(kInk, SL::kSheetNameX, 227, SL::kSheetNameWidth, name);
+    text_centred(kInk, SL::kSheetNameX, SL::kSheetNameY[1], SL::kSheetNameWidth, name);
     std::snprintf(line, sizeof line, "Length: %d.%03d km", t.lap_length / 1000, t.lap_length % 1000);
-    text_at(kInk, SL::kSheetTextX, 242, line);
+    text_at(kInk, SL::kSheetTextX, SL::kSheetLengthY, line);
     std::snprintf(line, sizeof line, "Laps: %d", t.laps);
-    text_at(kInk, SL::kSheetValueX, 242, line);
+    text_at(kInk, SL::kSheetValueX, SL::kSheetLengthY, line);
     std::snprintf(line, sizeof line, "Distance: %d.%03d km", t.race_distance / 1000, t.race_distance % 1000);
-    text_at(kInk, SL::kSheetTextX, 257, line);
-    text_at(kHeading, SL::kSheetTextX, 276, "Last race :");
+    text_at(kInk, SL::kSheetTextX, SL::kSheetDistanceY, line);
+    text_at(kHeading, SL::kSheetTextX, SL::kSheetLastRaceY, "Last race :");
     const RaceResultRecord& r = g_race_results[race];
     for (int32_t k = 0; k < 3; ++k) {
-        const int32_t y = 289 + k * 12 + (k == 2 ? 1 : 0);
+        const int32_t y = SL::kSheetPodiumY[k];
         // The driver's name fitted between the place and the team.
         std::snprintf(line, sizeof line, "%d.", k + 1);
         char driver[sizeof r.podium[k].driver + 1];
@@ -163,11 +183,8 @@ void draw_track_sheet() {
         std::snprintf(line, sizeof line, "(%.4s)", r.podium[k].team);
         text_at(kInk, SL::kSheetValueX, y, line);
     }
-    text_at(kHeading, SL::kSheetTextX, 331, "Special features :");
-    for (int32_t k = 0; k < 4; ++k) {
-        std::snprintf(line, sizeof line, "%.60s", t.features[k]);
-        text_at(kInk, SL::kSheetIndentX, 342 + 10 * k, line);
-    }
+    text_at(kHeading, SL::kSheetTextX, SL::kSheetFeaturesY, "Special features :");
+    draw_special_features(t);
 }
 
 void schedule_set_clock_texts() {

@@ -31,9 +31,9 @@ enum PresetsZone : int32_t {
     kPresetsFirstSlotZone,   // slots 1..20: 96..115
     kPresetsLastSlotZone = kPresetsFirstSlotZone + 19,
 };
-// The panel's control under the point, 0 none.
-int32_t preset_panel_control_at(int32_t x, int32_t y);
 void on_preset_panel_click(int32_t id);
+// Once a frame after the input pass: the texts over the lit track rows.
+void keep_preset_rows_texts();
 // Once a frame while a name is typed.
 void run_setup_name_entry();
 // Leaving the set-up screen: a running name entry is cancelled.

@@ -37,6 +37,7 @@
 #include "race/car_setup_rules.h"
 #include "race/fuel.h"
 #include "race/pit_planner.h"
+#include "race/screen_controls.h"
 #include "race/screen_paint.h"
 #include "race/setup_presets_panel.h"
 #include "race/setup_screen_layout.h"
@@ -62,13 +63,18 @@ namespace {
 namespace SL = setup_layout;
 
 constexpr int32_t kTextColour = 31;
+// The Part's first repeat after 30 frames; then every fourth frame.
 constexpr int32_t kSetupRepeatDelay = 30, kSetupRepeatPeriod = 3;
+constexpr int32_t kSetupZones = 120;
 
 // Colours of the common palette layout: greys 1..31, gold 48.., red 64..,
 // green 80.., the screen's first theme ramp 96..143.
 constexpr uint8_t kFrameColour = 109, kFilledColour = 124, kEmptyColour = 141;
 constexpr uint8_t kMarkerColour = 62, kMarkerEdge = 2, kFuelColour = 90, kFuelEmpty = 4, kSetupLit = 60, kSetupDim = 8, kCross = 74;
 
+// The screen's own elements (1 .. kSetupOwnElements: the presets panel's
+// come after them): lamps, pictures, texts, the painted regions, then the
+// controls.
 enum SetupElement : int32_t {
     kSetupLamps = 1,   // 22 lamps: left 4 x 3, ignition, gears, brake, fuel
     kSetupFrontWing = 23,
@@ -76,32 +82,56 @@ enum SetupElement : int32_t {
     kSetupSuspension = 25,
     kSetupPhoto = 26,
     kSetupLogo = 27,
-    kSetupFrontNumber = 30,
-    kSetupRearNumber = 31,
-    kSetupTank = 32,
-    kSetupFuel = 33,
-    kSetupLaps = 34,
-    kSetupRaceLaps = 35,
-    kSetupDriver = 36,
-    kSetupTyreInfo = 37,
-    kSetupGearLabels = 38,   // 38..42
-    kSetupRegions = 50,
-    kSetupIcons = 70,   // 70..76: the part icons
+    kSetupFrontNumber = 28,
+    kSetupRearNumber = 29,
+    kSetupTank = 30,
+    kSetupFuel = 31,
+    kSetupLaps = 32,
+    kSetupRaceLaps = 33,
+    kSetupDriver = 34,
+    kSetupTyreInfo = 35,
+    kSetupRegions = 36,         // 36 .. 43: the painted regions
+    kSetupPushButtons = 44,     // 44 .. 48: ids 1 .. 5
+    kSetupCarButtons = 49,      // 49 .. 51: cars 1 .. 3
+    kSetupRepeatButtons = 52,   // 52 .. 59
+    kSetupCompoundButtons = 60, // 60 .. 64: compounds 1 .. 5
+    kSetupTyrePanel = 65,
+    kSetupIgnition = 66,
+    kSetupBrake = 67,
+    kSetupPartIcons = 68,   // 68 .. 74
+    kSetupGears = 75,
+    kSetupLinks = 76,       // 76 .. 78: cars 1 .. 3
+    kSetupCarParts = 79,    // 79 .. 86: the car drawing's parts
 };
+static_assert(kSetupCarParts + 7 <= kSetupOwnElements);
 
 // The painted regions, each presented by one element.
-enum Region { kRSuspension, kRCompound, kRCondition, kRIgnition, kRGears, kRBrake, kRFuel, kRCars, kRLinks,
-              kRPhoto, kRegionCount };
+enum Region { kRSuspension, kRCompound, kRCondition, kRIgnition, kRBrake, kRFuel, kRPhoto, kRIcons, kRegionCount };
 constexpr SL::Box kRegions[kRegionCount] = {
-    {189, 214, 75, 13},   {186, 284, 98, 31},   {186, 320, 78, 16},  {380, 89, 71, 35},  {379, 145, 84, 44},
-    {379, 235, 74, 29},   {383, 287, 32, 52},   {476, 7, 110, 21},   {454, 351, 66, 72},  {SL::kPhotoX, SL::kPhotoY, 75, 75},
+    {189, 214, 75, 13},  {186, 284, 98, 31}, {186, 320, 78, 16}, {380, 89, 71, 35},
+    {379, 235, 74, 29},  {383, 287, 32, 52}, {SL::kPhotoX, SL::kPhotoY, 75, 75}, {266, 76, 108, 258},
 };
+
+// The repeat buttons: id, sprites, place.
+struct RepeatButton {
+    int32_t id;
+    bool plus;
+    const SL::Box& box;
+};
+const RepeatButton kRepeatButtons[8] = {
+    {kSetupFrontPlusZone, true, SL::kFrontPlus},          {kSetupFrontMinusZone, false, SL::kFrontMinus},
+    {kSetupRearPlusZone, true, SL::kRearPlus},            {kSetupRearMinusZone, false, SL::kRearMinus},
+    {kSetupSuspensionPlusZone, true, SL::kSuspensionPlus}, {kSetupSuspensionMinusZone, false, SL::kSuspensionMinus},
+    {kSetupFuelPlusZone, true, SL::kFuelPlus},            {kSetupFuelMinusZone, false, SL::kFuelMinus},
+};
+// The car drawing's hover buttons' sprite sets, by part kind 2 .. 10.
+constexpr uint32_t kCarPartSprites[11] = {0, 0, rsc::setup_part_hover_2, rsc::setup_part_hover_3, 0, rsc::setup_part_hover_5,
+                                          rsc::setup_part_hover_6, rsc::setup_part_hover_7, rsc::setup_part_hover_8,
+                                          rsc::setup_part_hover_9, rsc::setup_part_hover_10};
 
 std::vector<uint8_t> g_setup_pristine;   // the picture as loaded
 char g_setup_texts[16][48];
 int32_t g_setup_done = 0;
-int32_t g_drag = 0;                // the control being dragged (31, 32, 42..46)
-int32_t g_held = 0, g_setup_held_frames = 0;
 int32_t g_key_step = 0;
 int32_t g_compound_lamp[3] = {30, 6, 38};
 
@@ -199,7 +229,13 @@ void show_tyres() {
     if (marker) {
         const SL::Box& b = SL::kCompoundButtons[c - 1];
         setup_fill(b.x + b.w / 2 - 2, SL::kCompoundScale.y, 5, SL::kCompoundScale.h, kMarkerColour);
-        setup_frame(b.x - 1, b.y - 1, b.w + 2, b.h + 2, kMarkerColour);
+    }
+    // The shown compound's button stays lit.
+    for (int32_t k = 0; k < 5; ++k) {
+        ScreenElement& button = screen_el(kSetupCompoundButtons + k);
+        const int32_t lit = marker && k == c - 1 ? 1 : 0;
+        if (button.param[0] != lit || button.param[1] != lit) mark_element_dirty(button);
+        button.param[0] = button.param[1] = lit;
     }
     char line[48] = " ";
     if (g_setup_in_weekend && entry != nullptr && entry->tyre_set >= 1 && entry->tyre_set < kTyreSetCount) {
@@ -223,6 +259,7 @@ void show_ignition() {
     setup_frame(b.x, b.y, b.w, b.h, kFrameColour);
     setup_fill(b.x + offset, b.y - 1, SL::kMarkerWidth, b.h + 2, kMarkerColour);
     setup_frame(b.x + offset, b.y - 1, SL::kMarkerWidth, b.h + 2, kMarkerEdge);
+    set_marker_bar_slider_position(screen_el(kSetupIgnition), offset);
     show_value_lamps(SetupLamp::ignition, s.ignition, kSetupLamps + 12);
 }
 
@@ -234,22 +271,28 @@ void show_brake_balance() {
     setup_fill(x, SL::kBrakeKnobY, 5, SL::kBrakeKnobHeight, kMarkerColour);
     setup_fill(x - 1, SL::kBrakeKnobY, 1, SL::kBrakeKnobHeight, kFrameColour);
     setup_fill(x + 5, SL::kBrakeKnobY, 1, SL::kBrakeKnobHeight, kFrameColour);
+    // The knob (the slider's element, which the painting shows) and its zone.
+    ScreenElement& knob = screen_el(kSetupBrake);
+    if (knob.x != x) move_element(knob, x, SL::kBrakeKnobY);
+    set_hotspot_rect(kSetupBrakeZone, "", x, SL::kBrakeKnobY, x + SL::kMarkerWidth, SL::kBrakeKnobY + SL::kBrakeKnobHeight - 1,
+                     g_screen_hotspots[kSetupBrakeZone].active);
     show_value_lamps(SetupLamp::brake, s.brake_balance, kSetupLamps + 18);
+}
+
+// The gear markers' zones at the gears' values; the scale draws its markers there.
+void place_gear_hotspots() {
+    const CarSetup& s = shown();
+    for (int32_t k = 0; k < 5; ++k) {
+        const int32_t x = SL::kGearScale.x + s.gears[k];
+        set_hotspot_rect(kSetupFirstGearZone + k, "", x, SL::kGearMarkerTop, x + SL::kMarkerWidth,
+                         SL::kGearMarkerTop + SL::kGearMarkerHeight - 1, g_screen_hotspots[kSetupFirstGearZone + k].active);
+    }
+    mark_element_dirty(screen_el(kSetupGears));
 }
 
 void show_gears() {
     const CarSetup& s = shown();
-    restore(kRGears);
-    const SL::Box& scale = SL::kGearScale;
-    for (int32_t k = 0; k < 5; ++k) {
-        const int32_t x = scale.x + s.gears[k];
-        setup_fill(x, scale.y, 1, scale.h, kMarkerEdge);
-        setup_fill(x, SL::kGearMarkerTop, 5, SL::kGearMarkerHeight, kMarkerColour);
-        setup_frame(x, SL::kGearMarkerTop, 5, SL::kGearMarkerHeight, kMarkerEdge);
-        ScreenElement& label = screen_el(kSetupGearLabels + k);
-        place_element(label, x, SL::kGearMarkerTop + SL::kGearMarkerHeight - 10, 1, 0);
-        mark_element_dirty(label);
-    }
+    place_gear_hotspots();
     int32_t frames[3] = {};
     const int32_t top = s.gears[4];
     frames[0] = top <= 40 ? 20 : top <= 57 ? 19 : 18;
@@ -287,17 +330,21 @@ void setup_show_fuel() {
     show_value_lamps(SetupLamp::fuel, s.fuel / kFuelPerLitre, kSetupLamps + 21, 1);
 }
 
+// The car select buttons (the shown car's latched, a car that may not be
+// used struck out) and the link toggles (on for the linked cars, off for
+// good for a car that may not be used); only usable cars' zones are live.
 void show_car_buttons() {
-    restore(kRCars);
-    restore(kRLinks);
     for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
         const SL::Box& b = SL::kCarButtons[car - 1];
         const bool usable = is_car_usable(car) != 0;
-        if (car == g_setup_car) setup_frame(b.x - 1, b.y - 1, b.w + 2, b.h + 2, kMarkerColour);
+        paint_restore(g_setup_pristine, b.x, b.y, b.w, b.h);
         if (!usable) setup_fill(b.x + 3, b.y + b.h / 2, b.w - 6, 1, kMarkerEdge);   // struck out
-        const SL::Box& t = SL::kLinks[car - 1];
-        setup_fill(t.x + 4, t.y + 5, 10, 10, !usable ? kMarkerEdge : g_setup_linked[car] ? kSetupLit : kSetupDim);
-        setup_frame(t.x + 4, t.y + 5, 10, 10, kMarkerEdge);
+        ScreenElement& select = screen_el(kSetupCarButtons + car - 1);
+        select.param[0] = car == g_setup_car ? 1 : 0;
+        mark_element_dirty(select);
+        g_screen_hotspots[kSetupFirstCarZone + car - 1].active = usable ? 1 : 0;
+        set_element_frame(screen_el(kSetupLinks + car - 1), !usable ? 3 : g_setup_linked[car] ? 2 : 1);
+        g_screen_hotspots[kSetupFirstLinkZone + car - 1].active = usable ? 1 : 0;
     }
 }
 
@@ -309,12 +356,14 @@ void show_driver() {
     free_element_frames(photo, 1);
     restore(kRPhoto);   // the last car's photo goes
     char line[48] = "No driver";
+    // The name whole, with the first name's initial, or the short name:
+    // whatever fits over the photo.
+    if (d >= 1 && d <= kDriverCount) fit_driver_name(line, sizeof line, d, SL::kDriverNameWidth);
     if (d >= 1 && d <= kDriverCount && has_driver_photo(g_drivers[d].photo)) {
         load_sprite_set_from(photo, "USER_E.RSC", rsc::driver_photo75d_p01 + 5645u * static_cast<uint32_t>(g_drivers[d].photo - 1), 0);
         make_picture_element(photo);
         place_element(photo, SL::kPhotoX, SL::kPhotoY, 1, 1);
         set_element_frame(photo, 1);
-        std::snprintf(line, sizeof line, "%.30s", g_drivers[d].short_name);
     } else {
         make_click_area(photo, kInert);
     }
@@ -336,8 +385,8 @@ void show_part_icons() {
                 paint_fill(b.x + b.w - 10 - d * (b.w - 16) / (b.h - 18), b.y + 6 + d, 2, 1, kCross);
             }
         }
-        mark_element_dirty(screen_el(kSetupIcons + k));
     }
+    mark_element_dirty(screen_el(kSetupRegions + static_cast<int32_t>(kRIcons)));
 }
 
 // The link toggles with only the given car's on, the flags set to exactly
@@ -386,74 +435,6 @@ void prepare_setup_cars() {
     for (int32_t& l : g_setup_linked) l = 0;
 }
 
-// Which control the point is over (0 none).
-int32_t setup_control_at(int32_t x, int32_t y) {
-    struct Row {
-        int32_t id;
-        SL::Box box;
-    };
-    const Row rows[] = {
-        {kSetupLoadNamedZone, SL::kLoadNamed},
-        {kSetupSaveNamedZone, SL::kSaveNamed},
-        {kSetupPresetsZone, SL::kPresets},
-        {kSetupLeaveZone, SL::kLeave},
-        {kSetupFilmZone, SL::kFilm},
-        {kSetupFirstCarZone, SL::kCarButtons[0]},
-        {kSetupFirstCarZone + 1, SL::kCarButtons[1]},
-        {kSetupFirstCarZone + 2, SL::kCarButtons[2]},
-        {kSetupFrontPlusZone, SL::kFrontPlus},
-        {kSetupFrontMinusZone, SL::kFrontMinus},
-        {kSetupRearPlusZone, SL::kRearPlus},
-        {kSetupRearMinusZone, SL::kRearMinus},
-        {kSetupSuspensionPlusZone, SL::kSuspensionPlus},
-        {kSetupSuspensionMinusZone, SL::kSuspensionMinus},
-        {kSetupFuelPlusZone, SL::kFuelPlus},
-        {kSetupFuelMinusZone, SL::kFuelMinus},
-        {kSetupIgnitionZone, SL::kIgnitionBar},
-        {kSetupBrakeZone, SL::kBrakeTrack},
-        {kSetupFirstLinkZone, SL::kLinks[0]},
-        {kSetupFirstLinkZone + 1, SL::kLinks[1]},
-        {kSetupFirstLinkZone + 2, SL::kLinks[2]},
-    };
-    for (const Row& r : rows)
-        if (r.box.contains(x, y)) return r.id;
-    const CarSetup& s = shown();
-    for (int32_t k = 4; k >= 0; --k) {
-        const int32_t gx = SL::kGearScale.x + s.gears[k];
-        if (x >= gx && x <= gx + 4 && y >= SL::kGearMarkerTop && y < SL::kGearMarkerTop + SL::kGearMarkerHeight)
-            return kSetupFirstGearZone + k;
-    }
-    if (g_setup_in_weekend) {
-        if (SL::kTyrePanel.contains(x, y)) return kSetupTyrePanelZone;
-    } else {
-        for (int32_t c = 0; c < 5; ++c)
-            if (SL::kCompoundButtons[c].contains(x, y)) return kSetupFirstCompoundZone + c;
-    }
-    for (int32_t k = 0; k < 7; ++k)
-        if (SL::kPartIcons[k].contains(x, y)) return kSetupFirstPartIconZone + k;
-    for (const SL::CarZone& z : SL::kCarZones)
-        if (z.box.contains(x, y) && (z.kind != 8 || g_setup_in_weekend)) return kSetupFirstCarPartZone + z.kind - 1;
-    return 0;
-}
-
-void drag_to(int32_t id, int32_t x) {
-    CarSetup& s = shown();
-    if (id == kSetupIgnitionZone) s.ignition = std::clamp(x - SL::kIgnitionBar.x, 0, kIgnitionMax);
-    else if (id == kSetupBrakeZone)
-        s.brake_balance =
-            brake_offset_to_value(SL::kBrakeKnobRight - std::clamp(x, SL::kBrakeKnobLeft, SL::kBrakeKnobRight));
-    else if (id >= kSetupFirstGearZone && id <= kSetupLastGearZone)
-        move_gear_mark(s.gears, id - kSetupFirstGearZone, x - SL::kGearScale.x);
-    else return;
-    refresh_setup_screen();
-}
-
-bool repeats(int32_t id) {
-    return id == kSetupFrontPlusZone || id == kSetupFrontMinusZone ||
-           (id >= kSetupRearPlusZone && id <= kSetupSuspensionMinusZone) || id == kSetupFuelPlusZone ||
-           id == kSetupFuelMinusZone;
-}
-
 } // namespace
 
 bool take_developer_key(uint8_t scan_code) {
@@ -489,7 +470,7 @@ void refresh_setup_screen() {
     setup_show_fuel();
 }
 
-void on_setup_click(int32_t id) {
+void on_setup_click(int32_t id, int32_t value) {
     if (setup_presets_panel_open()) {
         on_preset_panel_click(id);
         return;
@@ -541,6 +522,15 @@ void on_setup_click(int32_t id) {
     case kSetupTyrePanelZone:
         if (g_setup_in_weekend) setup_leave_with(kTyreSetsCode);
         return;
+    case kSetupIgnitionZone: s.ignition = std::clamp(value, 0, kIgnitionMax); break;
+    case kSetupBrakeZone:
+        s.brake_balance = brake_offset_to_value(std::clamp(value, 0, SL::kBrakeKnobRight - SL::kBrakeKnobLeft));
+        break;
+    case kSetupFirstGearZone:
+    case kSetupFirstGearZone + 1:
+    case kSetupFirstGearZone + 2:
+    case kSetupFirstGearZone + 3:
+    case kSetupLastGearZone: move_gear_mark(s.gears, id - kSetupFirstGearZone, value); break;
     case kSetupFuelPlusZone: raise_setup_fuel(s, entry, heavy_rule()); break;
     case kSetupFuelMinusZone: lower_setup_fuel(s, entry, heavy_rule()); break;
     case kSetupFirstPartIconZone:
@@ -572,7 +562,86 @@ void on_setup_click(int32_t id) {
     default: return;
     }
     refresh_setup_screen();
+    plat::trace("setup", "car %d wings %d/%d suspension %d compound %d fuel %d ignition %d brakes %d gears %d %d %d %d %d",
+                g_setup_car, s.front_wing, s.rear_wing, s.suspension, s.tyre_compound, s.fuel / kFuelPerLitre, s.ignition,
+                s.brake_balance, s.gears[0], s.gears[1], s.gears[2], s.gears[3], s.gears[4]);
 }
+
+namespace {
+
+// The controls as the screen's element table names them; the car buttons'
+// and links' zones follow the usable cars (show_car_buttons), the dragged
+// markers' zones their values (the refreshers).
+void build_setup_controls() {
+    const int32_t in_weekend = g_setup_in_weekend;
+    const struct {
+        int32_t id;
+        uint32_t sprites;
+        const SL::Box& box;
+    } pushes[5] = {{kSetupLoadNamedZone, rsc::setup_load_button, SL::kLoadNamed},
+                   {kSetupSaveNamedZone, rsc::setup_save_button, SL::kSaveNamed},
+                   {kSetupPresetsZone, rsc::setup_presets_button, SL::kPresets},
+                   {kSetupLeaveZone, rsc::setup_leave_button, SL::kLeave},
+                   {kSetupFilmZone, rsc::setup_film_button, SL::kFilm}};
+    for (int32_t k = 0; k < 5; ++k) make_push_button(place_control(kSetupPushButtons + k, pushes[k].sprites, pushes[k].box, pushes[k].id), pushes[k].id);
+    for (int32_t car = 1; car <= kCarsPerPlayer; ++car) {
+        ScreenElement& e = place_control(kSetupCarButtons + car - 1, rsc::setup_car_selected, SL::kCarButtons[car - 1],
+                                               kSetupFirstCarZone + car - 1);
+        set_element_frame(e, car);
+        make_select_button(e, kSetupFirstCarZone + car - 1, 0);
+    }
+    for (int32_t k = 0; k < 8; ++k) {
+        const RepeatButton& r = kRepeatButtons[k];
+        make_repeat_button(place_control(kSetupRepeatButtons + k, r.plus ? rsc::setup_plus_button : rsc::setup_minus_button, r.box, r.id),
+                           r.id, kSetupRepeatDelay, kSetupRepeatPeriod);
+    }
+    // The compound buttons: chosen outside the weekend only; the tyres in
+    // the weekend open the tyre sets.
+    for (int32_t k = 0; k < 5; ++k) {
+        const SL::Box& b = SL::kCompoundButtons[k];
+        const SL::Box around = {b.x - 1, b.y - 1, b.w + 2, b.h + 2};
+        make_hover_button(place_control(kSetupCompoundButtons + k, rsc::setup_compound_outline, around,
+                                              kSetupFirstCompoundZone + k, in_weekend ? 0 : 1),
+                          kSetupFirstCompoundZone + k);
+    }
+    make_click_area(place_control(kSetupTyrePanel, 0, SL::kTyrePanel, kSetupTyrePanelZone, in_weekend), kSetupTyrePanelZone);
+    // Ignition, brake balance and gears follow a drag; the screen paints
+    // their bars, knob and markers itself (the elements take the input).
+    const SL::Box& bar = SL::kIgnitionBar;
+    ScreenElement& ignition = screen_el(kSetupIgnition);
+    make_marker_bar_slider(ignition, kSetupIgnitionZone, bar.x, bar.y, bar.x + bar.w - 1, bar.y, bar.y + bar.h - 1, 0, 0, 0);
+    ignition.hidden = kHiddenNotDrawn;
+    ScreenElement& brake = screen_el(kSetupBrake);
+    brake.width = SL::kMarkerWidth + 1;
+    brake.height = SL::kBrakeKnobHeight;
+    place_element(brake, SL::kBrakeKnobRight, SL::kBrakeKnobY, 1, 0);
+    make_horizontal_slider(brake, kSetupBrakeZone, SL::kBrakeKnobLeft, SL::kBrakeKnobRight);
+    brake.hidden = kHiddenNotDrawn;
+    set_box_hotspot(kSetupBrakeZone, SL::kBrakeKnobRight, SL::kBrakeKnobY, SL::kMarkerWidth + 1, SL::kBrakeKnobHeight, 1);
+    for (int32_t k = 0; k < 7; ++k)
+        make_click_area(place_control(kSetupPartIcons + k, 0, SL::kPartIcons[k], kSetupFirstPartIconZone + k),
+                        kSetupFirstPartIconZone + k);
+    ScreenElement& gears = screen_el(kSetupGears);
+    gears.width = kGearMarkMax + kGearGap;
+    gears.height = SL::kGearScaleHeight;
+    place_element(gears, SL::kGearScale.x, SL::kGearMarkerTop, 1, 0);
+    make_setup_scale_display(gears, kSetupFirstGearZone, kSetupFirstGearZone + 1, kSetupFirstGearZone + 2,
+                             kSetupFirstGearZone + 3, kSetupLastGearZone);
+    gears.value = kSetupFirstGearZone;   // the marker a drag last moved
+    set_hotspots_active(1, kSetupFirstGearZone, kSetupLastGearZone);
+    const uint32_t links[3] = {rsc::setup_link_toggle_1, rsc::setup_link_toggle_2, rsc::setup_link_toggle_3};
+    for (int32_t car = 1; car <= kCarsPerPlayer; ++car)
+        make_toggle_button(place_control(kSetupLinks + car - 1, links[car - 1], SL::kLinks[car - 1], kSetupFirstLinkZone + car - 1),
+                           kSetupFirstLinkZone + car - 1);
+    // The car drawing's parts; its tyres lead to the tyre sets in the weekend only.
+    for (int32_t k = 0; k < 8; ++k) {
+        const SL::CarZone& z = SL::kCarZones[k];
+        const int32_t id = kSetupFirstCarPartZone + z.kind - 1;
+        make_hover_button(place_control(kSetupCarParts + k, kCarPartSprites[z.kind], z.box, id, z.kind != 8 || in_weekend), id);
+    }
+}
+
+} // namespace
 
 void draw_setup_screen(uint32_t picture, int32_t element_count) {
     set_hotspots_active(0, 1, kScreenHotspotMax);
@@ -633,18 +702,11 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
     setup_place_text(kSetupFuel, SL::kFuelTextX, SL::kFuelTextY, 40);
     setup_place_text(kSetupLaps, SL::kLapsTextX, SL::kLapsTextY, 40);
     setup_place_text(kSetupRaceLaps, SL::kRaceLapsTextX, SL::kRaceLapsTextY, 40);
-    setup_place_text(kSetupDriver, SL::kPhotoX, SL::kPhotoY + 78, 110);
+    setup_place_text(kSetupDriver, SL::kDriverNameX, SL::kDriverNameY, SL::kDriverNameWidth);
     setup_place_text(kSetupTyreInfo, SL::kConditionScale.x + 76, SL::kConditionScale.y + 2, 70);
-    for (int32_t k = 0; k < 5; ++k) {
-        setup_place_text(kSetupGearLabels + k, SL::kGearScale.x, SL::kGearMarkerTop, 8);
-        char digit[2] = {static_cast<char>('1' + k), 0};
-        setup_set_text(kSetupGearLabels + k, digit);
-    }
     for (int32_t r = 0; r < kRegionCount; ++r)
         make_present_only_element(screen_el(kSetupRegions + r), kRegions[r].x, kRegions[r].y, kRegions[r].w, kRegions[r].h);
-    for (int32_t k = 0; k < 7; ++k)
-        make_present_only_element(screen_el(kSetupIcons + k), SL::kPartIcons[k].x, SL::kPartIcons[k].y, SL::kPartIcons[k].w,
-                                  SL::kPartIcons[k].h);
+    build_setup_controls();
 
     reset_setup_presets_panel();
     show_shown_car();
@@ -658,36 +720,27 @@ void close_setup_screen() {
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
     g_setup_pristine.clear();
-    g_drag = g_held = 0;
 }
 
 namespace {
 
 void step_setup_screen() {
     if (setup_presets_panel_typing()) run_setup_name_entry();
-    const bool pressed = g_left_pressed != 0;
-    if (car_screen_left_press()) {
-        const int32_t id = setup_presets_panel_open() ? preset_panel_control_at(g_mouse_x, g_mouse_y)
-                                                      : setup_control_at(g_mouse_x, g_mouse_y);
-        g_drag = (id == kSetupIgnitionZone || id == kSetupBrakeZone ||
-                  (id >= kSetupFirstGearZone && id <= kSetupLastGearZone))
-                     ? id
-                     : 0;
-        g_held = repeats(id) ? id : 0;
-        g_setup_held_frames = 0;
-        if (g_drag) drag_to(g_drag, g_mouse_x);
-        else if (id) on_setup_click(id);
-    } else if (pressed && g_drag) {
-        drag_to(g_drag, g_mouse_x);
-    } else if (pressed && g_held && ++g_setup_held_frames >= kSetupRepeatDelay && g_setup_held_frames % kSetupRepeatPeriod == 0) {
-        on_setup_click(g_held);
-    }
-    if (!pressed) g_drag = g_held = 0;
+    keep_preset_rows_texts();
     if (g_right_pressed && !setup_presets_panel_typing()) setup_leave_with(0);
     if (g_last_key != 0 && !setup_presets_panel_typing()) {
         if (g_in_weekend_workshop && !g_test_run && take_developer_key(g_last_key)) setup_leave_with(kDeveloperCode);
         g_last_key = 0;
     }
+}
+
+// A control's click: the dragged controls pass their offset (the marker's
+// on the ignition bar or the gear scale, the brake knob's from the right end).
+void click_setup(ScreenElement* element, int32_t id) {
+    int32_t value = 0;
+    if (id == kSetupIgnitionZone || (id >= kSetupFirstGearZone && id <= kSetupLastGearZone)) value = element->param[8];
+    else if (id == kSetupBrakeZone) value = SL::kBrakeKnobRight - element->x;
+    on_setup_click(id, value);
 }
 
 void build_setup_screen(uint32_t picture) { draw_setup_screen(picture, kSetupElements); }
@@ -702,8 +755,16 @@ int32_t run_setup_screen(uint32_t picture, int32_t code) {
         return 0;
     }
     g_key_step = 0;
-    const CarScreenLoop screen = {code,         "car set-up",       rsc::setup_pal, kSetupElements, build_setup_screen,
-                                  step_setup_screen, close_setup_screen, &g_setup_done};
+    const CarScreenLoop screen = {.code = code,
+                                  .name = "car set-up",
+                                  .palette = rsc::setup_pal,
+                                  .elements = kSetupElements,
+                                  .build = build_setup_screen,
+                                  .frame = step_setup_screen,
+                                  .close = close_setup_screen,
+                                  .done = &g_setup_done,
+                                  .zones = kSetupZones,
+                                  .click = click_setup};
     int32_t next = run_car_screen_loop(screen, picture);
     if (next < 0) {
         // The track's film, then the screen again.
@@ -723,9 +784,6 @@ const StartValue s_start_g_compound_lamp{g_compound_lamp};
 
 void reset_setup_screen_words() {
     s_start_g_compound_lamp.put_back();
-    reset_to_zero(g_drag);
-    reset_to_zero(g_held);
-    reset_to_zero(g_setup_held_frames);
     reset_to_zero(g_key_step);
     reset_to_zero(g_setup_pristine);
     reset_to_zero(g_setup_done);

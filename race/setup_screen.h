@@ -13,7 +13,9 @@
 constexpr int32_t kCarSetupCode = 8923;
 constexpr int32_t kTyreSetsCode = 8924;
 constexpr int32_t kDeveloperCode = 8922;
-constexpr int32_t kSetupElements = 150;
+constexpr int32_t kSetupElements = 170;
+// The screen's own elements; the presets panel's follow (and freeze these).
+constexpr int32_t kSetupOwnElements = 89;
 
 // The screen's controls by id (the presets panel's are 54..115).
 enum SetupZone : int32_t {
@@ -48,7 +50,9 @@ extern int32_t g_setup_in_weekend;
 
 int32_t run_setup_screen(uint32_t picture, int32_t code);
 void draw_setup_screen(uint32_t picture, int32_t element_count);
-void on_setup_click(int32_t id);
+// value: the offset of a dragged control (the ignition marker, the brake
+// knob from the right end, a gear marker).
+void on_setup_click(int32_t id, int32_t value = 0);
 void close_setup_screen();
 // The values and lamps of the shown car drawn again (linked cars take its values first).
 void refresh_setup_screen();

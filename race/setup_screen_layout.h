@@ -56,6 +56,8 @@ constexpr int32_t kMarkerWidth = 4;
 // Gear scale and its five markers.
 constexpr Box kGearScale = {381, 147, 76, 14};
 constexpr int32_t kGearMarkerTop = 162, kGearMarkerHeight = 26;
+// The markers with their numbers under them, within the gears' panel.
+constexpr int32_t kGearScaleHeight = 31;
 // Brake balance knob: x 381..445 at y 237.
 constexpr int32_t kBrakeKnobLeft = 381, kBrakeKnobRight = 445, kBrakeKnobY = 237, kBrakeKnobHeight = 25;
 constexpr Box kBrakeTrack = {381, 237, 69, 25};
@@ -67,6 +69,8 @@ constexpr int32_t kLapsTextX = 523, kLapsTextY = 300, kRaceLapsTextX = 576, kRac
 // Link toggles for cars 1, 2, spare; the driver's photo; the team logo.
 constexpr Box kLinks[3] = {{455, 352, 64, 20}, {455, 378, 64, 20}, {455, 402, 64, 20}};
 constexpr int32_t kPhotoX = 335, kPhotoY = 357;
+// The driver's name under his photo, ending clear of the film's button.
+constexpr int32_t kDriverNameX = 335, kDriverNameY = 435, kDriverNameWidth = 88;
 constexpr int32_t kLogoX = 599, kLogoY = 7;
 // The car drawing at the bottom left (the car from above, nose to the
 // right, in kCarBox): its parts open their slots (kind), the tyres the tyre
@@ -84,5 +88,7 @@ constexpr CarZone kCarZones[8] = {
 };
 // Titles of the panels (drawn into the picture).
 constexpr int32_t kTitleY = 52;
+
+static_assert(kDriverNameX + kDriverNameWidth < kFilm.x, "the driver's name clear of the film's button");
 
 }  // namespace setup_layout

@@ -1,6 +1,7 @@
 #include "race/tyre_compound_screen.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "content/resources.h"
 #include "engine/cursor.h"
@@ -17,6 +18,7 @@
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
 #include "engine/video.h"
+#include "engine/blitters.h"
 #include "platform/trace.h"
 #include "race/car_screen_loop.h"
 #include "race/screen_paint.h"
@@ -40,12 +42,14 @@ enum CompoundElement : int32_t {
     kCompoundCounts = 12,
 };
 constexpr int32_t kElements = 16;
+constexpr int32_t kCompoundZones = 5;
 
 int32_t g_compound_entries[2] = {-1, -1};
 CompoundOffer g_offers[2];
 int32_t g_compound_done = 0;
 char g_compound_names[2][32];
 char g_counts[4][8];
+std::vector<uint8_t> g_compound_picture;   // the picture as loaded
 
 CarSlot* entry(int32_t k) {
     const int32_t e = g_compound_entries[k];
@@ -59,7 +63,7 @@ void show_choice(int32_t k) {
         const int32_t c = b == 0 ? g_offers[k].first : g_offers[k].second;
         if (c == 0) continue;   // no such compound: no button
         ScreenElement& e = screen_el(kCompoundSelect + 2 * k + b);
-        set_element_frame(e, car && car->race_compound == c ? 2 : 1);
+        e.param[0] = car && car->race_compound == c ? 1 : 0;
         mark_element_dirty(e);
     }
 }
@@ -69,21 +73,24 @@ void show_choice(int32_t k) {
 void choose(int32_t k, int32_t b) {
     CarSlot* car = entry(k);
     const int32_t c = b == 0 ? g_offers[k].first : g_offers[k].second;
-    if (car == nullptr || c == 0) return;
+    if (car == nullptr || c == 0) {
+        show_choice(k);   // the press latched nothing it may
+        return;
+    }
     car->race_compound = c;
     plat::trace("tyres", "entry %d race compound %d", g_compound_entries[k], c);
     show_choice(k);
 }
 
 void step_compound_screen() {
-    if (car_screen_left_press()) {
-        const int32_t x = g_mouse_x, y = g_mouse_y;
-        if (TC::kOk.contains(x, y)) tyre_compound_handle_event(kCompoundOkZone);
-        for (int32_t b = 0; b < 4; ++b)
-            if (TC::kSelect[b].contains(x, y)) tyre_compound_handle_event(kCompoundFirstSelectZone + b);
-    }
     if (g_right_pressed) g_compound_done = 1;
     g_last_key = 0;
+}
+
+void click_compound_screen(ScreenElement* /*element*/, int32_t id) { tyre_compound_handle_event(id); }
+
+void compound_hotspot(int32_t id, const TC::Box& b, int32_t active) {
+    set_hotspot_rect(id, "", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
 }
 
 } // namespace
@@ -98,18 +105,24 @@ void tyre_compound_screen(uint32_t picture) {
     unpack_font_glyphs();
     ScreenElement& ok = screen_el(kCompoundOk);
     load_sprite_set(ok, rsc::tyre_compound_ok, 0);
-    make_picture_element(ok);
     place_element(ok, TC::kOk.x, TC::kOk.y, 1, 1);
-    set_element_frame(ok, 1);
+    make_push_button(ok, kCompoundOkZone);
+    compound_hotspot(kCompoundOkZone, TC::kOk, 1);
+    load_picture(g_work_buffer, kMainResourceFile, picture);
+    g_compound_picture.assign(g_work_buffer, g_work_buffer + kScreenBytes);
+    save_screen_background();
+    // The select buttons: the up look is the picture's, the down look the
+    // latched button's.
     for (int32_t b = 0; b < 4; ++b) {
         ScreenElement& e = screen_el(kCompoundSelect + b);
         load_sprite_set(e, rsc::tyre_compound_select, 0);
-        make_picture_element(e);
         place_element(e, TC::kSelect[b].x, TC::kSelect[b].y, 1, 1);
-        set_element_frame(e, 1);
+        draw_element(g_work_buffer, e);
+        draw_element(g_background_buffer, e);
+        set_element_frame(e, 2);
+        make_select_button(e, kCompoundFirstSelectZone + b, 0);
+        compound_hotspot(kCompoundFirstSelectZone + b, TC::kSelect[b], 1);
     }
-    load_picture(g_work_buffer, kMainResourceFile, picture);
-    save_screen_background();
     for (int32_t k = 0; k < 2; ++k) {
         const CarSlot* car = entry(k);
         g_offers[k] = car ? find_offered_compounds(*car) : CompoundOffer{};
@@ -127,9 +140,13 @@ void tyre_compound_screen(uint32_t picture) {
                 set_element_frame(pic, c);
             }
             if (c == 0) {
+                // No second compound: no button, its place as the picture has it.
                 ScreenElement& button = screen_el(kCompoundSelect + 2 * k + b);
+                const TC::Box& box = TC::kSelect[2 * k + b];
+                paint_restore(g_compound_picture, box.x, box.y, button.width, button.height);
                 free_element_frames(button, button.frame_count);
                 make_click_area(button, kInert);
+                g_screen_hotspots[kCompoundFirstSelectZone + 2 * k + b].active = 0;
             }
             std::snprintf(g_counts[2 * k + b], sizeof g_counts[0], "%s", "");
             if (b == 0 || sets > 0) std::snprintf(g_counts[2 * k + b], sizeof g_counts[0], "%d", sets);
@@ -152,14 +169,24 @@ void tyre_compound_handle_event(int32_t id) {
 }
 
 void tyre_compound_screen_close() {
+    g_compound_picture.clear();
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_all_screen_element_frames();
 }
 
 void run_tyre_compound_frames(uint32_t picture, int32_t action, int32_t holds_checks) {
-    const CarScreenLoop screen = {action, "tyre compounds", rsc::common_office_palette, kElements, tyre_compound_screen,
-                                  step_compound_screen, tyre_compound_screen_close, &g_compound_done, holds_checks};
+    const CarScreenLoop screen = {.code = action,
+                                  .name = "tyre compounds",
+                                  .palette = rsc::common_office_palette,
+                                  .elements = kElements,
+                                  .build = tyre_compound_screen,
+                                  .frame = step_compound_screen,
+                                  .close = tyre_compound_screen_close,
+                                  .done = &g_compound_done,
+                                  .holds_checks = holds_checks,
+                                  .zones = kCompoundZones,
+                                  .click = click_compound_screen};
     run_car_screen_loop(screen, picture);
 }
 
@@ -176,4 +203,5 @@ void reset_tyre_compound_screen_words() {
     s_start_g_compound_entries.put_back();
     reset_to_zero(g_compound_names);
     reset_to_zero(g_offers);
+    reset_to_zero(g_compound_picture);
 }

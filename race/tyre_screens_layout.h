@@ -29,16 +29,26 @@ constexpr Box kCloseButton = {432, 407, 100, 20};   // 12
 constexpr Box kBackButton = {110, 407, 100, 20};    // 20: the car view
 constexpr int32_t kWeightX = 530, kWeightY = 330;
 constexpr int32_t kDateX = 437, kDateY = 23, kDateWidth = 86;
-// Part zones of the car picture (x, y relative to it): kind.
+// The car picture's parts (x, y relative to it) by the id its hover button
+// answers: the interior view (the car without its bodywork) shows the
+// radiator, electronics, suspension, tank and brakes, the exterior view the
+// wings and the bodywork (the ground plate and the sides on both flanks);
+// the engine and the gearbox lie in the same place in both.
 struct PartZone {
     Box box;
     int32_t id;
     const char* name;
 };
-constexpr PartZone kPartZones[8] = {
-    {{189, 12, 23, 76}, 2, "Front wing"}, {{0, 12, 17, 76}, 3, "Rear wing"}, {{40, 30, 38, 40}, 9, "Engine"},
-    {{18, 37, 21, 26}, 10, "Gearbox"},    {{80, 33, 22, 34}, 6, "Tank"},     {{153, 23, 15, 13}, 5, "Suspension"},
-    {{148, 79, 30, 21}, 7, "Brakes"},     {{81, 18, 36, 12}, 1, "Radiator"},
+constexpr PartZone kSharedZones[2] = {{{40, 30, 38, 40}, 9, "Engine"}, {{18, 37, 21, 26}, 10, "Gearbox"}};
+constexpr PartZone kInteriorZones[5] = {
+    {{80, 14, 40, 16}, 1, "Radiator"}, {{108, 40, 24, 20}, 4, "Electronics"}, {{150, 22, 18, 14}, 5, "Suspension"},
+    {{80, 34, 24, 32}, 6, "Tank"},     {{148, 76, 30, 20}, 7, "Brakes"},
+};
+constexpr PartZone kExteriorZones[10] = {
+    {{189, 12, 23, 76}, 2, "Front wing"}, {{0, 12, 16, 76}, 3, "Rear wing"},  {{104, 36, 44, 28}, 21, "Monocoque"},
+    {{18, 64, 21, 14}, 22, "Rear"},       {{128, 16, 18, 16}, 23, "Ground plate"}, {{128, 68, 18, 16}, 24, "Ground plate"},
+    {{150, 40, 36, 20}, 25, "Nose"},      {{80, 38, 22, 24}, 26, "Hood"},     {{80, 14, 46, 20}, 27, "Sides"},
+    {{80, 66, 46, 20}, 28, "Sides"},
 };
 
 // Tyre compound screen: OK, the select buttons and compound pictures per entry.

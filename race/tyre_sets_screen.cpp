@@ -1,6 +1,7 @@
 #include "race/tyre_sets_screen.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <vector>
 
@@ -30,6 +31,7 @@
 #include "platform/trace.h"
 #include "race/car_screen_loop.h"
 #include "race/pit_planner.h"
+#include "race/screen_controls.h"
 #include "race/screen_paint.h"
 #include "race/setup_screen.h"
 #include "race/tyre_rules.h"
@@ -50,21 +52,30 @@ namespace {
 
 namespace TS = tyre_layout;
 
-constexpr uint8_t kTyreSetsLit = 60, kTyreSetsDim = 8, kTyreSetsEdge = 2, kMarker = 62, kWearColour = 74, kWearEmpty = 4, kTyreSetsMarked = 62;
+constexpr uint8_t kMarker = 62, kWearColour = 74, kWearEmpty = 4, kTyreSetsEdge = 2;
+constexpr int32_t kTyreSetsZones = 40;
 
-// Elements: tab names 1..2, compound letters 3..11, reserve 12, weight 13,
-// the date 14, the painted list 20, the painted tabs and views 21.
+// Elements: the car view, the entry tabs under their drivers' names, the
+// list's texts, the date, the painted list, then the controls.
 enum TyreSetsElement : int32_t {
-    kTyreSetsTabNames = 1,
-    kTyreSetsLetters = 3,
-    kTyreSetsReserve = 12,
-    kTyreSetsWeight = 13,
-    kTyreSetsDate = 14,
-    kTyreSetsList = 20,
-    kTyreSetsTabs = 21,
+    kTyreSetsCarView = 1,
+    kTyreSetsTabs = 2,      // 2, 3: the select buttons of the entries
+    kTyreSetsTabNames = 4,  // 4, 5
+    kTyreSetsLetters = 6,   // 6 .. 14
+    kTyreSetsReserve = 15,
+    kTyreSetsWeight = 16,
+    kTyreSetsDate = 17,
+    kTyreSetsList = 18,
+    kTyreSetsSetButtons = 19,   // 19 .. 28: sets 1 .. 10
+    kTyreSetsNewRainSet = 29,
+    kTyreSetsViewButtons = 30,  // 30, 31: interior, exterior
+    kTyreSetsSetup = 32,
+    kTyreSetsClose = 33,
+    kTyreSetsBack = 34,
+    kTyreSetsParts = 35,   // 35 ..: a hover button per part of the car views
 };
-// Controls: the car picture's parts by kind (1..10), the exterior's
-// (21..28, kinds 11..16), the sets' buttons (sets 1..10: 29..38).
+// Controls: the car views' parts by kind (1..10), the exterior's bodywork
+// (21..28, kinds 11..16), the sets' toggles (sets 1..10: 29..38).
 enum TyreSetsZone : int32_t {
     kTyreSetsFirstPartZone = 1,
     kTyreSetsLastPartZone = 10,
@@ -83,8 +94,25 @@ enum TyreSetsZone : int32_t {
     kTyreSetsLastSetZone = 38,
 };
 constexpr TS::Box kListArea = {110, 96, 420, 200};
-constexpr TS::Box kTabArea = {106, 51, 416, 28};
-constexpr TS::Box kViewArea = {186, 297, 326, 104};
+
+// The part hover buttons of both views with their sprite sets.
+struct PartButton {
+    const TS::PartZone* zone;
+    uint32_t sprites;
+    int32_t view;   // the view that shows it, 0 both
+};
+constexpr PartButton kPartButtons[] = {
+    {&TS::kSharedZones[0], rsc::tyre_part_hover_9, 0},           {&TS::kSharedZones[1], rsc::tyre_part_hover_10, 0},
+    {&TS::kInteriorZones[0], rsc::tyre_part_hover_1, kCarViewInterior}, {&TS::kInteriorZones[1], rsc::tyre_part_hover_4, kCarViewInterior},
+    {&TS::kInteriorZones[2], rsc::tyre_part_hover_5, kCarViewInterior}, {&TS::kInteriorZones[3], rsc::tyre_part_hover_6, kCarViewInterior},
+    {&TS::kInteriorZones[4], rsc::tyre_part_hover_7, kCarViewInterior}, {&TS::kExteriorZones[0], rsc::tyre_part_hover_2, kCarViewExterior},
+    {&TS::kExteriorZones[1], rsc::tyre_part_hover_3, kCarViewExterior}, {&TS::kExteriorZones[2], rsc::tyre_part_hover_21, kCarViewExterior},
+    {&TS::kExteriorZones[3], rsc::tyre_part_hover_22, kCarViewExterior}, {&TS::kExteriorZones[4], rsc::tyre_part_hover_23, kCarViewExterior},
+    {&TS::kExteriorZones[5], rsc::tyre_part_hover_24, kCarViewExterior}, {&TS::kExteriorZones[6], rsc::tyre_part_hover_25, kCarViewExterior},
+    {&TS::kExteriorZones[7], rsc::tyre_part_hover_26, kCarViewExterior}, {&TS::kExteriorZones[8], rsc::tyre_part_hover_27, kCarViewExterior},
+    {&TS::kExteriorZones[9], rsc::tyre_part_hover_28, kCarViewExterior},
+};
+static_assert(kTyreSetsParts + static_cast<int32_t>(std::size(kPartButtons)) - 1 <= kTyreSetsElements);
 
 std::vector<uint8_t> g_tyre_sets_pristine;
 int32_t g_tyre_sets_entries[2] = {-1, -1};
@@ -113,29 +141,44 @@ CarSetup* tyre_sets_setup_of_entry(int32_t entry) {
     return car ? &g_car_setups[current_player_id()][car] : nullptr;
 }
 
-void paint_tabs_and_view() {
-    paint_restore(g_tyre_sets_pristine, kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
-    const TS::Box& tab = TS::kTabs[std::clamp(g_tyre_screen_car, 0, 1)];
-    paint_frame(tab.x - 1, tab.y - 1, tab.w + 2, tab.h + 2, kTyreSetsMarked);
-    paint_frame(tab.x, tab.y, tab.w, tab.h, kTyreSetsMarked);
-    paint_restore(g_tyre_sets_pristine, kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
-    const TS::Box& view = g_car_view == kCarViewInterior ? TS::kInterior : TS::kExterior;
-    paint_frame(view.x - 2, view.y - 2, view.w + 4, view.h + 4, kTyreSetsMarked);
-    mark_element_dirty(screen_el(kTyreSetsTabs));
-    mark_element_dirty(screen_el(kTyreSetsTabs + 1));
+// A latching button down (latched) or up, drawn again.
+void latch_button(int32_t element, bool down) {
+    ScreenElement& e = screen_el(element);
+    e.param[0] = down ? 1 : 0;
+    mark_element_dirty(e);
+}
+
+// The view's drawing, its caption button down, and the hover buttons of
+// its parts live (those of the other view off).
+void show_view() {
+    const bool interior = g_car_view == kCarViewInterior;
+    set_element_frame(screen_el(kTyreSetsCarView), interior ? 1 : 2);
+    latch_button(kTyreSetsViewButtons, interior);
+    latch_button(kTyreSetsViewButtons + 1, !interior);
+    for (const PartButton& b : kPartButtons)
+        g_screen_hotspots[b.zone->id].active = b.view == 0 || b.view == g_car_view ? 1 : 0;
+}
+
+void show_tabs() {
+    for (int32_t k = 0; k < 2; ++k) latch_button(kTyreSetsTabs + k, k == g_tyre_screen_car);
     for (int32_t k = 0; k < 2; ++k) mark_element_dirty(screen_el(kTyreSetsTabNames + k));
 }
 
-// The list of the shown entry: fitted set, letters, condition, wear, reserve.
+// The set toggles: the fitted set's on.
+void show_fitted_set() {
+    const CarSlot* car = tyre_sets_shown_entry();
+    for (int32_t n = 1; n <= kRainTyreSet; ++n)
+        set_element_frame(screen_el(kTyreSetsSetButtons + n - 1), car && car->tyre_set == n ? 2 : 1);
+}
+
+// The list of the shown entry: letters, condition, wear, reserve.
 void refresh_tyre_set_list() {
     paint_restore(g_tyre_sets_pristine, kListArea.x, kListArea.y, kListArea.w, kListArea.h);
     const CarSlot* car = tyre_sets_shown_entry();
     for (int32_t n = 1; n <= kRainTyreSet; ++n) {
         const int32_t y = TS::row_y(n);
         const TyreSet* t = car ? &car->tyre_sets[n] : nullptr;
-        const bool fitted = car && car->tyre_set == n;
-        paint_fill(TS::kSetButtonX + 2, y + 2, TS::kSetButtonSize - 4, TS::kSetButtonSize - 4, fitted ? kTyreSetsLit : kTyreSetsDim);
-        paint_frame(TS::kSetButtonX, y, TS::kSetButtonSize, TS::kSetButtonSize, kTyreSetsEdge);
+        mark_element_dirty(screen_el(kTyreSetsSetButtons + n - 1));
         if (t == nullptr || t->compound < 1) continue;
         if (t->used_up) paint_fill(TS::kSetNameX - 2, y + 8, 60, 1, kWearColour);   // struck out
         // Condition: a marker on a scale of 100, new at the right.
@@ -162,11 +205,12 @@ void refresh_tyre_set_list() {
     const CarSetup* s = car ? tyre_sets_setup_of_entry(g_tyre_sets_entries[g_tyre_screen_car]) : nullptr;
     std::snprintf(g_weight, sizeof g_weight, "Weight %d kg", s ? s->weight / 1000 : 0);
     mark_element_dirty(screen_el(kTyreSetsWeight));
+    show_fitted_set();
 }
 
 void show_entry(int32_t index) {
     g_tyre_screen_car = std::clamp(index, 0, 1);
-    paint_tabs_and_view();
+    show_tabs();
     refresh_tyre_set_list();
 }
 
@@ -175,24 +219,43 @@ void tyre_sets_leave_with(int32_t next) {
     g_tyre_done = 1;
 }
 
-int32_t tyre_sets_control_at(int32_t x, int32_t y) {
-    for (int32_t k = 0; k < 2; ++k)
-        if (TS::kTabs[k].contains(x, y)) return kTyreSetsFirstTabZone + k;
+void build_tyre_sets_controls() {
     for (int32_t n = 1; n <= kRainTyreSet; ++n) {
-        const TS::Box b = {TS::kSetButtonX, TS::row_y(n), TS::kSetNameX + 60 - TS::kSetButtonX, TS::kSetButtonSize};
-        if (b.contains(x, y)) return kTyreSetsFirstSetZone + n - 1;
+        const TS::Box b = {TS::kSetButtonX, TS::row_y(n), TS::kSetButtonSize, TS::kSetButtonSize};
+        make_toggle_button(place_control(kTyreSetsSetButtons + n - 1, rsc::tyre_set_toggle, b, kTyreSetsFirstSetZone + n - 1),
+                           kTyreSetsFirstSetZone + n - 1);
     }
-    if (TS::kNewRainSet.contains(x, y)) return kTyreSetsNewRainSetZone;
-    if (TS::kInterior.contains(x, y)) return kTyreSetsInteriorZone;
-    if (TS::kExterior.contains(x, y)) return kTyreSetsExteriorZone;
-    if (TS::kSetupButton.contains(x, y)) return kTyreSetsSetupZone;
-    if (TS::kCloseButton.contains(x, y)) return kTyreSetsCloseZone;
-    if (TS::kBackButton.contains(x, y)) return kTyreSetsBackZone;
-    for (const TS::PartZone& z : TS::kPartZones) {
-        const TS::Box b = {TS::kCarPicture.x + z.box.x, TS::kCarPicture.y + z.box.y, z.box.w, z.box.h};
-        if (b.contains(x, y)) return z.id;
+    make_press_button(place_control(kTyreSetsNewRainSet, rsc::tyre_new_rain_button, TS::kNewRainSet, kTyreSetsNewRainSetZone),
+                      kTyreSetsNewRainSetZone);
+    const struct {
+        int32_t element, id;
+        uint32_t sprites;
+        const TS::Box& box;
+    } pushes[] = {{kTyreSetsSetup, kTyreSetsSetupZone, rsc::tyre_setup_button, TS::kSetupButton},
+                  {kTyreSetsClose, kTyreSetsCloseZone, rsc::tyre_close_button, TS::kCloseButton},
+                  {kTyreSetsBack, kTyreSetsBackZone, rsc::tyre_back_button, TS::kBackButton}};
+    for (const auto& b : pushes) make_push_button(place_control(b.element, b.sprites, b.box, b.id), b.id);
+    const char* const kViews[2] = {"INTERIOR", "EXTERIOR"};
+    const TS::Box* view_boxes[2] = {&TS::kInterior, &TS::kExterior};
+    for (int32_t k = 0; k < 2; ++k) {
+        const TS::Box& b = *view_boxes[k];
+        make_caption_button(place_control(kTyreSetsViewButtons + k, rsc::tyre_view_caption, b, kTyreSetsInteriorZone + k),
+                            kTyreSetsInteriorZone + k, 0, kViews[k], b.x, b.y + 6, b.w, kCaptionFontD, 1);
     }
-    return 0;
+    for (int32_t k = 0; k < 2; ++k)
+        make_select_button(place_control(kTyreSetsTabs + k, rsc::tyre_entry_tab, TS::kTabs[k], kTyreSetsFirstTabZone + k),
+                           kTyreSetsFirstTabZone + k, 0);
+    for (size_t k = 0; k < std::size(kPartButtons); ++k) {
+        const PartButton& p = kPartButtons[k];
+        const TS::Box b = {TS::kCarPicture.x + p.zone->box.x, TS::kCarPicture.y + p.zone->box.y, p.zone->box.w, p.zone->box.h};
+        make_hover_button(place_control(kTyreSetsParts + static_cast<int32_t>(k), p.sprites, b, p.zone->id), p.zone->id);
+    }
+    // The view's drawing goes into the background too: the hover outlines
+    // over it restore what lies under them from there.
+    ScreenElement& view = screen_el(kTyreSetsCarView);
+    load_sprite_set(view, rsc::tyre_car_views, 0);
+    make_static_image(view);
+    place_element(view, TS::kCarPicture.x, TS::kCarPicture.y, 1, 1);
 }
 
 } // namespace
@@ -217,6 +280,7 @@ void draw_tyre_sets_screen(uint32_t picture) {
     load_picture(g_work_buffer, kMainResourceFile, picture);
     g_tyre_sets_pristine.assign(g_work_buffer, g_work_buffer + kScreenBytes);
     save_screen_background();
+    build_tyre_sets_controls();
     for (int32_t k = 0; k < 2; ++k) {
         const int32_t e = g_tyre_sets_entries[k];
         const int32_t d = e >= 0 && e < kCarSlotCount ? g_car_slots[e].driver : 0;
@@ -234,13 +298,12 @@ void draw_tyre_sets_screen(uint32_t picture) {
     make_date_advance_text(date, TS::kDateWidth, 8, 6, kTyreSetsDateDayZone, kTyreSetsDateMonthZone);
     set_element_date(date, g_date);
     make_present_only_element(screen_el(kTyreSetsList), kListArea.x, kListArea.y, kListArea.w, kListArea.h);
-    make_present_only_element(screen_el(kTyreSetsTabs), kTabArea.x, kTabArea.y, kTabArea.w, kTabArea.h);
-    make_present_only_element(screen_el(kTyreSetsTabs + 1), kViewArea.x, kViewArea.y, kViewArea.w, kViewArea.h);
     // Whatever was fitted stays; the set-up's compound follows it.
     if (CarSlot* car = tyre_sets_shown_entry()) fit_tyre_set(*car, tyre_sets_setup_of_entry(g_tyre_sets_entries[g_tyre_screen_car]), car->tyre_set);
+    show_view();
     show_entry(g_tyre_screen_car);
     show_normal_cursor();
-    plat::trace("tyres", "entry %d", g_tyre_sets_entries[g_tyre_screen_car]);
+    plat::trace("tyres", "entry %d view %d", g_tyre_sets_entries[g_tyre_screen_car], g_car_view);
 }
 
 void on_tyre_sets_click(int32_t id) {
@@ -259,9 +322,9 @@ void on_tyre_sets_click(int32_t id) {
     case kTyreSetsInteriorZone:
     case kTyreSetsExteriorZone: {
         const int32_t view = id == kTyreSetsInteriorZone ? kCarViewInterior : kCarViewExterior;
-        if (g_car_view == view) return;
+        if (g_car_view != view) plat::trace("tyres", "view %d", view);
         g_car_view = view;
-        paint_tabs_and_view();
+        show_view();
         return;
     }
     case kTyreSetsFirstTabZone:
@@ -281,12 +344,14 @@ void on_tyre_sets_click(int32_t id) {
         const int32_t team = current_team_or_none();
         if (!may_fit_tyre_set(*car, n, usable, g_test_run != 0, g_tyres_specified[team] != 0)) {
             plat::trace("tyres", "entry %d set %d refused", entry, n);
-            return;
+        } else {
+            fit_tyre_set(*car, tyre_sets_setup_of_entry(entry), n);
+            plat::trace("tyres", "entry %d set %d fitted", entry, n);
+            refresh_tyre_set_list();
         }
-        fit_tyre_set(*car, tyre_sets_setup_of_entry(entry), n);
-        plat::trace("tyres", "entry %d set %d fitted", entry, n);
-        refresh_tyre_set_list();
     }
+    // A refused set keeps the toggles as they were.
+    show_fitted_set();
 }
 
 void close_tyre_sets_screen() {
@@ -300,17 +365,25 @@ void close_tyre_sets_screen() {
 namespace {
 
 void step_tyre_sets_screen() {
-    if (car_screen_left_press())
-        if (const int32_t id = tyre_sets_control_at(g_mouse_x, g_mouse_y)) on_tyre_sets_click(id);
     if (g_right_pressed) tyre_sets_leave_with(0);
     g_last_key = 0;
 }
 
+void click_tyre_sets(ScreenElement* /*element*/, int32_t id) { on_tyre_sets_click(id); }
+
 } // namespace
 
 int32_t run_tyre_sets_screen(uint32_t picture, int32_t code) {
-    const CarScreenLoop screen = {code, "tyre sets", rsc::car_development_palette, kTyreSetsElements,
-                                  draw_tyre_sets_screen, step_tyre_sets_screen, close_tyre_sets_screen, &g_tyre_done};
+    const CarScreenLoop screen = {.code = code,
+                                  .name = "tyre sets",
+                                  .palette = rsc::car_development_palette,
+                                  .elements = kTyreSetsElements,
+                                  .build = draw_tyre_sets_screen,
+                                  .frame = step_tyre_sets_screen,
+                                  .close = close_tyre_sets_screen,
+                                  .done = &g_tyre_done,
+                                  .zones = kTyreSetsZones,
+                                  .click = click_tyre_sets};
     const int32_t next = run_car_screen_loop(screen, picture);
     plat::trace("tyres", "leaves for %d", next);
     return next;

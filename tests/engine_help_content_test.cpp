@@ -4,6 +4,7 @@
 // screen wherever the pointer is on none of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/help.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "race/race_session_layout.h"
 #include "platform/files.h"
 #include "test_support.h"
 #include "tools/helpgen/help_objects.h"
@@ -122,5 +124,19 @@ TEST(HelpContent, EveryRectangleIsAnObjectOfItsScreenAndTheRightButtonHasRoom) {
         }
         const long shown = std::count(covered.begin(), covered.end(), uint8_t{1});
         EXPECT_LE(shown, kScreenPixels * 80L / 100) << name << ": too little of the screen is left to the right button";
+    }
+}
+
+// Each session screen under which the weekend's panel bar runs helps on the
+// bar as the others do: the garage, the race screens, the timing monitors,
+// the schedule and the laptop. The laptop had no help on its bar.
+TEST(HelpContent, EveryScreenWithThePanelBarHelpsOnIt) {
+    HeadlessPlatform run(true);
+    for (const char* name : {"GARAGE", "KOMMAND", "MKOMMAND", "RANKING", "QUALIFY", "WETTER", "LAPTOP"}) {
+        bool bar = false;
+        for (const HelpRecord& r : read_help_file(name))
+            bar = bar || (std::min(r.x_a, r.x_b) == 0 && std::min(r.y_a, r.y_b) == kDriverStripY &&
+                          std::max(r.x_a, r.x_b) == 639 && std::max(r.y_a, r.y_b) == 479);
+        EXPECT_TRUE(bar) << name;
     }
 }

@@ -18,6 +18,7 @@
 #include "office/fax_inbox_layout.h"
 #include "office/sponsor_layout.h"
 #include "office/staff_layout.h"
+#include "race/setup_screen_layout.h"
 #include "program_run_support.h"
 #include "program_walk_support.h"
 #include "season_script_support.h"
@@ -47,6 +48,9 @@ std::string centre_of(int x1, int y1, int x2, int y2) {
 std::string click_at(const TelemetryRect& r, int wait) {
     return "click " + centre_of(r.x1, r.y1, r.x2, r.y2) + "\nwait " + std::to_string(wait) + "\n";
 }
+
+std::string point(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+std::string point(const setup_layout::Box& b) { return point(b.x + b.w / 2, b.y + b.h / 2); }
 
 // The ways into the office's rooms from a quick start of team 9; empty for
 // another way.
@@ -94,6 +98,22 @@ std::string office_way(const std::string& way) {
     return "";
 }
 
+// The ways into the weekend's car screens from a quick start of team 9;
+// empty for another way.
+std::string car_screen_way(const std::string& way) {
+    // The weekend's car screens from the first training's "GARAGE": the
+    // set-up of the car in the box, its presets panels, the tyre sets by the
+    // set-up's tyres; the laptop by the garage's monitor.
+    namespace S = setup_layout;
+    const std::string setup = walk::session_place().reach + "click 320 427\nwait 80\n";
+    if (way == "weekend set-up") return setup;
+    if (way == "weekend track presets") return setup + "click " + point(S::kPresets) + "\nwait 40\n";
+    if (way == "weekend named set-ups") return setup + "click " + point(S::kLoadNamed) + "\nwait 40\n";
+    if (way == "weekend tyre sets") return setup + "click " + point(S::kTyrePanel) + "\nwait 80\n";
+    if (way == "weekend laptop") return walk::session_place().reach + "click 60 383\nwait 80\n";
+    return "";
+}
+
 // The ways into the weekend's screens from a quick start of team 9; empty
 // for another way.
 std::string weekend_way(const std::string& way) {
@@ -125,6 +145,7 @@ std::string weekend_way(const std::string& way) {
 Way reach(const std::string& way, const Program& p) {
     if (const std::string office = office_way(way); !office.empty()) return {office};
     if (const std::string weekend = weekend_way(way); !weekend.empty()) return {weekend};
+    if (const std::string car = car_screen_way(way); !car.empty()) return {car};
     if (way == "advertising areas")
         return {"wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait 100\nclick 427 249\nwait 10\nclick 438 282\n"
                 "wait 150\nclick 419 63\nwait 60\nclick 191 372\nwait 150\n"};
@@ -360,6 +381,83 @@ const KindCase kKindCases[] = {
     {"pit stop", "wheels", 4, "press", 7, 22'050},
     {"pit stop", "wheel guns", 5, "press", 7, 22'050},
     {"pit stop", "refueller", 6, "press", 7, 22'050},
+    // The car set-up.
+    {"weekend set-up", "load set-up", 1, "push", 1, 22'050},
+    {"weekend set-up", "save set-up", 2, "push", 1, 22'050},
+    {"weekend set-up", "track presets", 3, "push", 1, 22'050},
+    {"weekend set-up", "leave", 4, "push", 1, 22'050},
+    {"weekend set-up", "track film", 5, "push", 1, 22'050},
+    {"weekend set-up", "car 1", 6, "select", 3, 22'050},
+    {"weekend set-up", "car 2", 7, "select", 3, 22'050},
+    {"weekend set-up", "spare car", 8, "select", 3, 22'050},
+    {"weekend set-up", "front wing +", 9, "repeat", 7, 22'050},
+    {"weekend set-up", "front wing -", 10, "repeat", 7, 22'050},
+    {"weekend set-up", "rear wing +", 21, "repeat", 7, 22'050},
+    {"weekend set-up", "rear wing -", 22, "repeat", 7, 22'050},
+    {"weekend set-up", "suspension +", 23, "repeat", 7, 22'050},
+    {"weekend set-up", "suspension -", 24, "repeat", 7, 22'050},
+    {"weekend set-up", "fuel +", 33, "repeat", 7, 22'050},
+    {"weekend set-up", "fuel -", 34, "repeat", 7, 22'050},
+    {"weekend set-up", "compound A", 25, "hover", 4, 22'050},
+    {"weekend set-up", "rain compound", 29, "hover", 4, 22'050},
+    {"weekend set-up", "tyres to the tyre sets", 30, "click-area", 7, 22'050},
+    {"weekend set-up", "ignition", 31, "marker-bar-slider", 0, 22'050},
+    {"weekend set-up", "brake balance", 32, "horizontal-slider", 0, 22'050},
+    {"weekend set-up", "front wing icon", 35, "click-area", 7, 22'050},
+    {"weekend set-up", "fuel tank icon", 41, "click-area", 7, 22'050},
+    {"weekend set-up", "gears", 42, "setup-scale", 0, 22'050},
+    {"weekend set-up", "link car 1", 47, "toggle", 7, 22'050},
+    {"weekend set-up", "link spare car", 49, "toggle", 7, 22'050},
+    {"weekend set-up", "drawing's front wing", 12, "hover", 4, 22'050},
+    {"weekend set-up", "drawing's rear wing", 13, "hover", 4, 22'050},
+    {"weekend set-up", "drawing's suspension", 15, "hover", 4, 22'050},
+    {"weekend set-up", "drawing's tank", 16, "hover", 4, 22'050},
+    {"weekend set-up", "drawing's brakes", 17, "hover", 4, 22'050},
+    {"weekend set-up", "drawing's tyres", 18, "hover", 4, 22'050},
+    {"weekend set-up", "drawing's engine", 19, "hover", 4, 22'050},
+    {"weekend set-up", "drawing's gearbox", 20, "hover", 4, 22'050},
+    // Its track presets (opened in save mode: the delete button is off) and
+    // named set-ups.
+    {"weekend track presets", "OK", 54, "push", 1, 22'050},
+    {"weekend track presets", "cancel", 55, "push", 1, 22'050},
+    {"weekend track presets", "SAVE", 56, "caption", 3, 22'050},
+    {"weekend track presets", "LOAD", 57, "caption", 3, 22'050},
+    {"weekend track presets", "track 1 to store into", 59, "toggle", 7, 22'050},
+    {"weekend track presets", "track 17 to store into", 75, "toggle", 7, 22'050},
+    {"weekend track presets", "track 1's row", 76, "hover", 4, 22'050},
+    {"weekend track presets", "track 17's row", 92, "hover", 4, 22'050},
+    {"weekend named set-ups", "close", 93, "push", 1, 22'050},
+    {"weekend named set-ups", "SAVE", 94, "caption", 3, 22'050},
+    {"weekend named set-ups", "LOAD", 95, "caption", 3, 22'050},
+    {"weekend named set-ups", "slot 1", 96, "toggle", 7, 22'050},
+    {"weekend named set-ups", "slot 20", 115, "toggle", 7, 22'050},
+    // The tyre sets: the car views' parts, the views, the entries, the sets.
+    {"weekend tyre sets", "radiator", 1, "hover", 4, 22'050},
+    {"weekend tyre sets", "front wing", 2, "hover", 4, 22'050},
+    {"weekend tyre sets", "electronics", 4, "hover", 4, 22'050},
+    {"weekend tyre sets", "brakes", 7, "hover", 4, 22'050},
+    {"weekend tyre sets", "engine", 9, "hover", 4, 22'050},
+    {"weekend tyre sets", "gearbox", 10, "hover", 4, 22'050},
+    {"weekend tyre sets", "monocoque", 21, "hover", 4, 22'050},
+    {"weekend tyre sets", "sides", 28, "hover", 4, 22'050},
+    {"weekend tyre sets", "set-up", 11, "push", 1, 22'050},
+    {"weekend tyre sets", "close", 12, "push", 1, 22'050},
+    {"weekend tyre sets", "car view", 20, "push", 1, 22'050},
+    {"weekend tyre sets", "INTERIOR", 13, "caption", 3, 22'050},
+    {"weekend tyre sets", "EXTERIOR", 14, "caption", 3, 22'050},
+    {"weekend tyre sets", "first entry", 15, "select", 3, 22'050},
+    {"weekend tyre sets", "second entry", 16, "select", 3, 22'050},
+    {"weekend tyre sets", "new rain set", 17, "press", 7, 22'050},
+    {"weekend tyre sets", "slick 1", 29, "toggle", 7, 22'050},
+    {"weekend tyre sets", "rain set", 38, "toggle", 7, 22'050},
+    // The laptop (no car on a flying lap: the recording's button is off).
+    {"weekend laptop", "switch to car 2", 1, "click-area", 7, 22'050},
+    {"weekend laptop", "switch to car 1", 2, "click-area", 7, 22'050},
+    {"weekend laptop", "car 1's brake balance", 3, "marked-slider", 0, 22'050},
+    {"weekend laptop", "car 2's brake balance", 4, "marked-slider", 0, 22'050},
+    {"weekend laptop", "one lap more", 6, "repeat", 7, 22'050},
+    {"weekend laptop", "one lap less", 7, "repeat", 7, 22'050},
+    {"weekend laptop", "drag the laps", 8, "select", 3, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
@@ -403,8 +501,6 @@ struct BehaviourCase {
     const char* trace_has;   // in the trace after the marker, null: not checked
     const char* trace_lacks;
 };
-
-std::string point(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
     namespace SL = sponsor_layout;
@@ -470,6 +566,22 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
          "TAKTIK.HLP", "car 1 run of 2 laps", "car 1 run of 3 laps"},
         {"the race screen's speed knob dragged", "race", "drag 172 19 300 19\nwait 10\n", "KOMMAND.HLP",
          "speed knob at 287", nullptr},
+        // The weekend's car screens (the car's front wing starts at 22).
+        {"the set-up's leave pressed, slid off and released elsewhere", "weekend set-up",
+         "move " + point(setup_layout::kLeave) + "\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 60\n", "SETUP1.HLP",
+         " sample 1 ", "screen close car set-up"},
+        {"the set-up's leave pressed and released over it", "weekend set-up",
+         "move " + point(setup_layout::kLeave) + "\ndown\nwait 5\nup\nwait 100\n", "GARAGE.HLP",
+         "screen close car set-up", nullptr},
+        {"the set-up's front wing + held repeats", "weekend set-up",
+         "move " + point(setup_layout::kFrontPlus) + "\ndown\nwait 100\nup\nwait 10\n", "SETUP1.HLP", "wings 30/", nullptr},
+        {"the set-up's front wing + clicked for 15 ticks steps once", "weekend set-up",
+         "move " + point(setup_layout::kFrontPlus) + "\ndown\nwait 15\nup\nwait 40\n", "SETUP1.HLP", "wings 23/", "wings 24/"},
+        {"a part of the set-up's car drawing lights where the pointer is", "weekend set-up",
+         "move " + point(setup_layout::kCarZones[0].box) + "\nwait 10\n", "SETUP1.HLP", " sample 4 ", "screen close car set-up"},
+        {"the laptop's brake knob of car 1 follows a drag", "weekend laptop",
+         "move 122 74\ndown\nwait 5\nmove 110 74\nwait 5\nmove 100 74\nwait 5\nup\nwait 10\n", "LAPTOP.HLP",
+         "car 1 brake balance 25", nullptr},
     };
     // The office's rooms: the bank's leave, the staff's hire arrow and
     // confirm, the letters' keep.

@@ -525,8 +525,8 @@ TEST(ProgramHelp, TheRightButtonLeavesTheAgencyTheTelemetryAndTheScheduleWithHel
                          "click 400 458\nwait_picture 0x2E6694\nwait 30\nclick 590 377\nwait_picture 0xC76064\nwait 40\n"
                          "move 20 20\n" + right + "wait_picture 0x2E6694\nwait 30\n" + depart_script(1, 2, 2) +
                          first_session_from_hub() + "wait 60\n"
-                         "click 174 383\nwait_picture 0xA194FA\nwait 20\nmove 610 200\nwait 10\nshot schedule-a.png\n"
-                         "wait 200\nshot schedule-b.png\nclick 610 200 right\nwait_picture 0xDB01C8\nwait 30\nquit\n";
+                         "click 174 383\nwait_picture 0xA194FA\nwait 20\nmove 30 200\nwait 10\nshot schedule-a.png\n"
+                         "wait 200\nshot schedule-b.png\nclick 30 200 right\nwait_picture 0xDB01C8\nwait 30\nquit\n";
     const ProgramRun r = p.run(script, "NOVIDEO --quick-start 9 --shots '" + p.dir.string() + "'");
     ASSERT_EQ(r.code, 0) << r.out << r.trace;
     EXPECT_TRUE(trace_events(r.trace, "help").empty()) << r.trace;

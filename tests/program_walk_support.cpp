@@ -11,7 +11,6 @@
 
 #include "engine/help_record.h"
 #include "race/garage_session_layout.h"
-#include "race/setup_screen_layout.h"
 #include "weekend_script_support.h"
 
 namespace walk {
@@ -547,10 +546,6 @@ std::vector<Zone> placed_zones(const std::string& name) {
         for (const auto& b : garage_layout::kInfoButtons) add_placed(z, b);
         add_placed(z, garage_layout::kExitDoor);
         for (const auto& b : garage_layout::kCars) add_placed(z, b);
-    } else if (name.rfind("SETUP", 0) == 0) {
-        namespace S = setup_layout;
-        for (const S::Box& b : {S::kLoadNamed, S::kSaveNamed, S::kPresets, S::kFilm, S::kLeave}) add_placed(z, b);
-        for (const S::Box& b : S::kCarButtons) add_placed(z, b);
     }
     return z;
 }

@@ -131,21 +131,28 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
                 rating_on_bar("text across \"53\"", {"ABFREQ.HLP/83", "E14.HLP/80", "E55A.HLP/76"}),
                 sheet_over_views};
     if (key == "weekend" || key == "session") {
-        // The weekend's workshop, a car clicked in the garage. The weekend's
-        // walk opens the part slot on the engine, whose sheets show no
-        // ratings.
-        const std::vector<const char*> rated_slot =
-            key == "weekend" ? std::vector<const char*>{"E55A.HLP/76"} : std::vector<const char*>{"E55A.HLP/76", "MHREQ.HLP/82"};
-        return {rating_on_bar("text across \"45\"", {"E55A.HLP/76"}),
-                rating_on_bar("text across \"48\"", {"E55A.HLP/76"}),
-                rating_on_bar("text across \"51\"", rated_slot),
-                rating_on_bar("text across \"52\"", rated_slot),
-                rating_on_bar("text across \"53\"", {"E55A.HLP/76"}),
-                sheet_over_views,
-                sheet_over_caption,
-                sheet_over_cooling("text overlap \"Cooling req.\" with \"Cylinders\""),
-                sheet_over_cooling("text overlap \"Requirements 48\" with \"Valves\""),
-                sheet_over_cooling("text overlap \"available 51\" with \"Cubic capacity\"")};
+        // The weekend's workshop, a car clicked in the garage. Both walks
+        // open the part slot from the set-up's part icons too, whose rated
+        // parts' sheets stand on their bars; the session's also from the
+        // exterior view's way to the engine, whose sheets lie over the
+        // engine's cooling panel.
+        const std::vector<const char*> views{"E55A.HLP/76"}, views_and_slot{"E55A.HLP/76", "MHREQ.HLP/82"};
+        const bool weekend = key == "weekend";
+        std::vector<KnownFaults> faults = {rating_on_bar("text across \"45\"", views_and_slot),
+                                           rating_on_bar("text across \"48\"", views_and_slot),
+                                           rating_on_bar("text across \"51\"", views_and_slot),
+                                           rating_on_bar("text across \"52\"", weekend ? views : views_and_slot),
+                                           rating_on_bar("text across \"53\"", views),
+                                           sheet_over_caption};
+        if (weekend) {
+            faults.push_back({sheet_over_views.fault, sheet_over_views.check, {"E55A.HLP/76", "E55B.HLP/79"}});
+        } else {
+            faults.push_back(sheet_over_views);
+            faults.push_back(sheet_over_cooling("text overlap \"Cooling req.\" with \"Cylinders\""));
+            faults.push_back(sheet_over_cooling("text overlap \"Requirements 48\" with \"Valves\""));
+            faults.push_back(sheet_over_cooling("text overlap \"available 51\" with \"Cubic capacity\""));
+        }
+        return faults;
     }
     return {};
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,12 +18,14 @@
 #include "engine/text_check.h"
 #include "engine/text_log.h"
 #include "engine/timer.h"
+#include "engine/video.h"
 #include "engine_input_support.h"
 #include "platform/files.h"
 #include "platform/script.h"
 #include "program_run_support.h"
 #include "race/garage_session_screen.h"
 #include "race/race_harness.h"
+#include "race/race_info_layout.h"
 #include "race/race_info_screen.h"
 #include "stats/telemetry_files.h"
 #include "stats/telemetry_recorder.h"
@@ -246,7 +249,9 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     g_telemetry_laps_pending = 0;
     g_sim_speed = 300;
     const int32_t elapsed = g_session_elapsed;
-    std::string s = "wait 30\nshot race_info.png\nclick 120 74\nclick 310 260\nclick 526 325\nclick 526 325\n";
+    // The knob of car 1 (balance 47: its left edge at 120) dragged 3 pixels left.
+    std::string s = "wait 30\nshot race_info.png\nmove 122 74\ndown\nwait 3\nmove 119 74\nwait 3\nup\nwait 2\n"
+                    "click 310 260\nclick 526 325\nclick 526 325\n";
     s += "wait 10\nclick 450 325\nwait 30\nshot race_info_armed.png\nclick 160 2 right\n";
     std::string error;
     ASSERT_TRUE(plat::script_parse(s, error)) << error;
@@ -255,6 +260,7 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     EXPECT_GT(g_session_elapsed, elapsed);
     EXPECT_EQ(g_session_over, 0) << g_session_time_left << " " << g_car_slots[g_result_order[0]].lap;
     EXPECT_EQ(car_setup_of(car(e1))->brake_balance, 44);
+    EXPECT_EQ(car_setup_of(car(e2))->brake_balance, 47) << "a press beside a knob moves nothing";
     EXPECT_EQ(g_info_first_car, 0);
     EXPECT_EQ(g_record_laps_tenths, 30);
     EXPECT_EQ(car(e1).record_laps, 3);
@@ -280,6 +286,89 @@ TEST_F(RaceInfoScreen, TheLaptopDuringARaceStepsItAndArmsTheRecording) {
     call_service("stats", g_stats_services.close_telemetry_recording, "close_telemetry_recording");
     // The kept recording goes with the other working files.
     copy_telemetry_recordings(0, 0);
+}
+
+// The laptop reads the cars in pictures: the engine maker's badge of the
+// team's engine, the engine's condition as a marker over its scale (new at
+// the left; none once the engine has failed), each car's fitted compound as
+// a marker under its letter (A at the left, rain at the right). They were
+// words in boxes ("79 % condition", "Engine failed", "Compound A").
+TEST_F(RaceInfoScreen, TheLaptopShowsTheMakerTheConditionAndTheCompoundsInPictures) {
+    namespace RI = race_info_layout;
+    start_race(10, 10);
+    // The marker's tip: the top of its middle column.
+    static auto marker_at = [](int32_t x, int32_t y) { return g_work_buffer[y * 640 + x + 2] == 30; };
+    struct Case {
+        int32_t condition, retire_kind, compound1, compound2;
+    };
+    static std::vector<std::string> seen;
+    plat::set_script_probe([] {
+        std::string line;
+        for (int32_t x = RI::kCondition.x; x <= RI::kCondition.x + RI::kConditionSpan; ++x)
+            if (marker_at(x, RI::kCondition.y)) line += "condition at " + std::to_string(x - RI::kCondition.x) + " ";
+        for (int32_t k = 0; k < 2; ++k)
+            for (int32_t x = RI::kCompound[k].x; x <= RI::kCompound[k].x + RI::kCompoundSpan; ++x)
+                if (marker_at(x, RI::kCompound[k].y + RI::kCompoundMarkerDy))
+                    line += "car " + std::to_string(k + 1) + " at " + std::to_string(x - RI::kCompound[k].x) + " ";
+        seen.push_back(line);
+    });
+    const Case cases[] = {{100, 0, 1, 5}, {50, 0, 2, 4}, {0, 0, 3, 3}, {80, 2, 1, 2}};
+    const char* const expected[] = {"condition at 0 car 1 at 0 car 2 at 88 ", "condition at 38 car 1 at 22 car 2 at 66 ",
+                                    "condition at 76 car 1 at 44 car 2 at 44 ", "car 1 at 0 car 2 at 22 "};
+    const int32_t engine = g_teams[g_current_team].engine;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        g_info_first_car = 1;
+        car_setup_of(car(e1))->parts[9].condition = c.condition;
+        car(e1).out = c.retire_kind != 0;
+        car(e1).retire_kind = c.retire_kind;
+        car(e1).tyre_sets[car(e1).tyre_set].compound = c.compound1;
+        car(e2).tyre_sets[car(e2).tyre_set].compound = c.compound2;
+        seen.clear();
+        const size_t before = screen.platform.trace_text().size();
+        std::string error;
+        ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nshot laptop-" + std::to_string(i) + ".png\nclick 160 2 right\n", error)) << error;
+        g_return_screen = WeekendState::Session;
+        run_race_info_screen(kRaceInfoElements);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0], expected[i]) << i;
+        const std::string t = screen.platform.trace_text().substr(before);
+        EXPECT_NE(t.find("race-info engine " + std::to_string(engine) + " maker's badge"), std::string::npos) << t;
+        g_quit_requested = 0;
+    }
+    car(e1).out = 0;
+    car(e1).retire_kind = 0;
+    plat::set_script_probe(nullptr);
+}
+
+// The speed trace as a player reads a lap with a stop: a sample of a few
+// km/h sits on the trace's foot and ends no segment (a gap); after a sample
+// of 0 the next segment rises from the foot. The trace drew a line down to
+// the foot at the slow sample and a lone point after the stop.
+TEST_F(RaceInfoScreen, TheSpeedTraceGapsAtAFewKmhAndRisesFromTheFootAfterAStop) {
+    start_race(10, 10);
+    const int32_t owner = car(e1).owner_code;
+    ASSERT_GE(owner, 0);
+    for (int32_t code = 0; code < kOwnerCodes; ++code)
+        for (int32_t j = 0; j < kLapSampleSlots; ++j) g_lap_sample_speed[code][j] = 0;
+    // 100 km/h, then 2 km/h at sample 11; a stop (0) at sample 20, 100 again after.
+    for (int32_t j = 5; j <= 30; ++j) g_lap_sample_speed[owner][j] = j == 11 ? 2 : j == 20 ? 0 : 100;
+    ScreenElement trace{};
+    trace.x = 348;
+    trace.y = 180;
+    trace.width = 226;
+    trace.height = 110;
+    trace.value = kSpeedTraceKind;
+    std::fill(g_work_buffer, g_work_buffer + 640 * 480, uint8_t{0});
+    draw_lap_trace(trace);
+    const int32_t foot = trace.y + trace.height - 1, x0 = trace.x;
+    const uint8_t ink = g_work_buffer[(foot - 100 * 109 / 360) * 640 + x0 + 8];
+    ASSERT_NE(ink, 0) << "the trace at 100 km/h";
+    auto at = [&](int32_t x, int32_t y) { return g_work_buffer[y * 640 + x] == ink; };
+    EXPECT_FALSE(at(x0 + 11, foot)) << "no line down to the foot at 2 km/h";
+    EXPECT_TRUE(at(x0 + 12, foot)) << "the segment after it rises from the foot";
+    EXPECT_TRUE(at(x0 + 21, foot)) << "after the stop the trace rises from the foot";
+    EXPECT_FALSE(at(x0 + 20, foot)) << "the stop's own sample ends no segment";
 }
 
 // The laptop's names whole on the screen's text check: the car's engine
@@ -325,6 +414,42 @@ TEST_F(RaceInfoScreen, TheEngineAndTheDriversShowWholeOrByWords) {
                   1)
             << "the engine by whole words";
     }
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+}
+
+// The track sheet of the schedule with the track's four special features at
+// the sixty characters of their record, of the widest letter and of words:
+// each shows whole on the sheet, the lines after a long one moved down (the
+// text check finds nothing). They ran past the sheet to the screen's edge.
+TEST_F(RaceInfoScreen, TheScheduleKeepsTheTracksWidestFeaturesOnItsSheet) {
+    start_race(10, 10);
+    g_session_started = 0;
+    TrackRecord& t = g_tracks[g_race_number];
+    const std::string words = "Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm Wm";
+    for (int32_t k = 0; k < 4; ++k)
+        std::memcpy(t.features[k], (k % 2 == 0 ? std::string(60, 'W') : words).data(), sizeof t.features[k]);
+    static std::vector<std::string> shown;
+    plat::set_script_probe([] {
+        trace_text_check();
+        for (int32_t i = 0; i < text_log::run_count(); ++i) shown.push_back(text_log::run_at(i).text);
+    });
+    text_log::set_text_log_on(true);
+    shown.clear();
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nshot schedule-features.png\nclick 160 2 right\n", error)) << error;
+    g_return_screen = WeekendState::Session;
+    run_weekend_schedule_screen(24);
+    const std::string trace = screen.platform.trace_text();
+    ASSERT_NE(trace.find("probe texts "), std::string::npos) << trace;
+    EXPECT_EQ(text_findings(trace), "");
+    // Every letter of the features shows.
+    std::string joined;
+    for (const std::string& s : shown)
+        if (!s.empty() && s[0] == 'W') joined += s;
+    size_t letters = 0;
+    for (char c : joined) letters += c == 'W' || c == 'm' ? 1 : 0;
+    EXPECT_EQ(letters, 2u * 60 + 2u * 40);
     text_log::reset_text_log();
     plat::set_script_probe(nullptr);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -19,6 +20,8 @@
 #include "engine/message_box.h"
 #include "engine/random.h"
 #include "engine/timer.h"
+#include "engine/text_log.h"
+#include "engine/text_check.h"
 #include "engine/video.h"
 #include "engine_input_support.h"
 #include "platform/display.h"
@@ -33,6 +36,7 @@
 #include "race/setup_screen.h"
 #include "race/setup_screen_layout.h"
 #include "race/sim_words.h"
+#include "program_run_support.h"
 #include "test_support.h"
 #include "world/car_usable.h"
 #include "world/game_state.h"
@@ -212,9 +216,10 @@ TEST_F(SetupScreen, ClicksAndDragsChangeTheCarWithinItsBounds) {
     std::string s = "wait 30\n";
     s += "click 250 100\nwait 3\nclick 250 100\nwait 3\nclick 250 100\nwait 3\n";   // front wing +3: stops at 90
     s += "click 250 183\nwait 3\n";                                                 // rear wing -1
-    s += "move 447 249\ndown\nwait 2\nmove 381 249\nwait 2\nup\nwait 2\n";          // brake knob to 381: 94
+    s += "move 447 249\ndown\nwait 2\nmove 381 249\nwait 2\nup\nwait 2\n";          // beside the knob: nothing
+    s += "move 414 249\ndown\nwait 2\nmove 381 249\nwait 2\nup\nwait 2\n";          // brake knob to 381: 94
     s += "shot setup.png\n";
-    s += "move 408 170\ndown\nwait 2\nmove 381 170\nwait 2\nup\nwait 2\n";          // gear 3 far left
+    s += "move 406 170\ndown\nwait 2\nmove 381 170\nwait 2\nup\nwait 2\n";          // gear 3 far left
     s += "click 470 388\nwait 5\n";                                                 // link car 2
     s += "shot setup_linked.png\nclick 567 17\nwait 5\nshot setup_spare.png\n";    // the spare car
     s += "click 580 440\nwait 10\n";                                                 // leave
@@ -246,7 +251,8 @@ TEST_F(SetupScreen, TheShownCarsLinkLampIsOnAndALinkedCarsBesideIt) {
     plat::set_script_probe([] {
         const uint8_t* shown = plat::display_memory();
         std::vector<int32_t> on;
-        for (const setup_layout::Box& t : setup_layout::kLinks) on.push_back(shown[(t.y + 10) * kScreenWidth + t.x + 9] == 60 ? 1 : 0);
+        // The lamp lit: the toggle's green (colour 93).
+        for (const setup_layout::Box& t : setup_layout::kLinks) on.push_back(shown[(t.y + 10) * kScreenWidth + t.x + 9] == 93 ? 1 : 0);
         lamps.push_back(on);
     });
     std::string s = "wait 30\nprobe\n";
@@ -378,6 +384,34 @@ TEST_F(SetupScreen, TheNamedSetUpsNumbersStandClearOfTheNameWells) {
         const int32_t number_x = slot <= 10 ? P::slot_x(slot) - 18 : well_x + P::kSlotTextWidth + 5;
         EXPECT_GT(colours(number_x, P::slot_y(slot) + 3, 16, 12), 1u) << "slot " << slot << "'s number";
     }
+}
+
+// The shown car's driver by a name of the widest letter, his short name at
+// the record's nineteen characters: his name stands under his photo within
+// its box, clear of the track film's button (a short name wider than the
+// box is shortened, and only that). The name's box ran under the button.
+TEST_F(SetupScreen, TheDriversNameKeepsClearOfTheFilmsButton) {
+    const int32_t entry = car(1).race_entry;
+    ASSERT_GE(entry, 0);
+    DriverRecord& d = g_drivers[g_car_slots[entry].driver];
+    std::snprintf(d.name, sizeof d.name, "%s", "Wwwwwwwww Wwwwwwwwwwwwwwwwww");
+    std::memset(d.short_name, 'W', 19);
+    d.short_name[19] = '\0';
+    plat::set_script_probe(trace_text_check);
+    text_log::set_text_log_on(true);
+    script("wait 30\nprobe\nshot setup-driver.png\nclick 580 440\nwait 10\n");
+    EXPECT_EQ(run_setup_screen(rsc::car_setup_picture, kCarSetupCode), 0);
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+    const std::string findings = text_findings(screen.platform.trace_text());
+    size_t at = 0, driver = 0;
+    for (std::string line; at < findings.size(); at += line.size() + 1) {
+        line = findings.substr(at, findings.find('\n', at) - at);
+        if (line.find("\"W") == std::string::npos) continue;
+        ++driver;
+        EXPECT_EQ(line.rfind("probe text shortened ", 0), 0u) << line;
+    }
+    EXPECT_LE(driver, 1u) << findings;
 }
 
 // In the weekend's workshop the key sequence opens the developer screen;

@@ -14,7 +14,9 @@
 #include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
+#include "platform/display.h"
 #include "platform/script.h"
+#include "race/tyre_screens_layout.h"
 #include "race/garage_session_screen.h"
 #include "race/pit_lane.h"
 #include "race/pit_planner.h"
@@ -33,6 +35,7 @@
 #include "world/player_tables.h"
 #include "world/players.h"
 #include "world/weekend_state.h"
+#include "world/development_services.h"
 #include "world/world_tables.h"
 #include "world_game_support.h"
 
@@ -131,6 +134,63 @@ TEST_F(TyreScreens, TheScreenShowsTheDate) {
             EXPECT_LE(t.y2, 23 + 10);
         }
     EXPECT_EQ(dates, 1);
+}
+
+// The car picture in each view: the interior shows the car without its
+// bodywork and its radiator, electronics and tank; the exterior its wings
+// and bodywork; the engine in both. A press on a part leads to its slot (a
+// bodywork part to its kind 11..16). One drawing and one set of parts were
+// live in both views: the tank opened from the exterior, and the
+// electronics and the bodywork could not be reached.
+TEST_F(TyreScreens, EachViewShowsItsOwnDrawingWithItsOwnParts) {
+    namespace T = tyre_layout;
+    g_game_state = kStateRaceWeekend;
+    g_setup_car = 1;
+    give_sets(first, 1);
+    static std::vector<uint8_t> drawing;
+    plat::set_script_probe([] {
+        const uint8_t* shown = plat::display_memory();
+        drawing.clear();
+        for (int32_t y = T::kCarPicture.y; y < T::kCarPicture.y + T::kCarPicture.h; ++y)
+            drawing.insert(drawing.end(), shown + y * 640 + T::kCarPicture.x, shown + y * 640 + T::kCarPicture.x + T::kCarPicture.w);
+    });
+    const struct {
+        int32_t view, x, y, next;   // the place pressed, relative to the car picture
+    } cases[] = {
+        {kCarViewInterior, 92, 50, 6},  {kCarViewExterior, 92, 50, 15},   // the tank; the hood over it
+        {kCarViewInterior, 120, 50, 4}, {kCarViewExterior, 120, 50, 11},  // the electronics; the monocoque
+        {kCarViewInterior, 100, 22, 1}, {kCarViewExterior, 100, 22, 16},  // the radiator; the sides
+        {kCarViewExterior, 100, 76, 16}, {kCarViewExterior, 136, 24, 13}, // the other side; the ground plate
+        {kCarViewInterior, 59, 50, 9},  {kCarViewExterior, 59, 50, 9},    // the engine in both
+    };
+    std::vector<uint8_t> views[2];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.view) + " at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        g_car_view = c.view;
+        script("wait 30\nmove 630 470\nwait 5\nprobe\nclick " + std::to_string(T::kCarPicture.x + c.x) + " " +
+               std::to_string(T::kCarPicture.y + c.y) + "\nwait 10\nclick 480 417\nwait 10\n");
+        EXPECT_EQ(run_tyre_sets_screen(rsc::tyres_picture, kTyreSetsCode), c.next);
+        views[c.view == kCarViewExterior ? 1 : 0] = drawing;
+        g_quit_requested = 0;
+    }
+    plat::set_script_probe(nullptr);
+    EXPECT_NE(views[0], views[1]) << "each view its own drawing";
+}
+
+// The compound screen's OK is a push button: pressed, slid off and let go
+// elsewhere it leaves nothing; the choice made after it counts, and OK let
+// go over it ends the screen. Its select buttons click with sample 3.
+TEST_F(TyreScreens, TheCompoundScreensOkActsOnItsReleaseOverIt) {
+    g_game_state = kStateRaceWeekend;
+    give_sets(first, 1);
+    give_sets(second, 1);
+    script("wait 30\nmove 440 285\ndown\nwait 5\nmove 300 150\nwait 5\nup\nwait 10\n"
+           "click 400 222\nwait 3\nmove 440 285\ndown\nwait 5\nup\nwait 10\n");
+    run_tyre_compound_frames(rsc::tyre_choice_picture, 1227);
+    EXPECT_EQ(g_car_slots[first].race_compound, 3) << "the screen stayed for the choice after the slide";
+    const std::string t = screen.platform.trace_text();
+    EXPECT_NE(t.find("sample 3 "), std::string::npos) << t;
+    EXPECT_NE(t.find("sample 1 "), std::string::npos) << t;
 }
 
 // No reserve: a new rain set changes nothing; with specified tyres the rain

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,8 @@ struct WeekendNames : ::testing::TestWithParam<Names> {
             load_sprite_set(g_font_d_source, rsc::help_font_set9, 0);
             unpack_font_glyphs();
             give_widest_names();
+            // The tracks' special features at their record's sixty characters.
+            for (TrackRecord& t : g_tracks) std::memset(t.features, 'W', sizeof t.features);
             // The podiums of the races as such a world runs them.
             for (RaceResultRecord& r : g_race_results)
                 for (PodiumEntry& p : r.podium) {
@@ -161,7 +164,7 @@ TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
          "wait_picture 0x3900000 400000\nwait 60\n" + look("inspection") + "wait 400\nclick 320 240\n" +
          "wait_picture 0x761B3B 200000\nwait 400\n" + look("race-results") + kRaceFastestAgainOff + "on_picture 0x26F754 off\nclick 160 2 right\nwait 100\nquit\n";
     play_scripted_weekend(s);
-    expect_screens({"GARAGE.HLP", "SETUP1.HLP", "SETUP1.HLP", "REIFEN.HLP", "FIA.HLP", "TAKTIK.HLP", "TAKTIK.HLP",
+    expect_screens({"GARAGE.HLP", "SETUP1.HLP", "SETUP1.HLP", "REIFEN.HLP", "SETUP4.HLP", "TAKTIK.HLP", "TAKTIK.HLP",
                     "TAKTIK2.HLP", "LAPTOP.HLP", "WETTER.HLP", "QUALIFY.HLP", "RACE3D.HLP", "RENBUERO.HLP",
                     "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "STAT.HLP", "STAT.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "DUMMY.HLP", "DUMMY.HLP", "FIA.HLP"});
 }

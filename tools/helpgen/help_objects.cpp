@@ -721,12 +721,15 @@ std::vector<HelpScreen> make_race_screens() {
     {
         namespace L = race_info_layout;
         s.push_back({{"LAPTOP"},
-                     {sized("brakes-1", L::kSlider[0]), sized("brakes-2", L::kSlider[1]), sized("tyres-1", L::kCompound[0]),
+                     {bar, sized("brakes-1", L::kSlider[0]), sized("brakes-2", L::kSlider[1]), sized("tyres-1", L::kCompound[0]),
                       sized("tyres-2", L::kCompound[1]), sized("engine-trace", L::kEngineTrace),
                       sized("speed-trace", L::kSpeedTrace), sized("level", L::kLevelGauge), sized("wear", L::kWearBar),
                       around("switch", sized("", L::kSwitch[0]), sized("", L::kSwitch[1])), sized("track", L::kTrackPicture),
                       sized("record", L::kRecordButton), sized("laps-more", L::kLapsMore), sized("laps", L::kLapsDrag),
-                      sized("laps-less", L::kLapsLess)}});
+                      sized("laps-less", L::kLapsLess),
+                      HelpObject{"engine", L::kEngineLogo.x, L::kEngineRowY, L::kEngineValueX + L::kEngineValueW - 1,
+                                 L::kEngineRowY + 7 * L::kEngineRowStep - 2},
+                      sized("condition", L::kCondition)}});
     }
     {
         namespace L = overview_layout;

@@ -2,6 +2,8 @@
 // display holds the cars' brake sliders, the engine trace, the engine
 // panel with its level gauge, wear bar and car switch, the track panel, the
 // speed trace and the recording controls with their drawn buttons.
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "race/race_info_layout.h"
@@ -37,10 +39,51 @@ void window(Canvas& c, int x, int y, int w, int h, const std::string& title) {
     write(c, x + 6, y + 2, w - 10, title, 9, grey(31));
 }
 
-// A small key-like button with its symbol.
-void key_button(Canvas& c, const Box& b, const std::string& symbol) {
-    draw_panel(c, b.x, b.y, b.w, b.h, grey(20), grey(28), grey(10), grey(2));
-    write(c, b.x, b.y + 2, b.w, symbol, 11, grey(3), Align::Centre);
+// The record button: ready (its lamp lit), or pressed and off while no
+// recording may be armed.
+Canvas make_record_button(bool ready) {
+    Canvas c = make_canvas(kRecordButton.w, kRecordButton.h);
+    if (ready) draw_panel(c, 0, 0, c.width, c.height, grey(18), grey(27), grey(8), grey(2));
+    else draw_panel(c, 0, 0, c.width, c.height, grey(12), grey(6), grey(20), grey(2));
+    disc(c, 10, c.height / 2, 4, ready ? red(13) : red(4));
+    write(c, 16 + (ready ? 0 : 1), 5 + (ready ? 0 : 1), 44, "Record", 10, ready ? grey(2) : grey(7));
+    return c;
+}
+
+// A key of the lap count: up, or pressed.
+Canvas make_key(const Box& b, const std::string& symbol, bool pressed) {
+    Canvas c = make_canvas(b.w, b.h);
+    if (pressed) draw_panel(c, 0, 0, b.w, b.h, grey(14), grey(8), grey(24), grey(2));
+    else draw_panel(c, 0, 0, b.w, b.h, grey(20), grey(28), grey(10), grey(2));
+    write(c, pressed ? 1 : 0, 2 + (pressed ? 1 : 0), b.w, symbol, 11, grey(3), Align::Centre);
+    return c;
+}
+
+// The lap count's drag key, held: its grip pressed in.
+Canvas make_drag_key() {
+    Canvas c = make_canvas(kLapsDrag.w, kLapsDrag.h);
+    draw_panel(c, 0, 0, c.width, c.height, grey(12), grey(6), grey(22), grey(2));
+    for (int k = 0; k < 3; ++k) draw_line(c, 5, 7 + 3 * k, 15, 7 + 3 * k, gold(13));
+    return c;
+}
+
+// A brake knob with the car's stripe (frame = car).
+Canvas make_brake_knob(int car) {
+    Canvas c = make_canvas(kKnobW, kKnobH);
+    fill_rect(c, 0, 0, kKnobW, kKnobH, grey(2));
+    fill_rect(c, 1, 1, kKnobW - 2, kKnobH - 2, grey(27));
+    fill_rect(c, 1, 9, kKnobW - 2, 3, car == 1 ? gold(13) : steel(12));
+    return c;
+}
+
+// The scales' marker: a small pointer up.
+Canvas make_scale_marker() {
+    Canvas c = make_canvas(kMarkerW, kMarkerH, 0);
+    for (int y = 0; y < kMarkerH; ++y) {
+        const int half = std::min(y, kMarkerW / 2);
+        draw_line(c, kMarkerW / 2 - half, y, kMarkerW / 2 + half, y, y == kMarkerH - 1 ? grey(8) : grey(30));
+    }
+    return c;
 }
 
 Canvas make_laptop_picture() {
@@ -84,7 +127,14 @@ Canvas make_laptop_picture() {
             draw_line(c, x, s.y + (t == 5 ? 2 : 5), x, s.y + 8, steel(t == 5 ? 13 : 9));
         }
         well(c, kNumber[k], grey(28));
-        well(c, kCompound[k], grey(2));
+        // The compounds' scale: the letters, the fitted one's marker under it.
+        const Box& w = kCompound[k];
+        well(c, w, grey(2));
+        static const char* const kLetters[5] = {"A", "B", "C", "D", "R"};
+        for (int n = 0; n < 5; ++n)
+            write(c, w.x + n * kCompoundSpan / 4 - 3, w.y, kMarkerW + 6, kLetters[n], 8, n == 4 ? steel(13) : gold(13),
+                  Align::Centre);
+        draw_line(c, w.x, w.y + kCompoundMarkerDy - 1, w.x + kCompoundSpan + kMarkerW - 1, w.y + kCompoundMarkerDy - 1, steel(5));
     }
     // The engine trace.
     window(c, 58, 122, 262, 96, "Revolutions this lap");
@@ -98,13 +148,17 @@ Canvas make_laptop_picture() {
     static const char* const kRows[7] = {"Engine", "Max revs", "Power (hp)", "Length (cm)", "Width (cm)",
                                          "Height (cm)", "Cost (1000)"};
     for (int r = 0; r < 7; ++r)
-        write(c, kEngineLabelX, kEngineRowY + r * kEngineRowStep - 1, 78, kRows[r], 8, steel(13));
+        write(c, kEngineLabelX, kEngineRowY + r * kEngineRowStep, kEngineValueX - kEngineLabelX - 2, kRows[r], 7, steel(13));
     well(c, kLevelGauge, grey(1));
     write(c, 232, 240, 46, "Balance", 8, steel(13), Align::Centre);
     write(c, 262, kLevelGauge.y - 2, 40, "over", 8, steel(11));
     write(c, 262, kLevelGauge.y + kLevelGauge.h - 9, 40, "under", 8, steel(11));
-    write(c, kEngineLabelX, kWearBar.y - 3, 50, "Wear", 8, steel(13));
+    write(c, 66, kWearBar.y - 3, 50, "Wear", 8, steel(13));
     well(c, kWearBar, grey(1));
+    // The engine's condition: a marker over a scale from new (left) to worn out.
+    for (int x = 0; x <= kConditionSpan + kMarkerW - 1; ++x)
+        fill_rect(c, kCondition.x + x, kCondition.y + kMarkerH + 1, 1, 3,
+                  x < (kConditionSpan + kMarkerW) / 3 ? green(11) : x < 2 * (kConditionSpan + kMarkerW) / 3 ? gold(12) : red(10));
     // The car switch: a rocker with the two car numbers.
     draw_panel(c, kSwitch[0].x - 2, kSwitch[0].y - 14, kSwitch[0].w + 4, kSwitch[1].y + kSwitch[1].h - kSwitch[0].y + 16,
                grey(8), grey(14), grey(3), grey(1));
@@ -131,13 +185,11 @@ Canvas make_laptop_picture() {
     }
     // The recording controls: the record button, the lap count and its keys.
     window(c, 326, 300, kRightPanelW, 40, "Telemetry");
-    draw_panel(c, kRecordButton.x, kRecordButton.y, kRecordButton.w, kRecordButton.h, grey(18), grey(27), grey(8),
-               grey(2));
-    write(c, kRecordButton.x + 16, kRecordButton.y + 5, 44, "Record", 10, grey(2));
+    blit(c, make_record_button(true), kRecordButton.x, kRecordButton.y, false);
     well(c, {486, 317, 28, 16}, grey(1));
     write(c, 486, 303, 28, "laps", 8, steel(12), Align::Centre);
-    key_button(c, kLapsMore, "+");
-    key_button(c, kLapsLess, "-");
+    blit(c, make_key(kLapsMore, "+", false), kLapsMore.x, kLapsMore.y, false);
+    blit(c, make_key(kLapsLess, "-", false), kLapsLess.x, kLapsLess.y, false);
     draw_panel(c, kLapsDrag.x, kLapsDrag.y, kLapsDrag.w, kLapsDrag.h, grey(16), grey(24), grey(8), grey(2));
     for (int k = 0; k < 3; ++k) draw_line(c, kLapsDrag.x + 4, kLapsDrag.y + 6 + 3 * k, kLapsDrag.x + 14, kLapsDrag.y + 6 + 3 * k, grey(5));
     return c;
@@ -145,11 +197,23 @@ Canvas make_laptop_picture() {
 
 } // namespace race_info_art_local
 
-bool is_race_info_art(const std::string& name) { return name == "laptop_picture"; }
+bool is_race_info_art(const std::string& name) { return name == "laptop_picture" || name.rfind("laptop_", 0) == 0; }
 
 writers::Bytes make_race_info_art(const CatalogueEntry& e, size_t budget) {
     using namespace race_info_art_local;
-    writers::Bytes bytes = encode_picture_entry(make_laptop_picture());
-    if (bytes.size() > budget) return make_picture_art(e, budget);
+    const std::string& n = e.name;
+    writers::Bytes bytes;
+    if (n == "laptop_brake_knob") bytes = raw_set({make_brake_knob(1), make_brake_knob(2)});
+    else if (n == "laptop_record_button") bytes = raw_set({make_record_button(true), make_record_button(false)});
+    else if (n == "laptop_laps_plus") bytes = raw_set({make_key(kLapsMore, "+", false), make_key(kLapsMore, "+", true)});
+    else if (n == "laptop_laps_minus") bytes = raw_set({make_key(kLapsLess, "-", false), make_key(kLapsLess, "-", true)});
+    else if (n == "laptop_laps_drag") bytes = raw_set({make_drag_key()});
+    else if (n == "laptop_scale_marker") bytes = coded_set({make_scale_marker()});
+    else {
+        bytes = encode_picture_entry(make_laptop_picture());
+        if (bytes.size() > budget) return make_picture_art(e, budget);
+    }
+    if (bytes.size() > budget)
+        throw std::runtime_error(n + ": " + std::to_string(bytes.size()) + " bytes over its budget of " + std::to_string(budget));
     return bytes;
 }

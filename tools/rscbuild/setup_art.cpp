@@ -4,9 +4,11 @@
 // compound screen and its pictures; the developer screen. All drawn to the
 // places the screens use (race/setup_screen_layout.h,
 // race/setup_presets_panel_layout.h, race/tyre_screens_layout.h).
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "race/setup_presets_panel_layout.h"
 #include "race/setup_screen_layout.h"
@@ -28,16 +30,26 @@ void label(Canvas& c, int x, int y, int w, const std::string& text, int size, ui
     draw_text(c, x, y, w, text, size, true, ink, align, grey(2));
 }
 
-void button(Canvas& c, const Box& b, const std::string& text) {
-    draw_panel(c, b.x, b.y, b.w, b.h, steel(6), steel(11), steel(1), grey(1));
+// A button as the picture shows it, or pressed: sunk, darker, its text a
+// pixel down and right; shaded: flat and grey, its text dim.
+enum class Look { up, pressed, shaded };
+
+void button(Canvas& c, const Box& b, const std::string& text, Look look = Look::up) {
+    const int d = look == Look::pressed ? 1 : 0;
+    if (look == Look::up) draw_panel(c, b.x, b.y, b.w, b.h, steel(6), steel(11), steel(1), grey(1));
+    else if (look == Look::pressed) draw_panel(c, b.x, b.y, b.w, b.h, steel(3), steel(1), steel(9), grey(1));
+    else draw_panel(c, b.x, b.y, b.w, b.h, grey(8), grey(10), grey(6), grey(4));
     const int size = fit_text_size(text, b.w - 4, 11, true);
-    draw_text(c, b.x, b.y + (b.h - text_line_height(size, true)) / 2, b.w, text, size, true, gold(14), Align::Centre,
-              grey(2));
+    draw_text(c, b.x + d, b.y + d + (b.h - text_line_height(size, true)) / 2, b.w, text, size, true,
+              look == Look::shaded ? grey(13) : gold(14), Align::Centre, look == Look::shaded ? 0 : grey(2));
 }
 
-void small_button(Canvas& c, const Box& b, const std::string& text) {
-    draw_panel(c, b.x, b.y, b.w, b.h, grey(12), grey(20), grey(4), grey(1));
-    draw_text(c, b.x, b.y + (b.h - text_line_height(10, true)) / 2, b.w, text, 10, true, grey(1), Align::Centre);
+void small_button(Canvas& c, const Box& b, const std::string& text, Look look = Look::up) {
+    const int d = look == Look::pressed ? 1 : 0;
+    if (look == Look::up) draw_panel(c, b.x, b.y, b.w, b.h, grey(12), grey(20), grey(4), grey(1));
+    else draw_panel(c, b.x, b.y, b.w, b.h, grey(9), grey(4), grey(16), grey(1));
+    draw_text(c, b.x + d, b.y + d + (b.h - text_line_height(10, true)) / 2, b.w, text, 10, true,
+              look == Look::up ? grey(1) : gold(15), Align::Centre);
 }
 
 void well(Canvas& c, int x, int y, int w, int h) {
@@ -129,18 +141,23 @@ void draw_part(Canvas& c, int kind, int x, int y, int w, int h) {
 // A racing car from above, nose to the right, in the box: wheels, the
 // monocoque, the sidepods, the nose and the cockpit; the parts are drawn
 // over it at their zones.
-void draw_car_top(Canvas& c, int x, int y, int w, int h) {
+// The car's wheels, axles and wishbones from above, nose to the right.
+void draw_wheels(Canvas& c, int x, int y, int w, int h) {
     auto X = [&](double f) { return x + static_cast<int>(f * w); };
     auto Y = [&](double f) { return y + static_cast<int>(f * h); };
-    // Wheels.
     for (double fx : {0.10, 0.70})
         for (double fy : {0.0, 0.79}) draw_tyre_object(c, X(fx), Y(fy), X(fx + 0.15) - X(fx), Y(fy + 0.21) - Y(fy));
-    // Axles and wishbones.
     for (double fx : {0.17, 0.77}) {
         fill_rect(c, X(fx), Y(0.2), 3, Y(0.8) - Y(0.2), grey(4));
         draw_line(c, X(fx - 0.04), Y(0.2), X(0.5), Y(0.42), grey(9));
         draw_line(c, X(fx - 0.04), Y(0.8), X(0.5), Y(0.58), grey(9));
     }
+}
+
+void draw_car_top(Canvas& c, int x, int y, int w, int h) {
+    auto X = [&](double f) { return x + static_cast<int>(f * w); };
+    auto Y = [&](double f) { return y + static_cast<int>(f * h); };
+    draw_wheels(c, x, y, w, h);
     // Sidepods, monocoque and the nose narrowing to the front wing.
     fill_rect(c, X(0.36), Y(0.20), X(0.66) - X(0.36), Y(0.80) - Y(0.20), team(9));
     frame_rect(c, X(0.36), Y(0.20), X(0.66) - X(0.36), Y(0.80) - Y(0.20), grey(2));
@@ -307,8 +324,9 @@ void panel_frame(Canvas& c, const std::string& title, int title_x, int title_y, 
 Canvas make_track_presets_panel() {
     Canvas c = make_canvas(640, 480);
     panel_frame(c, "Track presets", P::kPanel.x, P::kPanel.y + 30, P::kPanel.w);
-    small_button(c, P::kSaveCaption, "SAVE");
-    small_button(c, P::kLoadCaption, "LOAD");
+    // The mode buttons' faces: their captions are the buttons' own.
+    small_button(c, P::kSaveCaption, "");
+    small_button(c, P::kLoadCaption, "");
     for (int t = 1; t <= 17; ++t) {
         const int x = P::row_x(t), y = P::row_y(t);
         fill_rect(c, x - 2, y, P::kRowWidth, P::kRowHeight, theme_b(12));
@@ -326,8 +344,8 @@ Canvas make_track_presets_panel() {
 Canvas make_named_setups_panel() {
     Canvas c = make_canvas(640, 480);
     panel_frame(c, "Set-ups by name", P::kPanel.x + 10, P::kClose.y + 2, 300);
-    small_button(c, P::kNamedSave, "SAVE");
-    small_button(c, P::kNamedLoad, "LOAD");
+    small_button(c, P::kNamedSave, "");
+    small_button(c, P::kNamedLoad, "");
     for (int s = 1; s <= 20; ++s) {
         const int x = P::slot_x(s), y = P::slot_y(s);
         fill_rect(c, x + P::kSlotTextDx - 3, y + P::kSlotTextDy - 3, P::kSlotTextWidth + 4, 15, theme_b(4));
@@ -363,16 +381,12 @@ Canvas make_tyre_sets_picture() {
     label(c, T::kReserveX + 22, T::kReserveY + 1, 40, "spare", 8, grey(30));
     well(c, T::kReserveX - 3, T::kReserveY - 3, 22, 14);
     button(c, T::kNewRainSet, "New rain set");
-    // The car with its parts.
-    draw_panel(c, T::kCarPicture.x, T::kCarPicture.y, T::kCarPicture.w, T::kCarPicture.h, grey(7), grey(12), grey(3),
-               grey(1));
-    draw_car_top(c, T::kCarPicture.x, T::kCarPicture.y, T::kCarPicture.w, T::kCarPicture.h);
-    for (const T::PartZone& z : T::kPartZones) {
-        const int x = T::kCarPicture.x + z.box.x, y = T::kCarPicture.y + z.box.y;
-        draw_part(c, z.id, x, y, z.box.w, z.box.h);
-    }
-    small_button(c, T::kInterior, "INTERIOR");
-    small_button(c, T::kExterior, "EXTERIOR");
+    // The car's well: the view's drawing stands in it (its own element).
+    draw_panel(c, T::kCarPicture.x - 2, T::kCarPicture.y - 2, T::kCarPicture.w + 4, T::kCarPicture.h + 4, grey(7), grey(12),
+               grey(3), grey(1));
+    // The view buttons' faces: their captions are the buttons' own.
+    small_button(c, T::kInterior, "");
+    small_button(c, T::kExterior, "");
     button(c, T::kBackButton, "Car view");
     button(c, T::kSetupButton, "Set-up");
     button(c, T::kCloseButton, "Close");
@@ -446,9 +460,232 @@ Canvas make_developer_picture() {
     return c;
 }
 
+
+// --- the controls' frames --------------------------------------------------------
+// Each at the size of its control, drawn as the picture draws the control
+// (frame 1), then its other states.
+
+Box at_origin(const Box& b) { return {0, 0, b.w, b.h}; }
+
+// A push button's frames: up, pressed, and shaded where it can be off.
+std::vector<Canvas> button_frames(const Box& b, const std::string& text, bool shaded_too = false) {
+    std::vector<Canvas> frames;
+    for (Look look : {Look::up, Look::pressed, Look::shaded}) {
+        if (look == Look::shaded && !shaded_too) break;
+        Canvas f = make_canvas(b.w, b.h);
+        button(f, at_origin(b), text, look);
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+std::vector<Canvas> small_button_frames(const Box& b, const std::string& text) {
+    std::vector<Canvas> frames;
+    for (Look look : {Look::up, Look::pressed}) {
+        Canvas f = make_canvas(b.w, b.h);
+        small_button(f, at_origin(b), text, look);
+        frames.push_back(f);
+    }
+    return frames;
+}
+
+// A caption button latched: pressed, in a gold frame (its caption is the
+// button's own).
+Canvas latched_caption(const Box& b) {
+    Canvas f = small_button_frames(b, "")[1];
+    frame_rect(f, 0, 0, f.width, f.height, gold(14));
+    return f;
+}
+
+// What the pointer is over: a bright outline around the object, its inside clear.
+Canvas hover_outline(int w, int h) {
+    Canvas c = make_canvas(w, h, 0);
+    frame_rect(c, 0, 0, w, h, gold(15));
+    frame_rect(c, 1, 1, w - 2, h - 2, gold(10));
+    return c;
+}
+
+// A lamp switch: off (dim), on (lit), and off for good (dark, crossed).
+Canvas lamp_switch(int w, int h, int state) {
+    Canvas c = make_canvas(w, h);
+    const uint8_t face = state == 1 ? green(13) : state == 0 ? grey(8) : grey(3);
+    fill_rect(c, 0, 0, w, h, face);
+    frame_rect(c, 0, 0, w, h, grey(2));
+    if (state == 1) fill_rect(c, 2, 2, w / 3, 2, green(15));
+    if (state == 2) draw_line(c, 2, h / 2, w - 3, h / 2, grey(9));
+    return c;
+}
+
+// A link toggle of the set-up: its panel, lamp and label.
+Canvas link_frame(int car, int state) {
+    const Box& b = L::kLinks[car];
+    Canvas c = make_canvas(b.w, b.h);
+    draw_panel(c, 0, 0, b.w, b.h, grey(8), grey(14), grey(3), grey(1));
+    blit(c, lamp_switch(10, 10, state), 4, 5, false);
+    const char* const kLinks[3] = {"Link 1", "Link 2", "Link T"};
+    draw_text(c, 18, 4, b.w - 20, kLinks[car], 9, true, state == 2 ? grey(14) : grey(30), Align::Left,
+              state == 2 ? 0 : grey(2));
+    return c;
+}
+
+// --- the tyre sets' car views ---------------------------------------------------
+
+void draw_electronics_object(Canvas& c, int x, int y, int w, int h) {
+    draw_panel(c, x + 1, y + 1, w - 2, h - 2, green(9), green(13), green(5), grey(1));
+    for (int k = x + 4; k < x + w - 4; k += 4) fill_rect(c, k, y + 4, 2, 3, gold(13));
+    draw_line(c, x + 3, y + h - 5, x + w - 4, y + h - 5, gold(10));
+}
+
+// A piece of the bodywork (part kinds 11..16) in the team's paint.
+void draw_body_object(Canvas& c, int id, int x, int y, int w, int h) {
+    switch (id) {
+    case 21:   // monocoque: the tub with the cockpit
+        draw_panel(c, x, y, w, h, team(11), team(13), team(6), grey(1));
+        fill_disc(c, x + w / 2, y + h / 2, h / 3, grey(2));
+        fill_disc(c, x + w / 2, y + h / 2, h / 6, gold(13));
+        break;
+    case 22:   // rear: the tail under the gearbox
+        draw_panel(c, x, y, w, h, team(8), team(11), team(4), grey(1));
+        for (int k = x + 3; k < x + w - 2; k += 4) draw_line(c, k, y + 2, k, y + h - 3, team(4));
+        break;
+    case 23:
+    case 24:   // ground plate: the floor's edge beside the body
+        fill_rect(c, x, y, w, h, grey(4));
+        frame_rect(c, x, y, w, h, grey(1));
+        draw_line(c, x + 1, id == 23 ? y + h - 2 : y + 1, x + w - 2, id == 23 ? y + h - 2 : y + 1, grey(9));
+        break;
+    case 25:   // nose: narrowing to the front wing
+        for (int k = 0; k < w; ++k) {
+            const int half = h / 2 - k * (h / 2 - 3) / std::max(w, 1);
+            draw_line(c, x + k, y + h / 2 - half, x + k, y + h / 2 + half, team(11));
+        }
+        draw_line(c, x, y + h / 2, x + w - 1, y + h / 2, team(14));
+        break;
+    case 26:   // hood: the engine cover with its air intake
+        draw_panel(c, x, y, w, h, team(10), team(13), team(5), grey(1));
+        fill_ellipse(c, x + w / 2, y + h / 2, w / 4, h / 4, grey(2));
+        break;
+    default:   // sides: the sidepods
+        draw_panel(c, x, y, w, h, team(9), team(12), team(4), grey(1));
+        fill_rect(c, id == 27 ? x + w - 8 : x + w - 8, y + 4, 5, h - 8, grey(2));
+        break;
+    }
+}
+
+// The car from above, nose to the right: in the interior view without its
+// bodywork (frame, radiator, electronics, tank, suspension, brakes), in the
+// exterior view with it (wings and bodywork); the engine and the gearbox in
+// both.
+Canvas make_car_view(bool exterior) {
+    const Box& b = T::kCarPicture;
+    Canvas c = make_canvas(b.w, b.h);
+    fill_rect(c, 0, 0, b.w, b.h, grey(7));
+    auto X = [&](double f) { return static_cast<int>(f * b.w); };
+    auto Y = [&](double f) { return static_cast<int>(f * b.h); };
+    draw_wheels(c, 0, 0, b.w, b.h);
+    if (!exterior) {
+        // The bare frame of the chassis.
+        frame_rect(c, X(0.08), Y(0.34), X(0.88) - X(0.08), Y(0.66) - Y(0.34), steel(12));
+        frame_rect(c, X(0.09), Y(0.35), X(0.87) - X(0.09), Y(0.65) - Y(0.35), steel(7));
+    }
+    for (const T::PartZone& z : T::kSharedZones) draw_part(c, z.id, z.box.x, z.box.y, z.box.w, z.box.h);
+    if (exterior) {
+        for (const T::PartZone& z : T::kExteriorZones) {
+            if (z.id <= 3) draw_part(c, z.id, z.box.x, z.box.y, z.box.w, z.box.h);
+            else draw_body_object(c, z.id, z.box.x, z.box.y, z.box.w, z.box.h);
+        }
+    } else {
+        for (const T::PartZone& z : T::kInteriorZones) {
+            if (z.id == 4) draw_electronics_object(c, z.box.x, z.box.y, z.box.w, z.box.h);
+            else draw_part(c, z.id, z.box.x, z.box.y, z.box.w, z.box.h);
+        }
+    }
+    return c;
+}
+
+const T::PartZone* tyre_zone(int id) {
+    for (const T::PartZone& z : T::kSharedZones)
+        if (z.id == id) return &z;
+    for (const T::PartZone& z : T::kInteriorZones)
+        if (z.id == id) return &z;
+    for (const T::PartZone& z : T::kExteriorZones)
+        if (z.id == id) return &z;
+    return nullptr;
+}
+
+// The number at the end of an entry's name ("setup_part_hover_9" -> 9).
+int trailing_number(const std::string& name) {
+    const size_t at = name.find_last_not_of("0123456789");
+    return at + 1 < name.size() ? std::stoi(name.substr(at + 1)) : -1;
+}
+
+// The control frames by entry name; false for a name that is none of them.
+bool make_control_frames(const std::string& n, std::vector<Canvas>& frames, bool& coded) {
+    coded = false;
+    const std::string kSetupPart = "setup_part_hover_", kTyrePart = "tyre_part_hover_";
+    if (n == "setup_load_button") frames = button_frames(L::kLoadNamed, "Load set-up");
+    else if (n == "setup_save_button") frames = button_frames(L::kSaveNamed, "Save set-up");
+    else if (n == "setup_presets_button") frames = button_frames(L::kPresets, "Track presets");
+    else if (n == "setup_leave_button") frames = button_frames(L::kLeave, "Leave");
+    else if (n == "setup_film_button") frames = button_frames(L::kFilm, "Track film");
+    else if (n == "setup_plus_button") frames = small_button_frames(L::kFrontPlus, "+");
+    else if (n == "setup_minus_button") frames = small_button_frames(L::kFrontMinus, "-");
+    else if (n == "setup_car_selected") {
+        const char* const kCars[3] = {"1", "2", "T"};
+        for (int k = 0; k < 3; ++k) {
+            Canvas f = small_button_frames(L::kCarButtons[k], kCars[k])[1];
+            frame_rect(f, 0, 0, f.width, f.height, gold(14));
+            frames.push_back(f);
+        }
+    } else if (n.rfind("setup_link_toggle_", 0) == 0) {
+        const int car = trailing_number(n) - 1;
+        for (int state = 0; state < 3; ++state) frames.push_back(link_frame(car, state));
+    } else if (n == "setup_compound_outline") {
+        frames = {hover_outline(L::kCompoundButtons[0].w + 2, L::kCompoundButtons[0].h + 2)};
+        coded = true;
+    } else if (n.rfind(kSetupPart, 0) == 0) {
+        const int kind = trailing_number(n);
+        for (const L::CarZone& z : L::kCarZones)
+            if (z.kind == kind) frames = {hover_outline(z.box.w, z.box.h)};
+        coded = true;
+    } else if (n == "presets_ok_button") frames = button_frames(P::kOk, "OK");
+    else if (n == "presets_cancel_button") frames = button_frames(P::kCancel, "Cancel");
+    else if (n == "presets_delete_button") frames = button_frames(P::kDelete, "Delete", true);
+    else if (n == "presets_close_button") frames = button_frames(P::kClose, "Close");
+    else if (n == "presets_mode_caption") frames = {latched_caption(P::kSaveCaption)};
+    else if (n == "presets_track_toggle") {
+        for (int state = 0; state < 2; ++state) frames.push_back(lamp_switch(P::kToggleSize, P::kToggleSize, state));
+    } else if (n == "presets_row_outline") {
+        frames = {hover_outline(P::kRowWidth, P::kRowHeight)};
+        coded = true;
+    } else if (n == "presets_slot_toggle") {
+        for (int state = 0; state < 2; ++state) frames.push_back(lamp_switch(P::kSlotToggle, P::kSlotToggle, state));
+    } else if (n == "tyre_car_views") frames = {make_car_view(false), make_car_view(true)};
+    else if (n.rfind(kTyrePart, 0) == 0) {
+        if (const T::PartZone* z = tyre_zone(trailing_number(n))) frames = {hover_outline(z->box.w, z->box.h)};
+        coded = true;
+    } else if (n == "tyre_view_caption") frames = {latched_caption(T::kInterior)};
+    else if (n == "tyre_setup_button") frames = button_frames(T::kSetupButton, "Set-up");
+    else if (n == "tyre_close_button") frames = button_frames(T::kCloseButton, "Close");
+    else if (n == "tyre_back_button") frames = button_frames(T::kBackButton, "Car view");
+    else if (n == "tyre_entry_tab") {
+        Canvas f = make_canvas(T::kTabs[0].w, T::kTabs[0].h);
+        draw_panel(f, 0, 0, f.width, f.height, theme_a(8), theme_a(4), theme_a(20), grey(1));
+        frame_rect(f, 1, 1, f.width - 2, f.height - 2, gold(12));
+        frames = {f};
+    } else if (n == "tyre_set_toggle") {
+        for (int state = 0; state < 2; ++state) frames.push_back(lamp_switch(T::kSetButtonSize, T::kSetButtonSize, state));
+    } else if (n == "tyre_new_rain_button") frames = button_frames(T::kNewRainSet, "New rain set");
+    else return false;
+    return !frames.empty();
+}
+
 } // namespace setup_art_local
 
 bool is_setup_art(const std::string& name) {
+    std::vector<Canvas> frames;
+    bool coded = false;
+    if (setup_art_local::make_control_frames(name, frames, coded)) return true;
     return name == "car_setup_picture" || name == "wing_angle_pics" || name == "suspension_pics" ||
            name == "setup_lamps" || name == "presets_panel_src" || name == "named_setups_src" ||
            name == "tyres_picture" || name == "developer_bg" || name == "tyre_choice_picture" ||
@@ -458,7 +695,11 @@ bool is_setup_art(const std::string& name) {
 writers::Bytes make_setup_art(const CatalogueEntry& e, size_t budget) {
     using namespace setup_art_local;
     writers::Bytes bytes;
-    if (e.name == "wing_angle_pics") {
+    std::vector<Canvas> control;
+    bool coded = false;
+    if (make_control_frames(e.name, control, coded)) {
+        bytes = coded ? coded_set(control) : raw_set(control);
+    } else if (e.name == "wing_angle_pics") {
         std::vector<Canvas> frames;
         for (int f = 1; f <= 90; ++f) frames.push_back(make_wing_frame(f));
         bytes = coded_set(frames);

@@ -101,7 +101,7 @@ Canvas make_weather_picture() {
     // The track's data sheet: the map on top, the facts below.
     panel(c, SL::kTrackSheet, grey(27), grey(31), grey(18));
     fill_rect(c, SL::kMapX - 1, SL::kMapY - 1, SL::kMapWidth + 2, SL::kMapHeight + 2, grey(24));
-    draw_line(c, SL::kSheetNameX, 212, SL::kSheetNameX + SL::kSheetNameWidth - 1, 212, grey(18));
+    draw_line(c, SL::kSheetNameX, SL::kSheetRuleY, SL::kSheetNameX + SL::kSheetNameWidth - 1, SL::kSheetRuleY, grey(18));
     // The bottom: the place of the weekend panel bar.
     fill_gradient_v(c, 0, 404, 640, 76, grey(4), grey(2));
     draw_line(c, 0, 404, 639, 404, steel(8));
