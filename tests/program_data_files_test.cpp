@@ -176,8 +176,8 @@ TEST(ProgramDataFiles, RandomBytesAreRefusedNamingTheFileOrPlayAWeekendThatSaves
 // Race drivers as tall as the editors let them be (200 cm) in a top team's
 // seats: its first monocoques are sized by them and held to the rules'
 // length, so both cars pass every inspection of their first weekend, played
-// through its screens, start the race and are not disqualified (a
-// disqualified car's result is "retired 2"); the game saves and loads.
+// through its screens, start the race and are not disqualified; the game
+// saves and loads.
 TEST(ProgramDataFiles, TheTallestDriversCarsPassTheirFirstRacesInspection) {
     Program p;
     const fs::path data = p.root / "DATA97_E";
@@ -213,10 +213,10 @@ TEST(ProgramDataFiles, TheTallestDriversCarsPassTheirFirstRacesInspection) {
     for (const std::string& line : inspections) EXPECT_NE(line.find("all passed 1"), std::string::npos) << line;
     EXPECT_EQ(r.trace.find("disqualified from the VUD"), std::string::npos);
     EXPECT_NE(r.trace.find("race starts 24 cars, 2 of the players'"), std::string::npos) << "both cars raced";
-    for (const std::string& line : trace_events(r.trace, "results"))
-        if (line.rfind("team 3 car", 0) == 0) {
-            EXPECT_EQ(line.find("retired 2"), std::string::npos) << line;
-        }
+    // Neither car is disqualified at the start (a car may still retire in
+    // the race: worn tyres, a defect).
+    for (const std::string& line : trace_events(r.trace, "race-start"))
+        EXPECT_EQ(line.find("disqualified"), std::string::npos) << line;
     EXPECT_NE(r.trace.find("save-game 1\n"), std::string::npos) << "the game was saved";
     const ProgramRun load = p.run(std::string("wait_picture 0xA76D4D\nwait 200\n") +
                                       load_from_start_menu_script(1, "0x2E6694") + "wait 100\nquit\n",
