@@ -160,6 +160,8 @@ void paint_row(int32_t row) {
     const PartRecord& p = g_parts[part];
     char line[64];
     std::snprintf(line, sizeof line, "%.27s", p.name);
+    // Within the row: a stored row's right end is the list's arrows.
+    fit_numbered_name(line, b.w - 64, g_font_d_widths);
     write_text(part_breaks_rules(p) ? kInkRed : kInkWhite, b.x + 60, b.y + 6, line);
     if (p.kind == kPartEngine) {
         const int32_t wear = p.life_distance > 0 ? static_cast<int32_t>(100LL * p.distance / p.life_distance) : 100;

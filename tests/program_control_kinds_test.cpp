@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "development/test_drive_layout.h"
 #include "office/sponsor_layout.h"
 #include "program_run_support.h"
 #include "program_walk_support.h"
@@ -23,6 +24,11 @@ std::string reach_script(const std::string& way) {
     if (way == "advertising areas")
         return "wait_picture 0x4ED5DB\nwait 50\nclick 187 380\nwait 100\nclick 427 249\nwait 10\nclick 438 282\n"
                "wait 150\nclick 419 63\nwait 60\nclick 191 372\nwait 150\n";
+    // The test drive from the headquarters: it opens in its RACE view; the
+    // TEST DRIVE caption shows the booking.
+    const std::string test_drive = "wait_picture 0x4ED5DB\nwait 50\nclick 357 404\nwait_picture 0xD59E67\nwait 60\n";
+    if (way == "test drive race view") return test_drive;
+    if (way == "test drive") return test_drive + "click 130 63\nwait 30\n";
     ADD_FAILURE() << "no way into " << way;
     return "";
 }
@@ -38,6 +44,20 @@ struct KindCase {
 // A row per control whose kind its screen names.
 const KindCase kKindCases[] = {
     {"advertising areas", "leave", 1, "push", 1, 22'050},
+    // The test drive.
+    {"test drive", "close", 1, "push", 1, 22'050},
+    {"test drive", "back", 2, "push", 1, 22'050},
+    {"test drive", "technical director goes", 3, "select", 3, 22'050},
+    {"test drive", "the whole team goes", 4, "select", 3, 22'050},
+    {"test drive", "switch to the assembly hall", 5, "select", 3, 22'050},
+    {"test drive", "switch to the transporter ramp", 6, "select", 3, 22'050},
+    {"test drive", "TEST DRIVE", 24, "caption", 3, 22'050},
+    {"test drive", "RACE", 25, "caption", 3, 22'050},
+    {"test drive", "days up", 26, "repeat", 7, 22'050},
+    {"test drive", "days down", 27, "repeat", 7, 22'050},
+    {"test drive", "book", 31, "push", 1, 22'050},
+    {"test drive", "realistic training ground", 32, "toggle", 7, 22'050},
+    {"test drive race view", "go", 30, "push", 1, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
@@ -52,8 +72,10 @@ TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
         for (const KindCase* c : cases) {
             const std::string name = way + " " + c->control;
             const walk::Control* found = nullptr;
+            // The first element of the zone's id (a date text's value is its
+            // style, not a zone: the test drive's date comes after its controls).
             for (const walk::Control& k : p.controls)
-                if (k.table == 's' && k.id == c->zone) found = &k;
+                if (k.table == 's' && k.id == c->zone && found == nullptr) found = &k;
             ASSERT_NE(found, nullptr) << name << ": no element answers zone " << c->zone << " on " << p.name;
             EXPECT_EQ(found->kind, c->kind) << name;
             EXPECT_EQ(found->sample, c->sample) << name;
@@ -82,11 +104,29 @@ std::string point(int x, int y) { return std::to_string(x) + " " + std::to_strin
 TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
     namespace SL = sponsor_layout;
     const std::string leave = point((SL::kAreasLeave.x1 + SL::kAreasLeave.x2) / 2, (SL::kAreasLeave.y1 + SL::kAreasLeave.y2) / 2);
+    namespace TL = test_drive_layout;
+    auto middle = [](const TL::Zone& z) { return point((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2); };
+    const std::string book = middle(TL::kZones[31]), days_up = middle(TL::kZones[26]);
+    const std::string book_it = "click " + book + "\nwait 100\n";
     const BehaviourCase cases[] = {
         {"the advertising areas' leave pressed, slid off and released elsewhere", "advertising areas",
          "move " + leave + "\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 60\n", "SPONSOR4.HLP", " sample 1 ", nullptr},
         {"the advertising areas' leave pressed and released over it", "advertising areas",
          "move " + leave + "\ndown\nwait 5\nup\nwait 100\n", "SPONSOR2.HLP", " sample 1 ", nullptr},
+        // The test drive: Book slid off books nothing and takes no money;
+        // over it, it books and leaves for the ramp.
+        {"the test drive's Book pressed, slid off and released elsewhere", "test drive",
+         "move " + book + "\ndown\nwait 5\nmove 300 20\nwait 5\nup\nwait 60\n", "M12.HLP", " sample 1 ",
+         "test-drive booked"},
+        {"the test drive's Book pressed and released over it", "test drive",
+         "move " + book + "\ndown\nwait 5\nup\nwait 100\n", nullptr, "test-drive booked track 10 days 1 ", nullptr},
+        // "+" held 100 ticks: a day at the press, and after 30 frames one
+        // every 5 (15 more); clicks of 10 and 25 ticks step once each.
+        {"the test drive's days \"+\" held", "test drive", "move " + days_up + "\ndown\nwait 100\nup\nwait 10\n" + book_it,
+         nullptr, "test-drive booked track 10 days 16 ", nullptr},
+        {"the test drive's days \"+\" clicked for 10 and for 25 ticks", "test drive",
+         "click " + days_up + " left 10\nwait 10\nclick " + days_up + " left 25\nwait 10\n" + book_it, nullptr,
+         "test-drive booked track 10 days 3 ", nullptr},
     };
     for (const BehaviourCase& c : cases) {
         const ProgramRun r = Program().run(reach_script(c.way) + "move 5 5\nwait 5\nhash\n" + c.act + "probe\nquit\n",
