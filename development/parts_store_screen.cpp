@@ -369,11 +369,12 @@ void show_offers() {
     g_store_quantity = std::clamp(g_store_quantity, 1, kStoreQuantityMax);
     std::snprintf(g_store_quantity_text, sizeof g_store_quantity_text, "%d", g_store_quantity);
     place_coloured_text(kStoreQuantity, StoreL::kQuantityX + 4, StoreL::kQuantityY + 5, 30, g_store_quantity_text, kStoreTextColour);
-    // What is paid: the price less the engine supplier's share (engines only).
+    // The cost is the quantity at the price, as the tyre counter's is the
+    // whole order; the engine supplier's share of it shows beside.
     const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
     const int64_t total = offer ? int64_t{g_parts[offer].price} * g_store_quantity : 0;
     const int32_t share = offer ? compute_part_purchase_share(offer, g_store_quantity) : 0;
-    format_money(g_total_text, static_cast<int32_t>(std::min<int64_t>(total - share, 2'000'000'000)));
+X
     format_money(g_parts_share_text, share);
     place_coloured_text(kStorePartsShare, StoreL::kFigureX, StoreL::kPartsShareY, 140, g_parts_share_text, kStoreTextColour);
     set_part_icon_frame(screen_el(kStoreOfferPicture), g_parts[offer]);
@@ -393,6 +394,8 @@ void show_offers() {
                         kStoreTextColour);
     plat::trace("parts-store", "offers kind %d key %d count %d selected %d quantity %d in store %d quality %d", store_kind(),
                 g_store_sort_key, n, g_store_selected, g_store_quantity, in_store, quality);
+    plat::trace("parts-store", "cost kind %d quantity %d cost %s share %s", store_kind(), g_store_quantity, g_total_text,
+                g_parts_share_text);
 }
 
 void capture_panel_area(std::vector<uint8_t>& out, const uint8_t* buffer) {

@@ -486,3 +486,38 @@ TEST(PartsStoreScreen, TheCounterTellsTheSetsInStockAndTheRoom) {
 }
 
 }  // namespace
+
+namespace {
+
+// "1.234.567" as a number.
+long money_value(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? -1 : std::atol(digits.c_str());
+}
+
+// The parts panel's "Cost" is the quantity at the price, whatever share of
+// it the engine supplier pays (shown beside): two engines cost twice one.
+TEST(PartsStoreScreen, ThePanelsCostIsTheQuantityAtThePriceWithTheSuppliersShareBeside) {
+    const std::string script = std::string(kHeadquartersToSite) + kSiteToPartsStore + "click " + kStoreOpenPartsAt +
+                               "\nwait 30\nclick 430 52\nwait 10\nclick " + kStorePlusAt + "\nwait 10\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "cost");
+    ASSERT_EQ(run.code, 0) << run.out;
+    long cost[3] = {-1, -1, -1}, share[3] = {-1, -1, -1};
+    for (const std::string& line : trace_lines_after(run.trace, "parts-store cost kind 9")) {
+        const std::string l = " " + line;
+        const size_t q = l.find(" quantity "), c = l.find(" cost "), s = l.find(" share ");
+        if (q == std::string::npos || c == std::string::npos || s == std::string::npos) continue;
+        const int quantity = std::atoi(l.c_str() + q + 10);
+        if (quantity < 1 || quantity > 2) continue;
+        cost[quantity] = money_value(l.substr(c + 6, s - c - 6));
+        share[quantity] = money_value(l.substr(s + 7));
+    }
+    ASSERT_GT(cost[1], 0) << run.trace;
+    EXPECT_EQ(cost[2], 2 * cost[1]);
+    EXPECT_GT(share[2], 0) << "the engine supplier pays a share";
+    EXPECT_LE(share[2], cost[2]);
+}
+
+}  // namespace
