@@ -521,3 +521,28 @@ TEST(PartsStoreScreen, ThePanelsCostIsTheQuantityAtThePriceWithTheSuppliersShare
 }
 
 }  // namespace
+
+namespace {
+
+// The kind tabs light while the pointer is over them (their hover frame) and
+// go back when it leaves; the kind on show keeps its tab lit.
+TEST(PartsStoreScreen, AKindTabLightsWhilePointedAtAndTheKindOnShowStaysLit) {
+    namespace L = parts_store_layout;
+    const int brakes_x = L::kKindTabX + 3 * L::kKindTabStep;
+    const std::string over_brakes =
+        std::to_string(brakes_x + L::kKindTabWidth - 4) + " " + std::to_string(L::kKindTabY + L::kKindTabHeight - 3);
+    const std::string script = std::string(kHeadquartersToSite) + kSiteToPartsStore + "click " + kStoreOpenPartsAt +
+                               "\nwait 30\nmove 600 470\nwait 5\nshot away.png\nmove " + over_brakes +
+                               "\nwait 5\nshot over.png\nmove 600 470\nwait 5\nshot away-again.png\nquit\n";
+    const Program program;
+    const ProgramRun run = program.run(script, kQuickStartTeam9, "hover");
+    ASSERT_EQ(run.code, 0) << run.out;
+    auto rim = [&](const char* shot, int x) { return shot_area(program.dir / shot, x, L::kKindTabY, L::kKindTabWidth, 2); };
+    EXPECT_NE(rim("over.png", brakes_x), rim("away.png", brakes_x)) << "the brakes' tab lit while pointed at";
+    EXPECT_EQ(rim("away-again.png", brakes_x), rim("away.png", brakes_x)) << "and plain again after";
+    const int electronics_x = L::kKindTabX + L::kKindTabStep;
+    EXPECT_NE(rim("away.png", L::kKindTabX), rim("away.png", electronics_x)) << "the radiators on show: their tab lit";
+    EXPECT_NE(run.trace.find("sample 4 "), std::string::npos) << "the hover click";
+}
+
+}  // namespace

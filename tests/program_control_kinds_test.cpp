@@ -29,6 +29,9 @@ std::string reach_script(const std::string& way) {
     const std::string test_drive = "wait_picture 0x4ED5DB\nwait 50\nclick 357 404\nwait_picture 0xD59E67\nwait 60\n";
     if (way == "test drive race view") return test_drive;
     if (way == "test drive") return test_drive + "click 130 63\nwait 30\n";
+    if (way == "parts store panel")
+        return "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 190 180\n"
+               "wait_picture 0x3EC263\nwait 60\nclick 238 393\nwait 30\n";
     ADD_FAILURE() << "no way into " << way;
     return "";
 }
@@ -58,6 +61,30 @@ const KindCase kKindCases[] = {
     {"test drive", "book", 31, "push", 1, 22'050},
     {"test drive", "realistic training ground", 32, "toggle", 7, 22'050},
     {"test drive race view", "go", 30, "push", 1, 22'050},
+    // The parts store's purchase panel.
+    {"parts store panel", "radiators tab", 21, "hover", 4, 22'050},
+    {"parts store panel", "electronics tab", 22, "hover", 4, 22'050},
+    {"parts store panel", "suspension tab", 23, "hover", 4, 22'050},
+    {"parts store panel", "brakes tab", 24, "hover", 4, 22'050},
+    {"parts store panel", "engines tab", 25, "hover", 4, 22'050},
+    {"parts store panel", "gearboxes tab", 26, "hover", 4, 22'050},
+    {"parts store panel", "sort by name", 27, "select", 3, 22'050},
+    {"parts store panel", "sort by quality", 28, "select", 3, 22'050},
+    {"parts store panel", "sort by price", 29, "select", 3, 22'050},
+    {"parts store panel", "sort by weight", 30, "select", 3, 22'050},
+    {"parts store panel", "sort best first", 31, "select", 3, 22'050},
+    {"parts store panel", "previous offers", 42, "press", 7, 22'050},
+    {"parts store panel", "next offers", 43, "press", 7, 22'050},
+    {"parts store panel", "quantity -", 44, "press", 7, 22'050},
+    {"parts store panel", "quantity +", 45, "press", 7, 22'050},
+    {"parts store panel", "buy", 46, "push", 1, 22'050},
+    {"parts store panel", "tyre sets", 47, "push", 1, 22'050},
+    {"parts store panel", "data sheet", 48, "push", 1, 22'050},
+    {"parts store panel", "quantity back to 1", 51, "push", 2, 22'222},
+    {"parts store panel", "design office", 52, "push", 1, 22'050},
+    {"parts store panel", "factory", 53, "push", 1, 22'050},
+    {"parts store panel", "assembly hall", 54, "push", 1, 22'050},
+    {"parts store panel", "INTERIOR", 55, "caption", 3, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
