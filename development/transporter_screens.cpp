@@ -15,6 +15,7 @@
 #include "development/transporter_loading.h"
 #include "development/workshop_screens.h"
 #include "engine/blitters.h"
+#include "engine/element_paint.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -386,8 +387,16 @@ void set_warning(int32_t k, bool on) {
     e.dirty = 1;
 }
 
+// The loading's car: the interior's parts bare or the whole car, by the
+// group whose parts it offers.
+ScreenElement g_group_pictures;
+
 void draw_loading_texts() {
     const int32_t kind = current_kind();
+    if (g_group_pictures.frame_count >= 2) {
+        const int32_t group = g_loading_group == 2 ? 2 : 1;
+        stamp_sprite(g_work_buffer, g_group_pictures, TL::kCarSideX, TL::kCarSideGround - g_group_pictures.height, group);
+    }
     draw_text_coloured(kTransporterGold, TL::kTitleX + 230, TL::kTitleY + 6, 0, kKindNames[kind], kStyleLeft, 0, 0);
     for (int32_t i = 0; i < 8; ++i) {
         const int32_t k = kGroupKinds[g_loading_group][i];
@@ -696,6 +705,8 @@ void build_loading_view() {
         // before the first frame's blink would hide it.
         param_of(warning, 1) = 0;
     }
+    free_element_frames(g_group_pictures, kMaxElementFrames);
+    load_sprite_set(g_group_pictures, rsc::loading_group_pictures, 0);
     g_store_top = g_transporter_top = 0;
 }
 
@@ -763,6 +774,7 @@ void build_cars_view() {
 }
 
 void transporter_close_view() {
+    free_element_frames(g_group_pictures, kMaxElementFrames);
     close_fonts();
     free_all_screen_element_frames();
 }
@@ -1219,6 +1231,7 @@ void reset_transporter_screens_words() {
     reset_to_zero(g_transporter_count);
     reset_to_zero(g_transporter_rows);
     reset_to_zero(g_transporter_top);
+    reset_to_zero(g_group_pictures);
     g_view = View::ramp;
 }
 
