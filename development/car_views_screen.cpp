@@ -125,10 +125,8 @@ void paint_mechanic() {
     const bool known = who >= 1 && who <= kEngineerCount;
     const int32_t face = known ? g_engineers[who].photo : 0;
     set_element_frame(photo, face >= 1 && face <= photo.frame_count ? face : 0);
-    if (!known) {
-        write_text_centred(kInkGrey, {b.x, b.y + 56, b.w, 14}, "No chief mechanic");
-        return;
-    }
+    // A team without a chief mechanic: the panel stays empty.
+    if (!known) return;
     const EngineerRecord& e = g_engineers[who];
     char line[48];
     std::snprintf(line, sizeof line, "%s", e.name);

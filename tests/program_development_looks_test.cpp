@@ -2,11 +2,14 @@
 // shows changes with the choice it stands for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "development/transporter_layout.h"
 #include "program_run_support.h"
+#include "program_walk_support.h"
 #include "test_support.h"
 
 // The loading's car is the picture of the group chosen: INTERIOR shows the
@@ -28,4 +31,66 @@ TEST(DevelopmentLooks, TheLoadingsCarIsTheChosenGroupsPicture) {
     const std::vector<uint8_t> outside = shot_area(program.dir / "exterior.png", x, y, 100, 16);
     ASSERT_FALSE(inside.empty());
     EXPECT_NE(inside, outside);
+}
+
+namespace {
+
+// The middle of every live zone of the screen's table and of the site's bar
+// that lies in no help rectangle, as "s 12 (x1,y1)-(x2,y2)".
+std::vector<std::string> zones_without_help(const walk::Probe& p) {
+    std::vector<std::string> out;
+    for (const walk::Zone& z : p.zones) {
+        const int32_t x = (z.r.x1 + z.r.x2) / 2, y = (z.r.y1 + z.r.y2) / 2;
+        bool covered = false;
+        for (const walk::Rect& h : p.help) covered = covered || (x >= h.x1 && x <= h.x2 && y >= h.y1 && y <= h.y2);
+        // The bar's transporter ramp is drawn past its icon: its help
+        // starts at the icon (the hubs' bar).
+        if (z.table == 'l' && z.id == 1) continue;
+        if (!covered)
+            out.push_back(std::string(1, z.table) + " " + std::to_string(z.id) + " (" + std::to_string(z.r.x1) + "," +
+                          std::to_string(z.r.y1) + ")-(" + std::to_string(z.r.x2) + "," + std::to_string(z.r.y2) + ")");
+    }
+    return out;
+}
+
+} // namespace
+
+// With online help on, every place a player can click on the car development
+// screens has its help: the part slots' scroll bar, the exterior view's
+// ways to the engine and the gearbox, the site's bar under the parts panel
+// and the production orders, the parts panel's INTERIOR, the production
+// orders' designs bar, the loading's rows and the tyres view's track.
+TEST(DevelopmentLooks, EveryPlaceToClickHasItsHelp) {
+    const std::string script =
+        std::string(kHeadquartersToSite) +
+        "click 100 250\nwait_picture 0x4B522B\nwait 60\nprobe\n"
+        "click 300 320\nwait_picture 0x48BA6E\nwait 60\nprobe\n"
+        "click 180 375\nwait 20\nclick 240 445\nwait_picture 0x586862\nwait 60\nprobe\n"
+        "click 70 413\nwait_picture 0x5AA765\nwait 60\nprobe\n"
+        "click 290 443\nwait_picture 0x4B522B\nwait 60\n"
+        "click 484 453\nwait_picture 0x3EC263\nwait 60\nprobe\nclick 238 393\nwait 30\nprobe\n"
+        "click 190 453\nwait 100\nprobe\nclick 584 422\nwait_picture 0x562BA9\nwait 60\nprobe\n"
+        "click 577 458\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\nwait 100\nprobe\nclick 410 267\nwait 100\nprobe\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "help");
+    ASSERT_EQ(run.code, 0) << run.out;
+    const std::vector<walk::Probe> probes = walk::read_probes(run.trace);
+    std::vector<std::string> seen;
+    for (const walk::Probe& p : probes) {
+        seen.push_back(p.name);
+        ASSERT_TRUE(p.help_on) << p.name;
+        const std::vector<std::string> bare = zones_without_help(p);
+        std::string list;
+        for (const std::string& b : bare) list += "\n    " + b;
+        EXPECT_TRUE(bare.empty()) << p.name << ": zones without help" << list;
+    }
+    for (const char* name : {"MONTAGE2.HLP", "MHREQ.HLP", "E55A.HLP", "E55B.HLP", "LAGER.HLP", "E24.HLP", "FABRIK.HLP",
+                             "E14.HLP", "ABFREQ.HLP", "E27.HLP"})
+        EXPECT_NE(std::find(seen.begin(), seen.end(), name), seen.end()) << name;
+    // The interior view's eighth panel is its chief mechanic, not a part.
+    const std::string help = read_text_file(std::filesystem::path(KORVANTA_GAME_DIR) / "ONLINE_E" / "E55B.HLP");
+    EXPECT_NE(help.find("Chief mechanic"), std::string::npos);
+    size_t parts = 0;
+    for (size_t at = help.find("A part of the car."); at != std::string::npos; at = help.find("A part of the car.", at + 1))
+        ++parts;
+    EXPECT_LE(parts, 6u) << "parts 2..7 only";
 }
