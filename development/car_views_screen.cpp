@@ -67,6 +67,7 @@ enum CarViewsElement : int32_t {
     kCarViewsTyres = 18,   // a button in the place of its zone's click area
     kCarViewsSheet = 70,
     kCarViewsMechanicPhoto = 71,
+    kCarViewsConditionMarker = 72,   // the engine's, in the interior view
 };
 // The repair sound's sample slot (and key).
 constexpr int32_t kViewsRepairSample = 20, kViewsRepairRate = 22'050, kViewsRepairVolume = 100;
@@ -89,6 +90,7 @@ void paint_panel(int32_t i) {
     const int32_t kind = panel_kind(i);
     const int32_t part = g_view_parts[kind];
     const PartRecord& p = g_parts[part];
+    if (kind == kPartEngine) screen_el(kCarViewsConditionMarker).hidden = kHiddenNoMessages;
     set_part_icon_frame(screen_el(kCarViewsIcon + i), p);
     write_text_centred(kInkGold, {b.x, b.y + 4, b.w, 16}, kPartKindNames[kind]);
     if (part == 0) {
@@ -108,9 +110,15 @@ void paint_panel(int32_t i) {
         std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
         write_text(kInkGold, b.x + 6, b.y + CVL::kPanelLevelDy + 2, line);
     }
-    paint_bar({b.x + 40, b.y + CVL::kPanelGaugeDy, 100, 8}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
-    std::snprintf(line, sizeof line, "%d%%", p.condition);
-    write_text(kInkWhite, b.x + 6, b.y + CVL::kPanelGaugeDy + 12, line);
+    if (kind == kPartEngine) {
+        // The engine's condition on a scale marker.
+        show_condition_marker(screen_el(kCarViewsConditionMarker), b.x + 40, b.y + CVL::kPanelGaugeDy - 2, p.condition);
+        plat::trace("car-view", "engine condition marker %d", screen_el(kCarViewsConditionMarker).value);
+    } else {
+        paint_bar({b.x + 40, b.y + CVL::kPanelGaugeDy, 100, 8}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
+        std::snprintf(line, sizeof line, "%d%%", p.condition);
+        write_text(kInkWhite, b.x + 6, b.y + CVL::kPanelGaugeDy + 12, line);
+    }
     if (kind == kPartFuelTank && p.design >= 1 && p.design < kDesignSlots) {
         std::snprintf(line, sizeof line, "Tank capacity %d", g_designs[p.design].attribute_rating);
         write_text(kInkWhite, b.x + 6, b.y + CVL::kPanelGaugeDy + 24, line);
@@ -205,6 +213,7 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
     }
     load_sample(kViewsRepairSample, kMainResourceFile, rsc::part_repair_sound);
     ScreenElement& photo = screen_el(kCarViewsMechanicPhoto);
+    if (!exterior()) open_condition_markers();
     if (!exterior()) {
         const CVL::Box m = CVL::panel_box(7);
         load_sprite_set_from(photo, g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
@@ -233,6 +242,7 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
 }
 
 void views_close_view() {
+    if (!exterior()) close_condition_markers();
     close_workshop_fonts();
     unload_sample(kViewsRepairSample);
     for (int32_t i = 0; i < 8; ++i) free_element_frames(screen_el(kCarViewsIcon + i), kPartIconFrames);

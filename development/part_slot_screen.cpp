@@ -25,6 +25,7 @@
 #include "engine/hotspots.h"
 #include "engine/frame_cycle.h"
 #include "engine/text.h"
+#include "development/wind_tunnel_screen.h"
 #include "engine/video.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"
@@ -90,7 +91,12 @@ enum PartSlotElement : int32_t {
     kPartSlotDate = 11,
     kPartSlotSheet = 70,
     kPartSlotScroll = 71,
+    kPartSlotWingPicture = 60,
+    kPartSlotSpringPicture = 61,
+    kPartSlotSeatPicture = 62,
+    kPartSlotConditionMarker = 63,   // rows 0..2: 63..65
 };
+
 // The scrap and repair sounds' sample slots (and keys).
 constexpr int32_t kScrapSample = 20, kRepairSample = 21, kPartSoundRate = 22'050, kPartSoundVolume = 100;
 constexpr int32_t kPartSlotZoneArea = 12;   // the click area of zone id at 12 + id
@@ -151,6 +157,7 @@ int32_t row_part(int32_t row) {
 void paint_row(int32_t row) {
     const SlotL::Box& b = SlotL::kRow[row];
     const int32_t part = row_part(row);
+    screen_el(kPartSlotConditionMarker + row).hidden = kHiddenNoMessages;
     ScreenElement& icon = screen_el(kPartSlotIcon + row);
     set_part_icon_frame(icon, g_parts[part]);
     if (part == 0) {
@@ -168,10 +175,14 @@ void paint_row(int32_t row) {
         std::snprintf(line, sizeof line, "Wear %d%%", std::clamp(wear, 0, 100));
         write_text(kInkGold, b.x + 60, b.y + 20, line);
         paint_bar({b.x + 130, b.y + 21, 120, 7}, wear, 100, wear >= 80 ? kInkRed : kInkGold);
-    } else {
-        std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
-        write_text(kInkGold, b.x + 60, b.y + 20, line);
+        // The condition on a scale: its marker over a ruler, new at the left.
+        write_text(kInkWhite, b.x + 60, b.y + 34, "Condition");
+        show_condition_marker(screen_el(kPartSlotConditionMarker + row), b.x + 150, b.y + 34, p.condition);
+        plat::trace("part-slot", "row %d condition marker %d", row, screen_el(kPartSlotConditionMarker + row).value);
+        return;
     }
+    std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
+    write_text(kInkGold, b.x + 60, b.y + 20, line);
     std::snprintf(line, sizeof line, "Condition %d%%", p.condition);
     write_text(kInkWhite, b.x + 60, b.y + 34, line);
     paint_bar({b.x + 150, b.y + 35, 100, 7}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
@@ -182,19 +193,34 @@ void paint_kind_panel() {
     CarSetup* s = shown_setup();
     char line[64];
     write_text(kInkGold, b.x + 10, b.y + 6, kPartKindNames[g_kind]);
+    ScreenElement& wing = screen_el(kPartSlotWingPicture);
+    ScreenElement& spring = screen_el(kPartSlotSpringPicture);
+    ScreenElement& seat = screen_el(kPartSlotSeatPicture);
+    wing.hidden = spring.hidden = seat.hidden = kHiddenNoMessages;
     switch (part_panel_type(g_kind)) {
     case 2: {
-        const int32_t angle = s ? (g_kind == kPartRearWing ? s->rear_wing : s->front_wing) : 0;
-        std::snprintf(line, sizeof line, "Wing angle %d degrees", angle);
-        write_text(kInkWhite, b.x + 10, b.y + 28, line);
-        paint_bar(SlotL::kValueBar, angle, kMaxWing, kInkGold);
+        // The angle as its gauge picture and its number.
+        const int32_t angle = std::clamp(s ? (g_kind == kPartRearWing ? s->rear_wing : s->front_wing) : 0, 0, kMaxWing);
+        set_element_frame(wing, map_wing_angle_for_display(angle));
+        wing.hidden = 0;
+        std::snprintf(line, sizeof line, "Wing angle %d", angle);
+        write_text(kInkWhite, SlotL::kPanelFigureX, SlotL::kPanelFigureY, line);
         break;
     }
     case 3: {
-        const int32_t setting = s ? s->suspension : 1;
-        std::snprintf(line, sizeof line, "Suspension setting %d of %d", setting, kMaxSuspension);
-        write_text(kInkWhite, b.x + 10, b.y + 28, line);
-        paint_bar(SlotL::kValueBar, setting, kMaxSuspension, kInkGold);
+        // The setting as the spring's picture and on its scale.
+        const int32_t setting = std::clamp(s ? s->suspension : 1, 1, kMaxSuspension);
+        set_element_frame(spring, setting);
+        spring.hidden = 0;
+        std::snprintf(line, sizeof line, "Setting %d", setting);
+        write_text(kInkWhite, SlotL::kPanelFigureX, SlotL::kPanelFigureY - 8, line);
+        const SlotL::Box& bar = SlotL::kValueBar;
+        const int32_t left = SlotL::kPanelFigureX, length = bar.x + bar.w - left, y = bar.y + bar.h - 2;
+        fill_box({left, y, length + 1, 1}, kInkGrey);
+        for (int32_t v = 1; v <= kMaxSuspension; ++v)
+            fill_box({left + (v - 1) * length / (kMaxSuspension - 1), y - (v % 4 == 1 ? 4 : 2), 1, v % 4 == 1 ? 4 : 2}, kInkGrey);
+        const int32_t at = left + (setting - 1) * length / (kMaxSuspension - 1);
+        fill_box({at - 1, y - 9, 3, 7}, kInkGold);
         break;
     }
     case 5: {
@@ -209,17 +235,23 @@ void paint_kind_panel() {
         break;
     }
     case 6: {
+        // The seat fit's picture: fits, too short (value 1, frame 3), too
+        // long (value 2, frame 2); none without a monocoque or a driver.
         const bool seated = g_mounted != 0 && s && s->race_entry >= 0;
-        static const char* const kSeat[3] = {"The driver fits the cockpit", "Cockpit too short for the driver",
-                                             "Cockpit too long for the driver"};
-        write_text(seated && s->seat_position != 0 ? kInkRed : kInkWhite, b.x + 10, b.y + 28,
-                   seated ? kSeat[std::clamp(s->seat_position, 0, 2)] : "No driver seated");
+        if (seated) {
+            static constexpr int32_t kSeatFrame[3] = {1, 3, 2};
+            set_element_frame(seat, kSeatFrame[std::clamp(s->seat_position, 0, 2)]);
+            seat.hidden = 0;
+            write_text(kInkWhite, SlotL::kPanelFigureX, SlotL::kPanelFigureY, "Seat");
+        }
         break;
     }
     default:
         write_text(kInkGrey, b.x + 10, b.y + 28, slot_at_weekend() ? "Spares on the transporter" : "Spares in the store");
         break;
     }
+    for (auto [name, e] : {std::pair{"wing", &wing}, std::pair{"spring", &spring}, std::pair{"seat", &seat}})
+        if (e->hidden == 0) plat::trace("part-slot", "kind %d shows the %s picture frame %d", g_kind, name, e->frame);
 }
 
 void paint_repair_line() {
@@ -459,12 +491,23 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
     place_element(date, SlotL::kDateX, SlotL::kDateY, 1, 0);
     make_date_advance_text(date, SlotL::kDateWidth, 8, 6, kPartSlotDateDayZone, kPartSlotDateMonthZone);
     set_element_date(date, g_date);
+    for (auto [element, sprites] : {std::pair{kPartSlotWingPicture, rsc::wt_wing_angle_pics},
+                                    std::pair{kPartSlotSpringPicture, rsc::wt_suspension_pic},
+                                    std::pair{kPartSlotSeatPicture, rsc::part_slot_seat_pictures}}) {
+        ScreenElement& e = screen_el(element);
+        load_sprite_set(e, sprites, 0);
+        make_picture_element(e);
+        place_element(e, SlotL::kPanelPictureX, SlotL::kPanelPictureY, 1, 0);
+        e.hidden = kHiddenNoMessages;
+    }
+    open_condition_markers();
     g_setup_car = find_next_usable_car(g_setup_car);
     g_part_slot_view = is_exterior_kind(g_kind) ? 2 : 1;
     select_kind(g_kind);
 }
 
 void close_requester() {
+    close_condition_markers();
     close_workshop_fonts();
     unload_sample(kScrapSample);
     unload_sample(kRepairSample);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "development/workshop_layout.h"
+#include "engine/screen_element.h"
 
 struct WorkshopScreen {
     int32_t code;        // the action code
@@ -48,6 +49,13 @@ void make_zone(int32_t element, int32_t id, const workshop_layout::Box& b, int32
 void set_workshop_button(int32_t element, int32_t id, const workshop_layout::Box& b, const char* zone_name, bool active);
 // A button pressed as its screen gives way to the next: it stays down.
 void press_workshop_button(int32_t element);
+// The scale markers' sprites (the engine's condition), as the marker sprite
+// while the screen is up.
+void open_condition_markers();
+// A condition (0..100) on its scale at (x, y): the ruler painted under the
+// marker element, which shows it (new at the ruler's left end).
+void show_condition_marker(ScreenElement& marker, int32_t x, int32_t y, int32_t condition);
+void close_condition_markers();
 void open_workshop_fonts();
 void close_workshop_fonts();
 

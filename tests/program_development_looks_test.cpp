@@ -94,3 +94,23 @@ TEST(DevelopmentLooks, EveryPlaceToClickHasItsHelp) {
         ++parts;
     EXPECT_LE(parts, 6u) << "parts 2..7 only";
 }
+
+// The part-slot screen and the interior view show their readings in the
+// element kinds they stand for: the engine's condition a marker on a scale
+// (the rows' and the interior view's), the wing angle its gauge picture,
+// the suspension setting its spring's picture, the monocoque's seat fit a
+// seat picture.
+TEST(DevelopmentLooks, ThePartSlotsReadingsAreMarkersAndPictures) {
+    const std::string script = std::string(kHeadquartersToSite) +
+                               "click 100 250\nwait_picture 0x4B522B\nwait 60\nclick 300 320\nwait_picture 0x48BA6E\nwait 60\n"
+                               "click 262 251\nwait 30\nclick 65 251\nwait 30\nclick 240 373\nwait 30\nclick 66 73\nwait 30\n"
+                               "click 66 151\nwait 30\nclick 240 445\nwait_picture 0x586862\nwait 60\nclick 70 413\n"
+                               "wait_picture 0x5AA765\nwait 60\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "readings");
+    ASSERT_EQ(run.code, 0) << run.out;
+    const std::string& t = run.trace;
+    for (const char* line : {"part-slot row 0 condition marker 100", "part-slot kind 5 shows the spring picture frame ",
+                             "part-slot kind 2 shows the wing picture frame ", "part-slot kind 11 shows the seat picture frame 1",
+                             "car-view engine condition marker 100"})
+        EXPECT_NE(t.find(line), std::string::npos) << line;
+}
