@@ -164,8 +164,10 @@ void views_repaint() {
     char title[48];
     std::snprintf(title, sizeof title, "%s", g_setup_car == 3 ? "Spare car" : g_setup_car == 2 ? "Car 2" : "Car 1");
     write_text(kInkGold, 330, 24, title);
-    outline_box(exterior() ? CVL::kViewExterior : CVL::kViewInterior, kInkGold);
-    if (g_setup_car >= 1) outline_box(CVL::kViewCar[g_setup_car - 1], kInkGold);
+    // The view's caption and the car shown latched.
+    screen_el(kCarViewsZoneArea + kCarViewsInteriorZone).param[0] = exterior() ? 0 : 1;
+    screen_el(kCarViewsZoneArea + kCarViewsExteriorZone).param[0] = exterior() ? 1 : 0;
+    for (int32_t car = 1; car <= 3; ++car) screen_el(kCarViewsZoneArea + kCarViewsCarZone + car - 1).param[0] = car == g_setup_car ? 1 : 0;
     for (int32_t i = 0; i < panel_count(); ++i) paint_panel(i);
     if (!exterior()) paint_mechanic();
     if (!views_at_weekend()) {
@@ -195,6 +197,15 @@ void views_update_controls() {
     fill_view_parts();
     for (int32_t i = 0; i < panel_count(); ++i)
         set_hotspots_active(g_view_parts[panel_kind(i)] != 0 ? 1 : 0, kCarViewsSheetZone + i, kCarViewsSheetZone + i);
+}
+
+// A control at its box with its zone, in the place of the zone's click area.
+ScreenElement& views_control(int32_t id, uint32_t sprites, const CVL::Box& b) {
+    ScreenElement& e = screen_el(kCarViewsZoneArea + id);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, b.x, b.y, 1, 0);
+    set_hotspot_rect(id, "car view", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    return e;
 }
 
 void build_view(uint32_t picture, int32_t /*elements*/) {
@@ -232,10 +243,18 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
     make_zone(kCarViewsZoneArea + kCarViewsEngineZone, kCarViewsEngineZone, CVL::kViewEngine, exterior() ? 1 : 0);
     make_zone(kCarViewsZoneArea + kCarViewsGearboxZone, kCarViewsGearboxZone, CVL::kViewGearbox, exterior() ? 1 : 0);
     make_zone(kCarViewsZoneArea + kCarViewsBackZone, kCarViewsBackZone, CVL::kViewBack, 1);
-    make_zone(kCarViewsZoneArea + kCarViewsInteriorZone, kCarViewsInteriorZone, CVL::kViewInterior, exterior() ? 1 : 0);
-    make_zone(kCarViewsZoneArea + kCarViewsExteriorZone, kCarViewsExteriorZone, CVL::kViewExterior, exterior() ? 0 : 1);
+    // The views are caption buttons (the other view's takes the press), the
+    // cars select buttons.
+    for (auto [id, caption, box] : {std::tuple{kCarViewsInteriorZone, "INTERIOR", CVL::kViewInterior},
+                                    std::tuple{kCarViewsExteriorZone, "EXTERIOR", CVL::kViewExterior}}) {
+        ScreenElement& e = views_control(id, rsc::car_view_caption_rim, box);
+        make_caption_button(e, id, 0, caption, box.x, box.y + box.h / 2 - 4, box.w, kCaptionFontD, 1);
+    }
+    set_hotspots_active(exterior() ? 1 : 0, kCarViewsInteriorZone, kCarViewsInteriorZone);
+    set_hotspots_active(exterior() ? 0 : 1, kCarViewsExteriorZone, kCarViewsExteriorZone);
     for (int32_t car = 0; car < 3; ++car)
-        make_zone(kCarViewsZoneArea + kCarViewsCarZone + car, kCarViewsCarZone + car, CVL::kViewCar[car], 1);
+        make_select_button(views_control(kCarViewsCarZone + car, rsc::car_view_car_rim, CVL::kViewCar[car]),
+                           kCarViewsCarZone + car, 0);
     g_setup_car = find_next_usable_car(g_setup_car);
     views_update_controls();
     views_repaint();

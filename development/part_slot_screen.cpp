@@ -126,6 +126,7 @@ int32_t kind_of_id(int32_t id) {
     return id >= kPartSlotFirstBodyZone && id <= kPartSlotLastBodyZone ? kBodyKinds[id - kPartSlotFirstBodyZone] : 0;
 }
 bool exterior_shown() { return g_part_slot_view == 2; }
+void latch_choices();
 // The plates of the side shown: each its kind's hot zone there (the engine
 // and the gearbox have one on both sides, in different places).
 std::pair<const SlotL::Plate*, const SlotL::Plate*> shown_plates() {
@@ -277,7 +278,6 @@ void paint_weight() {
 void paint_cars() {
     for (int32_t car = 1; car <= 3; ++car) {
         const SlotL::Box& b = SlotL::kCarButton[car - 1];
-        if (car == g_setup_car) outline_box(b, kInkGold);
         const CarSetup* s = current_player_id() >= 1 ? &g_car_setups[current_player_id()][car] : nullptr;
         const int32_t entry = s ? s->race_entry : -1;
         const int32_t driver = entry >= 0 && entry < kCarSlotCount ? g_car_slots[entry].driver : 0;
@@ -305,11 +305,10 @@ void slot_repaint() {
         const SlotL::Box b = plate_box(*p);
         outline_box({b.x - 2, b.y - 2, b.w + 4, b.h + 4}, kInkGold);
     }
-    const bool exterior = exterior_shown();
     char title[48];
     std::snprintf(title, sizeof title, "%s of %s", kPartKindNames[g_kind], g_setup_car == 3 ? "the spare car" : g_setup_car == 2 ? "car 2" : "car 1");
     write_text(kInkGold, 330, 24, title);
-    outline_box(exterior ? SlotL::kExteriorCaption : SlotL::kInteriorCaption, kInkGold);
+    latch_choices();
     write_text(kInkWhite, SlotL::kRow[1].x, SlotL::kRowCaptionY[1],
                slot_at_weekend() ? "On the transporter" : "In the store");
     char count[32];
@@ -430,6 +429,24 @@ void scrap_mounted() {
     remove_part_record(g_mounted);
 }
 
+// A control of the screen at its box with its zone (active), in the place
+// of the zone's click area.
+ScreenElement& slot_control(int32_t id, uint32_t sprites, const SlotL::Box& b) {
+    ScreenElement& e = screen_el(kPartSlotZoneArea + id);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, b.x, b.y, 1, 0);
+    set_hotspot_rect(id, "part slot", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    return e;
+}
+
+// The chosen view's caption and the chosen car latched.
+void latch_choices() {
+    const bool exterior = exterior_shown();
+    screen_el(kPartSlotZoneArea + kPartSlotInteriorZone).param[0] = exterior ? 0 : 1;
+    screen_el(kPartSlotZoneArea + kPartSlotExteriorZone).param[0] = exterior ? 1 : 0;
+    for (int32_t car = 1; car <= 3; ++car) screen_el(kPartSlotZoneArea + kPartSlotCarZone + car - 1).param[0] = car == g_setup_car ? 1 : 0;
+}
+
 void build_requester(uint32_t picture, int32_t /*elements*/) {
     open_workshop_fonts();
     load_sample(kScrapSample, kMainResourceFile, rsc::part_scrap_sound);
@@ -471,10 +488,16 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
     for (const SlotL::Plate& p : SlotL::kExteriorPlates)
         make_zone(kPartSlotZoneArea + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
     make_zone(kPartSlotZoneArea + kPartSlotBackZone, kPartSlotBackZone, SlotL::kBack, 1);
-    make_zone(kPartSlotZoneArea + kPartSlotInteriorZone, kPartSlotInteriorZone, SlotL::kInteriorCaption, 1);
-    make_zone(kPartSlotZoneArea + kPartSlotExteriorZone, kPartSlotExteriorZone, SlotL::kExteriorCaption, 1);
+    // The views are caption buttons, the cars select buttons: the chosen
+    // one latched (its rim), the others take a press.
+    for (auto [id, caption, box] : {std::tuple{kPartSlotInteriorZone, "INTERIOR", SlotL::kInteriorCaption},
+                                    std::tuple{kPartSlotExteriorZone, "EXTERIOR", SlotL::kExteriorCaption}}) {
+        ScreenElement& e = slot_control(id, rsc::part_slot_caption_rim, box);
+        make_caption_button(e, id, 0, caption, box.x, box.y + box.h / 2 - 4, box.w, kCaptionFontD, 1);
+    }
     for (int32_t car = 0; car < 3; ++car)
-        make_zone(kPartSlotZoneArea + kPartSlotCarZone + car, kPartSlotCarZone + car, SlotL::kCarButton[car], 1);
+        make_select_button(slot_control(kPartSlotCarZone + car, rsc::part_slot_car_rim, SlotL::kCarButton[car]),
+                           kPartSlotCarZone + car, 0);
     make_zone(kPartSlotZoneArea + kPartSlotUpZone, kPartSlotUpZone, SlotL::kListUp, 1);
     make_zone(kPartSlotZoneArea + kPartSlotDownZone, kPartSlotDownZone, SlotL::kListDown, 1);
     ScreenElement& scroll = screen_el(kPartSlotScroll);

@@ -29,6 +29,11 @@ std::string reach_script(const std::string& way) {
     const std::string test_drive = "wait_picture 0x4ED5DB\nwait 50\nclick 357 404\nwait_picture 0xD59E67\nwait 60\n";
     if (way == "test drive race view") return test_drive;
     if (way == "test drive") return test_drive + "click 130 63\nwait 30\n";
+    // The assembly hall's car 1: its part slots, and the interior view.
+    const std::string hall = "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 100 250\n"
+                             "wait_picture 0x4B522B\nwait 60\n";
+    if (way == "part slots") return hall + "click 300 320\nwait_picture 0x48BA6E\nwait 60\n";
+    if (way == "interior view") return hall + "click 584 422\nwait_picture 0x5AA765\nwait 60\n";
     if (way == "parts store panel")
         return "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 190 180\n"
                "wait_picture 0x3EC263\nwait 60\nclick 238 393\nwait 30\n";
@@ -85,6 +90,20 @@ const KindCase kKindCases[] = {
     {"parts store panel", "factory", 53, "push", 1, 22'050},
     {"parts store panel", "assembly hall", 54, "push", 1, 22'050},
     {"parts store panel", "INTERIOR", 55, "caption", 3, 22'050},
+    // The part slots and the car views: the views' caption buttons, the cars'
+    // select buttons, the values' repeat buttons.
+    {"part slots", "INTERIOR", 13, "caption", 3, 22'050},
+    {"part slots", "EXTERIOR", 14, "caption", 3, 22'050},
+    {"part slots", "car 1", 15, "select", 3, 22'050},
+    {"part slots", "car 2", 16, "select", 3, 22'050},
+    {"part slots", "spare car", 17, "select", 3, 22'050},
+    {"part slots", "repair", 37, "push", 1, 22'050},
+    {"interior view", "INTERIOR", 12, "caption", 3, 22'050},
+    {"interior view", "EXTERIOR", 13, "caption", 3, 22'050},
+    {"interior view", "car 1", 14, "select", 3, 22'050},
+    {"interior view", "car 2", 15, "select", 3, 22'050},
+    {"interior view", "spare car", 16, "select", 3, 22'050},
+    {"interior view", "repair all", 47, "push", 1, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {

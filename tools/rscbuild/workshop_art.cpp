@@ -167,8 +167,9 @@ Canvas make_requester_picture() {
     draw_text(c, 14, 10, 300, "Part slots", 22, true, gold(15), Align::Left);
     draw_panel(c, L::kCarPictureX - 4, L::kCarPictureY - 4, L::kCarPictureWidth + 8, L::kCarPictureHeight + 8, steel(6),
                steel(10), steel(2), grey(1));
-    blit_button(c, L::kInteriorCaption, "INTERIOR");
-    blit_button(c, L::kExteriorCaption, "EXTERIOR");
+    // The view captions' words are the caption buttons' own.
+    blit_button(c, L::kInteriorCaption, "");
+    blit_button(c, L::kExteriorCaption, "");
     draw_text(c, 14, L::kWeightScale.y - 3, 70, "Weight", 11, true, grey(28), Align::Left);
     fill_rect(c, L::kWeightScale.x, L::kWeightScale.y, L::kWeightScale.w, L::kWeightScale.h, grey(2));
     for (int kg = 400; kg <= 950; kg += 50) {
@@ -222,8 +223,8 @@ Canvas make_view_picture(bool exterior) {
         blit(c, make_button(L::kPanelSheet.w, L::kPanelSheet.h, "Data", 0), b.x + L::kPanelSheet.x, b.y + L::kPanelSheet.y,
              false);
     }
-    blit_button(c, L::kViewInterior, "INTERIOR");
-    blit_button(c, L::kViewExterior, "EXTERIOR");
+    blit_button(c, L::kViewInterior, "");
+    blit_button(c, L::kViewExterior, "");
     const char* const cars[3] = {"Car 1", "Car 2", "Spare car"};
     for (int k = 0; k < 3; ++k) blit_button(c, L::kViewCar[k], cars[k]);
     blit_button(c, L::kViewBack, "Back to the hall");
@@ -310,6 +311,18 @@ Canvas make_seat(int fit) {
     return c;
 }
 
+// A chosen button's rim: gold, two pixels, its inside clear.
+Canvas make_rim(const L::Box& b) {
+    Canvas c = make_canvas(b.w, b.h, 0);
+    for (int k = 0; k < 2; ++k) {
+        fill_rect(c, k, k, b.w - 2 * k, 1, gold(15));
+        fill_rect(c, k, b.h - 1 - k, b.w - 2 * k, 1, gold(15));
+        fill_rect(c, k, k, 1, b.h - 2 * k, gold(15));
+        fill_rect(c, b.w - 1 - k, k, 1, b.h - 2 * k, gold(15));
+    }
+    return c;
+}
+
 // The scale markers: a gold pointer, a white one and a red one.
 Canvas make_scale_marker(uint8_t ink) {
     Canvas c = make_canvas(L::kScaleMarkerWidth, L::kScaleMarkerHeight, 0);
@@ -326,7 +339,8 @@ bool is_workshop_art(const std::string& n) {
     using namespace workshop_art_local;
     int car = 0, band = 0;
     return n == "assembly_picture_a" || n == "mhreq_picture" || n == "e55a_picture" || n == "e55b_picture" ||
-           n == "part_slot_seat_pictures" || n == "workshop_scale_markers" ||
+           n == "part_slot_seat_pictures" || n == "workshop_scale_markers" || n == "part_slot_caption_rim" ||
+           n == "part_slot_car_rim" || n == "car_view_caption_rim" || n == "car_view_car_rim" ||
            n == "part_slot_car_pictures" || n == "hall_weight_needle" || n == "part_slot_scroll_thumb" ||
            find_button(n) != nullptr ||
            hall_car_entry(n, car, band);
@@ -342,6 +356,14 @@ writers::Bytes make_workshop_art(const CatalogueEntry& e, size_t budget) {
         b = raw_set(frames);
     } else if (hall_car_entry(e.name, car, band)) {
         b = coded_set({make_side_car(car, band)});
+    } else if (e.name == "part_slot_caption_rim") {
+        b = coded_set({make_rim(L::kInteriorCaption)});
+    } else if (e.name == "part_slot_car_rim") {
+        b = coded_set({make_rim(L::kCarButton[0])});
+    } else if (e.name == "car_view_caption_rim") {
+        b = coded_set({make_rim(L::kViewInterior)});
+    } else if (e.name == "car_view_car_rim") {
+        b = coded_set({make_rim(L::kViewCar[0])});
     } else if (e.name == "part_slot_seat_pictures") {
         b = coded_set({make_seat(1), make_seat(2), make_seat(3)});
     } else if (e.name == "workshop_scale_markers") {
