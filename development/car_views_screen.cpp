@@ -90,7 +90,7 @@ void paint_panel(int32_t i) {
     const int32_t kind = panel_kind(i);
     const int32_t part = g_view_parts[kind];
     const PartRecord& p = g_parts[part];
-    if (kind == kPartEngine) screen_el(kCarViewsConditionMarker).hidden = kHiddenNoMessages;
+    if (kind == kPartEngine) clear_condition_marker(screen_el(kCarViewsConditionMarker));
     set_part_icon_frame(screen_el(kCarViewsIcon + i), p);
     write_text_centred(kInkGold, {b.x, b.y + 4, b.w, 16}, kPartKindNames[kind]);
     if (part == 0) {
@@ -199,13 +199,9 @@ void views_update_controls() {
         set_hotspots_active(g_view_parts[panel_kind(i)] != 0 ? 1 : 0, kCarViewsSheetZone + i, kCarViewsSheetZone + i);
 }
 
-// A control at its box with its zone, in the place of the zone's click area.
+// A control in the place of its zone's click area.
 ScreenElement& views_control(int32_t id, uint32_t sprites, const CVL::Box& b) {
-    ScreenElement& e = screen_el(kCarViewsZoneArea + id);
-    load_sprite_set(e, sprites, 0);
-    place_element(e, b.x, b.y, 1, 0);
-    set_hotspot_rect(id, "car view", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
-    return e;
+    return place_workshop_control(kCarViewsZoneArea + id, id, sprites, b, "car view");
 }
 
 void build_view(uint32_t picture, int32_t /*elements*/) {

@@ -158,7 +158,7 @@ int32_t row_part(int32_t row) {
 void paint_row(int32_t row) {
     const SlotL::Box& b = SlotL::kRow[row];
     const int32_t part = row_part(row);
-    screen_el(kPartSlotConditionMarker + row).hidden = kHiddenNoMessages;
+    clear_condition_marker(screen_el(kPartSlotConditionMarker + row));
     ScreenElement& icon = screen_el(kPartSlotIcon + row);
     set_part_icon_frame(icon, g_parts[part]);
     if (part == 0) {
@@ -197,13 +197,13 @@ void paint_kind_panel() {
     ScreenElement& wing = screen_el(kPartSlotWingPicture);
     ScreenElement& spring = screen_el(kPartSlotSpringPicture);
     ScreenElement& seat = screen_el(kPartSlotSeatPicture);
-    wing.hidden = spring.hidden = seat.hidden = kHiddenNoMessages;
+    // Frame 0 draws nothing: the kinds without a picture show none.
+    for (ScreenElement* e : {&wing, &spring, &seat}) set_element_frame(*e, 0);
     switch (part_panel_type(g_kind)) {
     case 2: {
         // The angle as its gauge picture and its number.
         const int32_t angle = std::clamp(s ? (g_kind == kPartRearWing ? s->rear_wing : s->front_wing) : 0, 0, kMaxWing);
         set_element_frame(wing, map_wing_angle_for_display(angle));
-        wing.hidden = 0;
         std::snprintf(line, sizeof line, "Wing angle %d", angle);
         write_text(kInkWhite, SlotL::kPanelFigureX, SlotL::kPanelFigureY, line);
         break;
@@ -212,7 +212,6 @@ void paint_kind_panel() {
         // The setting as the spring's picture and on its scale.
         const int32_t setting = std::clamp(s ? s->suspension : 1, 1, kMaxSuspension);
         set_element_frame(spring, setting);
-        spring.hidden = 0;
         std::snprintf(line, sizeof line, "Setting %d", setting);
         write_text(kInkWhite, SlotL::kPanelFigureX, SlotL::kPanelFigureY - 8, line);
         const SlotL::Box& bar = SlotL::kValueBar;
@@ -242,7 +241,6 @@ void paint_kind_panel() {
         if (seated) {
             static constexpr int32_t kSeatFrame[3] = {1, 3, 2};
             set_element_frame(seat, kSeatFrame[std::clamp(s->seat_position, 0, 2)]);
-            seat.hidden = 0;
             write_text(kInkWhite, SlotL::kPanelFigureX, SlotL::kPanelFigureY, "Seat");
         }
         break;
@@ -252,7 +250,7 @@ void paint_kind_panel() {
         break;
     }
     for (auto [name, e] : {std::pair{"wing", &wing}, std::pair{"spring", &spring}, std::pair{"seat", &seat}})
-        if (e->hidden == 0) plat::trace("part-slot", "kind %d shows the %s picture frame %d", g_kind, name, e->frame);
+        if (e->frame != 0) plat::trace("part-slot", "kind %d shows the %s picture frame %d", g_kind, name, e->frame);
 }
 
 void paint_repair_line() {
@@ -429,14 +427,9 @@ void scrap_mounted() {
     remove_part_record(g_mounted);
 }
 
-// A control of the screen at its box with its zone (active), in the place
-// of the zone's click area.
+// A control of the screen in the place of its zone's click area.
 ScreenElement& slot_control(int32_t id, uint32_t sprites, const SlotL::Box& b) {
-    ScreenElement& e = screen_el(kPartSlotZoneArea + id);
-    load_sprite_set(e, sprites, 0);
-    place_element(e, b.x, b.y, 1, 0);
-    set_hotspot_rect(id, "part slot", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
-    return e;
+    return place_workshop_control(kPartSlotZoneArea + id, id, sprites, b, "part slot");
 }
 
 // The chosen view's caption and the chosen car latched.
@@ -520,9 +513,9 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
         ScreenElement& e = screen_el(element);
         load_sprite_set(e, sprites, 0);
         make_picture_element(e);
-        place_element(e, SlotL::kPanelPictureX, SlotL::kPanelPictureY, 1, 0);
-        e.hidden = kHiddenNoMessages;
+        place_element(e, SlotL::kPanelPictureX, SlotL::kPanelPictureY, 0, 0);
     }
+    for (int32_t row = 0; row < 3; ++row) clear_condition_marker(screen_el(kPartSlotConditionMarker + row));
     open_condition_markers();
     g_setup_car = find_next_usable_car(g_setup_car);
     g_part_slot_view = is_exterior_kind(g_kind) ? 2 : 1;

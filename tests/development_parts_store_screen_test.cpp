@@ -60,21 +60,9 @@ const std::string kStoreOpenPartsAt = store_button_middle(PartsStoreL::kOpenPart
 // The texts the art prints on the store's picture (the tyre counter), from
 // the content build's list of the pictures' labels: "TEXT" -> its left x.
 std::vector<std::pair<std::string, int>> store_picture_labels() {
-    const std::string text =
-        read_text_file(std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt");
     std::vector<std::pair<std::string, int>> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        unsigned picture = 0;
-        int frame = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, cut = 0, used = 0;
-        if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &picture, &frame, &x1, &y1, &x2, &y2, &colour, &hidden,
-                        &cut, &used) != 9 || picture != rsc::store_picture || frame != 0)
-            continue;
-        out.push_back({line.substr(static_cast<size_t>(used)), x1});
-    }
+    for (const PictureLabel& l : read_picture_labels())
+        if (l.offset == rsc::store_picture && l.frame == 0) out.push_back({l.text, l.x1});
     return out;
 }
 

@@ -17,21 +17,9 @@ namespace {
 
 // The labels of a picture (or of a sprite set's frame) at a resource offset.
 std::vector<std::string> labels_of(uint32_t offset, int frame) {
-    const std::string text =
-        read_text_file(std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt");
     std::vector<std::string> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        unsigned picture = 0;
-        int f = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, cut = 0, used = 0;
-        if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &picture, &f, &x1, &y1, &x2, &y2, &colour, &hidden,
-                        &cut, &used) == 9 &&
-            picture == offset && f == frame)
-            out.push_back(line.substr(static_cast<size_t>(used)));
-    }
+    for (const PictureLabel& l : read_picture_labels())
+        if (l.offset == offset && l.frame == frame) out.push_back(l.text);
     return out;
 }
 
