@@ -34,6 +34,11 @@ std::string reach_script(const std::string& way) {
                              "wait_picture 0x4B522B\nwait 60\n";
     if (way == "part slots") return hall + "click 300 320\nwait_picture 0x48BA6E\nwait 60\n";
     if (way == "interior view") return hall + "click 584 422\nwait_picture 0x5AA765\nwait 60\n";
+    // The ramp's loading requester, and its tyres view.
+    const std::string loading = "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                                "click 577 458\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\nwait 100\n";
+    if (way == "loading") return loading;
+    if (way == "loading tyres") return loading + "click 410 267\nwait 100\n";
     if (way == "parts store panel")
         return "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 190 180\n"
                "wait_picture 0x3EC263\nwait 60\nclick 238 393\nwait 30\n";
@@ -104,6 +109,12 @@ const KindCase kKindCases[] = {
     {"interior view", "car 2", 15, "select", 3, 22'050},
     {"interior view", "spare car", 16, "select", 3, 22'050},
     {"interior view", "repair all", 47, "push", 1, 22'050},
+    // The loading: its groups' caption buttons, in the requester and the
+    // tyres view.
+    {"loading", "INTERIOR", 45, "caption", 3, 22'050},
+    {"loading", "EXTERIOR", 46, "caption", 3, 22'050},
+    {"loading tyres", "INTERIOR", 37, "caption", 3, 22'050},
+    {"loading tyres", "EXTERIOR", 38, "caption", 3, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
