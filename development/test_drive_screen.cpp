@@ -134,11 +134,14 @@ void drive_repaint() {
     add_hours_to_date(144, race_day);
     std::snprintf(line, sizeof line, "%02d.%02d.%04d", race_day.day, race_day.month, race_day.year);
     write_text(kInkWhite, T::kNextRaceX, T::kRaceDayY, line);
+    char shown_day[64];
+    std::snprintf(shown_day, sizeof shown_day, "%s", line);
+    char shown_days[16] = "";
     show_drive_pictures(race);
     if (test_view()) {
         write_text(kInkGold, 491, 174, "Test days");
-        std::snprintf(line, sizeof line, "%d", g_test_days);
-        write_text(kInkWhite, 493, 191, line);
+        std::snprintf(shown_days, sizeof shown_days, "%d", g_test_days);
+        write_text(kInkWhite, 493, 191, shown_days);
         char money[kFormatBufferSize];
         money_text(money, int64_t{g_test_days} * g_test_cost_per_day);
         write_text(kInkGold, 492, 206, "Cost");
@@ -165,6 +168,7 @@ void drive_repaint() {
         write_text(truck ? kInkGrey : kInkGold, 547, 243, "Jet");  // the J's foot clear of the box
         outline_box({truck ? 489 : 540, 238, 40, 16}, kInkGold);
     }
+    plat::trace("test-drive", "shows race day \"%s\" days \"%s\" view %d", shown_day, shown_days, g_test_drive.view);
     present_repaint(kDriveElements);
 }
 

@@ -114,3 +114,16 @@ TEST(DevelopmentLooks, ThePartSlotsReadingsAreMarkersAndPictures) {
                              "car-view engine condition marker 100"})
         EXPECT_NE(t.find(line), std::string::npos) << line;
 }
+
+// The test drive's TEST DRIVE view keeps the days chosen when its caption is
+// pressed again (only RACE sets them back to 1); the days read as the number
+// alone and the next race's day as the date alone.
+TEST(DevelopmentLooks, TheTestDrivesDaysStayAndReadPlainly) {
+    const std::string script =
+        "wait_picture 0x4ED5DB\nwait 50\nclick 357 404\nwait_picture 0xD59E67\nwait 60\nclick 130 63\nwait 30\n"
+        "click 558 194\nwait 10\nclick 558 194\nwait 10\nclick 130 63\nwait 30\nclick 538 286\nwait 100\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "days");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_NE(run.trace.find("test-drive booked track 10 days 3 "), std::string::npos) << "the three days booked";
+    EXPECT_NE(run.trace.find("shows race day \"09.03.1997\" days \"3\" view 1"), std::string::npos) << run.trace;
+}
