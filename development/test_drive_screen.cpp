@@ -168,7 +168,7 @@ void drive_repaint() {
         write_text(truck ? kInkGrey : kInkGold, 547, 243, "Jet");  // the J's foot clear of the box
         outline_box({truck ? 489 : 540, 238, 40, 16}, kInkGold);
     }
-    plat::trace("test-drive", "shows race day \"%s\" days \"%s\" view %d", shown_day, shown_days, g_test_drive.view);
+    plat::trace("test-drive-screen", "shows race day \"%s\" days \"%s\" view %d", shown_day, shown_days, g_test_drive.view);
     present_repaint(kDriveElements);
 }
 
