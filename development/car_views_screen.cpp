@@ -67,6 +67,7 @@ enum CarViewsElement : int32_t {
     kCarViewsTyres = 18,   // a button in the place of its zone's click area
     kCarViewsSheet = 70,
     kCarViewsMechanicPhoto = 71,
+    kCarViewsConditionMarker = 72,   // the engine's, in the interior view
 };
 // The repair sound's sample slot (and key).
 constexpr int32_t kViewsRepairSample = 20, kViewsRepairRate = 22'050, kViewsRepairVolume = 100;
@@ -89,6 +90,7 @@ void paint_panel(int32_t i) {
     const int32_t kind = panel_kind(i);
     const int32_t part = g_view_parts[kind];
     const PartRecord& p = g_parts[part];
+    if (kind == kPartEngine) clear_condition_marker(screen_el(kCarViewsConditionMarker));
     set_part_icon_frame(screen_el(kCarViewsIcon + i), p);
     write_text_centred(kInkGold, {b.x, b.y + 4, b.w, 16}, kPartKindNames[kind]);
     if (part == 0) {
@@ -108,9 +110,15 @@ void paint_panel(int32_t i) {
         std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
         write_text(kInkGold, b.x + 6, b.y + CVL::kPanelLevelDy + 2, line);
     }
-    paint_bar({b.x + 40, b.y + CVL::kPanelGaugeDy, 100, 8}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
-    std::snprintf(line, sizeof line, "%d%%", p.condition);
-    write_text(kInkWhite, b.x + 6, b.y + CVL::kPanelGaugeDy + 12, line);
+    if (kind == kPartEngine) {
+        // The engine's condition on a scale marker.
+        show_condition_marker(screen_el(kCarViewsConditionMarker), b.x + 40, b.y + CVL::kPanelGaugeDy - 2, p.condition);
+        plat::trace("car-view", "engine condition marker %d", screen_el(kCarViewsConditionMarker).value);
+    } else {
+        paint_bar({b.x + 40, b.y + CVL::kPanelGaugeDy, 100, 8}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
+        std::snprintf(line, sizeof line, "%d%%", p.condition);
+        write_text(kInkWhite, b.x + 6, b.y + CVL::kPanelGaugeDy + 12, line);
+    }
     if (kind == kPartFuelTank && p.design >= 1 && p.design < kDesignSlots) {
         std::snprintf(line, sizeof line, "Tank capacity %d", g_designs[p.design].attribute_rating);
         write_text(kInkWhite, b.x + 6, b.y + CVL::kPanelGaugeDy + 24, line);
@@ -125,10 +133,8 @@ void paint_mechanic() {
     const bool known = who >= 1 && who <= kEngineerCount;
     const int32_t face = known ? g_engineers[who].photo : 0;
     set_element_frame(photo, face >= 1 && face <= photo.frame_count ? face : 0);
-    if (!known) {
-        write_text_centred(kInkGrey, {b.x, b.y + 56, b.w, 14}, "No chief mechanic");
-        return;
-    }
+    // A team without a chief mechanic: the panel stays empty.
+    if (!known) return;
     const EngineerRecord& e = g_engineers[who];
     char line[48];
     std::snprintf(line, sizeof line, "%s", e.name);
@@ -158,8 +164,10 @@ void views_repaint() {
     char title[48];
     std::snprintf(title, sizeof title, "%s", g_setup_car == 3 ? "Spare car" : g_setup_car == 2 ? "Car 2" : "Car 1");
     write_text(kInkGold, 330, 24, title);
-    outline_box(exterior() ? CVL::kViewExterior : CVL::kViewInterior, kInkGold);
-    if (g_setup_car >= 1) outline_box(CVL::kViewCar[g_setup_car - 1], kInkGold);
+    // The view's caption and the car shown latched.
+    screen_el(kCarViewsZoneArea + kCarViewsInteriorZone).param[0] = exterior() ? 0 : 1;
+    screen_el(kCarViewsZoneArea + kCarViewsExteriorZone).param[0] = exterior() ? 1 : 0;
+    for (int32_t car = 1; car <= 3; ++car) screen_el(kCarViewsZoneArea + kCarViewsCarZone + car - 1).param[0] = car == g_setup_car ? 1 : 0;
     for (int32_t i = 0; i < panel_count(); ++i) paint_panel(i);
     if (!exterior()) paint_mechanic();
     if (!views_at_weekend()) {
@@ -191,6 +199,11 @@ void views_update_controls() {
         set_hotspots_active(g_view_parts[panel_kind(i)] != 0 ? 1 : 0, kCarViewsSheetZone + i, kCarViewsSheetZone + i);
 }
 
+// A control in the place of its zone's click area.
+ScreenElement& views_control(int32_t id, uint32_t sprites, const CVL::Box& b) {
+    return place_workshop_control(kCarViewsZoneArea + id, id, sprites, b, "car view");
+}
+
 void build_view(uint32_t picture, int32_t /*elements*/) {
     open_workshop_fonts();
     load_clean_picture(picture);
@@ -207,6 +220,7 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
     }
     load_sample(kViewsRepairSample, kMainResourceFile, rsc::part_repair_sound);
     ScreenElement& photo = screen_el(kCarViewsMechanicPhoto);
+    if (!exterior()) open_condition_markers();
     if (!exterior()) {
         const CVL::Box m = CVL::panel_box(7);
         load_sprite_set_from(photo, g_resource_files[kUserResourceFile], rsc::engineer_photos50, 0);
@@ -225,16 +239,25 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
     make_zone(kCarViewsZoneArea + kCarViewsEngineZone, kCarViewsEngineZone, CVL::kViewEngine, exterior() ? 1 : 0);
     make_zone(kCarViewsZoneArea + kCarViewsGearboxZone, kCarViewsGearboxZone, CVL::kViewGearbox, exterior() ? 1 : 0);
     make_zone(kCarViewsZoneArea + kCarViewsBackZone, kCarViewsBackZone, CVL::kViewBack, 1);
-    make_zone(kCarViewsZoneArea + kCarViewsInteriorZone, kCarViewsInteriorZone, CVL::kViewInterior, exterior() ? 1 : 0);
-    make_zone(kCarViewsZoneArea + kCarViewsExteriorZone, kCarViewsExteriorZone, CVL::kViewExterior, exterior() ? 0 : 1);
+    // The views are caption buttons (the other view's takes the press), the
+    // cars select buttons.
+    for (auto [id, caption, box] : {std::tuple{kCarViewsInteriorZone, "INTERIOR", CVL::kViewInterior},
+                                    std::tuple{kCarViewsExteriorZone, "EXTERIOR", CVL::kViewExterior}}) {
+        ScreenElement& e = views_control(id, rsc::car_view_caption_rim, box);
+        make_caption_button(e, id, 0, caption, box.x, box.y + box.h / 2 - 4, box.w, kCaptionFontD, 1);
+    }
+    set_hotspots_active(exterior() ? 1 : 0, kCarViewsInteriorZone, kCarViewsInteriorZone);
+    set_hotspots_active(exterior() ? 0 : 1, kCarViewsExteriorZone, kCarViewsExteriorZone);
     for (int32_t car = 0; car < 3; ++car)
-        make_zone(kCarViewsZoneArea + kCarViewsCarZone + car, kCarViewsCarZone + car, CVL::kViewCar[car], 1);
+        make_select_button(views_control(kCarViewsCarZone + car, rsc::car_view_car_rim, CVL::kViewCar[car]),
+                           kCarViewsCarZone + car, 0);
     g_setup_car = find_next_usable_car(g_setup_car);
     views_update_controls();
     views_repaint();
 }
 
 void views_close_view() {
+    if (!exterior()) close_condition_markers();
     close_workshop_fonts();
     unload_sample(kViewsRepairSample);
     for (int32_t i = 0; i < 8; ++i) free_element_frames(screen_el(kCarViewsIcon + i), kPartIconFrames);

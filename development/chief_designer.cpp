@@ -46,6 +46,31 @@ bool aims_at(int32_t region, int32_t aim) {
     return kAims[region >= 1 && region <= 7 ? region : 4][aim - 1];
 }
 
+// The points a further development of the design may spend: its class's
+// redesign budget of its unspent points.
+int32_t redesign_budget(int32_t design) {
+    const int32_t p = leader_percent(g_leader_settings.redesign_budget[leader_design_entry(class_of(design))]);
+    const int32_t unspent = g_designs[design].experience - g_designs[design].experience_used;
+    return p <= 0 ? 0 : round_to_int(static_cast<float>(p * 0.01 * unspent));
+}
+
+bool is_redesign_candidate(int32_t d) {
+    const DesignRecord& r = g_designs[d];
+    const int32_t unspent = r.experience - r.experience_used;
+    if (r.finished != 1 || !is_design_within_rules(d) || !is_newest_design_version(d)) return false;
+    return unspent >= kCandidatePoints || (r.experience == kDesignPointsLimit && unspent > 0);
+}
+
+// The candidate the chief designer develops: the first whose budget comes to
+// points. A budget of 0 spends nothing, so a candidate without one is passed
+// over with its points kept for a later budget (more points, or the setting
+// raised), and the line goes to the next candidate or a new design.
+int32_t find_funded_redesign_candidate() {
+    for (int32_t d = 1; used(d); ++d)
+        if (is_redesign_candidate(d) && redesign_budget(d) > 0) return d;
+    return 0;
+}
+
 // One further development of the candidate within the redesign budget.
 void redesign(int32_t base, int32_t quality, int32_t restore_class) {
     DesignDraft& w = g_design_draft;
@@ -58,16 +83,8 @@ void redesign(int32_t base, int32_t quality, int32_t restore_class) {
     const int32_t cap2 = knob_of_cap(w.stabilizing_cap);
 
     const LeaderSettings& s = g_leader_settings;
-    const int32_t t = leader_design_entry(k);
-    const int32_t region = s.redesign_aims[t].region;
-    const int32_t p = leader_percent(s.redesign_budget[t]);
-    const int32_t unspent = g_designs[base].experience - g_designs[base].experience_used;
-    // A budget that comes to no points spends none.
-    const int32_t budget = round_to_int(static_cast<float>(p * 0.01 * unspent));
-    if (p <= 0 || budget <= 0) {
-        plat::trace("leaders", "chief designer: no budget for design %d", base);
-        return;
-    }
+    const int32_t region = s.redesign_aims[leader_design_entry(k)].region;
+    const int32_t budget = redesign_budget(base);
 
     bool kept = false;
     // Moves the knob one pixel; undone (and false) when the cost then
@@ -237,12 +254,8 @@ int32_t is_newest_design_version(int32_t design) {
 int32_t is_design_within_rules(int32_t design) { return used(design) && !design_breaks_rules(design) ? 1 : 0; }
 
 int32_t find_redesign_candidate() {
-    for (int32_t d = 1; used(d); ++d) {
-        const DesignRecord& r = g_designs[d];
-        const int32_t unspent = r.experience - r.experience_used;
-        if (r.finished != 1 || !is_design_within_rules(d) || !is_newest_design_version(d)) continue;
-        if (unspent >= kCandidatePoints || (r.experience == kDesignPointsLimit && unspent > 0)) return d;
-    }
+    for (int32_t d = 1; used(d); ++d)
+        if (is_redesign_candidate(d)) return d;
     return 0;
 }
 
@@ -269,7 +282,7 @@ void design_parts_by_leader(int32_t) {
     for (int32_t line = 0; line < std::min(count_finished_buildings(kDesignBuilding), kWorkSlots); ++line) {
         if (find_free_development_slot() < 0) continue;
         const int32_t missing = find_class_without_legal_design();
-        const int32_t candidate = find_redesign_candidate();
+        const int32_t candidate = find_funded_redesign_candidate();
         if (missing < 0 && candidate != 0)
             redesign(candidate, quality, draft.design_class);
         else

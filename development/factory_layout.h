@@ -81,6 +81,8 @@ constexpr int32_t kCancelX = 476, kCancelY = 282;
 // The selected order's part: its picture in a well left of the notes.
 constexpr int32_t kOrderPictureX = 212, kOrderPictureY = 274, kOrderPictureSize = 50;
 constexpr int32_t kOrderNotesX = kOrderPictureX + kOrderPictureSize + 10;
+// Under "Individually developed" beside it, the selected order's mark.
+constexpr int32_t kOrderMarkX = kOrderNotesX, kOrderMarkY = kOrderPictureY + 20;
 // Totals on both pages, and the development engineer.
 constexpr int32_t kTotalsY = 346, kTotalsStep = 24, kTotalsValueX = 350;
 constexpr int32_t kEngineerX = 476, kEngineerY = 346;

@@ -25,6 +25,7 @@
 #include "engine/hotspots.h"
 #include "engine/frame_cycle.h"
 #include "engine/text.h"
+#include "development/wind_tunnel_screen.h"
 #include "engine/video.h"
 #include "engine/main_state.h"
 #include "engine/message_box.h"
@@ -90,7 +91,12 @@ enum PartSlotElement : int32_t {
     kPartSlotDate = 11,
     kPartSlotSheet = 70,
     kPartSlotScroll = 71,
+    kPartSlotWingPicture = 60,
+    kPartSlotSpringPicture = 61,
+    kPartSlotSeatPicture = 62,
+    kPartSlotConditionMarker = 63,   // rows 0..2: 63..65
 };
+
 // The scrap and repair sounds' sample slots (and keys).
 constexpr int32_t kScrapSample = 20, kRepairSample = 21, kPartSoundRate = 22'050, kPartSoundVolume = 100;
 constexpr int32_t kPartSlotZoneArea = 12;   // the click area of zone id at 12 + id
@@ -120,6 +126,7 @@ int32_t kind_of_id(int32_t id) {
     return id >= kPartSlotFirstBodyZone && id <= kPartSlotLastBodyZone ? kBodyKinds[id - kPartSlotFirstBodyZone] : 0;
 }
 bool exterior_shown() { return g_part_slot_view == 2; }
+void latch_choices();
 // The plates of the side shown: each its kind's hot zone there (the engine
 // and the gearbox have one on both sides, in different places).
 std::pair<const SlotL::Plate*, const SlotL::Plate*> shown_plates() {
@@ -151,6 +158,7 @@ int32_t row_part(int32_t row) {
 void paint_row(int32_t row) {
     const SlotL::Box& b = SlotL::kRow[row];
     const int32_t part = row_part(row);
+    clear_condition_marker(screen_el(kPartSlotConditionMarker + row));
     ScreenElement& icon = screen_el(kPartSlotIcon + row);
     set_part_icon_frame(icon, g_parts[part]);
     if (part == 0) {
@@ -160,16 +168,22 @@ void paint_row(int32_t row) {
     const PartRecord& p = g_parts[part];
     char line[64];
     std::snprintf(line, sizeof line, "%.27s", p.name);
+    // Within the row: a stored row's right end is the list's arrows.
+    fit_numbered_name(line, b.w - 64, g_font_d_widths);
     write_text(part_breaks_rules(p) ? kInkRed : kInkWhite, b.x + 60, b.y + 6, line);
     if (p.kind == kPartEngine) {
         const int32_t wear = p.life_distance > 0 ? static_cast<int32_t>(100LL * p.distance / p.life_distance) : 100;
         std::snprintf(line, sizeof line, "Wear %d%%", std::clamp(wear, 0, 100));
         write_text(kInkGold, b.x + 60, b.y + 20, line);
         paint_bar({b.x + 130, b.y + 21, 120, 7}, wear, 100, wear >= 80 ? kInkRed : kInkGold);
-    } else {
-        std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
-        write_text(kInkGold, b.x + 60, b.y + 20, line);
+        // The condition on a scale: its marker over a ruler, new at the left.
+        write_text(kInkWhite, b.x + 60, b.y + 34, "Condition");
+        show_condition_marker(screen_el(kPartSlotConditionMarker + row), b.x + 150, b.y + 34, p.condition);
+        plat::trace("part-slot", "row %d condition marker %d", row, screen_el(kPartSlotConditionMarker + row).value);
+        return;
     }
+    std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
+    write_text(kInkGold, b.x + 60, b.y + 20, line);
     std::snprintf(line, sizeof line, "Condition %d%%", p.condition);
     write_text(kInkWhite, b.x + 60, b.y + 34, line);
     paint_bar({b.x + 150, b.y + 35, 100, 7}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
@@ -180,19 +194,33 @@ void paint_kind_panel() {
     CarSetup* s = shown_setup();
     char line[64];
     write_text(kInkGold, b.x + 10, b.y + 6, kPartKindNames[g_kind]);
+    ScreenElement& wing = screen_el(kPartSlotWingPicture);
+    ScreenElement& spring = screen_el(kPartSlotSpringPicture);
+    ScreenElement& seat = screen_el(kPartSlotSeatPicture);
+    // Frame 0 draws nothing: the kinds without a picture show none.
+    for (ScreenElement* e : {&wing, &spring, &seat}) set_element_frame(*e, 0);
     switch (part_panel_type(g_kind)) {
     case 2: {
-        const int32_t angle = s ? (g_kind == kPartRearWing ? s->rear_wing : s->front_wing) : 0;
-        std::snprintf(line, sizeof line, "Wing angle %d degrees", angle);
-        write_text(kInkWhite, b.x + 10, b.y + 28, line);
-        paint_bar(SlotL::kValueBar, angle, kMaxWing, kInkGold);
+        // The angle as its gauge picture and its number.
+        const int32_t angle = std::clamp(s ? (g_kind == kPartRearWing ? s->rear_wing : s->front_wing) : 0, 0, kMaxWing);
+        set_element_frame(wing, map_wing_angle_for_display(angle));
+        std::snprintf(line, sizeof line, "Wing angle %d", angle);
+        write_text(kInkWhite, SlotL::kPanelFigureX, SlotL::kPanelFigureY, line);
         break;
     }
     case 3: {
-        const int32_t setting = s ? s->suspension : 1;
-        std::snprintf(line, sizeof line, "Suspension setting %d of %d", setting, kMaxSuspension);
-        write_text(kInkWhite, b.x + 10, b.y + 28, line);
-        paint_bar(SlotL::kValueBar, setting, kMaxSuspension, kInkGold);
+        // The setting as the spring's picture and on its scale.
+        const int32_t setting = std::clamp(s ? s->suspension : 1, 1, kMaxSuspension);
+        set_element_frame(spring, setting);
+        std::snprintf(line, sizeof line, "Setting %d", setting);
+        write_text(kInkWhite, SlotL::kPanelFigureX, SlotL::kPanelFigureY - 8, line);
+        const SlotL::Box& bar = SlotL::kValueBar;
+        const int32_t left = SlotL::kPanelFigureX, length = bar.x + bar.w - left, y = bar.y + bar.h - 2;
+        fill_box({left, y, length + 1, 1}, kInkGrey);
+        for (int32_t v = 1; v <= kMaxSuspension; ++v)
+            fill_box({left + (v - 1) * length / (kMaxSuspension - 1), y - (v % 4 == 1 ? 4 : 2), 1, v % 4 == 1 ? 4 : 2}, kInkGrey);
+        const int32_t at = left + (setting - 1) * length / (kMaxSuspension - 1);
+        fill_box({at - 1, y - 9, 3, 7}, kInkGold);
         break;
     }
     case 5: {
@@ -207,17 +235,22 @@ void paint_kind_panel() {
         break;
     }
     case 6: {
+        // The seat fit's picture: fits, too short (value 1, frame 3), too
+        // long (value 2, frame 2); none without a monocoque or a driver.
         const bool seated = g_mounted != 0 && s && s->race_entry >= 0;
-        static const char* const kSeat[3] = {"The driver fits the cockpit", "Cockpit too short for the driver",
-                                             "Cockpit too long for the driver"};
-        write_text(seated && s->seat_position != 0 ? kInkRed : kInkWhite, b.x + 10, b.y + 28,
-                   seated ? kSeat[std::clamp(s->seat_position, 0, 2)] : "No driver seated");
+        if (seated) {
+            static constexpr int32_t kSeatFrame[3] = {1, 3, 2};
+            set_element_frame(seat, kSeatFrame[std::clamp(s->seat_position, 0, 2)]);
+            write_text(kInkWhite, SlotL::kPanelFigureX, SlotL::kPanelFigureY, "Seat");
+        }
         break;
     }
     default:
         write_text(kInkGrey, b.x + 10, b.y + 28, slot_at_weekend() ? "Spares on the transporter" : "Spares in the store");
         break;
     }
+    for (auto [name, e] : {std::pair{"wing", &wing}, std::pair{"spring", &spring}, std::pair{"seat", &seat}})
+        if (e->frame != 0) plat::trace("part-slot", "kind %d shows the %s picture frame %d", g_kind, name, e->frame);
 }
 
 void paint_repair_line() {
@@ -243,7 +276,6 @@ void paint_weight() {
 void paint_cars() {
     for (int32_t car = 1; car <= 3; ++car) {
         const SlotL::Box& b = SlotL::kCarButton[car - 1];
-        if (car == g_setup_car) outline_box(b, kInkGold);
         const CarSetup* s = current_player_id() >= 1 ? &g_car_setups[current_player_id()][car] : nullptr;
         const int32_t entry = s ? s->race_entry : -1;
         const int32_t driver = entry >= 0 && entry < kCarSlotCount ? g_car_slots[entry].driver : 0;
@@ -271,11 +303,10 @@ void slot_repaint() {
         const SlotL::Box b = plate_box(*p);
         outline_box({b.x - 2, b.y - 2, b.w + 4, b.h + 4}, kInkGold);
     }
-    const bool exterior = exterior_shown();
     char title[48];
     std::snprintf(title, sizeof title, "%s of %s", kPartKindNames[g_kind], g_setup_car == 3 ? "the spare car" : g_setup_car == 2 ? "car 2" : "car 1");
     write_text(kInkGold, 330, 24, title);
-    outline_box(exterior ? SlotL::kExteriorCaption : SlotL::kInteriorCaption, kInkGold);
+    latch_choices();
     write_text(kInkWhite, SlotL::kRow[1].x, SlotL::kRowCaptionY[1],
                slot_at_weekend() ? "On the transporter" : "In the store");
     char count[32];
@@ -396,6 +427,19 @@ void scrap_mounted() {
     remove_part_record(g_mounted);
 }
 
+// A control of the screen in the place of its zone's click area.
+ScreenElement& slot_control(int32_t id, uint32_t sprites, const SlotL::Box& b) {
+    return place_workshop_control(kPartSlotZoneArea + id, id, sprites, b, "part slot");
+}
+
+// The chosen view's caption and the chosen car latched.
+void latch_choices() {
+    const bool exterior = exterior_shown();
+    screen_el(kPartSlotZoneArea + kPartSlotInteriorZone).param[0] = exterior ? 0 : 1;
+    screen_el(kPartSlotZoneArea + kPartSlotExteriorZone).param[0] = exterior ? 1 : 0;
+    for (int32_t car = 1; car <= 3; ++car) screen_el(kPartSlotZoneArea + kPartSlotCarZone + car - 1).param[0] = car == g_setup_car ? 1 : 0;
+}
+
 void build_requester(uint32_t picture, int32_t /*elements*/) {
     open_workshop_fonts();
     load_sample(kScrapSample, kMainResourceFile, rsc::part_scrap_sound);
@@ -437,10 +481,16 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
     for (const SlotL::Plate& p : SlotL::kExteriorPlates)
         make_zone(kPartSlotZoneArea + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
     make_zone(kPartSlotZoneArea + kPartSlotBackZone, kPartSlotBackZone, SlotL::kBack, 1);
-    make_zone(kPartSlotZoneArea + kPartSlotInteriorZone, kPartSlotInteriorZone, SlotL::kInteriorCaption, 1);
-    make_zone(kPartSlotZoneArea + kPartSlotExteriorZone, kPartSlotExteriorZone, SlotL::kExteriorCaption, 1);
+    // The views are caption buttons, the cars select buttons: the chosen
+    // one latched (its rim), the others take a press.
+    for (auto [id, caption, box] : {std::tuple{kPartSlotInteriorZone, "INTERIOR", SlotL::kInteriorCaption},
+                                    std::tuple{kPartSlotExteriorZone, "EXTERIOR", SlotL::kExteriorCaption}}) {
+        ScreenElement& e = slot_control(id, rsc::part_slot_caption_rim, box);
+        make_caption_button(e, id, 0, caption, box.x, box.y + box.h / 2 - 4, box.w, kCaptionFontD, 1);
+    }
     for (int32_t car = 0; car < 3; ++car)
-        make_zone(kPartSlotZoneArea + kPartSlotCarZone + car, kPartSlotCarZone + car, SlotL::kCarButton[car], 1);
+        make_select_button(slot_control(kPartSlotCarZone + car, rsc::part_slot_car_rim, SlotL::kCarButton[car]),
+                           kPartSlotCarZone + car, 0);
     make_zone(kPartSlotZoneArea + kPartSlotUpZone, kPartSlotUpZone, SlotL::kListUp, 1);
     make_zone(kPartSlotZoneArea + kPartSlotDownZone, kPartSlotDownZone, SlotL::kListDown, 1);
     ScreenElement& scroll = screen_el(kPartSlotScroll);
@@ -457,12 +507,23 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
     place_element(date, SlotL::kDateX, SlotL::kDateY, 1, 0);
     make_date_advance_text(date, SlotL::kDateWidth, 8, 6, kPartSlotDateDayZone, kPartSlotDateMonthZone);
     set_element_date(date, g_date);
+    for (auto [element, sprites] : {std::pair{kPartSlotWingPicture, rsc::wt_wing_angle_pics},
+                                    std::pair{kPartSlotSpringPicture, rsc::wt_suspension_pic},
+                                    std::pair{kPartSlotSeatPicture, rsc::part_slot_seat_pictures}}) {
+        ScreenElement& e = screen_el(element);
+        load_sprite_set(e, sprites, 0);
+        make_picture_element(e);
+        place_element(e, SlotL::kPanelPictureX, SlotL::kPanelPictureY, 0, 0);
+    }
+    for (int32_t row = 0; row < 3; ++row) clear_condition_marker(screen_el(kPartSlotConditionMarker + row));
+    open_condition_markers();
     g_setup_car = find_next_usable_car(g_setup_car);
     g_part_slot_view = is_exterior_kind(g_kind) ? 2 : 1;
     select_kind(g_kind);
 }
 
 void close_requester() {
+    close_condition_markers();
     close_workshop_fonts();
     unload_sample(kScrapSample);
     unload_sample(kRepairSample);

@@ -56,6 +56,9 @@ constexpr int32_t kKinds = 6;
 constexpr int32_t kKindList[kKinds] = {1, 4, 5, 7, 9, 10};
 constexpr const char* kKindNames[kKinds] = {"Radiators", "Electronics", "Suspension", "Brakes", "Engines", "Gearboxes"};
 constexpr int32_t kKindTabX = 106, kKindTabY = 42, kKindTabWidth = 70, kKindTabHeight = 20, kKindTabStep = 73;
+// The kinds on sale are the car's interior's: its caption, latched, left
+// of the panel's title.
+constexpr int32_t kInteriorX = 106, kInteriorY = 14, kInteriorWidth = 84, kInteriorHeight = 18;
 // The sort keys: name, quality, price, weight, and quality then the cheaper.
 constexpr int32_t kSortKeys = 5;
 constexpr int32_t kSortKeyList[kSortKeys] = {1, 2, 3, 4, 10};

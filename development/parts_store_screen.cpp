@@ -61,7 +61,7 @@ namespace {
 namespace StoreL = parts_store_layout;
 
 constexpr int32_t kStoreElementCount = 157;
-constexpr int32_t kStoreHotspotCount = 54;
+constexpr int32_t kStoreHotspotCount = 55;
 constexpr int32_t kStoreTextColour = 29;
 
 // Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy
@@ -86,6 +86,7 @@ enum StoreZone : int32_t {
     kStoreOfficeZone = 52,
     kStoreFactoryZone = 53,
     kStoreHallZone = 54,
+    kStoreInteriorZone = 55,
 };
 // The room's elements: stock 1..5, order 6..10, cost 11, money 12, space 13;
 // the click areas of hotspots 1..17 at 14..30; the supplier's share 31, the
@@ -300,6 +301,16 @@ void area_hotspot(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h) {
     set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
 }
 
+// A control of the panel with its sprite set and its zone; the caller makes
+// it the kind it is.
+void panel_control(int32_t id, uint32_t sprites, int32_t x, int32_t y, int32_t w, int32_t h) {
+    ScreenElement& e = screen_el(kStorePartsClick + id);
+    load_sprite_set(e, sprites, 0);
+    place_element(e, x, y, 1, 1);
+    e.hidden = 0;
+    set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
+}
+
 void panel_push_button(int32_t id, uint32_t sprites, int32_t x, int32_t y, int32_t w, int32_t h) {
     place_push_button(kStorePartsClick + id, id, sprites, x, y);
     set_hotspot_rect(id, "parts store panel", x, y, x + w - 1, y + h - 1, 1);
@@ -339,12 +350,22 @@ void show_offers() {
     const int32_t n = g_store_offer_count;
     g_store_selected = std::clamp(g_store_selected, 0, std::max(0, n - 1));
     g_offer_top = std::clamp(g_offer_top, 0, std::max(0, n - StoreL::kListRows));
-    for (int32_t k = 0; k < StoreL::kKinds; ++k)
-        place_coloured_text(kStoreKind + k, StoreL::kKindTabX + k * StoreL::kKindTabStep + 4, StoreL::kKindTabY + 6,
-                            StoreL::kKindTabWidth - 8, StoreL::kKindNames[k], k == g_kind_tab ? kStoreSelectedColour : kStoreTextColour);
-    for (int32_t s = 0; s < StoreL::kSortKeys; ++s)
-        place_coloured_text(kStoreSort + s, StoreL::kSortX + s * StoreL::kSortStep + 4, StoreL::kSortY + 4, StoreL::kSortWidth - 8,
-                            StoreL::kSortNames[s], s == sort_key_index() ? kStoreSelectedColour : kStoreTextColour);
+    // The kind on show keeps its tab lit; the sort key in use is latched.
+    for (int32_t k = 0; k < StoreL::kKinds; ++k) {
+        ScreenElement& tab = screen_el(kStorePartsClick + kStoreKindZone + k);
+        const int32_t on = k == g_kind_tab ? 1 : 0;
+        if (tab.param[1] != on) tab.param[0] = on;
+        tab.param[1] = on;
+        mark_element_dirty(tab);
+    }
+    for (int32_t k = 0; k < StoreL::kSortKeys; ++k) {
+        ScreenElement& key = screen_el(kStorePartsClick + kStoreSortZone + k);
+        key.param[0] = k == sort_key_index() ? 1 : 0;
+        mark_element_dirty(key);
+    }
+    // Drawn over the panel's face, which a closing data sheet puts back.
+    for (int32_t id : {int32_t{kStorePrevZone}, int32_t{kStoreNextZone}, int32_t{kStoreInteriorZone}})
+        mark_element_dirty(screen_el(kStorePartsClick + id));
     for (int32_t r = 0; r < StoreL::kListRows; ++r) {
         const int32_t at = g_offer_top + r;
         char (&t)[4][40] = g_row_texts[r];
@@ -369,11 +390,12 @@ void show_offers() {
     g_store_quantity = std::clamp(g_store_quantity, 1, kStoreQuantityMax);
     std::snprintf(g_store_quantity_text, sizeof g_store_quantity_text, "%d", g_store_quantity);
     place_coloured_text(kStoreQuantity, StoreL::kQuantityX + 4, StoreL::kQuantityY + 5, 30, g_store_quantity_text, kStoreTextColour);
-    // What is paid: the price less the engine supplier's share (engines only).
+    // The cost is the quantity at the price, as the tyre counter's is the
+    // whole order; the engine supplier's share of it shows beside.
     const int32_t offer = n > 0 ? g_store_offers[g_store_selected] : 0;
     const int64_t total = offer ? int64_t{g_parts[offer].price} * g_store_quantity : 0;
     const int32_t share = offer ? compute_part_purchase_share(offer, g_store_quantity) : 0;
-    format_money(g_total_text, static_cast<int32_t>(std::min<int64_t>(total - share, 2'000'000'000)));
+    format_money(g_total_text, static_cast<int32_t>(std::min<int64_t>(total, 2'000'000'000)));
     format_money(g_parts_share_text, share);
     place_coloured_text(kStorePartsShare, StoreL::kFigureX, StoreL::kPartsShareY, 140, g_parts_share_text, kStoreTextColour);
     set_part_icon_frame(screen_el(kStoreOfferPicture), g_parts[offer]);
@@ -393,6 +415,8 @@ void show_offers() {
                         kStoreTextColour);
     plat::trace("parts-store", "offers kind %d key %d count %d selected %d quantity %d in store %d quality %d", store_kind(),
                 g_store_sort_key, n, g_store_selected, g_store_quantity, in_store, quality);
+    plat::trace("parts-store", "cost kind %d quantity %d cost %s share %s", store_kind(), g_store_quantity, g_total_text,
+                g_parts_share_text);
 }
 
 void capture_panel_area(std::vector<uint8_t>& out, const uint8_t* buffer) {
@@ -436,17 +460,38 @@ void open_parts_panel() {
     text_log::forget_texts_within(StoreL::kPartsX, StoreL::kPartsY, StoreL::kPartsWidth, StoreL::kPartsHeight);
     copy_logo_rect(g_under_panel_logo, true);
     g_panel_logo = 0;
-    for (int32_t k = 0; k < StoreL::kKinds; ++k)
-        area_hotspot(kStoreKindZone + k, StoreL::kKindTabX + k * StoreL::kKindTabStep, StoreL::kKindTabY, StoreL::kKindTabWidth,
-                     StoreL::kKindTabHeight);
-    for (int32_t s = 0; s < StoreL::kSortKeys; ++s)
-        area_hotspot(kStoreSortZone + s, StoreL::kSortX + s * StoreL::kSortStep, StoreL::kSortY, StoreL::kSortWidth, StoreL::kSortHeight);
+    // The kind tabs light while pointed at (hover buttons); the sort keys
+    // are select buttons.
+    for (int32_t k = 0; k < StoreL::kKinds; ++k) {
+        const int32_t x = StoreL::kKindTabX + k * StoreL::kKindTabStep;
+        panel_control(kStoreKindZone + k, rsc::store_kind_tabs_lit, x, StoreL::kKindTabY, StoreL::kKindTabWidth,
+                      StoreL::kKindTabHeight);
+        make_hover_button(screen_el(kStorePartsClick + kStoreKindZone + k), kStoreKindZone + k);
+        set_element_frame(screen_el(kStorePartsClick + kStoreKindZone + k), k + 1);
+    }
+    for (int32_t k = 0; k < StoreL::kSortKeys; ++k) {
+        panel_control(kStoreSortZone + k, rsc::store_sort_keys_lit, StoreL::kSortX + k * StoreL::kSortStep, StoreL::kSortY,
+                      StoreL::kSortWidth, StoreL::kSortHeight);
+        make_select_button(screen_el(kStorePartsClick + kStoreSortZone + k), kStoreSortZone + k, 0);
+        set_element_frame(screen_el(kStorePartsClick + kStoreSortZone + k), k + 1);
+    }
     for (int32_t r = 0; r < StoreL::kListRows; ++r)
         area_hotspot(kStoreRowZone + r, StoreL::kListX, StoreL::kListY + r * StoreL::kListRowHeight, StoreL::kListWidth, StoreL::kListRowHeight);
-    area_hotspot(kStorePrevZone, StoreL::kPagerX, StoreL::kPagerPrevY, StoreL::kPagerSize, StoreL::kPagerSize);
-    area_hotspot(kStoreNextZone, StoreL::kPagerX, StoreL::kPagerNextY, StoreL::kPagerSize, StoreL::kPagerSize);
-    panel_push_button(kStoreMinusZone, rsc::store_btn_minus, StoreL::kMinusX, StoreL::kQuantityY, StoreL::kQtyButton, StoreL::kQtyButton);
-    panel_push_button(kStorePlusZone, rsc::store_btn_plus, StoreL::kPlusX, StoreL::kQuantityY, StoreL::kQtyButton, StoreL::kQtyButton);
+    // The pager and the quantity step at the press (press buttons).
+    panel_control(kStorePrevZone, rsc::store_pager_prev, StoreL::kPagerX, StoreL::kPagerPrevY, StoreL::kPagerSize,
+                  StoreL::kPagerSize);
+    panel_control(kStoreNextZone, rsc::store_pager_next, StoreL::kPagerX, StoreL::kPagerNextY, StoreL::kPagerSize,
+                  StoreL::kPagerSize);
+    panel_control(kStoreMinusZone, rsc::store_btn_minus, StoreL::kMinusX, StoreL::kQuantityY, StoreL::kQtyButton,
+                  StoreL::kQtyButton);
+    panel_control(kStorePlusZone, rsc::store_btn_plus, StoreL::kPlusX, StoreL::kQuantityY, StoreL::kQtyButton, StoreL::kQtyButton);
+    for (int32_t id : {int32_t{kStorePrevZone}, int32_t{kStoreNextZone}, int32_t{kStoreMinusZone}, int32_t{kStorePlusZone}})
+        make_press_button(screen_el(kStorePartsClick + id), id);
+    // The parts on sale are the interior's: its caption stays latched.
+    panel_control(kStoreInteriorZone, rsc::store_panel_interior_caption, StoreL::kInteriorX, StoreL::kInteriorY,
+                  StoreL::kInteriorWidth, StoreL::kInteriorHeight);
+    make_caption_button(screen_el(kStorePartsClick + kStoreInteriorZone), kStoreInteriorZone, 1, "INTERIOR",
+                        StoreL::kInteriorX, StoreL::kInteriorY + 5, StoreL::kInteriorWidth, kCaptionFontD, 1);
     panel_push_button(kStoreResetZone, rsc::store_btn_reset, StoreL::kResetX, StoreL::kQuantityY, StoreL::kResetWidth,
                       StoreL::kQtyButton);
     // Back to one part clicks as the screens' ways back do.
@@ -484,9 +529,9 @@ void close_parts_panel() {
     for (int32_t i = kStoreKind; i <= kStoreStockQuality; ++i) screen_el(i).hidden = kHiddenNoMessages;
     screen_el(kStoreOfferPicture).hidden = kHiddenNoMessages;
     g_panel_logo = 0;
-    for (int32_t id = kStoreMinusZone; id <= kStoreHallZone; ++id)
+    for (int32_t id = kStoreKindZone; id <= kStoreInteriorZone; ++id)
         screen_el(kStorePartsClick + id).hidden = kHiddenNoMessages;
-    set_hotspots_active(0, kStoreKindZone, kStoreHallZone);
+    set_hotspots_active(0, kStoreKindZone, kStoreInteriorZone);
     restore_panel_area(g_under_panel_background, g_background_buffer);
     restore_panel_area(g_under_panel_work, g_work_buffer);
     draw_store_shelves();   // parts bought in the panel show on their shelves
@@ -555,6 +600,8 @@ void leave_store_for(int32_t id) {
 void on_parts_panel_click(int32_t id) {
     const int32_t n = g_store_offer_count;
     if (id >= kStoreKindZone && id < kStoreKindZone + StoreL::kKinds) {
+        // A tab answers every frame it is held: the kind on show stays.
+        if (g_kind_tab == id - kStoreKindZone) return;
         g_kind_tab = id - kStoreKindZone;
         g_store_selected = g_offer_top = 0;
     } else if (id >= kStoreSortZone && id < kStoreSortZone + StoreL::kSortKeys) {

@@ -300,6 +300,12 @@ void hide_scrollbar(int32_t element, int32_t id) {
     set_hotspots_active(0, id, id);
 }
 
+// The individually-developed mark: a tick in its box.
+void paint_mark(int32_t x, int32_t y) {
+    for (int32_t i = 0; i < 4; ++i) paint_rect(x + 2 + i, y + 5 + i, 2, 2, kStarColour);
+    for (int32_t i = 0; i < 6; ++i) paint_rect(x + 5 + i, y + 8 - i, 2, 2, kStarColour);
+}
+
 void show_new_order_page() {
     const int32_t d = production_selected_design();
     const bool any = d != 0;
@@ -311,11 +317,7 @@ void show_new_order_page() {
         format_days(g_production_days_text, sizeof g_production_days_text, g_values.days);
         format_money(g_production_cost_text, g_values.cost);
         paint_stars(PL::kValueX, PL::kGradeY, r.quality);
-        if (r.player_made) {
-            // The individually-developed mark: a tick in its box.
-            for (int32_t i = 0; i < 4; ++i) paint_rect(PL::kMarkX + 2 + i, PL::kMarkY + 5 + i, 2, 2, kStarColour);
-            for (int32_t i = 0; i < 6; ++i) paint_rect(PL::kMarkX + 5 + i, PL::kMarkY + 8 - i, 2, 2, kStarColour);
-        }
+        if (r.player_made) paint_mark(PL::kMarkX, PL::kMarkY);
         paint_stars(PL::kValueX, PL::kResultY + PL::kResultStep + 1, g_values.quality);
         ScreenElement& m = screen_el(kProductionModel);
         if (m.frame_count == 0) load_sprite_set(m, rsc::design_model_pics, 0);
@@ -378,11 +380,8 @@ void show_order_list() {
         const int32_t part = g_orders_of_class[row];
         const PartRecord& p = g_parts[part];
         if (row == g_order_row) paint_rect(PL::kListRowLeft, y - 3, PL::kListRowWidth, PL::kListRowHeight - 2, kRowHighlight);
-        // A section leader's order is marked behind its name.
-        const char* mark = p.player_order ? "" : " *";
         std::snprintf(g_row_names[r], sizeof g_row_names[r], "%.27s", p.name);
-        fit_numbered_name(g_row_names[r], PL::kListNameWidth - measure_text_width(mark, g_font_d_widths), g_font_d_widths);
-        std::strcat(g_row_names[r], mark);
+        fit_numbered_name(g_row_names[r], PL::kListNameWidth, g_font_d_widths);
         format_days(g_row_days[r], sizeof g_row_days[r], order_days_left(part));
         const bool breach = p.design >= 1 && p.design < kDesignSlots && design_breaks_rules(p.design);
         set_text(kProductionRowName + r, PL::kListNameX, y + 1, PL::kListNameWidth, g_row_names[r],
@@ -399,6 +398,7 @@ void show_order_list() {
     for (int32_t e : {kProductionDesignName, kProductionDays, kProductionCost, kProductionQuantity, kProductionModel})
         hide_text(e);
     show_order_picture(selected_order());
+    if (selected_order() != 0 && g_parts[selected_order()].player_order) paint_mark(PL::kOrderMarkX, PL::kOrderMarkY);
     set_hotspots_active(0, kProductionOrderZone, kProductionOrderZone);
     set_hotspots_active(g_order_count > 0 ? 1 : 0, kProductionCancelZone, kProductionCancelZone);
     set_hotspots_active(0, kProductionDesignUpZone, kProductionDesignDownZone);

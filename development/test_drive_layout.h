@@ -26,6 +26,8 @@ constexpr Zone kZones[33] = {
 constexpr int32_t kCardWidth = 84, kCardHeight = 76;
 constexpr int32_t card_x(int32_t track) { return 50 + 84 * ((track - 1) % 5); }
 constexpr int32_t card_y(int32_t track) { return 93 + 76 * ((track - 1) / 5); }
+// The track's name on its card's strip, clear of the strip's ends.
+constexpr int32_t kCardNameWidth = kCardWidth - 10;
 constexpr int32_t kDateX = 489, kDateY = 18, kDateWidth = 88;
 constexpr int32_t kPanelX = 480, kPanelY = 90, kPanelWidth = 150, kPanelHeight = 180;
 // Under "Next race:" the next race's track and its race day; below them the

@@ -15,6 +15,7 @@
 #include "development/transporter_loading.h"
 #include "development/workshop_screens.h"
 #include "engine/blitters.h"
+#include "engine/element_paint.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
@@ -368,11 +369,23 @@ void draw_car_zones(TL::Rect (*zone_rect)(const TL::CarZone&)) {
     }
 }
 
-// The group's INTERIOR or EXTERIOR button outlined: the side whose parts
+// The group's INTERIOR and EXTERIOR caption buttons (ids interior and
+// interior + 1), the chosen one latched with its rim: the side whose parts
 // the car picture offers.
-void outline_group_button(const TL::Rect& interior, const TL::Rect& exterior) {
-    const TL::Rect& b = g_loading_group == 2 ? exterior : interior;
-    outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterGold);
+void make_group_captions(int32_t interior_id, const TL::Rect& interior, const TL::Rect& exterior, uint32_t rim) {
+    int32_t id = interior_id;
+    for (auto [r, caption] : {std::pair{interior, "INTERIOR"}, std::pair{exterior, "EXTERIOR"}}) {
+        ScreenElement& e = screen_el(id);
+        load_sprite_set(e, rim, 0);
+        place_element(e, r.x1 - 2, r.y1 - 2, 1, 0);
+        make_caption_button(e, id, 0, caption, r.x1 - 2, (r.y1 + r.y2) / 2 - 4, r.x2 - r.x1 + 5, kCaptionFontD, 1);
+        set_hotspot_rect(id, "transporter", r.x1, r.y1, r.x2, r.y2, 1);
+        ++id;
+    }
+}
+void latch_group_captions(int32_t interior_id) {
+    screen_el(interior_id).param[0] = g_loading_group == 2 ? 0 : 1;
+    screen_el(interior_id + 1).param[0] = g_loading_group == 2 ? 1 : 0;
 }
 
 // A warning blinks while its trouble lasts and is gone with it.
@@ -386,8 +399,16 @@ void set_warning(int32_t k, bool on) {
     e.dirty = 1;
 }
 
+// The loading's car: the interior's parts bare or the whole car, by the
+// group whose parts it offers.
+ScreenElement g_group_pictures;
+
 void draw_loading_texts() {
     const int32_t kind = current_kind();
+    if (g_group_pictures.frame_count >= 2) {
+        const int32_t group = g_loading_group == 2 ? 2 : 1;
+        stamp_sprite(g_work_buffer, g_group_pictures, TL::kCarSideX, TL::kCarSideGround - g_group_pictures.height, group);
+    }
     draw_text_coloured(kTransporterGold, TL::kTitleX + 230, TL::kTitleY + 6, 0, kKindNames[kind], kStyleLeft, 0, 0);
     for (int32_t i = 0; i < 8; ++i) {
         const int32_t k = kGroupKinds[g_loading_group][i];
@@ -434,7 +455,7 @@ void draw_loading_texts() {
                           is_car_loaded(1) + is_car_loaded(2) + is_car_loaded(3) < 3};
     for (int32_t k = 0; k < 3; ++k) set_warning(k, warn[k]);
     draw_car_zones(TL::car_zone_rect);
-    outline_group_button(TL::kInterior, TL::kExterior);
+    latch_group_captions(kLoadingInteriorZone);
     set_scrollbar_position(screen_el(kLoadingStoreScrollZone), g_store_count, g_store_top);
     set_scrollbar_position(screen_el(kLoadingTransporterScrollZone), g_transporter_count, g_transporter_top);
     draw_frame_texts();
@@ -475,7 +496,7 @@ void draw_tyre_texts() {
     transporter_text(g_tyres_fitted ? kTransporterGreen : kTransporterRed, TL::kTyreFiguresX, TL::kTyreFiguresY + 12,
                      g_tyres_fitted ? "Tyres fitted" : "Tyres not fitted");
     draw_car_zones(TL::tyre_car_zone_rect);
-    outline_group_button(TL::kTyreInterior, TL::kTyreExterior);
+    latch_group_captions(kTyresInteriorZone);
     draw_frame_texts();
 }
 
@@ -669,8 +690,7 @@ void build_loading_view() {
     constexpr int32_t kLinkClickRate = 22'222;
     for (int32_t id = kLoadingTyresZone; id <= kLoadingCarsZone + 1; ++id)
         set_element_click_sound(screen_el(id), kClickSamplePush, kLinkClickRate, 0, kClickVolume);
-    area(kLoadingInteriorZone, kLoadingInteriorZone, TL::kInterior);
-    area(kLoadingExteriorZone, kLoadingExteriorZone, TL::kExterior);
+    make_group_captions(kLoadingInteriorZone, TL::kInterior, TL::kExterior, rsc::loading_group_rims);
     // The group's parts of the car and the tyres are its zones.
     for (const TL::CarZone& z : TL::kCarZones)
         if (z.group == 0 || z.group == g_loading_group) area(z.id, z.id, TL::car_zone_rect(z));
@@ -696,6 +716,8 @@ void build_loading_view() {
         // before the first frame's blink would hide it.
         param_of(warning, 1) = 0;
     }
+    free_element_frames(g_group_pictures, kMaxElementFrames);
+    load_sprite_set(g_group_pictures, rsc::loading_group_pictures, 0);
     g_store_top = g_transporter_top = 0;
 }
 
@@ -718,8 +740,7 @@ void build_tyre_view() {
         area(kTyresLoadCar2Zone + row, kTyresLoadCar2Zone + row, TL::tyre_plus(2, row));
         area(kTyresUnloadCar2Zone + row, kTyresUnloadCar2Zone + row, TL::tyre_minus(2, row));
     }
-    area(kTyresInteriorZone, kTyresInteriorZone, TL::kTyreInterior);
-    area(kTyresExteriorZone, kTyresExteriorZone, TL::kTyreExterior);
+    make_group_captions(kTyresInteriorZone, TL::kTyreInterior, TL::kTyreExterior, rsc::loading_tyre_group_rims);
     set_tyre_car_zones();
     g_car_hover = 0;
 }
@@ -763,6 +784,7 @@ void build_cars_view() {
 }
 
 void transporter_close_view() {
+    free_element_frames(g_group_pictures, kMaxElementFrames);
     close_fonts();
     free_all_screen_element_frames();
 }
@@ -1233,6 +1255,7 @@ void reset_transporter_screens_words() {
     reset_to_zero(g_transporter_count);
     reset_to_zero(g_transporter_rows);
     reset_to_zero(g_transporter_top);
+    reset_to_zero(g_group_pictures);
     g_view = View::ramp;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
+#include "engine/element_sprites.h"
 #include "engine/fades.h"
 #include "engine/fonts.h"
 #include "engine/frame_cycle.h"
@@ -161,6 +162,15 @@ void make_zone(int32_t element, int32_t id, const WFL::Box& b, int32_t active) {
     set_hotspot_rect(id, "workshop", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, active);
 }
 
+ScreenElement& place_workshop_control(int32_t element, int32_t id, uint32_t sprites, const WFL::Box& b,
+                                      const char* zone_name) {
+    ScreenElement& e = g_screen_elements[element];
+    load_sprite_set(e, sprites, 0);
+    place_element(e, b.x, b.y, 1, 0);
+    set_hotspot_rect(id, zone_name, b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+    return e;
+}
+
 void set_workshop_button(int32_t element, int32_t id, const WFL::Box& b, const char* zone_name, bool active) {
     ScreenElement& e = g_screen_elements[element];
     if (active) make_push_button(e, id);
@@ -174,6 +184,33 @@ void set_workshop_button(int32_t element, int32_t id, const WFL::Box& b, const c
 void press_workshop_button(int32_t element) {
     set_element_frame(g_screen_elements[element], 2);
     mark_element_dirty(g_screen_elements[element]);
+}
+
+// The marker's scale: from new (its left end) to worn.
+constexpr int32_t kConditionScaleKind = 2;
+
+void show_condition_marker(ScreenElement& marker, int32_t x, int32_t y, int32_t condition) {
+    namespace L = workshop_layout;
+    fill_box({x, y + L::kScaleMarkerHeight + 1, L::kScaleLength + 1, 1}, kInkGrey);
+    for (int32_t t = 0; t <= 4; ++t)
+        fill_box({x + t * L::kScaleLength / 4, y + L::kScaleMarkerHeight + 1 - (t % 2 ? 2 : 3), 1, t % 2 ? 2 : 3}, kInkGrey);
+    make_scale_marker_display(marker, x - L::kScaleMarkerWidth / 2, y, L::kScaleLength + L::kScaleMarkerWidth,
+                              L::kScaleMarkerHeight, std::clamp(condition, 0, 100));
+    marker.param[0] = kConditionScaleKind;
+    mark_element_dirty(marker);
+}
+
+void clear_condition_marker(ScreenElement& marker) {
+    make_scale_marker_display(marker, 0, 0, 1, 1, 0);
+    marker.param[0] = 0;   // no scale: nothing drawn
+}
+
+void open_condition_markers() { load_sprite_set(g_marker_sprite, rsc::workshop_scale_markers, 0); }
+
+// No other screen loads the marker sprite: it goes back to none.
+void close_condition_markers() {
+    free_element_frames(g_marker_sprite, kMaxElementFrames);
+    reset_to_zero(g_marker_sprite);
 }
 
 void open_workshop_fonts() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "development/workshop_layout.h"
+#include "engine/screen_element.h"
 
 struct WorkshopScreen {
     int32_t code;        // the action code
@@ -43,11 +44,24 @@ void paint_bar(const workshop_layout::Box& b, int32_t value, int32_t full, uint8
 void present_repaint(int32_t elements);
 // A click area with its hot zone.
 void make_zone(int32_t element, int32_t id, const workshop_layout::Box& b, int32_t active);
+// A control's sprite set at its box with its hot zone (active, named for the
+// trace); the caller makes it the kind it is.
+ScreenElement& place_workshop_control(int32_t element, int32_t id, uint32_t sprites, const workshop_layout::Box& b,
+                                      const char* zone_name);
 // A drawn button with its hot zone (named for the trace): a push button
 // while active, else its third picture, which takes no press.
 void set_workshop_button(int32_t element, int32_t id, const workshop_layout::Box& b, const char* zone_name, bool active);
 // A button pressed as its screen gives way to the next: it stays down.
 void press_workshop_button(int32_t element);
+// The scale markers' sprites (the engine's condition), as the marker sprite
+// while the screen is up.
+void open_condition_markers();
+// A condition (0..100) on its scale at (x, y): the ruler painted under the
+// marker element, which shows it (new at the ruler's left end).
+void show_condition_marker(ScreenElement& marker, int32_t x, int32_t y, int32_t condition);
+// The marker element kept in the screen's list, showing nothing.
+void clear_condition_marker(ScreenElement& marker);
+void close_condition_markers();
 void open_workshop_fonts();
 void close_workshop_fonts();
 

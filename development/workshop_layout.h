@@ -65,6 +65,14 @@ constexpr Box kKindPanel = {330, 312, 296, 70};
 constexpr Box kValueUp = {594, 338, 26, 24};
 constexpr Box kValueDown = {562, 338, 26, 24};
 constexpr Box kValueBar = {340, 362, 210, 10};
+// The kind panel's pictures: the wing's angle gauge (the wind tunnel's
+// pictures), the suspension's spring, the monocoque's seat fit; beside each
+// its figure.
+constexpr int32_t kPanelPictureX = 340, kPanelPictureY = 336, kPanelFigureX = 404, kPanelFigureY = 350;
+constexpr int32_t kSeatPictureWidth = 60, kSeatPictureHeight = 36;
+// A scale with a marker over it: the marker's pointer, the scale a ruler
+// 100 pixels long (the engine's condition: new at its left end).
+constexpr int32_t kScaleMarkerWidth = 7, kScaleMarkerHeight = 9, kScaleLength = 100;
 // Repair, scrap, to the store, to the engine test bench.
 constexpr Box kAction[4] = {{330, 390, 70, 28}, {404, 390, 70, 28}, {478, 390, 70, 28}, {552, 390, 74, 28}};
 constexpr const char* kActionLabels[4] = {"Repair", "Scrap", "To store", "Test bench"};

@@ -92,7 +92,7 @@ TEST(ContentCarLiveries, EveryScreensCarIsPaintedInTheTeamColours) {
     } cases[] = {
         {"race_office_picture", true, 1500},     {"hall_car1_n15", false, 12000},    {"hall_car2_n15", false, 5000},
         {"hall_spare_car_n15", false, 2000},     {"hall_car1_n12to13", false, 8000}, {"part_slot_car_pictures", false, 6000},
-        {"transporter_ramp_picture", true, 1500}, {"departure_request_picture", true, 1500}, {"loading_car_top_pictures", false, 1500},
+        {"transporter_ramp_picture", true, 1500}, {"loading_group_pictures", false, 1500}, {"loading_car_top_pictures", false, 1500},
         {"pit_stop_bg", true, 8000},             {"merch_product_pictures", false, 4000}, {"merchandising_picture", true, 1500},
     };
     for (const auto& c : cases) {

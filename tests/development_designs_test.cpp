@@ -571,14 +571,21 @@ TEST_F(Designs, TheChiefDesignerDevelopsADesignWithinTheBudgetOrLeavesItAlone) {
     g_designs[hood].air_resistance = 40;
     ASSERT_EQ(find_redesign_candidate(), hood);
 
-    // A budget of 0 % spends nothing and keeps the points.
+    // A budget of 0 % spends nothing and keeps the points: the line makes a
+    // new design of the class order instead.
     g_leader_settings.redesign_budget[kLeaderEntryAllClasses] = 0;
     design_parts_by_leader();
-    EXPECT_EQ(g_design_slots[0], 0);
+    ASSERT_NE(g_design_slots[0], 0) << "the line is not left idle";
+    EXPECT_EQ(g_designs[g_design_slots[0]].version, 0) << "a new design, not a version of the hood";
     EXPECT_EQ(g_designs[hood].experience, 100);
     EXPECT_EQ(g_designs[hood].experience_used, 20);
+    EXPECT_EQ(find_redesign_candidate(), hood) << "still a candidate for a later budget";
+    g_designs[g_design_slots[0]].part_kind = 0;   // the new design goes again
+    g_design_slots[0] = 0;
+    g_leader_settings.class_order_cursor = 0;
 
     // 54 (50 %) of 80 unspent points: a budget of 40.
+    const int32_t money = g_teams[kDesignsTeam].money;
     g_leader_settings.redesign_budget[kLeaderEntryAllClasses] = 54;
     design_parts_by_leader();
     const int32_t v = g_design_slots[0];
@@ -592,7 +599,7 @@ TEST_F(Designs, TheChiefDesignerDevelopsADesignWithinTheBudgetOrLeavesItAlone) {
     EXPECT_GT(spent, 30);
     EXPECT_LE(spent, 40);
     EXPECT_LT(r.weight_rating, 50'000);
-    EXPECT_EQ(g_teams[kDesignsTeam].money, kMoney - r.development_cost);
+    EXPECT_EQ(g_teams[kDesignsTeam].money, money - r.development_cost);
     EXPECT_EQ(is_newest_design_version(hood), 0);
     EXPECT_EQ(find_redesign_candidate(), 0) << "the new version is not finished yet";
 
@@ -610,6 +617,55 @@ TEST_F(Designs, TheChiefDesignerDevelopsADesignWithinTheBudgetOrLeavesItAlone) {
     design_parts_by_leader();
     EXPECT_EQ(g_designs[hood].experience_used, 160);
     EXPECT_EQ(g_designs[hood].experience, 160);
+}
+
+// A class whose redesign budget is 0 while its design has unspent points:
+// over a month of midnights the chief designer develops the other classes'
+// candidates and makes the class order's new designs; that design keeps its
+// points. A low budget of a few points left (9 % of 5) comes to 0 too.
+TEST_F(Designs, AChiefDesignerPassesOverACandidateWithoutBudgetAndWorksOn) {
+    struct Case {
+        const char* what;
+        int32_t budget_knob, experience, used;
+    };
+    for (const Case& c : {Case{"a budget of 0", 0, 100, 70}, Case{"9 % of 5 points", 10, 160, 155}}) {
+        std::fill(std::begin(g_designs), std::end(g_designs), DesignRecord{});
+        std::fill(std::begin(g_design_slots), std::end(g_design_slots), 0);
+        give_every_class_a_design();
+        g_leader_settings.design_delegated = 1;
+        g_leader_settings.one_setting_for_all = 0;
+        g_leader_settings.class_order_cursor = 0;
+        set_design_buildings(1);
+        const int32_t nose = 1, hood = 5;   // classes 0 and 4, the nose first in the table
+        ASSERT_EQ(g_designs[nose].part_kind, 14);
+        ASSERT_EQ(g_designs[hood].part_kind, 15);
+        g_designs[nose].experience = c.experience;
+        g_designs[nose].experience_used = c.used;
+        g_designs[hood].experience = 100;
+        g_designs[hood].experience_used = 20;
+        g_designs[hood].weight_rating = 50'000;
+        for (int32_t& b : g_leader_settings.redesign_budget) b = 54;
+        g_leader_settings.redesign_budget[design_class_of_kind(14)] = c.budget_knob;
+        int32_t versions = 0, new_designs = 0;
+        for (int day = 0; day < 30; ++day) {
+            design_parts_by_leader();
+            const int32_t d = g_design_slots[0];
+            if (d == 0) continue;
+            if (g_designs[d].version > 0) {
+                EXPECT_NE(g_designs[d].part_kind, 14) << c.what << ": the nose is not developed, day " << day;
+                ++versions;
+            } else {
+                ++new_designs;
+            }
+            g_designs[d].finished = 1;
+            g_designs[d].in_development = 0;
+            g_design_slots[0] = 0;
+        }
+        EXPECT_GE(versions, 1) << c.what << ": the hood's candidate is developed";
+        EXPECT_GE(new_designs, 5) << c.what << ": the class order's new designs come";
+        EXPECT_EQ(g_designs[nose].experience, c.experience) << c.what;
+        EXPECT_EQ(g_designs[nose].experience_used, c.used) << c.what << ": its points stay";
+    }
 }
 
 TEST_F(Designs, RedesignCandidatesNeedPointsLegalityAndTheNewestVersion) {

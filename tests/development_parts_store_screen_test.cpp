@@ -60,21 +60,9 @@ const std::string kStoreOpenPartsAt = store_button_middle(PartsStoreL::kOpenPart
 // The texts the art prints on the store's picture (the tyre counter), from
 // the content build's list of the pictures' labels: "TEXT" -> its left x.
 std::vector<std::pair<std::string, int>> store_picture_labels() {
-    const std::string text =
-        read_text_file(std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt");
     std::vector<std::pair<std::string, int>> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        unsigned picture = 0;
-        int frame = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, cut = 0, used = 0;
-        if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &picture, &frame, &x1, &y1, &x2, &y2, &colour, &hidden,
-                        &cut, &used) != 9 || picture != rsc::store_picture || frame != 0)
-            continue;
-        out.push_back({line.substr(static_cast<size_t>(used)), x1});
-    }
+    for (const PictureLabel& l : read_picture_labels())
+        if (l.offset == rsc::store_picture && l.frame == 0) out.push_back({l.text, l.x1});
     return out;
 }
 
@@ -483,6 +471,66 @@ TEST(PartsStoreScreen, TheCounterTellsTheSetsInStockAndTheRoom) {
     EXPECT_LE(measure_text_width("Sets in stock: 4800 of 4800", g_font_d_widths), 136) << "twenty-four store buildings";
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](const Shown& s) { return s.text.find("sets in store") != std::string::npos; }),
               0);
+}
+
+}  // namespace
+
+namespace {
+
+// "1.234.567" as a number.
+long money_value(const std::string& text) {
+    std::string digits;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digits += c;
+    return digits.empty() ? -1 : std::atol(digits.c_str());
+}
+
+// The parts panel's "Cost" is the quantity at the price, whatever share of
+// it the engine supplier pays (shown beside): two engines cost twice one.
+TEST(PartsStoreScreen, ThePanelsCostIsTheQuantityAtThePriceWithTheSuppliersShareBeside) {
+    const std::string script = std::string(kHeadquartersToSite) + kSiteToPartsStore + "click " + kStoreOpenPartsAt +
+                               "\nwait 30\nclick 430 52\nwait 10\nclick " + kStorePlusAt + "\nwait 10\nquit\n";
+    const ProgramRun run = Program().run(script, kQuickStartTeam9, "cost");
+    ASSERT_EQ(run.code, 0) << run.out;
+    long cost[3] = {-1, -1, -1}, share[3] = {-1, -1, -1};
+    for (const std::string& line : trace_lines_after(run.trace, "parts-store cost kind 9")) {
+        const std::string l = " " + line;
+        const size_t q = l.find(" quantity "), c = l.find(" cost "), s = l.find(" share ");
+        if (q == std::string::npos || c == std::string::npos || s == std::string::npos) continue;
+        const int quantity = std::atoi(l.c_str() + q + 10);
+        if (quantity < 1 || quantity > 2) continue;
+        cost[quantity] = money_value(l.substr(c + 6, s - c - 6));
+        share[quantity] = money_value(l.substr(s + 7));
+    }
+    ASSERT_GT(cost[1], 0) << run.trace;
+    EXPECT_EQ(cost[2], 2 * cost[1]);
+    EXPECT_GT(share[2], 0) << "the engine supplier pays a share";
+    EXPECT_LE(share[2], cost[2]);
+}
+
+}  // namespace
+
+namespace {
+
+// The kind tabs light while the pointer is over them (their hover frame) and
+// go back when it leaves; the kind on show keeps its tab lit.
+TEST(PartsStoreScreen, AKindTabLightsWhilePointedAtAndTheKindOnShowStaysLit) {
+    namespace L = parts_store_layout;
+    const int brakes_x = L::kKindTabX + 3 * L::kKindTabStep;
+    const std::string over_brakes =
+        std::to_string(brakes_x + L::kKindTabWidth - 4) + " " + std::to_string(L::kKindTabY + L::kKindTabHeight - 3);
+    const std::string script = std::string(kHeadquartersToSite) + kSiteToPartsStore + "click " + kStoreOpenPartsAt +
+                               "\nwait 30\nmove 600 470\nwait 5\nshot away.png\nmove " + over_brakes +
+                               "\nwait 5\nshot over.png\nmove 600 470\nwait 5\nshot away-again.png\nquit\n";
+    const Program program;
+    const ProgramRun run = program.run(script, kQuickStartTeam9, "hover");
+    ASSERT_EQ(run.code, 0) << run.out;
+    auto rim = [&](const char* shot, int x) { return shot_area(program.dir / shot, x, L::kKindTabY, L::kKindTabWidth, 2); };
+    EXPECT_NE(rim("over.png", brakes_x), rim("away.png", brakes_x)) << "the brakes' tab lit while pointed at";
+    EXPECT_EQ(rim("away-again.png", brakes_x), rim("away.png", brakes_x)) << "and plain again after";
+    const int electronics_x = L::kKindTabX + L::kKindTabStep;
+    EXPECT_NE(rim("away.png", L::kKindTabX), rim("away.png", electronics_x)) << "the radiators on show: their tab lit";
+    EXPECT_NE(run.trace.find("sample 4 "), std::string::npos) << "the hover click";
 }
 
 }  // namespace

@@ -106,7 +106,9 @@ TEST(WorkshopScreens, ACarViewOpenedByAJumpLooksAsOneOpenedInTheHall) {
         const char* name;
         std::string steps;   // from the hall to the car view
         const char* like;    // the hall's own view it must look like
+        const char* back_to_hall = nullptr;   // null: the car view's way back
     };
+    const std::string test_drive = "click 19 458\nwait_picture 0x2E6694\nwait 50\nclick 270 420\nwait_picture 0xD59E67\nwait 60\n";
     const Jump jumps[] = {
         {"store-panel", "click 484 453\nwait_picture 0x3EC263\nwait 60\nclick 238 393\nwait 30\nclick 380 411\nwait 150\n",
          "interior"},
@@ -115,10 +117,19 @@ TEST(WorkshopScreens, ACarViewOpenedByAJumpLooksAsOneOpenedInTheHall) {
         {"loading", to_loading + "click 160 417\nwait 150\n", "interior"},
         {"loading-tyres", to_loading + "click 410 267\nwait 100\nclick 160 417\nwait 150\n", "interior"},
         {"loading-cars", to_loading + "click 410 286\nwait 100\nclick 160 417\nwait 150\n", "interior"},
+        // The test drive's RACE view with "switch to: Assembly hall", then
+        // Go, and its TEST DRIVE view with the same, then Book: the hall as
+        // the site opens it.
+        {"test-drive-go", test_drive + "click 538 366\nwait 10\nclick 538 286\nwait_picture 0x4B522B\nwait 60\n", "hall",
+         ""},
+        {"test-drive-book",
+         test_drive + "click 130 63\nwait 20\nclick 538 366\nwait 10\nclick 538 286\nwait_picture 0x4B522B\nwait 60\n",
+         "hall", ""},
     };
-    std::string steps = "click 584 422\nwait_picture 0x5AA765\nwait 60\n" + shot + "interior.png\n" +
-                        "click 70 443\nwait_picture 0x586862\nwait 60\n" + shot + "exterior.png\n" + back;
-    for (const Jump& j : jumps) steps += j.steps + shot + j.name + ".png\n" + back;
+    std::string steps = shot + "hall.png\n" + "click 584 422\nwait_picture 0x5AA765\nwait 60\n" + shot +
+                        "interior.png\n" + "click 70 443\nwait_picture 0x586862\nwait 60\n" + shot + "exterior.png\n" +
+                        back;
+    for (const Jump& j : jumps) steps += j.steps + shot + j.name + ".png\n" + (j.back_to_hall ? j.back_to_hall : back);
     const ProgramRun r = run_workshop_script("jumps", steps);
     ASSERT_EQ(r.code, 0) << r.trace;
     for (const Jump& j : jumps)

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "development/test_drive_layout.h"
 #include "editors/import_dialog_layout.h"
 #include "office/bank_layout.h"
 #include "office/fax_inbox_layout.h"
@@ -98,6 +99,30 @@ std::string office_way(const std::string& way) {
     return "";
 }
 
+// The ways into the development site's screens from a quick start of team
+// 9; empty for another way.
+std::string development_way(const std::string& way) {
+    // The test drive from the headquarters: it opens in its RACE view; the
+    // TEST DRIVE caption shows the booking.
+    const std::string test_drive = "wait_picture 0x4ED5DB\nwait 50\nclick 357 404\nwait_picture 0xD59E67\nwait 60\n";
+    if (way == "test drive race view") return test_drive;
+    if (way == "test drive") return test_drive + "click 130 63\nwait 30\n";
+    // The assembly hall's car 1: its part slots, and the interior view.
+    const std::string hall = "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 100 250\n"
+                             "wait_picture 0x4B522B\nwait 60\n";
+    if (way == "part slots") return hall + "click 300 320\nwait_picture 0x48BA6E\nwait 60\n";
+    if (way == "interior view") return hall + "click 584 422\nwait_picture 0x5AA765\nwait 60\n";
+    // The ramp's loading requester, and its tyres view.
+    const std::string loading = "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n"
+                                "click 577 458\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\nwait 100\n";
+    if (way == "loading") return loading;
+    if (way == "loading tyres") return loading + "click 410 267\nwait 100\n";
+    if (way == "parts store panel")
+        return "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 190 180\n"
+               "wait_picture 0x3EC263\nwait 60\nclick 238 393\nwait 30\n";
+    return "";
+}
+
 // The ways into the weekend's car screens from a quick start of team 9;
 // empty for another way.
 std::string car_screen_way(const std::string& way) {
@@ -144,6 +169,7 @@ std::string weekend_way(const std::string& way) {
 // (runs before, files beside).
 Way reach(const std::string& way, const Program& p) {
     if (const std::string office = office_way(way); !office.empty()) return {office};
+    if (const std::string more = development_way(way); !more.empty()) return {more};
     if (const std::string weekend = weekend_way(way); !weekend.empty()) return {weekend};
     if (const std::string car = car_screen_way(way); !car.empty()) return {car};
     if (way == "advertising areas")
@@ -458,6 +484,64 @@ const KindCase kKindCases[] = {
     {"weekend laptop", "one lap more", 6, "repeat", 7, 22'050},
     {"weekend laptop", "one lap less", 7, "repeat", 7, 22'050},
     {"weekend laptop", "drag the laps", 8, "select", 3, 22'050},
+    // The test drive.
+    {"test drive", "close", 1, "push", 1, 22'050},
+    {"test drive", "back", 2, "push", 1, 22'050},
+    {"test drive", "technical director goes", 3, "select", 3, 22'050},
+    {"test drive", "the whole team goes", 4, "select", 3, 22'050},
+    {"test drive", "switch to the assembly hall", 5, "select", 3, 22'050},
+    {"test drive", "switch to the transporter ramp", 6, "select", 3, 22'050},
+    {"test drive", "TEST DRIVE", 24, "caption", 3, 22'050},
+    {"test drive", "RACE", 25, "caption", 3, 22'050},
+    {"test drive", "days up", 26, "repeat", 7, 22'050},
+    {"test drive", "days down", 27, "repeat", 7, 22'050},
+    {"test drive", "book", 31, "push", 1, 22'050},
+    {"test drive", "realistic training ground", 32, "toggle", 7, 22'050},
+    {"test drive race view", "go", 30, "push", 1, 22'050},
+    // The parts store's purchase panel.
+    {"parts store panel", "radiators tab", 21, "hover", 4, 22'050},
+    {"parts store panel", "electronics tab", 22, "hover", 4, 22'050},
+    {"parts store panel", "suspension tab", 23, "hover", 4, 22'050},
+    {"parts store panel", "brakes tab", 24, "hover", 4, 22'050},
+    {"parts store panel", "engines tab", 25, "hover", 4, 22'050},
+    {"parts store panel", "gearboxes tab", 26, "hover", 4, 22'050},
+    {"parts store panel", "sort by name", 27, "select", 3, 22'050},
+    {"parts store panel", "sort by quality", 28, "select", 3, 22'050},
+    {"parts store panel", "sort by price", 29, "select", 3, 22'050},
+    {"parts store panel", "sort by weight", 30, "select", 3, 22'050},
+    {"parts store panel", "sort best first", 31, "select", 3, 22'050},
+    {"parts store panel", "previous offers", 42, "press", 7, 22'050},
+    {"parts store panel", "next offers", 43, "press", 7, 22'050},
+    {"parts store panel", "quantity -", 44, "press", 7, 22'050},
+    {"parts store panel", "quantity +", 45, "press", 7, 22'050},
+    {"parts store panel", "buy", 46, "push", 1, 22'050},
+    {"parts store panel", "tyre sets", 47, "push", 1, 22'050},
+    {"parts store panel", "data sheet", 48, "push", 1, 22'050},
+    {"parts store panel", "quantity back to 1", 51, "push", 2, 22'222},
+    {"parts store panel", "design office", 52, "push", 1, 22'050},
+    {"parts store panel", "factory", 53, "push", 1, 22'050},
+    {"parts store panel", "assembly hall", 54, "push", 1, 22'050},
+    {"parts store panel", "INTERIOR", 55, "caption", 3, 22'050},
+    // The part slots and the car views: the views' caption buttons, the cars'
+    // select buttons, the values' repeat buttons.
+    {"part slots", "INTERIOR", 13, "caption", 3, 22'050},
+    {"part slots", "EXTERIOR", 14, "caption", 3, 22'050},
+    {"part slots", "car 1", 15, "select", 3, 22'050},
+    {"part slots", "car 2", 16, "select", 3, 22'050},
+    {"part slots", "spare car", 17, "select", 3, 22'050},
+    {"part slots", "repair", 37, "push", 1, 22'050},
+    {"interior view", "INTERIOR", 12, "caption", 3, 22'050},
+    {"interior view", "EXTERIOR", 13, "caption", 3, 22'050},
+    {"interior view", "car 1", 14, "select", 3, 22'050},
+    {"interior view", "car 2", 15, "select", 3, 22'050},
+    {"interior view", "spare car", 16, "select", 3, 22'050},
+    {"interior view", "repair all", 47, "push", 1, 22'050},
+    // The loading: its groups' caption buttons, in the requester and the
+    // tyres view.
+    {"loading", "INTERIOR", 45, "caption", 3, 22'050},
+    {"loading", "EXTERIOR", 46, "caption", 3, 22'050},
+    {"loading tyres", "INTERIOR", 37, "caption", 3, 22'050},
+    {"loading tyres", "EXTERIOR", 38, "caption", 3, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
@@ -522,6 +606,10 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
         point((SL::kOfferNegotiate.x1 + SL::kOfferNegotiate.x2) / 2, (SL::kOfferNegotiate.y1 + SL::kOfferNegotiate.y2) / 2);
     const std::string races_up =
         point((SL::kPromiseRacesUp.x1 + SL::kPromiseRacesUp.x2) / 2, (SL::kPromiseRacesUp.y1 + SL::kPromiseRacesUp.y2) / 2);
+    namespace TL = test_drive_layout;
+    auto middle = [](const TL::Zone& z) { return point((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2); };
+    const std::string book = middle(TL::kZones[31]), days_up = middle(TL::kZones[26]);
+    const std::string book_it = "click " + book + "\nwait 100\n";
     const BehaviourCase cases[] = {
         {"the advertising areas' leave pressed, slid off and released elsewhere", "advertising areas",
          "move " + leave + "\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 60\n", "SPONSOR4.HLP", " sample 1 ", nullptr},
@@ -582,6 +670,20 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
         {"the laptop's brake knob of car 1 follows a drag", "weekend laptop",
          "move 122 74\ndown\nwait 5\nmove 110 74\nwait 5\nmove 100 74\nwait 5\nup\nwait 10\n", "LAPTOP.HLP",
          "car 1 brake balance 25", nullptr},
+        // The test drive: Book slid off books nothing and takes no money;
+        // over it, it books and leaves for the ramp.
+        {"the test drive's Book pressed, slid off and released elsewhere", "test drive",
+         "move " + book + "\ndown\nwait 5\nmove 300 20\nwait 5\nup\nwait 60\n", "M12.HLP", " sample 1 ",
+         "test-drive booked"},
+        {"the test drive's Book pressed and released over it", "test drive",
+         "move " + book + "\ndown\nwait 5\nup\nwait 100\n", nullptr, "test-drive booked track 10 days 1 ", nullptr},
+        // "+" held 100 ticks: a day at the press, and after 30 frames one
+        // every 5 (15 more); clicks of 10 and 25 ticks step once each.
+        {"the test drive's days \"+\" held", "test drive", "move " + days_up + "\ndown\nwait 100\nup\nwait 10\n" + book_it,
+         nullptr, "test-drive booked track 10 days 16 ", nullptr},
+        {"the test drive's days \"+\" clicked for 10 and for 25 ticks", "test drive",
+         "click " + days_up + " left 10\nwait 10\nclick " + days_up + " left 25\nwait 10\n" + book_it, nullptr,
+         "test-drive booked track 10 days 3 ", nullptr},
     };
     // The office's rooms: the bank's leave, the staff's hire arrow and
     // confirm, the letters' keep.

@@ -5,6 +5,8 @@
 #pragma once
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -145,6 +147,33 @@ inline std::string hot_seat_setup_script() { return players_setup_script(3) + kO
 inline std::string hot_seat_game_script() {
     return hot_seat_setup_script() + kStartMenuConfirm + "wait 400\n" + kStartMenuConfirm +
            "wait_picture 0x4ED5DB\nwait 100\n";
+}
+
+// The labels the content build lists for the pictures and sprite frames
+// (picture-labels.txt beside the game folder): offset, frame (0 a picture),
+// the text's left x and the text.
+struct PictureLabel {
+    unsigned offset = 0;
+    int frame = 0, x1 = 0;
+    std::string text;
+};
+inline std::vector<PictureLabel> read_picture_labels() {
+    const std::string text = read_text_file(std::filesystem::path(KORVANTA_GAME_DIR).parent_path() / "picture-labels.txt");
+    std::vector<PictureLabel> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        PictureLabel l;
+        int y1 = 0, x2 = 0, y2 = 0, colour = 0, hidden = 0, cut = 0, used = 0;
+        if (std::sscanf(line.c_str(), "0x%x %d %d %d %d %d %d %d %d %n", &l.offset, &l.frame, &l.x1, &y1, &x2, &y2, &colour,
+                        &hidden, &cut, &used) != 9)
+            continue;
+        l.text = line.substr(static_cast<size_t>(used));
+        out.push_back(l);
+    }
+    return out;
 }
 
 // The display hash the trace gives the named shot; a shot the trace lacks is

@@ -463,7 +463,8 @@ std::vector<HelpScreen> make_development_screens() {
                       box("back", L::kBackX, L::kButtonY, L::kButtonWidth, L::kButtonHeight),
                       box("orders", L::kOrdersX, L::kButtonY, L::kButtonWidth, L::kButtonHeight)}});
         s.push_back({{"E14"},
-                     {box("car", L::kCarX, L::kCarY, L::kCarWidth, L::kCarHeight),
+                     {nav, box("car", L::kCarX, L::kCarY, L::kCarWidth, L::kCarHeight),
+                      box("designs", L::kDesignScrollX, L::kDesignScrollY, L::kDesignScrollWidth, L::kDesignScrollHeight),
                       box("new-order", L::kTab1X, L::kTabY, L::kTabWidth, L::kTabHeight),
                       box("in-production", L::kTab2X, L::kTabY, L::kTabWidth, L::kTabHeight),
                       box("factory", L::kLeaveX, L::kTabY, L::kLeaveWidth, L::kTabHeight),
@@ -515,7 +516,8 @@ std::vector<HelpScreen> make_development_screens() {
                                  L::kRackY[3] + 14}}});
         s.push_back({{"E24B"}, {store_date, counter_rows(), counter_buttons(), figures, logo, buy}});
         s.push_back({{"E24"},
-                     {date(L::kPartsDateX, L::kPartsDateY, L::kDateWidth),
+                     {nav, date(L::kPartsDateX, L::kPartsDateY, L::kDateWidth),
+                      box("interior", L::kInteriorX, L::kInteriorY, L::kInteriorWidth, L::kInteriorHeight),
                       box("kinds", L::kKindTabX, L::kKindTabY, (L::kKinds - 1) * L::kKindTabStep + L::kKindTabWidth,
                           L::kKindTabHeight),
                       box("sort", L::kSortX, L::kSortY, (L::kSortKeys - 1) * L::kSortStep + L::kSortWidth, L::kSortHeight),
@@ -544,6 +546,8 @@ std::vector<HelpScreen> make_development_screens() {
              {around("threshold", at("", L::kThreshold[0]), at("", L::kThreshold[4])), at("unload-all", L::kUnloadAll),
               at("load-all", L::kLoadAll), around("store", at("", L::kRowZones[0]), at("", L::kRowZones[1])),
               around("transporter", at("", L::kRowZones[2]), at("", L::kRowZones[3])),
+              around("store-rows", at("", L::row_text_box(0)), at("", L::row_text_box(1))),
+              around("transporter-rows", at("", L::row_text_box(2)), at("", L::row_text_box(3))),
               at("store-up", L::kRowArrows[0]), at("store-down", L::kRowArrows[1]), at("transporter-up", L::kRowArrows[2]),
               at("transporter-down", L::kRowArrows[3]), at("store-scroll", L::kRowScroll[0]),
               at("transporter-scroll", L::kRowScroll[1]), at("volume", L::kVolumeBar),
@@ -560,6 +564,7 @@ std::vector<HelpScreen> make_development_screens() {
         tyres.push_back(at("interior", L::kTyreInterior));
         tyres.push_back(at("exterior", L::kTyreExterior));
         tyres.push_back({"parts", L::kTyreCarX, L::kTyreCarPanel.y1 + 2, L::kTyreInterior.x1 - 4, L::kTyreCarPanel.y2 - 2});
+        tyres.push_back(at("track", L::kTrackBox));
         s.push_back({{"E27"}, tyres});
         std::vector<HelpObject> cars = {date(L::kCarViewDateX, L::kCarViewDateY, 86), at("assembly-hall", L::kAssemblyHall),
                                         at("back", L::kCarViewBack), at("data-sheet", L::kPartSheet),
@@ -589,7 +594,8 @@ std::vector<HelpScreen> make_development_screens() {
                       sized("weight", W::kWeightScale), sized("back", W::kBack), sized("car-view", W::kCarView),
                       sized("car-1", W::kCarButton[0]), sized("car-2", W::kCarButton[1]), sized("car-3", W::kCarButton[2]),
                       sized("mounted", W::kRow[0]), around("store", sized("", W::kRow[1]), sized("", W::kRow[2])),
-                      sized("store-up", W::kListUp), sized("store-down", W::kListDown), sized("setting", W::kKindPanel),
+                      sized("store-up", W::kListUp), sized("store-down", W::kListDown),
+                      sized("store-scroll", W::kListScroll), sized("setting", W::kKindPanel),
                       sized("more", W::kValueUp), sized("less", W::kValueDown), sized("setting-bar", W::kValueBar),
                       sized("repair", W::kAction[0]), sized("scrap", W::kAction[1]), sized("to-store", W::kAction[2]),
                       sized("test-bench", W::kAction[3]), sized("tyres", W::kTyresPlate),
@@ -598,8 +604,16 @@ std::vector<HelpScreen> make_development_screens() {
                                         sized("back", W::kViewBack), sized("repair-all", W::kRepairAll),
                                         sized("tyres", W::kViewTyres)};
         for (int32_t car = 0; car < 3; ++car) view.push_back(sized(numbered("car", car + 1).c_str(), W::kViewCar[car]));
-        for (int32_t i = 0; i < 8; ++i) view.push_back(sized(numbered("part", i + 1).c_str(), W::panel_box(i)));
-        s.push_back({{"E55A", "E55B"}, view});
+        for (int32_t i = 0; i < 7; ++i) view.push_back(sized(numbered("part", i + 1).c_str(), W::panel_box(i)));
+        // The exterior view: its eighth part and the ways to the engine and
+        // the gearbox; the interior view: its chief mechanic in the eighth place.
+        std::vector<HelpObject> exterior = view;
+        exterior.push_back(sized("part-8", W::panel_box(7)));
+        exterior.push_back(sized("engine", W::kViewEngine));
+        exterior.push_back(sized("gearbox", W::kViewGearbox));
+        s.push_back({{"E55A"}, exterior});
+        view.push_back(sized("chief-mechanic", W::panel_box(7)));
+        s.push_back({{"E55B"}, view});
     }
     {
         namespace T = test_drive_layout;

@@ -357,7 +357,9 @@ Canvas make_new_order_page() {
     fill_rect(c, L::kQuantityX, L::kQuantityY, L::kQuantityWidth, L::kSmallButton, grey(2));
     blit(c, make_button(L::kSmallButton, L::kSmallButton, "-", false), L::kMinusX, L::kQuantityY, false);
     blit(c, make_button(L::kSmallButton, L::kSmallButton, "+", false), L::kPlusX, L::kQuantityY, false);
-    fill_rect(c, L::kPanelX + 4, L::kResultY - 8, 260, 2, steel(8));
+    // The result panel under its caption, which heads its rule.
+    draw_text(c, L::kLabelX, L::kResultY - 14, 60, "Result", 11, true, gold(15));
+    fill_rect(c, L::kLabelX + 50, L::kResultY - 8, L::kPanelX + 264 - L::kLabelX - 50, 2, steel(8));
     const char* const result[3] = {"Days", "Quality", "Cost"};
     for (int i = 0; i < 3; ++i) {
         const int y = L::kResultY + i * L::kResultStep;
@@ -391,10 +393,13 @@ Canvas make_order_list_page() {
     draw_panel(c, L::kOrderPictureX - 4, L::kOrderPictureY - 4, L::kOrderPictureSize + 8, L::kOrderPictureSize + 8,
                grey(4), grey(10), grey(1), grey(1));
     const int notes_width = L::kCancelX - 8 - L::kOrderNotesX;
-    const char* const notes[3] = {"* ordered by the development engineer", "Cancelling refunds the days",
-                                  "not yet worked"};
-    for (int i = 0; i < 3; ++i)
-        draw_text(c, L::kOrderNotesX, L::kOrderPictureY + 2 + 16 * i, notes_width, notes[i],
+    // The selected order's mark: the player placed it himself.
+    draw_text(c, L::kOrderNotesX, L::kOrderPictureY + 2, notes_width, "Individually developed", 12, false, grey(26));
+    fill_rect(c, L::kOrderMarkX, L::kOrderMarkY, L::kMarkSize, L::kMarkSize, grey(2));
+    frame_rect(c, L::kOrderMarkX, L::kOrderMarkY, L::kMarkSize, L::kMarkSize, grey(20));
+    const char* const notes[2] = {"Cancelling refunds the days", "not yet worked"};
+    for (int i = 0; i < 2; ++i)
+        draw_text(c, L::kOrderNotesX, L::kOrderMarkY + L::kMarkSize + 4 + 14 * i, notes_width, notes[i],
                   fit_text_size(notes[i], notes_width, 11, false), false, grey(22));
     blit(c, make_button(L::kOrderWidth, L::kOrderHeight, "Cancel order", false), L::kCancelX, L::kCancelY, false);
     for (auto& p : c.pixels)

@@ -196,6 +196,53 @@ constexpr StoreButton kStoreButtons[] = {
     {"store_btn_hall", L::kWayWidth, L::kWayHeight, "Assembly hall"},
 };
 
+// The kind tabs' and the sort keys' labels, each row in the size its
+// longest label fits.
+int tab_label_size() {
+    int size = 12;
+    for (const char* t : L::kKindNames) size = std::min(size, fit_text_size(t, L::kKindTabWidth - 8, 12, true));
+    return size;
+}
+int sort_label_size() {
+    int size = 11;
+    for (const char* t : L::kSortNames) size = std::min(size, fit_text_size(t, L::kSortWidth - 8, 11, true));
+    return size;
+}
+
+// A tab or a sort key: plain as the panel shows it, or lit (gold rim and
+// label) while pointed at or chosen.
+Canvas make_tab(int w, int h, const char* label, int size, bool lit, uint8_t face, uint8_t light, uint8_t dark) {
+    Canvas c = make_canvas(w, h);
+    if (lit) draw_panel(c, 0, 0, w, h, face, gold(15), gold(6), gold(15));
+    else draw_panel(c, 0, 0, w, h, face, light, dark, grey(1));
+    draw_text(c, 0, (h - text_line_height(size, true)) / 2, w, label, size, true, lit ? gold(15) : grey(30), Align::Centre);
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+Canvas make_kind_tab(int k, bool lit) {
+    return make_tab(L::kKindTabWidth, L::kKindTabHeight, L::kKindNames[k], tab_label_size(), lit, theme_a(16), theme_a(28),
+                    theme_a(6));
+}
+Canvas make_sort_key(int s, bool lit) {
+    return make_tab(L::kSortWidth, L::kSortHeight, L::kSortNames[s], sort_label_size(), lit, theme_a(12), theme_a(22),
+                    theme_a(4));
+}
+
+// The pager's arrow button, up or pressed.
+Canvas make_pager(bool next, bool pressed) {
+    const int s = L::kPagerSize;
+    Canvas c = make_canvas(s, s);
+    if (pressed) draw_panel(c, 0, 0, s, s, steel(6), steel(3), steel(13), grey(1));
+    else draw_panel(c, 0, 0, s, s, steel(10), steel(14), steel(4), grey(1));
+    const int d = pressed ? 1 : 0;
+    for (int i = 0; i <= 3; ++i)
+        fill_rect(c, s / 2 - i + d, (next ? s - 4 - i : 3 + i) + d, 2 * i + 1, 1, gold(15));
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+
 const StoreButton* find_store_button(const std::string& n) {
     for (const StoreButton& b : kStoreButtons)
         if (n == b.name) return &b;
@@ -280,13 +327,12 @@ Canvas make_parts_panel() {
     draw_panel(c, L::kPartsX, L::kPartsY, L::kPartsWidth, L::kPartsHeight, theme_b(6), theme_b(14), theme_b(2), grey(1));
     draw_text(c, L::kPartsX, L::kPartsY + 8, L::kPartsWidth, "Buy parts", 18, true, gold(15), Align::Centre);
     draw_panel(c, L::kPartsDateX - 4, L::kPartsDateY - 4, L::kDateWidth + 8, 16, grey(3), grey(1), grey(18), grey(1));
-    for (int k = 0; k < L::kKinds; ++k)
-        draw_panel(c, L::kKindTabX + k * L::kKindTabStep, L::kKindTabY, L::kKindTabWidth, L::kKindTabHeight, theme_a(16),
-                   theme_a(28), theme_a(6), grey(1));
+    // The parts on sale are the car's interior's: the latched caption's box.
+    draw_panel(c, L::kInteriorX, L::kInteriorY, L::kInteriorWidth, L::kInteriorHeight, theme_a(10), theme_a(20), theme_a(4),
+               grey(1));
+    for (int k = 0; k < L::kKinds; ++k) blit(c, make_kind_tab(k, false), L::kKindTabX + k * L::kKindTabStep, L::kKindTabY, false);
     draw_text(c, L::kSortLabelX, L::kSortY + 2, 60, "Sort by", 11, true, grey(28), Align::Left);
-    for (int s = 0; s < L::kSortKeys; ++s)
-        draw_panel(c, L::kSortX + s * L::kSortStep, L::kSortY, L::kSortWidth, L::kSortHeight, theme_a(12), theme_a(22),
-                   theme_a(4), grey(1));
+    for (int s = 0; s < L::kSortKeys; ++s) blit(c, make_sort_key(s, false), L::kSortX + s * L::kSortStep, L::kSortY, false);
     const char* const headers[4] = {"Finished part", "Quality", "Weight", "Price per part"};
     const int columns[5] = {L::kNameColumn, L::kQualityColumn, L::kWeightColumn, L::kPriceColumn, L::kListX + L::kListWidth};
     for (int i = 0; i < 4; ++i)
@@ -296,12 +342,8 @@ Canvas make_parts_panel() {
     for (int r = 1; r < L::kListRows; r += 2)
         fill_rect(c, L::kListX, L::kListY + r * L::kListRowHeight, L::kListWidth, L::kListRowHeight, theme_b(3));
     // The pager's arrows and the groove between them.
-    for (int k = 0; k < 2; ++k) {
-        const int y = k == 0 ? L::kPagerPrevY : L::kPagerNextY, s = L::kPagerSize;
-        draw_panel(c, L::kPagerX, y, s, s, steel(10), steel(14), steel(4), grey(1));
-        for (int i = 0; i <= 3; ++i)
-            fill_rect(c, L::kPagerX + s / 2 - i, k == 0 ? y + 3 + i : y + s - 4 - i, 2 * i + 1, 1, gold(15));
-    }
+    blit(c, make_pager(false, false), L::kPagerX, L::kPagerPrevY, false);
+    blit(c, make_pager(true, false), L::kPagerX, L::kPagerNextY, false);
     fill_rect(c, L::kPagerX + 4, L::kPagerPrevY + L::kPagerSize + 2, 4, L::kPagerNextY - L::kPagerPrevY - L::kPagerSize - 4,
               grey(2));
     draw_text(c, L::kFigureLabelX, L::kQuantityY + 3, 80, "Parts", 12, true, grey(28), Align::Left);
@@ -389,7 +431,8 @@ Canvas make_stock_overview() {
 bool is_parts_store_art(const std::string& n) {
     using namespace parts_store_art_local;
     return n == "store_picture" || n == "e24_picture" || n == "store_stock_overview" || find_store_button(n) != nullptr ||
-           shelf_sprite_of(n) != 0;
+           shelf_sprite_of(n) != 0 || n == "store_kind_tabs_lit" || n == "store_sort_keys_lit" || n == "store_pager_prev" ||
+           n == "store_pager_next" || n == "store_panel_interior_caption";
 }
 
 writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget) {
@@ -397,6 +440,21 @@ writers::Bytes make_parts_store_art(const CatalogueEntry& e, size_t budget) {
     if (!is_parts_store_art(e.name)) throw std::runtime_error("no parts store art for " + e.name);
     const StoreButton* button = find_store_button(e.name);
     const int shelf = shelf_sprite_of(e.name);
+    if (e.name == "store_kind_tabs_lit" || e.name == "store_sort_keys_lit" || e.name == "store_pager_prev" ||
+        e.name == "store_pager_next" || e.name == "store_panel_interior_caption") {
+        std::vector<Canvas> frames;
+        if (e.name == "store_kind_tabs_lit")
+            for (int k = 0; k < L::kKinds; ++k) frames.push_back(make_kind_tab(k, true));
+        else if (e.name == "store_sort_keys_lit")
+            for (int k = 0; k < L::kSortKeys; ++k) frames.push_back(make_sort_key(k, true));
+        else if (e.name == "store_panel_interior_caption")
+            frames.push_back(make_tab(L::kInteriorWidth, L::kInteriorHeight, "", 11, true, theme_a(10), 0, 0));
+        else
+            frames = {make_pager(e.name == "store_pager_next", false), make_pager(e.name == "store_pager_next", true)};
+        writers::Bytes b = raw_set(frames);
+        if (b.size() > budget) throw std::runtime_error("the parts store's " + e.name + " needs more room");
+        return b;
+    }
     writers::Bytes b = shelf > 100 ? coded_set({make_tyre_stack(compound_stripe(shelf - 100))})
                        : shelf != 0 ? coded_set({make_shelf_goods(shelf)})
                        : button ? raw_set({make_button(button->w, button->h, button->label, false),

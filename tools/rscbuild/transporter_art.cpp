@@ -202,15 +202,16 @@ Canvas make_loading_picture() {
     sunken(c, L::kVolumeBar, grey(2));
     for (const L::Rect& t : L::kTabs) draw_panel(c, t.x1, t.y1, t.x2 - t.x1 + 1, t.y2 - t.y1 + 1, theme_b(12), theme_b(20), theme_b(4), grey(1));
     button(c, L::kTyresLink, "Tyres");
-    button(c, L::kCarsLink, "Cars");
+    button(c, L::kCarsLink, "Car");
     sunken(c, L::kCarsPicture, grey(5));
     // The cars stand above the screen's "in" / "out" under each (its top 9 above the box's foot).
     for (int car = 0; car < 3; ++car) team_car(c, L::kCarsPicture.x1 + 3 + car * 31, L::kCarsPicture.y2 - 9, 28);
-    button(c, L::kInterior, "INTERIOR");
-    button(c, L::kExterior, "EXTERIOR");
-    // The car's picture: click a part to show its kind.
+    // The groups' words are their caption buttons' own.
+    button(c, L::kInterior, "");
+    button(c, L::kExterior, "");
+    // The car's picture (the group's, drawn by the screen): click a part to
+    // show its kind.
     sunken(c, L::kWarnings, theme_b(3));
-    team_car(c, L::kCarSideX, L::kCarSideGround, L::kCarSideWidth);
     frame_buttons(c);
     return c;
 }
@@ -244,8 +245,8 @@ Canvas make_tyre_view_picture() {
     sunken(c, L::kTyreCarPanel, theme_b(3));
     draw_text(c, L::kTyreCarPanel.x1 + 6, L::kTyreCarPanel.y1 + 3, 220, "Parts to load: click a part", 10, true, grey(26));
     team_car(c, L::kTyreCarX, L::kTyreCarGround, L::kTyreCarWidth);
-    button(c, L::kTyreInterior, "INTERIOR");
-    button(c, L::kTyreExterior, "EXTERIOR");
+    button(c, L::kTyreInterior, "");
+    button(c, L::kTyreExterior, "");
     frame_buttons(c);
     return c;
 }
@@ -302,15 +303,40 @@ bool is_transporter_art(const std::string& name) {
     return name == "transporter_ramp_picture" || name == "departure_request_picture" || name == "e27_picture" ||
            name == "e25_picture" || name == "loading_warnings" || name == "loading_car_top_pictures" ||
            name == "loading_scroll_thumb" || name == "loading_hall_disabled" || name == "loading_close_disabled" ||
-           name == "loading_close_button" || name == "loading_depart_button" || name == "loading_hall_button";
+           name == "loading_close_button" || name == "loading_depart_button" || name == "loading_hall_button" ||
+           name == "loading_group_pictures" || name == "loading_group_rims" || name == "loading_tyre_group_rims";
 }
 
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
     using namespace transporter_art_local;
+    if (e.name == "loading_group_rims" || e.name == "loading_tyre_group_rims") {
+        // The chosen group's gold rim, two pixels round its button.
+        const L::Rect& r = e.name == "loading_group_rims" ? L::kInterior : L::kTyreInterior;
+        const int w = r.x2 - r.x1 + 5, h = r.y2 - r.y1 + 5;
+        Canvas rim = make_canvas(w, h, 0);
+        for (int k = 0; k < 2; ++k) {
+            fill_rect(rim, k, k, w - 2 * k, 1, gold(15));
+            fill_rect(rim, k, h - 1 - k, w - 2 * k, 1, gold(15));
+            fill_rect(rim, k, k, 1, h - 2 * k, gold(15));
+            fill_rect(rim, w - 1 - k, k, 1, h - 2 * k, gold(15));
+        }
+        writers::Bytes b = coded_set({rim});
+        if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
+        return b;
+    }
+    if (e.name == "loading_group_pictures") {
+        // The loading's car by the group chosen: the interior's parts bare
+        // (tub, suspension, wheels, engine and gearbox, no bodywork), the
+        // exterior's the whole car.
+        const CarPlace place = fit_car_side(L::kCarSideWidth, L::kCarSideWidth);
+        writers::Bytes b = coded_set({render_car_side(place, 2), render_car_side(place, kCarStages - 1)});
+        if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
+        return b;
+    }
     if (e.name == "loading_warnings") {
         // The loading requester's three warnings, shown blinking: red plates.
         std::vector<Canvas> frames;
-        for (const char* text : {"Transporter full", "Tyres not fitted", "Fewer than three cars loaded"}) {
+        for (const char* text : {"full", "Tyres not fitted", "Fewer than three cars loaded"}) {
             Canvas w = make_canvas(L::kWarningWidth, L::kWarningHeight);
             draw_panel(w, 0, 0, w.width, w.height, red(6), red(10), red(3), grey(1));
             draw_text(w, 0, 0, w.width, text, fit_text_size(text, w.width - 6, 10, true), true, grey(31), Align::Centre);

@@ -129,8 +129,8 @@ Canvas tunnel_picture() {
     // The control desk on the right.
     draw_panel(c, 358, 236, 276, 200, theme_b(6), theme_b(14), theme_b(2), grey(1));
     draw_text(c, 364, 240, 260, "Tunnel settings", 13, true, gold(15), Align::Left);
-    draw_text(c, 366, 336, 80, "Rear wing", 9, true, grey(28), Align::Left);
-    draw_text(c, 455, 336, 80, "Front wing", 9, true, grey(28), Align::Left);
+    draw_text(c, 366, 336, 80, "Rear", 9, true, grey(28), Align::Left);
+    draw_text(c, 455, 336, 80, "Front", 9, true, grey(28), Align::Left);
     draw_text(c, 547, 334, 80, "Suspension", 9, true, grey(28), Align::Left);
     // The room's side: the tunnel's fan behind its guard, seven swept
     // blades round the hub in the housing's ring.

@@ -167,8 +167,9 @@ Canvas make_requester_picture() {
     draw_text(c, 14, 10, 300, "Part slots", 22, true, gold(15), Align::Left);
     draw_panel(c, L::kCarPictureX - 4, L::kCarPictureY - 4, L::kCarPictureWidth + 8, L::kCarPictureHeight + 8, steel(6),
                steel(10), steel(2), grey(1));
-    blit_button(c, L::kInteriorCaption, "INTERIOR");
-    blit_button(c, L::kExteriorCaption, "EXTERIOR");
+    // The view captions' words are the caption buttons' own.
+    blit_button(c, L::kInteriorCaption, "");
+    blit_button(c, L::kExteriorCaption, "");
     draw_text(c, 14, L::kWeightScale.y - 3, 70, "Weight", 11, true, grey(28), Align::Left);
     fill_rect(c, L::kWeightScale.x, L::kWeightScale.y, L::kWeightScale.w, L::kWeightScale.h, grey(2));
     for (int kg = 400; kg <= 950; kg += 50) {
@@ -222,8 +223,8 @@ Canvas make_view_picture(bool exterior) {
         blit(c, make_button(L::kPanelSheet.w, L::kPanelSheet.h, "Data", 0), b.x + L::kPanelSheet.x, b.y + L::kPanelSheet.y,
              false);
     }
-    blit_button(c, L::kViewInterior, "INTERIOR");
-    blit_button(c, L::kViewExterior, "EXTERIOR");
+    blit_button(c, L::kViewInterior, "");
+    blit_button(c, L::kViewExterior, "");
     const char* const cars[3] = {"Car 1", "Car 2", "Spare car"};
     for (int k = 0; k < 3; ++k) blit_button(c, L::kViewCar[k], cars[k]);
     blit_button(c, L::kViewBack, "Back to the hall");
@@ -279,10 +280,67 @@ bool hall_car_entry(const std::string& n, int& car, int& band) {
 
 } // namespace workshop_art_local
 
+namespace workshop_art_local {
+
+// The monocoque's seat fit: the cockpit from the side with its driver, who
+// fits it (frame 1), sits in one too long (frame 2: a gap before his feet)
+// or in one too short (frame 3: his knees up against its front).
+Canvas make_seat(int fit) {
+    const int w = L::kSeatPictureWidth, h = L::kSeatPictureHeight;
+    Canvas c = make_canvas(w, h, 0);
+    const uint8_t tub = grey(10), edge = grey(20), body = fit == 1 ? green(12) : red(12), helmet = gold(14);
+    // The tub: a floor and a back, its front bulkhead where the fit puts it.
+    const int front = fit == 2 ? 6 : fit == 3 ? 20 : 12;
+    fill_rect(c, front, h - 8, w - 6 - front, 6, tub);
+    fill_rect(c, w - 10, 8, 6, h - 10, tub);
+    fill_rect(c, front, h - 18, 4, 12, edge);
+    draw_line(c, front, h - 8, w - 4, h - 8, edge);
+    // The driver: head and back against the seat, legs to the pedals.
+    fill_rect(c, w - 22, 6, 9, 9, helmet);
+    fill_rect(c, w - 20, 15, 6, 14, body);
+    const int feet = fit == 2 ? front + 12 : front + 4;
+    if (fit == 3) {
+        // Knees up: the legs bent against the bulkhead.
+        draw_line(c, w - 20, h - 12, front + 10, h - 24, body);
+        draw_line(c, w - 20, h - 11, front + 10, h - 23, body);
+        draw_line(c, front + 10, h - 24, front + 4, h - 12, body);
+        draw_line(c, front + 11, h - 24, front + 5, h - 12, body);
+    } else {
+        fill_rect(c, feet, h - 14, w - 20 - feet, 4, body);
+    }
+    return c;
+}
+
+// A chosen button's rim: gold, two pixels, its inside clear.
+Canvas make_rim(const L::Box& b) {
+    Canvas c = make_canvas(b.w, b.h, 0);
+    for (int k = 0; k < 2; ++k) {
+        fill_rect(c, k, k, b.w - 2 * k, 1, gold(15));
+        fill_rect(c, k, b.h - 1 - k, b.w - 2 * k, 1, gold(15));
+        fill_rect(c, k, k, 1, b.h - 2 * k, gold(15));
+        fill_rect(c, b.w - 1 - k, k, 1, b.h - 2 * k, gold(15));
+    }
+    return c;
+}
+
+// The scale markers: a gold pointer, a white one and a red one.
+Canvas make_scale_marker(uint8_t ink) {
+    Canvas c = make_canvas(L::kScaleMarkerWidth, L::kScaleMarkerHeight, 0);
+    for (int y = 0; y < L::kScaleMarkerHeight; ++y) {
+        const int half = y < 4 ? y / 2 : 2;
+        fill_rect(c, L::kScaleMarkerWidth / 2 - half, y, 2 * half + 1, 1, ink);
+    }
+    return c;
+}
+
+}  // namespace workshop_art_local
+
 bool is_workshop_art(const std::string& n) {
     using namespace workshop_art_local;
     int car = 0, band = 0;
     return n == "assembly_picture_a" || n == "mhreq_picture" || n == "e55a_picture" || n == "e55b_picture" ||
+           n == "part_slot_seat_pictures" || n == "workshop_scale_markers" || n == "part_slot_caption_rim" ||
+           n == "part_slot_car_rim" || n == "car_view_caption_rim" || n == "car_view_car_rim" ||
            n == "part_slot_car_pictures" || n == "hall_weight_needle" || n == "part_slot_scroll_thumb" ||
            find_button(n) != nullptr ||
            hall_car_entry(n, car, band);
@@ -298,6 +356,18 @@ writers::Bytes make_workshop_art(const CatalogueEntry& e, size_t budget) {
         b = raw_set(frames);
     } else if (hall_car_entry(e.name, car, band)) {
         b = coded_set({make_side_car(car, band)});
+    } else if (e.name == "part_slot_caption_rim") {
+        b = coded_set({make_rim(L::kInteriorCaption)});
+    } else if (e.name == "part_slot_car_rim") {
+        b = coded_set({make_rim(L::kCarButton[0])});
+    } else if (e.name == "car_view_caption_rim") {
+        b = coded_set({make_rim(L::kViewInterior)});
+    } else if (e.name == "car_view_car_rim") {
+        b = coded_set({make_rim(L::kViewCar[0])});
+    } else if (e.name == "part_slot_seat_pictures") {
+        b = coded_set({make_seat(1), make_seat(2), make_seat(3)});
+    } else if (e.name == "workshop_scale_markers") {
+        b = coded_set({make_scale_marker(gold(15)), make_scale_marker(grey(31)), make_scale_marker(red(14))});
     } else if (e.name == "part_slot_scroll_thumb") {
         // The thumb's picture is as long as the bar; it shows its top part.
         Canvas t = make_canvas(L::kListScroll.w, L::kListScroll.h);
