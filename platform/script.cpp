@@ -64,6 +64,10 @@ struct Script {
     size_t next = 0;
     bool running = false;
     int x = 320, y = 200, buttons = 0;
+    // The buttons a rule's click holds down: one pointer serves the rules
+    // and the script's lines, so neither presses, moves or lets go while
+    // the other holds a button (a player has one hand on the mouse).
+    int rule_buttons = 0;
     bool waiting_picture = false;
     uint32_t wanted = 0;
     int timeout_handle = -1;
@@ -110,7 +114,13 @@ constexpr size_t kMaxScriptLine = 4'096;
 
 void run_steps() {
     while (g_script.running && g_script.next < g_script.steps.size()) {
-        const Step& s = g_script.steps[g_script.next++];
+        const Step& s = g_script.steps[g_script.next];
+        // The pointer is a rule's until its click lets go: the line waits.
+        if ((s.op == Op::Move || s.op == Op::Buttons) && g_script.rule_buttons != 0) {
+            schedule_steps(now_ns() + kNsPerTick);
+            return;
+        }
+        ++g_script.next;
         switch (s.op) {
         case Op::Wait:
             if (s.a > 0) {
@@ -509,31 +519,47 @@ void script_stop() {
 
 bool script_running() { return g_script.running; }
 
+namespace {
+
+// A rule's click (or drag): its press waits while the script's lines or
+// another rule hold a button, and the pointer stays the rule's until its
+// release.
+void click_by_rule(const PictureRule& rule, int generation) {
+    if (!g_script.running || generation != g_script_generation) return;
+    if (g_script.buttons != 0 || g_script.rule_buttons != 0) {
+        schedule_at(now_ns() + kNsPerTick, [rule, generation] { click_by_rule(rule, generation); });
+        return;
+    }
+    g_script.rule_buttons = rule.bit;
+    g_script.x = rule.x;
+    g_script.y = rule.y;
+    deliver_mouse_pixels(rule.x, rule.y, rule.bit);
+    std::vector<std::pair<int, int>> path;
+    if (rule.drag) path = drag_points(rule.x, rule.y, rule.to_x, rule.to_y);
+    // The drag's points a tick apart, the release a tick after the last.
+    for (size_t k = 0; k < path.size(); ++k)
+        schedule_at(now_ns() + static_cast<int64_t>(k + 1) * kNsPerTick, [p = path[k], generation] {
+            if (!g_script.running || generation != g_script_generation) return;
+            g_script.x = p.first;
+            g_script.y = p.second;
+            deliver_mouse_pixels(p.first, p.second, g_script.rule_buttons);
+        });
+    schedule_at(now_ns() + static_cast<int64_t>(path.size() + 2) * kNsPerTick, [generation] {
+        if (!g_script.running || generation != g_script_generation) return;
+        g_script.rule_buttons = 0;
+        deliver_mouse_pixels(g_script.x, g_script.y, g_script.buttons);
+    });
+}
+
+} // namespace
+
 void script_picture_shown(uint32_t offset) {
     for (const PictureRule& r : g_script.rules) {
         if (r.offset != offset || !g_script.running) continue;
         trace("script", "on picture 0x%X click %d %d", offset, r.x, r.y);
         const PictureRule rule = r;
         const int generation = g_script_generation;
-        schedule_at(now_ns() + rule.wait_ns, [rule, generation] {
-            if (!g_script.running || generation != g_script_generation) return;
-            g_script.x = rule.x;
-            g_script.y = rule.y;
-            deliver_mouse_pixels(rule.x, rule.y, g_script.buttons | rule.bit);
-            std::vector<std::pair<int, int>> path;
-            if (rule.drag) path = drag_points(rule.x, rule.y, rule.to_x, rule.to_y);
-            // The drag's points a tick apart, the release a tick after the last.
-            for (size_t k = 0; k < path.size(); ++k)
-                schedule_at(now_ns() + static_cast<int64_t>(k + 1) * kNsPerTick, [p = path[k], generation] {
-                    if (!g_script.running || generation != g_script_generation) return;
-                    g_script.x = p.first;
-                    g_script.y = p.second;
-                    deliver_mouse_pixels(p.first, p.second, g_script.buttons | 1);
-                });
-            schedule_at(now_ns() + static_cast<int64_t>(path.size() + 2) * kNsPerTick, [rule, generation] {
-                if (g_script.running && generation == g_script_generation) deliver_mouse_pixels(g_script.x, g_script.y, g_script.buttons & ~rule.bit);
-            });
-        });
+        schedule_at(now_ns() + rule.wait_ns, [rule, generation] { click_by_rule(rule, generation); });
     }
     if (!g_script.waiting_picture || offset != g_script.wanted) return;
     g_script.waiting_picture = false;

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
@@ -206,6 +207,48 @@ TEST(Platform, ScriptBlocksRunByThePictureOnShow) {
             << error;
         while (!plat::quit_requested()) plat::pump();
         EXPECT_EQ(g_keys, c.keys) << c.name;
+    }
+}
+
+// A rule's click and the script's own clicks share one pointer, as a
+// player's hand does: whichever presses first lets go where its click or
+// drag ends before the other moves, presses or lets go, so a box's answer
+// is never dragged off its button by a click of the script's lines in the
+// same ticks, nor a held press let go by a rule. Each case: a box at tick
+// 1 whose rule answers it at tick 10, and the script's own click or drag.
+struct Click {
+    int x, y, to_x, to_y;   // where it presses and where it lets go
+    bool operator==(const Click&) const = default;
+    friend void PrintTo(const Click& c, std::ostream* os) { *os << c.x << "," << c.y << "->" << c.to_x << "," << c.to_y; }
+};
+TEST(Platform, ARulesClickAndTheScriptsOwnClickEachLandWhole) {
+    const Click answer{376, 230, 376, 230}, own{500, 330, 500, 330};
+    struct Case {
+        const char* name;
+        const char* script;
+        std::vector<Click> clicks;   // in order
+    } cases[] = {
+        {"in the same tick", "wait 10\nclick 500 330\nwait 20\n", {own, answer}},
+        {"the script's press held", "wait 9\nclick 500 330\nwait 20\n", {own, answer}},
+        {"the rule's press held", "wait 11\nclick 500 330\nwait 20\n", {answer, own}},
+        {"a long hold", "wait 5\nclick 500 330 left 30\nwait 20\n", {own, answer}},
+        {"a drag", "wait 8\ndrag 172 19 430 19\nwait 20\n", {{172, 19, 430, 19}, answer}},
+    };
+    for (const Case& c : cases) {
+        HeadlessPlatform run;
+        std::string error;
+        ASSERT_TRUE(plat::script_parse(std::string("on_picture 0x26F754 9 376 230\n") + c.script, error)) << error;
+        plat::schedule_at(plat::kNsPerTick, [] { plat::note_box(0x26F754, ""); });
+        run_script_recording_input();
+        std::vector<Click> clicks;
+        for (size_t k = 0; k < g_mouse.size(); ++k) {
+            if (g_mouse[k].buttons == 0 || (k > 0 && g_mouse[k - 1].buttons != 0)) continue;
+            size_t up = k + 1;
+            while (up < g_mouse.size() && g_mouse[up].buttons != 0) ++up;
+            ASSERT_LT(up, g_mouse.size()) << c.name;
+            clicks.push_back({g_mouse[k].x / 8, g_mouse[k].y / 8, g_mouse[up].x / 8, g_mouse[up].y / 8});
+        }
+        EXPECT_EQ(clicks, c.clicks) << c.name;
     }
 }
 

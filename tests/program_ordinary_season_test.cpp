@@ -29,7 +29,7 @@ struct OrdinaryRun {
 // a weekend draws) they come a month early, so that November's close ends
 // the career before the year's close rates it afresh. These dice show the
 // year that lasts.
-constexpr int32_t kOrdinaryDice = 7000;
+constexpr int32_t kOrdinaryDice = 1000;
 
 // Each team's first season and the days into January after it, the three
 // careers played side by side once for the suite.

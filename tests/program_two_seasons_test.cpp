@@ -45,12 +45,18 @@ std::vector<std::string> races(int first, int last) {
 // notice picture there as well.
 const std::string kCloseNoticesAndBoxes = std::string(kCloseRaceNotices) + "wait 30\nclick 350 230\nwait 30\nclick 350 230\nwait 30\nclick 20 140\n";
 
+// A weekend as weekend_script() plays it, the qualifying's notice of a
+// field widened to fifteen answered as it comes: in two seasons the rain
+// that leaves most of the field without a dry time falls in a qualifying
+// on some dice.
+std::string seasons_weekend_script() { return weekend_script(2000000, true); }
+
 // One weekend from the development site after the last one's notices; in
 // the first season the tyres bought at the store as the recipe buys them,
 // in the second the technical director's topping up alone.
 std::string next_weekend_script(bool buy_tyres) {
     return kCloseNoticesAndBoxes + "wait 100\n" + (buy_tyres ? buy_tyres_script({}) : "") +
-           depart_script(1, 2) + weekend_script();
+           depart_script(1, 2) + seasons_weekend_script();
 }
 
 constexpr const char* kSiteFromHeadquarters = "click 400 458\nwait_picture 0x2E6694\nwait 50\n";
@@ -63,7 +69,7 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
     if (kSanitizerBuild) GTEST_SKIP() << "a career plays in the plain build";
     Program p;
     // The first season as the project's recipe plays it.
-    std::string script = recipe_season_opening_script() + weekend_script();
+    std::string script = recipe_season_opening_script() + seasons_weekend_script();
     for (int race = 2; race <= 17; ++race) {
         // In August the team keeps its first driver for the seasons ahead.
         if (race == 12) script += std::string(kCloseRaceNotices) + "wait 100\n" + keep_first_driver_script();
@@ -74,7 +80,7 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
     // the new engines in.
     script += kCloseRaceNotices + close_new_regulations_script() + save_game_script(false, 1, "Season 1997") +
               new_year_script() + kSiteFromHeadquarters + switch_leaders_script({4, 4}) + depart_script(1, 2, 1, 45) +
-              weekend_script();
+              seasons_weekend_script();
     for (int race = 2; race <= 17; ++race) {
         script += next_weekend_script(false);
         if (race == 9) script += kCloseNoticesAndBoxes + "wait 100\n" + save_game_script(true, 2, "Race 9");
@@ -82,7 +88,7 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
     script += kCloseRaceNotices + close_new_regulations_script() + save_game_script(false, 3, "Season 1998") +
               "quit\n";
     write_text_file(p.save("INTRO.INF"), std::string(1, '\1'));
-    const ProgramRun two = p.run(script, "NOVIDEO --clock 1000 --quick-start 9", "seasons");
+    const ProgramRun two = p.run(script, kRecipeSeasonArguments, "seasons");
     ASSERT_EQ(two.code, 0) << two.out;
     std::vector<std::string> both = races(1, 17);
     const std::vector<std::string> second = races(1, 17);
@@ -109,12 +115,12 @@ TEST(ProgramTwoSeasons, SavesAfterEachSeasonEndAndInTheSecondLoadAndRaceOn) {
     const Load loads[] = {
         {"season-1997",
          load_from_start_menu_script(1, "0x4ED5DB") + new_year_script() + kSiteFromHeadquarters + switch_leaders_script({4, 4}) +
-             depart_script(1, 2, 1, 45) + weekend_script(),
+             depart_script(1, 2, 1, 45) + seasons_weekend_script(),
          "race 1 mode 0"},
-        {"race-9", load_from_start_menu_script(2, "0x2E6694") + depart_script(1, 2) + weekend_script(),
+        {"race-9", load_from_start_menu_script(2, "0x2E6694") + depart_script(1, 2) + seasons_weekend_script(),
          "race 10 mode 0"},
         {"season-1998",
-         load_from_start_menu_script(3, "0x4ED5DB") + kSiteFromHeadquarters + depart_script(1, 2, 3, 45) + weekend_script(),
+         load_from_start_menu_script(3, "0x4ED5DB") + kSiteFromHeadquarters + depart_script(1, 2, 3, 45) + seasons_weekend_script(),
          "race 1 mode 0"},
     };
     for (const Load& l : loads) {

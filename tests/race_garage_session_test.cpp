@@ -156,11 +156,19 @@ TEST_F(GarageSessionWeekend, QualifyingRunsItsHourThenTheResultsFollow) {
 
 // At the fastest speed the frames do not wait for the tick, and the
 // "GARAGE" reseeds the dice every 20 frames: the seed takes the frame count
-// as well as the tick count, so no stretch of the dice comes twice.
+// as well as the tick count, so no stretch of the dice comes twice. The
+// fastest pace (ten steps every frame) begins short of the groove's end:
+// the dragged knob reaches it on its way, and the hour is over before the
+// knob is let go.
 std::vector<std::pair<int32_t, uint32_t>> g_garage_reseeds;
+bool at_fastest_pace() {
+    int32_t steps = 0, period = 0;
+    garage_session_pacing(g_sim_speed, &steps, &period);
+    return steps == 10 && period == 1;
+}
 void note_garage_reseed() {
     if (g_weekend_state == WeekendState::GarageSession && g_session_started && !g_session_over &&
-        (g_frame_counter - 1) % 20 == 0 && g_sim_speed >= 400)
+        (g_frame_counter - 1) % 20 == 0 && at_fastest_pace())
         g_garage_reseeds.emplace_back(g_tick_count, random_state());
     check_global_events();
 }

@@ -35,9 +35,12 @@ std::string recipe_season_opening_script();
 // weekend, its notices closed, a set of each compound bought and the next
 // trip, up to `races` races; the program quits after the last one's notices.
 // It runs with --clock 1000 and the intro mark in the SAVE folder
-// (kRecipeSeasonArguments).
+// (kRecipeSeasonArguments). Rain that starts in a race puts it at the
+// slowest speed, where its two hours take up to 720,000 ticks (the script
+// waits for them): a season with two such races passes a headless run's
+// default limit of three hours, so the run gets a limit of its own.
 std::string recipe_season_script(int races = 17);
-constexpr const char* kRecipeSeasonArguments = "NOVIDEO --clock 1000 --quick-start 9";
+constexpr const char* kRecipeSeasonArguments = "NOVIDEO --clock 1000 --max-ticks 100000000 --quick-start 9";
 
 // The section leaders' building from the development site: the delegation
 // of each job given switched over, back to the site.
