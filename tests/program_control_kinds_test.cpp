@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "development/parts_store_layout.h"
 #include "development/test_drive_layout.h"
 #include "editors/import_dialog_layout.h"
 #include "office/bank_layout.h"
@@ -117,6 +118,9 @@ std::string development_way(const std::string& way) {
                                 "click 577 458\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\nwait 100\n";
     if (way == "loading") return loading;
     if (way == "loading tyres") return loading + "click 410 267\nwait 100\n";
+    if (way == "parts store")
+        return "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 190 180\n"
+               "wait_picture 0x3EC263\nwait 60\n";
     if (way == "parts store panel")
         return "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 190 180\n"
                "wait_picture 0x3EC263\nwait 60\nclick 238 393\nwait 30\n";
@@ -498,6 +502,12 @@ const KindCase kKindCases[] = {
     {"test drive", "book", 31, "push", 1, 22'050},
     {"test drive", "realistic training ground", 32, "toggle", 7, 22'050},
     {"test drive race view", "go", 30, "push", 1, 22'050},
+    // The parts store's tyre counter: a set fewer or more per compound.
+    {"parts store", "compound A, a set fewer", 1, "repeat", 7, 22'050},
+    {"parts store", "compound A, a set more", 2, "repeat", 7, 22'050},
+    {"parts store", "rain, a set more", 10, "repeat", 7, 22'050},
+    {"parts store", "buy tyres", 16, "push", 1, 22'050},
+    {"parts store", "buy parts", 17, "push", 1, 22'050},
     // The parts store's purchase panel.
     {"parts store panel", "radiators tab", 21, "hover", 4, 22'050},
     {"parts store panel", "electronics tab", 22, "hover", 4, 22'050},
@@ -522,6 +532,9 @@ const KindCase kKindCases[] = {
     {"parts store panel", "factory", 53, "push", 1, 22'050},
     {"parts store panel", "assembly hall", 54, "push", 1, 22'050},
     {"parts store panel", "INTERIOR", 55, "caption", 3, 22'050},
+    // The date answers its day's and its month's zones.
+    {"parts store panel", "the date's day", 49, "date-text", 0, 22'050},
+    {"parts store panel", "the date's month", 50, "date-text", 0, 22'050},
     // The part slots and the car views: the views' caption buttons, the cars'
     // select buttons, the values' repeat buttons.
     {"part slots", "INTERIOR", 13, "caption", 3, 22'050},
@@ -559,15 +572,38 @@ TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
         for (const KindCase* c : cases) {
             const std::string name = way + " " + c->control;
             const walk::Control* found = nullptr;
-            // Of two elements on one id (a date text's id is its style), the
-            // one of the row's kind.
+            int answering = 0;
             for (const walk::Control& k : p.controls)
-                if (k.table == 's' && k.id == c->zone && (found == nullptr || k.kind == c->kind)) found = &k;
+                if (k.table == 's' && k.id == c->zone) {
+                    found = &k;
+                    ++answering;
+                }
             ASSERT_NE(found, nullptr) << name << ": no element answers zone " << c->zone << " on " << p.name;
+            EXPECT_EQ(answering, 1) << name << ": elements answering zone " << c->zone << " on " << p.name;
             EXPECT_EQ(found->kind, c->kind) << name;
             EXPECT_EQ(found->sample, c->sample) << name;
             EXPECT_EQ(found->rate, c->rate) << name;
         }
+    }
+}
+
+// The status panel's warning lights take presses only where they show: in
+// the parts store's room, not under its parts panel; in the bank's hall,
+// not while its credit desk is open. The probe lists the zones the loop
+// tests.
+TEST(ControlKinds, StatusLightsAreTestedOnlyWhereTheyShow) {
+    const struct {
+        const char* way;
+        bool tested;
+    } cases[] = {{"parts store", true}, {"parts store panel", false}, {"bank hall", true}, {"bank desk", false}};
+    for (const auto& c : cases) {
+        Program program;
+        const Way w = reach(c.way, program);
+        const ProgramRun r = program.run(w.script + "probe\nquit\n", w.args, "lights");
+        EXPECT_EQ(r.code, 0) << c.way << "\n" << r.out;
+        const std::vector<walk::Probe> probes = walk::read_probes(r.trace);
+        ASSERT_FALSE(probes.empty()) << c.way;
+        EXPECT_EQ(probes.back().panel.size(), c.tested ? 8u : 0u) << c.way;
     }
 }
 
@@ -610,7 +646,13 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
     auto middle = [](const TL::Zone& z) { return point((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2); };
     const std::string book = middle(TL::kZones[31]), days_up = middle(TL::kZones[26]);
     const std::string book_it = "click " + book + "\nwait 100\n";
+    namespace PSL = parts_store_layout;
+    const std::string tyres_more = point(PSL::counter_button_x(1), PSL::counter_button_y(1));
     const BehaviourCase cases[] = {
+        // The tyre counter's "+" held a second: a set at the press, then
+        // after 30 frames one every third frame (23 more).
+        {"the tyre counter's \"+\" held", "parts store", "move " + tyres_more + "\ndown\nwait 100\nup\nwait 10\n", "LAGER.HLP",
+         "parts-store counter ordered 24 ", "parts-store counter ordered 25 "},
         {"the advertising areas' leave pressed, slid off and released elsewhere", "advertising areas",
          "move " + leave + "\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 60\n", "SPONSOR4.HLP", " sample 1 ", nullptr},
         {"the advertising areas' leave pressed and released over it", "advertising areas",

@@ -41,11 +41,8 @@ std::vector<std::string> list(std::initializer_list<const char*> items) { return
 // the next trip loads and of rain tyres, bought, and back to the site.
 std::string store_tyres_script(int compound1, int compound2) {
     namespace L = parts_store_layout;
-    auto plus_ten = [](int compound) {
-        return "click " + std::to_string(L::counter_button_x(2)) + " " + std::to_string(L::counter_button_y(compound)) +
-               "\nwait 5\n";
-    };
-    return kSiteToPartsStore + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
+    return kSiteToPartsStore + tyre_counter_ten_more(compound1) + tyre_counter_ten_more(compound2) +
+           tyre_counter_ten_more(5) +
            "click " + std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2) +
            "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
 }
