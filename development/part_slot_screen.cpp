@@ -159,15 +159,15 @@ int32_t row_part(int32_t row) {
 // The shown kind's plate lit in gold and kept lit; the others light only
 // while pointed at.
 void latch_plate() {
-    const auto [first, last] = shown_plates();
-    for (const SlotL::Plate* p = first; p != last; ++p) {
-        ScreenElement& e = screen_el(kPartSlotZoneArea + plate_id(p->kind));
-        const bool chosen = p->kind == g_kind;
-        if (param_of(e, 2) != 0 && !chosen) param_of(e, 1) = 0;
-        param_of(e, 2) = chosen ? 1 : 0;
-        if (chosen) param_of(e, 1) = 1;
-        set_element_frame(e, chosen ? 2 : 1);
-    }
+    for (const auto& plates : {std::span<const SlotL::Plate>(SlotL::kInteriorPlates), std::span<const SlotL::Plate>(SlotL::kExteriorPlates)})
+        for (const SlotL::Plate& p : plates) {
+            ScreenElement& e = screen_el(kPartSlotZoneArea + plate_id(p.kind));
+            const bool chosen = p.kind == g_kind && plate_of(p.kind) != nullptr;
+            if (param_of(e, 2) != 0 && !chosen) param_of(e, 1) = 0;
+            param_of(e, 2) = chosen ? 1 : 0;
+            if (chosen) param_of(e, 1) = 1;
+            set_element_frame(e, chosen ? 2 : 1);
+        }
 }
 
 void paint_row(int32_t row) {
@@ -340,18 +340,16 @@ void set_action(int32_t index, int32_t id, bool active) {
 }
 
 void slot_update_controls() {
+    // The other side's plates take no press (their zones are off) and,
+    // unlit, draw nothing.
     for (const auto& plates : {std::span<const SlotL::Plate>(SlotL::kInteriorPlates), std::span<const SlotL::Plate>(SlotL::kExteriorPlates)})
-        for (const SlotL::Plate& p : plates) {
-            set_hotspots_active(0, plate_id(p.kind), plate_id(p.kind));
-            screen_el(kPartSlotZoneArea + plate_id(p.kind)).hidden = kHiddenNoMessages;
-        }
+        for (const SlotL::Plate& p : plates) set_hotspots_active(0, plate_id(p.kind), plate_id(p.kind));
     const auto [first, last] = shown_plates();
     for (const SlotL::Plate* p = first; p != last; ++p) {
         const SlotL::Box b = plate_box(*p);
         set_hotspot_rect(plate_id(p->kind), "workshop", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
         ScreenElement& e = screen_el(kPartSlotZoneArea + plate_id(p->kind));
         place_element(e, b.x - 2, b.y - 2, e.frame, 1);
-        e.hidden = 0;
     }
     for (int32_t car = 1; car <= 3; ++car)
         set_hotspots_active(is_car_usable(car) ? 1 : 0, kPartSlotCarZone + car - 1, kPartSlotCarZone + car - 1);

@@ -116,7 +116,7 @@ enum ProductionElement : int32_t {
     kProductionEngineerTitle = 29,
     kProductionDate = 30,
     kProductionPhoto = 31,
-    kProductionSheet = 32,
+    kProductionSheet = 78,   // over the controls it opens above
     kProductionDesignScroll = 33,
     kProductionOrderScroll = 34,
     kProductionPartPicture = 35,   // page 2: the selected order's part

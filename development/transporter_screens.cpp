@@ -189,10 +189,10 @@ const char* const kKindTabNames[17] = {"",       "Radiat.", "F. wing", "R. wing"
                                        "Rear",   "Floor",   "Nose",    "Hood",    "Sides"};
 const char* const kCompoundNames[6] = {"", "A", "B", "C", "D", "Rain"};
 
-// The loading's kind tabs: gauge controls captioned with the kind and its
-// counts, a bar of the share loaded (no fill while none is).
-char g_tab_texts[8][32];
-constexpr int32_t kTabLoadedColour = 88, kNoFill = 256, kGaugeCaptionCentred = 1;
+// The loading's kind tabs are gauge controls: a bar along the tab's foot
+// shows the share of the kind's parts loaded (nothing while none is); the
+// kind and its counts are written over the tab.
+constexpr int32_t kTabLoadedColour = 88, kNoFill = 256, kGaugeCaptionAsItIs = 0, kTabBarHeight = 2;
 
 View g_view = View::ramp;
 int32_t g_ramp_done = 0;
@@ -445,19 +445,14 @@ void draw_loading_texts() {
         int32_t rows[kPartListSize];
         const int32_t stored = list_parts(rows, kEntryOwn, k, kInStore);
         const int32_t loaded = list_parts(rows, kEntryOwn, k, kOnTransporter);
-        std::snprintf(g_tab_texts[i], sizeof g_tab_texts[i], "%s %d/%d", kKindTabNames[k], loaded, stored + loaded);
-        // Its caption centred again for the counts now; the press it
-        // latched stays latched.
-        ScreenElement& e = screen_el(kLoadingTabZone + i);
+        char tab[32];
+        std::snprintf(tab, sizeof tab, "%s %d/%d", kKindTabNames[k], loaded, stored + loaded);
         const TL::Rect& t = TL::kTabs[i];
-        const int32_t latch = param_of(e, 1);
-        make_gauge_control(e, t.x1, t.y1, t.x2 - t.x1 + 1, t.y2 - t.y1 + 1, kLoadingTabZone + i, kCaptionFontD, g_tab_texts[i],
-                           kTabLoadedColour, kNoFill, kGaugeCaptionCentred);
-        param_of(e, 1) = latch;
-        param_of(e, 2) = stored + loaded;
-        param_of(e, 3) = loaded;
-        // The kind shown: its tab framed in gold.
-        if (k == kind) outline_work({t.x1 - 2, t.y1 - 2, t.x2 + 2, t.y2 + 2}, kTransporterGold);
+        text_centred(k == kind ? kTransporterGold : kTransporterWhite, {t.x1, t.y1 - 1, t.x2, t.y2 - kTabBarHeight - 1}, tab);
+        ScreenElement& gauge = screen_el(kLoadingTabZone + i);
+        param_of(gauge, 2) = stored + loaded;
+        param_of(gauge, 3) = loaded;
+        mark_element_dirty(gauge);
     }
     const TL::Rect& t = TL::kThreshold[g_loading_threshold[kind] - 1];
     fill_work({t.x1 + 2, t.y2 + 2, t.x2 - 2, t.y2 + 3}, kTransporterGold);
@@ -719,14 +714,12 @@ void build_loading_view() {
     compute_transporter_capacity();
     build_frame();
     for (int32_t q = 0; q < 5; ++q) area(kLoadingThresholdZone + q, kLoadingThresholdZone + q, TL::kThreshold[q]);
-    // The group's kind tabs are gauge controls: the kind with its counts, a
-    // bar of the share loaded.
+    // The group's kind tabs: gauge controls, the whole tab their zone.
     for (int32_t i = 0; i < 8; ++i) {
         if (kGroupKinds[g_loading_group][i] == 0) continue;
         const TL::Rect& t = TL::kTabs[i];
-        g_tab_texts[i][0] = 0;
-        make_gauge_control(screen_el(kLoadingTabZone + i), t.x1, t.y1, t.x2 - t.x1 + 1, t.y2 - t.y1 + 1, kLoadingTabZone + i,
-                           kCaptionFontD, g_tab_texts[i], kTabLoadedColour, kNoFill, kGaugeCaptionCentred);
+        make_gauge_control(screen_el(kLoadingTabZone + i), t.x1 + 2, t.y2 - kTabBarHeight, t.x2 - t.x1 - 3, kTabBarHeight,
+                           kLoadingTabZone + i, kCaptionFontD, nullptr, kTabLoadedColour, kNoFill, kGaugeCaptionAsItIs);
         set_hotspot_rect(kLoadingTabZone + i, "transporter", t.x1, t.y1, t.x2, t.y2, 1);
     }
     place_button(kLoadingUnloadAllZone, kLoadingUnloadAllZone, rsc::loading_unload_all_btn, TL::kUnloadAll);
@@ -1290,7 +1283,6 @@ void reset_transporter_screens_words() {
     for (CarColumnWords& c : g_car_columns) c = CarColumnWords{};
     reset_to_zero(g_cars_return);
     reset_to_zero(g_car_hover);
-    reset_to_zero(g_tab_texts);
     reset_to_zero(g_shown_rows);
     reset_to_zero(g_clean_loaded);
     reset_to_zero(g_clean_picture);
