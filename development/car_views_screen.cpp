@@ -238,7 +238,7 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
     place_element(tyres, CVL::kViewTyres.x, CVL::kViewTyres.y, 1, 1);
     make_zone(kCarViewsZoneArea + kCarViewsEngineZone, kCarViewsEngineZone, CVL::kViewEngine, exterior() ? 1 : 0);
     make_zone(kCarViewsZoneArea + kCarViewsGearboxZone, kCarViewsGearboxZone, CVL::kViewGearbox, exterior() ? 1 : 0);
-    make_zone(kCarViewsZoneArea + kCarViewsBackZone, kCarViewsBackZone, CVL::kViewBack, 1);
+    make_push_button(views_control(kCarViewsBackZone, rsc::car_view_btn_back, CVL::kViewBack), kCarViewsBackZone);
     // The views are caption buttons (the other view's takes the press), the
     // cars select buttons.
     for (auto [id, caption, box] : {std::tuple{kCarViewsInteriorZone, "INTERIOR", CVL::kViewInterior},

@@ -106,7 +106,6 @@ enum LeadersElement : int32_t {
     kLeadersTriangle = 23,   // + index of L::kSelectors
     kLeadersPuck = 28,
     kLeadersClassArea = 33,   // + 0..11
-    kLeadersLatchArea = 45,   // + 0..3
     kLeadersButton = 49,      // + index of L::kButtons
     kLeadersDate = 54,
     kLeadersName = 55,    // + job - 1
@@ -257,7 +256,11 @@ void show_design_settings() {
     const LeaderSettings& s = ls();
     const bool all = s.one_setting_for_all != 0;
     const int32_t down[4] = {all, !all, s.design_page == 1, s.design_page != 1};
-    for (int32_t k = 0; k < 4; ++k) set_element_frame(screen_el(kLeadersLatch + k), 2 * k + 1 + (down[k] ? 1 : 0));
+    for (int32_t k = 0; k < 4; ++k) {
+        ScreenElement& key = screen_el(kLeadersLatch + k);
+        param_of(key, 1) = down[k] ? 1 : 0;
+        mark_element_dirty(key);
+    }
     const bool has_leader = leader(1) != 0;
     for (int32_t a = 0; a < 12; ++a) {
         const LL::Area& r = LL::kClassAreas[a];
@@ -362,14 +365,14 @@ void build_controls() {
         make_toggle_button(e, kLeadersDesignToggleZone + k);
         leaders_set_hotspot(kLeadersDesignToggleZone + k, b.x, b.y, b.w, b.h, 1);
     }
-    // Latching keys and their click areas.
+    // The latching keys: select buttons, each pair's chosen one latched
+    // (its key shown down and lit over the picture's).
     for (int32_t k = 0; k < 4; ++k) {
         const LL::Box& b = LL::kLatch[k];
         ScreenElement& e = screen_el(kLeadersLatch + k);
         load_sprite_set(e, rsc::leaders_latches, 0);
-        place_element(e, b.x, b.y, 2 * k + 1, 1);
-        make_static_image(e);
-        make_click_area(screen_el(kLeadersLatchArea + k), kLeadersAllClassesZone + k);
+        place_element(e, b.x, b.y, 2 * k + 2, 1);
+        make_select_button(e, kLeadersAllClassesZone + k, 0);
         leaders_set_hotspot(kLeadersAllClassesZone + k, b.x, b.y, b.w, b.h, 1);
     }
     // Horizontal sliders.
@@ -410,9 +413,15 @@ void build_controls() {
         leaders_set_hotspot(s.id, s.x, s.y, LL::kTriangleW, LL::kTriangleH, 1);
     }
     for (int32_t a = 0; a < 12; ++a) make_click_area(screen_el(kLeadersClassArea + a), kLeadersFirstClassZone + a);
+    // The ways out: push buttons.
+    static constexpr uint32_t kWayButtons[5] = {rsc::leaders_way_button_1, rsc::leaders_way_button_3, rsc::leaders_way_button_4,
+                                                rsc::leaders_way_button_5, rsc::leaders_way_button_6};
     for (int32_t b = 0; b < 5; ++b) {
         const LL::Button& n = LL::kButtons[b];
-        make_click_area(screen_el(kLeadersButton + b), n.id);
+        ScreenElement& e = screen_el(kLeadersButton + b);
+        load_sprite_set(e, kWayButtons[b], 0);
+        place_element(e, n.box.x, n.box.y, 1, 1);
+        make_push_button(e, n.id);
         leaders_set_hotspot(n.id, n.box.x, n.box.y, n.box.w, n.box.h, 1);
     }
     // Gauges, the director's marker, the cars' quality.

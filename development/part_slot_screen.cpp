@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <span>
 #include <tuple>
 #include <utility>
 
@@ -155,6 +156,20 @@ int32_t row_part(int32_t row) {
 
 // --- painting ----------------------------------------------------------------------
 
+// The shown kind's plate lit in gold and kept lit; the others light only
+// while pointed at.
+void latch_plate() {
+    for (const auto& plates : {std::span<const SlotL::Plate>(SlotL::kInteriorPlates), std::span<const SlotL::Plate>(SlotL::kExteriorPlates)})
+        for (const SlotL::Plate& p : plates) {
+            ScreenElement& e = screen_el(kPartSlotZoneArea + plate_id(p.kind));
+            const bool chosen = p.kind == g_kind && plate_of(p.kind) != nullptr;
+            if (param_of(e, 2) != 0 && !chosen) param_of(e, 1) = 0;
+            param_of(e, 2) = chosen ? 1 : 0;
+            if (chosen) param_of(e, 1) = 1;
+            set_element_frame(e, chosen ? 2 : 1);
+        }
+}
+
 void paint_row(int32_t row) {
     const SlotL::Box& b = SlotL::kRow[row];
     const int32_t part = row_part(row);
@@ -294,15 +309,12 @@ void slot_repaint() {
     // the weight shown is the car's as it stands.
     copy_parts_to_car_setup(current_player_id(), g_setup_car);
     paint_clean_picture();
-    // The car picture is part of the background: the chosen plate is
-    // outlined over it.
+    // The car picture is part of the background; the chosen plate's button
+    // keeps its gold rim over it.
     ScreenElement& car = screen_el(kPartSlotCar);
     set_element_frame(car, exterior_shown() ? 2 : 1);
     draw_element_clipped_to_screen(g_work_buffer, car);
-    if (const SlotL::Plate* p = plate_of(g_kind)) {
-        const SlotL::Box b = plate_box(*p);
-        outline_box({b.x - 2, b.y - 2, b.w + 4, b.h + 4}, kInkGold);
-    }
+    latch_plate();
     char title[48];
     std::snprintf(title, sizeof title, "%s of %s", kPartKindNames[g_kind], g_setup_car == 3 ? "the spare car" : g_setup_car == 2 ? "car 2" : "car 1");
     write_text(kInkGold, 330, 24, title);
@@ -328,12 +340,16 @@ void set_action(int32_t index, int32_t id, bool active) {
 }
 
 void slot_update_controls() {
-    for (const SlotL::Plate& p : SlotL::kInteriorPlates) set_hotspots_active(0, plate_id(p.kind), plate_id(p.kind));
-    for (const SlotL::Plate& p : SlotL::kExteriorPlates) set_hotspots_active(0, plate_id(p.kind), plate_id(p.kind));
+    // The other side's plates take no press (their zones are off) and,
+    // unlit, draw nothing.
+    for (const auto& plates : {std::span<const SlotL::Plate>(SlotL::kInteriorPlates), std::span<const SlotL::Plate>(SlotL::kExteriorPlates)})
+        for (const SlotL::Plate& p : plates) set_hotspots_active(0, plate_id(p.kind), plate_id(p.kind));
     const auto [first, last] = shown_plates();
     for (const SlotL::Plate* p = first; p != last; ++p) {
         const SlotL::Box b = plate_box(*p);
         set_hotspot_rect(plate_id(p->kind), "workshop", b.x, b.y, b.x + b.w - 1, b.y + b.h - 1, 1);
+        ScreenElement& e = screen_el(kPartSlotZoneArea + plate_id(p->kind));
+        place_element(e, b.x - 2, b.y - 2, e.frame, 1);
     }
     for (int32_t car = 1; car <= 3; ++car)
         set_hotspots_active(is_car_usable(car) ? 1 : 0, kPartSlotCarZone + car - 1, kPartSlotCarZone + car - 1);
@@ -476,11 +492,16 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
         place_element(e, box.x, box.y, 1, 1);
         make_repeat_button(e, 0, 30, 4);
     }
-    for (const SlotL::Plate& p : SlotL::kInteriorPlates)
-        make_zone(kPartSlotZoneArea + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
-    for (const SlotL::Plate& p : SlotL::kExteriorPlates)
-        make_zone(kPartSlotZoneArea + plate_id(p.kind), plate_id(p.kind), plate_box(p), 0);
-    make_zone(kPartSlotZoneArea + kPartSlotBackZone, kPartSlotBackZone, SlotL::kBack, 1);
+    // The plates are hover buttons: a rim lights round the one under the
+    // pointer, the kind shown keeps its gold rim (the engine's and the
+    // gearbox's stand on both sides, one button each, placed by the side).
+    for (const auto& plates : {std::span<const SlotL::Plate>(SlotL::kInteriorPlates), std::span<const SlotL::Plate>(SlotL::kExteriorPlates)})
+        for (const SlotL::Plate& p : plates) {
+            ScreenElement& e = screen_el(kPartSlotZoneArea + plate_id(p.kind));
+            if (e.frame_count == 0) load_sprite_set(e, rsc::part_slot_plate_rims, 0);
+            make_hover_button(e, plate_id(p.kind));
+        }
+    make_push_button(slot_control(kPartSlotBackZone, rsc::part_slot_btn_back, SlotL::kBack), kPartSlotBackZone);
     // The views are caption buttons, the cars select buttons: the chosen
     // one latched (its rim), the others take a press.
     for (auto [id, caption, box] : {std::tuple{kPartSlotInteriorZone, "INTERIOR", SlotL::kInteriorCaption},
@@ -491,8 +512,9 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
     for (int32_t car = 0; car < 3; ++car)
         make_select_button(slot_control(kPartSlotCarZone + car, rsc::part_slot_car_rim, SlotL::kCarButton[car]),
                            kPartSlotCarZone + car, 0);
-    make_zone(kPartSlotZoneArea + kPartSlotUpZone, kPartSlotUpZone, SlotL::kListUp, 1);
-    make_zone(kPartSlotZoneArea + kPartSlotDownZone, kPartSlotDownZone, SlotL::kListDown, 1);
+    // The list's arrows step at the press.
+    make_press_button(slot_control(kPartSlotUpZone, rsc::part_slot_list_up, SlotL::kListUp), kPartSlotUpZone);
+    make_press_button(slot_control(kPartSlotDownZone, rsc::part_slot_list_down, SlotL::kListDown), kPartSlotDownZone);
     ScreenElement& scroll = screen_el(kPartSlotScroll);
     load_sprite_set(scroll, rsc::part_slot_scroll_thumb, 0);
     place_element(scroll, SlotL::kListScroll.x, SlotL::kListScroll.y, 1, 0);
@@ -502,7 +524,7 @@ void build_requester(uint32_t picture, int32_t /*elements*/) {
                   {SlotL::kRow[row + 1].x + SlotL::kIconSize + 6, SlotL::kRow[row + 1].y, SlotL::kRow[row + 1].w - SlotL::kIconSize - 6,
                    SlotL::kRow[row + 1].h},
                   1);
-    make_zone(kPartSlotZoneArea + kPartSlotCarViewZone, kPartSlotCarViewZone, SlotL::kCarView, 1);
+    make_push_button(slot_control(kPartSlotCarViewZone, rsc::part_slot_btn_car_view, SlotL::kCarView), kPartSlotCarViewZone);
     ScreenElement& date = screen_el(kPartSlotDate);
     place_element(date, SlotL::kDateX, SlotL::kDateY, 1, 0);
     make_date_advance_text(date, SlotL::kDateWidth, 8, 6, kPartSlotDateDayZone, kPartSlotDateMonthZone);
@@ -547,7 +569,8 @@ void on_requester_click(int32_t id) {
         return;
     }
     if (const int32_t kind = kind_of_id(id)) {
-        select_kind(kind);
+        // A plate reports every frame of its press: the kind shown stays.
+        if (kind != g_kind) select_kind(kind);
         return;
     }
     switch (id) {

@@ -20,11 +20,13 @@ constexpr const char* kCompoundNames[kRows] = {"A", "B", "C", "D", "Rain"};
 constexpr int32_t kNameX = 294;
 constexpr int32_t kPriceX = 354, kPriceWidth = 36;
 constexpr int32_t kStockX = 392, kOrderX = 428, kNumberWidth = 32;
-// The row's buttons: fewer, more, ten more.
-constexpr int32_t kButtons = 3;
-constexpr int32_t kButtonX[kButtons] = {464, 490, 516};
-constexpr int32_t kButtonWidth = 24, kButtonHeight = 24;
-constexpr const char* kButtonLabels[kButtons] = {"-", "+", "+10"};
+// The row's buttons, one set fewer and one more: each steps at the press,
+// and held repeats after 30 frames, then every 2.
+constexpr int32_t kButtons = 2;
+constexpr int32_t kButtonX[kButtons] = {470, 506};
+constexpr int32_t kButtonWidth = 30, kButtonHeight = 24;
+constexpr const char* kButtonLabels[kButtons] = {"-", "+"};
+constexpr int32_t kButtonRepeatDelay = 30, kButtonRepeatPeriod = 2;
 // The headings over the columns, on two lines below the supplier's logo:
 // the compound's and the store's on the first, the price's and the
 // order's on the second. The totals: the sets to order, the supplier's
@@ -40,7 +42,7 @@ constexpr int32_t kSpaceY = 400;   // the stores' room, left of the buy button
 // Today's date on the wall above the counter (in the parts panel, in its
 // title bar): its day and its month let time pass.
 constexpr int32_t kDateX = 330, kDateY = 14, kDateWidth = 88;
-// Where a click hits compound c's (1..5) button b (0 fewer, 1 more, 2 ten more), and the buy button.
+// Where a click hits compound c's (1..5) button b (0 fewer, 1 more).
 constexpr int32_t counter_button_x(int32_t b) { return kButtonX[b] + kButtonWidth / 2; }
 constexpr int32_t counter_button_y(int32_t c) { return kFirstRowY + (c - 1) * kRowStep - 2 + kButtonHeight / 2; }
 

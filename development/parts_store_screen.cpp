@@ -64,8 +64,8 @@ constexpr int32_t kStoreElementCount = 157;
 constexpr int32_t kStoreHotspotCount = 55;
 constexpr int32_t kStoreTextColour = 29;
 
-// Hotspot ids: row r's buttons 1 + 3r .. 3 + 3r (fewer, more, ten more), buy
-// 16, the button that opens the parts panel 17; then the panel's own.
+// Hotspot ids: row r's buttons 1 + 2r (fewer) and 2 + 2r (more), buy 16,
+// the button that opens the parts panel 17; then the panel's own.
 enum StoreZone : int32_t {
     kStoreFirstRowZone = 1,
     kStoreBuyZone = 16,
@@ -89,7 +89,7 @@ enum StoreZone : int32_t {
     kStoreInteriorZone = 55,
 };
 // The room's elements: stock 1..5, order 6..10, cost 11, money 12, space 13;
-// the click areas of hotspots 1..17 at 14..30; the supplier's share 31, the
+// the controls of hotspots 1..17 at 14..30 (of 11..15, none); the supplier's share 31, the
 // logo frame's "None" 32, the sets to order 33, the stock's value 34, the
 // price of a set of each compound 35..39. The room's elements end there
 // (the parts panel hides them). The panel's: kind captions 40..45, sort
@@ -129,6 +129,12 @@ enum StoreElement : int32_t {
 };
 constexpr int32_t kStoreClick = 13;        // the room's click area of hotspot id at 13 + id
 constexpr int32_t kStorePartsClick = 80;   // the panel's at 80 + id
+
+// Compound c's (1..5) counter button b (0 fewer, 1 more).
+constexpr int32_t counter_zone(int32_t c, int32_t b) { return kStoreFirstRowZone + StoreL::kButtons * (c - 1) + b; }
+constexpr bool is_counter_zone(int32_t id) {
+    return id >= kStoreFirstRowZone && id < kStoreFirstRowZone + StoreL::kButtons * StoreL::kRows;
+}
 
 char g_stock_texts[StoreL::kRows][12];
 char g_order_texts[StoreL::kRows][12];
@@ -700,7 +706,8 @@ void follow_long_press() {
         if (!g_left_held) hide_stock_overview();
         return;
     }
-    if (g_parts_open || g_screen_request == kStoreOpenPartsZone) return;
+    // Nor on the counter's buttons, which a player holds to step on.
+    if (g_parts_open || g_screen_request == kStoreOpenPartsZone || is_counter_zone(g_screen_request)) return;
     if (g_left_held && g_left_held_ticks > kLongPressTicks) show_stock_overview();
 }
 
@@ -733,7 +740,7 @@ void draw_parts_store_screen() {
         store_place_text(kStoreOrder + r, StoreL::kOrderX + 2, y + 5, StoreL::kNumberWidth - 4, g_order_texts[r]);
         store_place_text(kStoreSetPrice + r, StoreL::kPriceX, y + 5, StoreL::kPriceWidth, g_set_price_texts[r]);
         for (int32_t b = 0; b < StoreL::kButtons; ++b)
-            set_hotspot_rect(kStoreFirstRowZone + 3 * r + b, "parts store", StoreL::kButtonX[b], y - 2,
+            set_hotspot_rect(counter_zone(r + 1, b), "parts store", StoreL::kButtonX[b], y - 2,
                              StoreL::kButtonX[b] + StoreL::kButtonWidth - 1, y - 2 + StoreL::kButtonHeight - 1, 1);
     }
     store_place_text(kStoreCost, StoreL::kValueX + 2, StoreL::kCostY + 2, StoreL::kValueWidth - 4, g_store_cost_text);
@@ -747,13 +754,17 @@ void draw_parts_store_screen() {
     store_place_text(kStoreNoSupplier, StoreL::kLogoX + 2, StoreL::kLogoY + 20, StoreL::kLogoSize - 4, supplier != 0 ? "" : "None");
     plat::trace("parts-store", "tyre supplier %d", supplier);
     show_site_status_panel();
-    // The counter's buttons are push buttons: drawn pressed while held, the
-    // click on the release over them.
-    const uint32_t row_buttons[StoreL::kButtons] = {rsc::store_btn_less, rsc::store_btn_more, rsc::store_btn_ten};
+    // The counter's buttons are repeat buttons: a set at the press, and
+    // held, more after a while.
+    const uint32_t row_buttons[StoreL::kButtons] = {rsc::store_btn_less, rsc::store_btn_more};
     for (int32_t r = 0; r < StoreL::kRows; ++r)
-        for (int32_t b = 0; b < StoreL::kButtons; ++b)
-            place_push_button(kStoreClick + kStoreFirstRowZone + 3 * r + b, kStoreFirstRowZone + 3 * r + b,
-                              row_buttons[b], StoreL::kButtonX[b], StoreL::kFirstRowY + r * StoreL::kRowStep - 2);
+        for (int32_t b = 0; b < StoreL::kButtons; ++b) {
+            const int32_t id = counter_zone(r + 1, b);
+            ScreenElement& e = screen_el(kStoreClick + id);
+            load_sprite_set(e, row_buttons[b], 0);
+            place_element(e, StoreL::kButtonX[b], StoreL::kFirstRowY + r * StoreL::kRowStep - 2, 1, 1);
+            make_repeat_button(e, id, StoreL::kButtonRepeatDelay, StoreL::kButtonRepeatPeriod);
+        }
     place_push_button(kStoreClick + kStoreBuyZone, kStoreBuyZone, rsc::store_btn_buy_tyres, StoreL::kBuyX, StoreL::kBuyY);
     place_push_button(kStoreClick + kStoreOpenPartsZone, kStoreOpenPartsZone, rsc::store_btn_open_parts, StoreL::kOpenPartsX,
                       StoreL::kOpenPartsY);
@@ -781,10 +792,10 @@ void on_parts_store_click(ScreenElement* /*element*/, int32_t id) {
         open_parts_panel();
         return;
     }
-    if (id >= kStoreFirstRowZone && id < kStoreFirstRowZone + 3 * StoreL::kRows) {
+    if (is_counter_zone(id)) {
         const int32_t button = id - kStoreFirstRowZone;
-        const int32_t compound = button / 3 + 1;
-        const int32_t step = button % 3 == 0 ? -1 : button % 3 == 1 ? 1 : 10;
+        const int32_t compound = button / StoreL::kButtons + 1;
+        const int32_t step = button % StoreL::kButtons == 0 ? -1 : 1;
         g_tyre_order[compound] = std::clamp(g_tyre_order[compound] + step, 0, kTyreOrderMax);
     } else if (id == kStoreBuyZone) {
         const int32_t paid = buy_tyre_sets(0, g_tyre_order);
@@ -850,11 +861,9 @@ void build_parts_store() {
     reveal_site_room(kStoreElementCount);
 }
 
-// The status icons count only in the room itself, not under the parts
-// panel or the overview.
-void take_store_quick_icon(int32_t icon) {
-    if (!g_parts_open && !g_overview_shown) on_store_status_icon(icon);
-}
+// The status icons are tested only in the room itself, not under the
+// parts panel or the overview, which hide them.
+bool store_icons_live() { return !g_parts_open && !g_overview_shown; }
 
 void step_parts_store() {
     step_offer_sheet();
@@ -874,7 +883,8 @@ int32_t run_parts_store_screen(uint32_t picture, int32_t /*code*/) {
     run.build = build_parts_store;
     run.before_input = step_parts_store;
     run.close = close_parts_store;
-    run.quick_icon = take_store_quick_icon;
+    run.quick_icon = on_store_status_icon;
+    run.quick_icons_live = store_icons_live;
     run_screen(run);
     return 0;
 }

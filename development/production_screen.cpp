@@ -70,7 +70,6 @@ constexpr uint8_t kLitColour = 86;         // green: a class that has designs or
 constexpr uint8_t kProductionSelectedColour = 62;    // gold: the selected class
 constexpr uint8_t kStarColour = 61;
 constexpr uint8_t kStarEmpty = 5;
-constexpr uint8_t kKnobFace = 41, kKnobLight = 46, kKnobDark = 34;
 constexpr uint8_t kRowHighlight = 110;
 constexpr uint8_t kBarBack = 3, kBarFill = 88;
 
@@ -117,12 +116,15 @@ enum ProductionElement : int32_t {
     kProductionEngineerTitle = 29,
     kProductionDate = 30,
     kProductionPhoto = 31,
-    kProductionSheet = 32,
+    kProductionSheet = 78,   // over the controls it opens above
     kProductionDesignScroll = 33,
     kProductionOrderScroll = 34,
     kProductionPartPicture = 35,   // page 2: the selected order's part
     kProductionClick = 39,   // 40..75: the click areas of hotspots 1..36
 };
+
+// The control of zone id (its click area, button, tab or knob).
+ScreenElement& control(int32_t id) { return screen_el(int32_t{kProductionClick} + id); }
 
 const char* const kProductionClassNames[kDesignClasses] = {"Nose",         "Front wing", "Monocoque", "Sides",    "Hood",
                                                   "Ground plate", "Rear",       "Fuel tank", "Rear wing"};
@@ -135,7 +137,6 @@ int32_t g_orders_of_class[kPartListSize];
 int32_t g_order_count = 0;
 int32_t g_order_row = 0;
 int32_t g_order_top = 0;
-int32_t g_production_dragging = 0;
 int32_t g_engineer = 0;
 GameDate g_built_on{};
 OrderValues g_values{};
@@ -184,16 +185,6 @@ void paint_star(int32_t x, int32_t y, uint8_t colour) {
 
 void paint_stars(int32_t x, int32_t y, int32_t count) {
     for (int32_t i = 0; i < 5; ++i) paint_star(x + i * 13, y, i < count ? kStarColour : kStarEmpty);
-}
-
-void paint_knob(int32_t x) {
-    const int32_t y = PL::kResourceY;
-    paint_rect(x, y, PL::kKnobWidth, PL::kKnobHeight, kKnobFace);
-    paint_rect(x, y, PL::kKnobWidth, 2, kKnobLight);
-    paint_rect(x, y, 2, PL::kKnobHeight, kKnobLight);
-    paint_rect(x, y + PL::kKnobHeight - 2, PL::kKnobWidth, 2, kKnobDark);
-    paint_rect(x + PL::kKnobWidth - 2, y, 2, PL::kKnobHeight, kKnobDark);
-    paint_rect(x + PL::kKnobWidth / 2 - 1, y + 5, 2, PL::kKnobHeight - 10, kKnobDark);
 }
 
 void restore_picture() {
@@ -338,7 +329,6 @@ void show_new_order_page() {
     set_text(kProductionQuantity, PL::kQuantityX + 4, PL::kQuantityY + 5, PL::kQuantityWidth - 6, g_production_quantity_text,
              kProductionTextColour);
     set_text(kProductionNotice, PL::kValueX, PL::kDesignY + 22, 200, g_notice_text, kProductionAboveRuleColour);
-    paint_knob(g_production_choices.resource);
     const int32_t m = g_production_choices.material;
     paint_frame(PL::kMaterialX + (m - 1) * PL::kMaterialStep - 3, PL::kMaterialY - 3, PL::kMaterialSize + 6,
                 PL::kMaterialSize + 6, kProductionSelectedColour, 2);
@@ -412,8 +402,22 @@ void show_order_list() {
                 g_order_row, selected_order(), screen_el(kProductionPartPicture).frame);
 }
 
+// The controls of the page shown show and take presses, the other page's
+// are hidden; the page's tab is latched.
+void show_page_controls() {
+    const bool first = page() == 1;
+    for (int32_t id : {kProductionOrderZone, kProductionDesignUpZone, kProductionDesignDownZone, kProductionPlusZone,
+                       kProductionMinusZone, kProductionKnobZone, kProductionDesignSheetZone})
+        screen_el(kProductionClick + id).hidden = first ? 0 : kHiddenNoMessages;
+    for (int32_t id : {kProductionCancelZone, kProductionOrderUpZone, kProductionOrderDownZone, kProductionPartSheetZone})
+        screen_el(kProductionClick + id).hidden = first ? kHiddenNoMessages : 0;
+    param_of(control(kProductionPage1Zone), 1) = first ? 1 : 0;
+    param_of(control(kProductionPage2Zone), 1) = first ? 0 : 1;
+}
+
 // Everything the page shows, painted again over the clean picture.
 void show_production_page() {
+    show_page_controls();
     restore_picture();
     show_class_areas();
     std::snprintf(g_production_class_text, sizeof g_production_class_text, "%s", kProductionClassNames[production_design_class()]);
@@ -441,24 +445,13 @@ void choose_class(int32_t c) {
     production_rebuild_lists();
 }
 
-void set_knob(int32_t mouse_x) {
-    const int32_t x = std::clamp(mouse_x - PL::kKnobWidth / 2, kResourceKnobLeft, kResourceKnobRight);
+// The resources' knob reports in every frame of its drag: where it stands
+// is the resource position.
+void follow_knob() {
+    const int32_t x = std::clamp(control(kProductionKnobZone).x, kResourceKnobLeft, kResourceKnobRight);
     if (x == g_production_choices.resource) return;
     g_production_choices.resource = x;
     show_production_page();
-}
-
-// While the left button holds the knob it follows the pointer.
-void drag_knob() {
-    if (page() != 1 || !g_left_held) {
-        g_production_dragging = 0;
-        return;
-    }
-    const bool over = g_mouse_x >= PL::kSlotLeft - 4 && g_mouse_x < PL::kSlotRight + 4 && g_mouse_y >= PL::kResourceY &&
-                      g_mouse_y < PL::kResourceY + PL::kKnobHeight;
-    if (!g_production_dragging && !over) return;
-    g_production_dragging = 1;
-    set_knob(g_mouse_x);
 }
 
 // A day that passed inside the screen (the date's buttons, a calendar
@@ -519,7 +512,6 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
         {kProductionOrderDownZone, PL::kListArrowX, PL::kListDownY, PL::kArrowWidth, PL::kArrowHeight},
         {kProductionPlusZone, PL::kPlusX, PL::kQuantityY, PL::kSmallButton, PL::kSmallButton},
         {kProductionMinusZone, PL::kMinusX, PL::kQuantityY, PL::kSmallButton, PL::kSmallButton},
-        {kProductionKnobZone, PL::kSlotLeft, PL::kResourceY, PL::kSlotRight - PL::kSlotLeft, PL::kKnobHeight},
         {kProductionPage1Zone, PL::kTab1X, PL::kTabY, PL::kTabWidth, PL::kTabHeight},
         {kProductionPage2Zone, PL::kTab2X, PL::kTabY, PL::kTabWidth, PL::kTabHeight},
         {kProductionDesignSheetZone, PL::kDesignSheetX, PL::kDesignSheetY, PL::kSheetButtonWidth, PL::kSheetButtonHeight},
@@ -531,10 +523,50 @@ void draw_production_screen(uint32_t /*picture*/, int32_t elements) {
         set_hotspot_rect(kProductionMaterialZone + m, "production material", x, PL::kMaterialY, x + PL::kMaterialSize - 1,
                          PL::kMaterialY + PL::kMaterialSize - 1, 1);
     }
-    for (int32_t id = 1; id <= kProductionHotspotCount; ++id)
-        if (id != kProductionDateDayZone && id != kProductionDateMonthZone && id != kProductionDesignScrollZone &&
-            id != kProductionOrderScrollZone)
-            make_click_area(screen_el(kProductionClick + id), id);
+    // The car's class areas and the material symbols are click areas; the
+    // buttons push buttons, the arrows and the quantity's steps press
+    // buttons, the page tabs select buttons (the page shown latched), the
+    // knob a slider.
+    for (int32_t id = kProductionFirstClassZone; id < kProductionOrderZone; ++id)
+        make_click_area(screen_el(kProductionClick + id), id);
+    for (int32_t id = kProductionMaterialZone; id < kProductionMaterialZone + 5; ++id)
+        make_click_area(screen_el(kProductionClick + id), id);
+    enum class Kind { push, press, select };
+    const struct {
+        int32_t id;
+        uint32_t sprites;
+        int32_t x, y;
+        Kind kind;
+    } controls[] = {
+        {kProductionOrderZone, rsc::production_order_btn, PL::kOrderX, PL::kOrderY, Kind::push},
+        {kProductionCancelZone, rsc::production_cancel_btn, PL::kCancelX, PL::kCancelY, Kind::push},
+        {kProductionLeaveZone, rsc::production_leave_btn, PL::kLeaveX, PL::kTabY, Kind::push},
+        {kProductionLeave2Zone, rsc::production_back_btn, PL::kLeave2X, PL::kLeave2Y, Kind::push},
+        {kProductionDesignUpZone, rsc::production_arrow_up, PL::kArrowX, PL::kArrowUpY, Kind::press},
+        {kProductionDesignDownZone, rsc::production_arrow_down, PL::kArrowX, PL::kArrowDownY, Kind::press},
+        {kProductionOrderUpZone, rsc::production_arrow_up, PL::kListArrowX, PL::kListUpY, Kind::press},
+        {kProductionOrderDownZone, rsc::production_arrow_down, PL::kListArrowX, PL::kListDownY, Kind::press},
+        {kProductionPlusZone, rsc::production_plus_btn, PL::kPlusX, PL::kQuantityY, Kind::press},
+        {kProductionMinusZone, rsc::production_minus_btn, PL::kMinusX, PL::kQuantityY, Kind::press},
+        {kProductionPage1Zone, rsc::production_tab_new, PL::kTab1X, PL::kTabY, Kind::select},
+        {kProductionPage2Zone, rsc::production_tab_orders, PL::kTab2X, PL::kTabY, Kind::select},
+        {kProductionDesignSheetZone, rsc::production_sheet_btn, PL::kDesignSheetX, PL::kDesignSheetY, Kind::push},
+        {kProductionPartSheetZone, rsc::production_sheet_btn, PL::kPartSheetX, PL::kPartSheetY, Kind::push},
+    };
+    for (const auto& c : controls) {
+        ScreenElement& e = screen_el(kProductionClick + c.id);
+        load_sprite_set(e, c.sprites, 0);
+        place_element(e, c.x, c.y, 1, 1);
+        if (c.kind == Kind::push) make_push_button(e, c.id);
+        else if (c.kind == Kind::press) make_press_button(e, c.id);
+        else make_select_button(e, c.id, 0);
+    }
+    ScreenElement& knob = control(kProductionKnobZone);
+    load_sprite_set(knob, rsc::production_knob, 0);
+    place_element(knob, g_production_choices.resource, PL::kResourceY, 1, 1);
+    make_horizontal_slider(knob, kProductionKnobZone, kResourceKnobLeft, kResourceKnobRight);
+    set_hotspot_rect(kProductionKnobZone, "production knob", g_production_choices.resource, PL::kResourceY,
+                     g_production_choices.resource + PL::kKnobWidth - 1, PL::kResourceY + PL::kKnobHeight - 1, 1);
     // The two lists' scroll bars: their thumbs are their zones.
     for (auto [element, id, sprites, x, y] :
          {std::tuple{kProductionDesignScroll, kProductionDesignScrollZone, rsc::production_design_scroll, PL::kDesignScrollX,
@@ -597,7 +629,7 @@ void on_production_click(ScreenElement* /*element*/, int32_t id) {
             break;
         case kProductionPlusZone: c.quantity = std::min(kMaxOrderQuantity, c.quantity + 1); break;
         case kProductionMinusZone: c.quantity = std::max(1, c.quantity - 1); break;
-        case kProductionKnobZone: set_knob(g_mouse_x); return;
+        case kProductionKnobZone: follow_knob(); return;
         case kProductionDateDayZone:
         case kProductionDateMonthZone: production_follow_the_date(); return;
         case kProductionDesignSheetZone: show_sheet_popup(production_selected_design(), 1); break;
@@ -629,7 +661,6 @@ namespace {
 
 void build_production() {
     g_production_screen_open = 1;
-    g_production_dragging = 0;
     close_sheet_popup();
     draw_production_screen(rsc::e14_picture, kProductionElementCount);
     press_site_nav_button(kFactoryScreen);
@@ -658,7 +689,6 @@ void run_production_order_screen(uint32_t /*picture*/, int32_t action) {
     ScreenRun run = make_site_room_run("production_orders", action, kProductionElementCount, kProductionHotspotCount);
     run.build = build_production;
     run.before_input = step_production_sheet;
-    run.after_input = drag_knob;
     run.after_frame = production_follow_the_date;
     run.right_button = leave_production_to_hub;
     run.close = close_production;
@@ -674,7 +704,6 @@ void reset_production_screen_words() {
     reset_to_zero(g_design_count);
     reset_to_zero(g_design_row);
     reset_to_zero(g_designs_of_class);
-    reset_to_zero(g_production_dragging);
     reset_to_zero(g_engineer);
     reset_to_zero(g_engineer_text);
     reset_to_zero(g_production_name_text);

@@ -18,6 +18,7 @@
 #include "engine/element_paint.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
+#include "engine/element_behaviours.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
@@ -187,6 +188,11 @@ const char* const kKindTabNames[17] = {"",       "Radiat.", "F. wing", "R. wing"
                                        "Tank",   "Brakes",  "Tyres",   "Engine",  "Gearb.",  "Monoc.",
                                        "Rear",   "Floor",   "Nose",    "Hood",    "Sides"};
 const char* const kCompoundNames[6] = {"", "A", "B", "C", "D", "Rain"};
+
+// The loading's kind tabs are gauge controls: a bar along the tab's foot
+// shows the share of the kind's parts loaded (nothing while none is); the
+// kind and its counts are written over the tab.
+constexpr int32_t kTabLoadedColour = 88, kNoFill = 256, kGaugeCaptionAsItIs = 0, kTabBarHeight = 2;
 
 View g_view = View::ramp;
 int32_t g_ramp_done = 0;
@@ -360,12 +366,35 @@ void outline_work(const TL::Rect& r, uint8_t colour) {
     fill_work({r.x2 - 1, r.y1, r.x2, r.y2}, colour);
 }
 
-// The car picture: the shown kind's parts outlined, the one under the
-// pointer lighter.
-void draw_car_zones(TL::Rect (*zone_rect)(const TL::CarZone&)) {
+// The car picture's parts are hover buttons (the loading's and the tyres'
+// views): a rim lights round the part under the pointer; the shown kind's
+// parts stay lit in gold.
+void make_car_zone_buttons(TL::Rect (*zone_rect)(const TL::CarZone&), uint32_t first_rims, uint32_t second_rims) {
     for (const TL::CarZone& z : TL::kCarZones) {
-        if (z.kind == current_kind()) outline_work(zone_rect(z), kTransporterGold);
-        else if (z.id == g_car_hover) outline_work(zone_rect(z), kTransporterWhite);
+        ScreenElement& e = screen_el(z.id);
+        const TL::Rect r = zone_rect(z);
+        const bool offered = z.group == 0 || z.group == g_loading_group;
+        set_hotspot_rect(z.id, "transporter", r.x1, r.y1, r.x2, r.y2, offered ? 1 : 0);
+        free_element_frames(e, kMaxElementFrames);
+        if (!offered) {
+            make_click_area(e, kInert);
+            continue;
+        }
+        load_sprite_set(e, first_rims + static_cast<uint32_t>(z.id - TL::kCarZones[0].id) * (second_rims - first_rims), 0);
+        place_element(e, r.x1, r.y1, 1, 1);
+        make_hover_button(e, z.id);
+    }
+}
+
+void latch_car_zones() {
+    for (const TL::CarZone& z : TL::kCarZones) {
+        ScreenElement& e = screen_el(z.id);
+        if (!element_has_behaviour(e, kBehaviourHoverButton)) continue;
+        const bool shown = z.kind == current_kind();
+        if (param_of(e, 2) != 0 && !shown) param_of(e, 1) = 0;
+        param_of(e, 2) = shown ? 1 : 0;
+        if (shown) param_of(e, 1) = 1;
+        set_element_frame(e, shown ? 2 : 1);
     }
 }
 
@@ -413,12 +442,17 @@ void draw_loading_texts() {
     for (int32_t i = 0; i < 8; ++i) {
         const int32_t k = kGroupKinds[g_loading_group][i];
         if (k == 0) continue;
-        char tab[32];
         int32_t rows[kPartListSize];
         const int32_t stored = list_parts(rows, kEntryOwn, k, kInStore);
         const int32_t loaded = list_parts(rows, kEntryOwn, k, kOnTransporter);
+        char tab[32];
         std::snprintf(tab, sizeof tab, "%s %d/%d", kKindTabNames[k], loaded, stored + loaded);
-        text_centred(k == kind ? kTransporterGold : kTransporterWhite, TL::kTabs[i], tab);
+        const TL::Rect& t = TL::kTabs[i];
+        text_centred(k == kind ? kTransporterGold : kTransporterWhite, {t.x1, t.y1 - 1, t.x2, t.y2 - kTabBarHeight - 1}, tab);
+        ScreenElement& gauge = screen_el(kLoadingTabZone + i);
+        param_of(gauge, 2) = stored + loaded;
+        param_of(gauge, 3) = loaded;
+        mark_element_dirty(gauge);
     }
     const TL::Rect& t = TL::kThreshold[g_loading_threshold[kind] - 1];
     fill_work({t.x1 + 2, t.y2 + 2, t.x2 - 2, t.y2 + 3}, kTransporterGold);
@@ -454,7 +488,7 @@ void draw_loading_texts() {
     const bool warn[3] = {g_transporter_full != 0, g_tyres_fitted == 0,
                           is_car_loaded(1) + is_car_loaded(2) + is_car_loaded(3) < 3};
     for (int32_t k = 0; k < 3; ++k) set_warning(k, warn[k]);
-    draw_car_zones(TL::car_zone_rect);
+    latch_car_zones();
     latch_group_captions(kLoadingInteriorZone);
     set_scrollbar_position(screen_el(kLoadingStoreScrollZone), g_store_count, g_store_top);
     set_scrollbar_position(screen_el(kLoadingTransporterScrollZone), g_transporter_count, g_transporter_top);
@@ -495,7 +529,7 @@ void draw_tyre_texts() {
     transporter_text(g_transporter_full ? kTransporterRed : kTransporterWhite, TL::kTyreFiguresX, TL::kTyreFiguresY, line);
     transporter_text(g_tyres_fitted ? kTransporterGreen : kTransporterRed, TL::kTyreFiguresX, TL::kTyreFiguresY + 12,
                      g_tyres_fitted ? "Tyres fitted" : "Tyres not fitted");
-    draw_car_zones(TL::tyre_car_zone_rect);
+    latch_car_zones();
     latch_group_captions(kTyresInteriorZone);
     draw_frame_texts();
 }
@@ -528,8 +562,7 @@ void draw_car_column(int32_t car) {
         if (s == side) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterGold);
         else if (missing[s]) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterRed);
     }
-    const TL::Rect t = TL::load_toggle(car);
-    text_centred(is_car_loaded(car) ? kTransporterGreen : kTransporterGold, t, is_car_loaded(car) ? "Loaded - unload" : "Not loaded - load");
+    set_element_frame(screen_el(kCarsToggleZone + car - 1), is_car_loaded(car) ? 2 : 1);
 }
 
 // The part of the current car's chosen slot.
@@ -634,14 +667,19 @@ void make_date(int32_t day_id, int32_t month_id, int32_t x = TL::kDateX, int32_t
     set_element_date(date, g_date);
 }
 
-// A push button of the frame over its place on the board.
-void frame_push_button(int32_t id, uint32_t sprites, const TL::Rect& r) {
-    ScreenElement& e = screen_el(id);
+// A button over its place on the picture, its zone over it: a push button
+// or a press button.
+ScreenElement& place_button(int32_t element, int32_t id, uint32_t sprites, const TL::Rect& r) {
+    ScreenElement& e = screen_el(element);
     load_sprite_set(e, sprites, 0);
     place_element(e, r.x1, r.y1, 1, 1);
     make_push_button(e, id);
     set_hotspot_rect(id, "transporter", r.x1, r.y1, r.x2, r.y2, 1);
+    return e;
 }
+
+// A push button of the frame over its place on the board.
+void frame_push_button(int32_t id, uint32_t sprites, const TL::Rect& r) { place_button(id, id, sprites, r); }
 
 // The depart button leads on only while a trip is due; else it is a plain
 // picture, dimmed.
@@ -676,11 +714,21 @@ void build_loading_view() {
     compute_transporter_capacity();
     build_frame();
     for (int32_t q = 0; q < 5; ++q) area(kLoadingThresholdZone + q, kLoadingThresholdZone + q, TL::kThreshold[q]);
-    for (int32_t i = 0; i < 8; ++i)
-        if (kGroupKinds[g_loading_group][i] != 0) area(kLoadingTabZone + i, kLoadingTabZone + i, TL::kTabs[i]);
-    area(kLoadingUnloadAllZone, kLoadingUnloadAllZone, TL::kUnloadAll);
-    area(kLoadingLoadAllZone, kLoadingLoadAllZone, TL::kLoadAll);
-    for (int32_t r = 0; r < 4; ++r) area(kLoadingStoreUpZone + r, kLoadingStoreUpZone + r, TL::kRowArrows[r]);
+    // The group's kind tabs: gauge controls, the whole tab their zone.
+    for (int32_t i = 0; i < 8; ++i) {
+        if (kGroupKinds[g_loading_group][i] == 0) continue;
+        const TL::Rect& t = TL::kTabs[i];
+        make_gauge_control(screen_el(kLoadingTabZone + i), t.x1 + 2, t.y2 - kTabBarHeight, t.x2 - t.x1 - 3, kTabBarHeight,
+                           kLoadingTabZone + i, kCaptionFontD, nullptr, kTabLoadedColour, kNoFill, kGaugeCaptionAsItIs);
+        set_hotspot_rect(kLoadingTabZone + i, "transporter", t.x1, t.y1, t.x2, t.y2, 1);
+    }
+    place_button(kLoadingUnloadAllZone, kLoadingUnloadAllZone, rsc::loading_unload_all_btn, TL::kUnloadAll);
+    place_button(kLoadingLoadAllZone, kLoadingLoadAllZone, rsc::loading_load_all_btn, TL::kLoadAll);
+    // The rows' arrows step at the press.
+    for (int32_t r = 0; r < 4; ++r)
+        make_press_button(place_button(kLoadingStoreUpZone + r, kLoadingStoreUpZone + r,
+                                       r % 2 == 0 ? rsc::loading_row_up_btn : rsc::loading_row_down_btn, TL::kRowArrows[r]),
+                          kLoadingStoreUpZone + r);
     for (int32_t r = 0; r < 4; ++r) area(kLoadingLoadRowZone + r, kLoadingLoadRowZone + r, TL::kRowZones[r]);
     for (int32_t r = 0; r < 4; ++r) area(kLoadingSheetZone + r, kLoadingSheetZone + r, TL::row_text_box(r));
     area(kLoadingTyresZone, kLoadingTyresZone, TL::kTyresLink);
@@ -691,10 +739,7 @@ void build_loading_view() {
     for (int32_t id = kLoadingTyresZone; id <= kLoadingCarsZone + 1; ++id)
         set_element_click_sound(screen_el(id), kClickSamplePush, kLinkClickRate, 0, kClickVolume);
     make_group_captions(kLoadingInteriorZone, TL::kInterior, TL::kExterior, rsc::loading_group_rims);
-    // The group's parts of the car and the tyres are its zones.
-    for (const TL::CarZone& z : TL::kCarZones)
-        if (z.group == 0 || z.group == g_loading_group) area(z.id, z.id, TL::car_zone_rect(z));
-    g_car_hover = 0;
+    make_car_zone_buttons(TL::car_zone_rect, rsc::loading_car_rim_51, rsc::loading_car_rim_52);
     for (int32_t r = 0; r < 4; ++r) {
         ScreenElement& picture = screen_el(kLoadingRowPicture + r);
         load_sprite_set(picture, rsc::part_icons, 0);
@@ -722,13 +767,7 @@ void build_loading_view() {
 }
 
 // The car picture's zones of the side shown, and the tyres'.
-void set_tyre_car_zones() {
-    for (const TL::CarZone& z : TL::kCarZones) {
-        const TL::Rect r = TL::tyre_car_zone_rect(z);
-        make_click_area(screen_el(z.id), z.id);
-        set_hotspot_rect(z.id, "transporter", r.x1, r.y1, r.x2, r.y2, z.group == 0 || z.group == g_loading_group ? 1 : 0);
-    }
-}
+void set_tyre_car_zones() { make_car_zone_buttons(TL::tyre_car_zone_rect, rsc::tyre_car_rim_51, rsc::tyre_car_rim_52); }
 
 void build_tyre_view() {
     begin_view(View::tyres);
@@ -742,7 +781,6 @@ void build_tyre_view() {
     }
     make_group_captions(kTyresInteriorZone, TL::kTyreInterior, TL::kTyreExterior, rsc::loading_tyre_group_rims);
     set_tyre_car_zones();
-    g_car_hover = 0;
 }
 
 // The car's slot zones of the side its column shows.
@@ -759,10 +797,13 @@ void set_car_column_hotspots(int32_t car, int32_t side) {
 void build_cars_view() {
     begin_view(View::cars);
     compute_transporter_capacity();
-    if (!g_forced_departure) area(kCarsHallZone, kCarsHallZone, TL::kAssemblyHall);
-    area(kCarsBackZone, kCarsBackZone, TL::kCarViewBack);
+    if (!g_forced_departure) place_button(kCarsHallZone, kCarsHallZone, rsc::loading_hall_button, TL::kAssemblyHall);
+    place_button(kCarsBackZone, kCarsBackZone, rsc::cars_back_btn, TL::kCarViewBack);
     for (int32_t car = 1; car <= 3; ++car) {
-        area(kCarsToggleZone + car - 1, kCarsToggleZone + car - 1, TL::load_toggle(car));
+        // The load toggle: on (frame 2) while the car goes on the trip.
+        ScreenElement& toggle =
+            place_button(kCarsToggleZone + car - 1, kCarsToggleZone + car - 1, rsc::cars_load_toggle, TL::load_toggle(car));
+        make_toggle_button(toggle, kCarsToggleZone + car - 1);
         for (int32_t side = 1; side <= 2; ++side) {
             const int32_t zone = kCarsFirstSideZone + 2 * (car - 1) + side - 1;
             area(zone, zone, TL::car_side_button(car, side));
@@ -907,6 +948,9 @@ void on_loading_click(int32_t id) {
             end_view(kTyresRequest);
             return;
         }
+        // A hover button reports every frame of its press: the kind shown
+        // already stays as it is.
+        if (z.kind == kind) return;
         g_loading_kind[g_loading_group] = z.kind;
         g_store_top = g_transporter_top = 0;
     } else if (id == kLoadingInteriorZone || id == kLoadingExteriorZone) {
@@ -1025,8 +1069,8 @@ void build_ramp() {
     g_game_link.status_panel_shown = 0;
     set_hotspots_active(0, 1, kScreenHotspotMax);
     for (int32_t i = 1; i <= kTransporterElements; ++i) make_click_area(screen_el(i), kInert);
-    area(kRampBack, kRampBackZone, TL::kRampBack);
-    if (!cars_on_test_run()) area(kRampLoading, kRampLoadingZone, TL::kRampLoading);
+    place_button(kRampBack, kRampBackZone, rsc::ramp_back_btn, TL::kRampBack);
+    if (!cars_on_test_run()) place_button(kRampLoading, kRampLoadingZone, rsc::ramp_loading_btn, TL::kRampLoading);
     // While the turn ends the team must depart: the bar, which would lead
     // nowhere, is not shown.
     if (g_turn_signal == 0) press_site_nav_button(kRampScreen);
@@ -1087,14 +1131,13 @@ void follow_view_turn() {
     }
 }
 
-// The car picture's part under the pointer is outlined.
+// The per-car view's slot under the pointer is outlined (the loading's and
+// the tyres' car parts are hover buttons).
 void follow_car_hover() {
-    if (g_view == View::ramp) return;
+    if (g_view != View::cars) return;
     if (sheet_popup_open()) return;
-    const bool side = g_view != View::cars;   // the loading's and the tyres' car from the side
-    const int32_t first = side ? int32_t{kLoadingFirstCarZone} : int32_t{kCarsFirstSlotZone};
-    const int32_t last = side ? int32_t{kLoadingLastCarZone} : int32_t{kCarsLastSlotZone};
-    const int32_t hovered = g_screen_request >= first && g_screen_request <= last ? g_screen_request : 0;
+    const int32_t hovered =
+        g_screen_request >= kCarsFirstSlotZone && g_screen_request <= kCarsLastSlotZone ? g_screen_request : 0;
     if (hovered == g_car_hover) return;
     g_car_hover = hovered;
     repaint_view();

@@ -85,8 +85,11 @@ void on_horizontal_slider_input(ScreenElement& e, int32_t hit, int32_t action) {
         const int32_t dx = x - e.x;
         shift_x(hotspot_for_action(e.value, action), dx);
         if (dx != 0) move_element(e, x, e.y);
+        // The pointer has left the knob's zone (it ran on past an end, or
+        // jumped): the drag ends with a last report, so the value the
+        // screen holds is the one the knob shows.
         if (hit != e.value) {
-            if (extra) dispatch_element_click(e, action);
+            dispatch_element_click(e, action);
             dragging = 0;
         }
     } else if (dragging == 1) {

@@ -99,8 +99,8 @@ extern int32_t g_list_picker_open;
 // its list from the new position and clears it.
 extern int32_t g_list_refresh;
 
-// A horizontal slider (or picture) with this p8 dispatches more and is
-// erased by a plain restore.
+// A horizontal slider (or picture) with this p8 reports its release once
+// more and is erased by a plain restore.
 constexpr int32_t kSliderExtraDispatch = 67;
 // The highest map pixel of a leader slider that is a setting.
 constexpr int32_t kLeaderSettingMax = 7;

@@ -89,8 +89,15 @@ const char* input_kind_name(const ScreenElement& e) {
     return nullptr;
 }
 
+void trace_control(const char* list_name, int32_t index, int32_t zone, const char* kind, const ScreenElement& e) {
+    plat::trace("probe", "control %s %d %d %s %d %d %d", list_name, index, zone, kind, e.click_sample, e.click_rate,
+                e.click_volume);
+}
+
 // Each element of a list that takes input (hidden ones get no message):
-// the zone id it answers to, its kind and its click.
+// the zone id it answers to, its kind and its click. A date text answers
+// two zones, its day's and its month's (its value is its text style): a
+// line for each.
 void trace_input_elements(const char* list_name, const ScreenElement* list, int32_t count) {
     for (int32_t i = 1; i <= count; ++i) {
         const ScreenElement& e = list[i];
@@ -98,8 +105,12 @@ void trace_input_elements(const char* list_name, const ScreenElement* list, int3
         // Inert click areas only hold a place in the list.
         if (kind == nullptr || e.hidden == 99 || (e.value == kInert && element_has_behaviour(e, kBehaviourClickArea)))
             continue;
-        plat::trace("probe", "control %s %d %d %s %d %d %d", list_name, i, e.value, kind, e.click_sample, e.click_rate,
-                    e.click_volume);
+        if (element_has_behaviour(e, kBehaviourDateAdvanceText)) {
+            trace_control(list_name, i, param_of(e, 1), kind, e);
+            trace_control(list_name, i, param_of(e, 2), kind, e);
+        } else {
+            trace_control(list_name, i, e.value, kind, e);
+        }
     }
 }
 

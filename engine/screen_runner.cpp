@@ -93,7 +93,8 @@ void run_frame(RunningScreen& self) {
     g_location_hit = s.location_zones ? hit_test_location_hotspots(g_location_hotspot_count) : 0;
     g_screen_request = hit_test_hotspots(s.zones);
     if (s.quick_icon && !ask_service("game-question", g_game_questions.panel_hidden, "panel_hidden", int32_t{0})) {
-        const int32_t icon = hit_test_status_panel_hotspots(kStatusPanelHotspotMax);
+        const int32_t icon =
+            !s.quick_icons_live || s.quick_icons_live() ? hit_test_status_panel_hotspots(kStatusPanelHotspotMax) : 0;
         if (icon != 0) s.quick_icon(icon);
         else g_shortcut_request = 0;
         rebuild_when_due(self);

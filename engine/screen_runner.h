@@ -80,6 +80,9 @@ struct ScreenRun {
     int32_t location_zones = 0;
     // A status-panel icon pressed this frame (null: the icons are not tested).
     void (*quick_icon)(int32_t icon) = nullptr;
+    // Whether the icons are tested this frame (null: always, with
+    // quick_icon): a panel laid over the screen that hides them says no.
+    bool (*quick_icons_live)() = nullptr;
     // What the right button does (pressed while the pointer is not the help
     // pointer, and g_right_button_kept clear); null: it leaves the screen.
     void (*right_button)() = nullptr;

@@ -88,12 +88,10 @@ void build_bank() {
     fade_in_palette(kScreenFadeStep);
 }
 
-// Outside sessions, and while the credit panel is closed, a status icon
-// leaves the bank for its screen.
-void take_bank_quick_icon(int32_t icon) {
-    if (g_location_mode == kInSession || credit_panel_open()) return;
-    open_shortcut_from_bank(icon);
-}
+// The status icons are tested outside sessions, and only while the credit
+// panel (which hides them) is closed; a pressed one leaves the bank for its
+// screen.
+bool bank_icons_live() { return g_location_mode != kInSession && !credit_panel_open(); }
 
 void step_bank() {
     if (g_bank_spec->frame_step) g_bank_spec->frame_step();
@@ -125,7 +123,8 @@ int32_t run_bank_hub_screen(const HubScreenPlan& s, uint32_t picture, int32_t co
     run.after_input = step_bank;
     run.close = close_bank;
     run.wait = FrameWait::tick_or_key;
-    run.quick_icon = take_bank_quick_icon;
+    run.quick_icon = open_shortcut_from_bank;
+    run.quick_icons_live = bank_icons_live;
     const int32_t next = run_screen(run);
     g_bank_spec = outer_spec;
     g_bank_picture = outer_picture;

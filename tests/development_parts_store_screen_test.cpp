@@ -21,14 +21,15 @@
 #include "engine_input_support.h"
 #include "platform/script.h"
 #include "program_run_support.h"
+#include "season_script_support.h"
 #include "test_support.h"
 #include "world/game_state.h"
 #include "world_game_support.h"
 
 namespace {
 
-// The tyre counter's places: compound c's button b (0 fewer, 1 more, 2 ten
-// more) and the buy button, as "X Y".
+// The tyre counter's places: compound c's button b (0 fewer, 1 more) and
+// the buy button, as "X Y".
 std::string counter_at(int c, int b) {
     namespace L = parts_store_layout;
     return std::to_string(L::counter_button_x(b)) + " " + std::to_string(L::counter_button_y(c));
@@ -104,11 +105,12 @@ TEST(PartsStoreScreen, TheTyreCounterReadsInItsOwnWordsWithAPricePerSet) {
 
 TEST(PartsStoreScreen, TheTyreCounterOrdersAndBuysTyreSets) {
     // Headquarters -> development site -> parts store; compound B +1,
-    // compound C +10 +10 -1, buy; the order stays, so a second buy repeats it.
+    // compound C +10 twice (its "+" held) and -1, buy; the order stays, so a
+    // second buy repeats it.
     const std::string script =
         std::string(kHeadquartersToSite) + kSiteToPartsStore +
-        "click " + counter_at(2, 1) + "\nwait 5\nclick " + counter_at(3, 2) + "\nwait 5\nclick " +
-        counter_at(3, 2) + "\nwait 5\nclick " + counter_at(3, 0) + "\nwait 5\nclick " + buy_tyres_at() +
+        "click " + counter_at(2, 1) + "\nwait 5\n" + tyre_counter_ten_more(3) + tyre_counter_ten_more(3) +
+        "click " + counter_at(3, 0) + "\nwait 5\nclick " + buy_tyres_at() +
         "\nwait 10\nclick " + buy_tyres_at() + "\nwait 10\nquit\n";
     const ProgramRun run = Program().run(script, kQuickStartTeam9, "store");
     EXPECT_EQ(run.code, 0) << run.out;
@@ -165,8 +167,8 @@ TEST(PartsStoreScreen, ALongPressShowsTheStockOverviewUntilTheRelease) {
         std::string(kHeadquartersToSite) + kSiteToPartsStore +
         "click 150 100 left 75\nwait 20\nshot store-held-75.png\n"
         "move 150 100\ndown left\nwait 90\nshot store-overview.png\nup left\nwait 20\n"
-        "shot store-after-overview.png\n"
-        "click " + counter_at(1, 2) + "\nwait 5\nclick " + buy_tyres_at() +
+        "shot store-after-overview.png\n" +
+        tyre_counter_ten_more(1) + "click " + buy_tyres_at() +
         "\nwait 10\nclick 150 100 left 76\nwait 20\nquit\n";
     Program program;
     const std::filesystem::path run_dir = program.dir;
@@ -247,26 +249,27 @@ TEST(PartsStoreScreen, TheDataSheetShowsTheSelectedOfferUntilTheNextClick) {
 
 namespace {
 
-// The counter's buttons are drawn pressed while held; moved off before the
-// release they do nothing and the room is as it was; released over them
-// they count.
-TEST(PartsStoreScreen, AHeldButtonLooksPressedAndCountsOnlyWhenReleasedOverIt) {
+// The counter's buttons are repeat buttons: drawn pressed while held, a set
+// counted at the press; moved off before the release nothing more and the
+// button up again; held, they go on counting after a while, one set every
+// third frame; a click as a player clicks counts one.
+TEST(PartsStoreScreen, AHeldButtonLooksPressedCountsAtThePressAndRepeats) {
     const std::string script =
         std::string(kHeadquartersToSite) + kSiteToPartsStore + "move " + counter_at(1, 1) +
         "\nwait 5\nshot store-up.png\n"
-        "down left\nwait 10\nshot store-pressed.png\nmove " + counter_at(2, 1) + "\nwait 5\nmove " +
-        counter_at(1, 1) + "\nwait 5\n"
-        "move 300 200\nwait 5\nup left\nwait 10\nmove " + counter_at(1, 1) +
-        "\nwait 5\nshot store-cancelled.png\n"
-        "click " + counter_at(1, 1) + "\nwait 10\nclick " + buy_tyres_at() + "\nwait 10\nquit\n";
+        "down left\nwait 10\nshot store-pressed.png\nmove 300 200\nwait 5\nup left\nwait 10\nmove " + counter_at(1, 1) +
+        "\nwait 5\nshot store-let-go.png\n"
+        "click " + counter_at(1, 1) + " left 100\nwait 10\nclick " + counter_at(1, 1) + " left 20\nwait 10\nclick " +
+        buy_tyres_at() + "\nwait 10\nquit\n";
     const ProgramRun run = Program().run(script, kQuickStartTeam9, "press");
     EXPECT_EQ(run.code, 0) << run.out;
     const std::string& trace = run.trace;
     EXPECT_NE(shot_hash(trace, "store-pressed.png"), shot_hash(trace, "store-up.png"));
-    EXPECT_EQ(shot_hash(trace, "store-cancelled.png"), shot_hash(trace, "store-up.png"))
-        << "nothing ordered, the button up again";
+    EXPECT_NE(shot_hash(trace, "store-let-go.png"), shot_hash(trace, "store-up.png")) << "one set counted at the press";
     EXPECT_EQ(count_of(trace, "parts-store buy tyres "), 1);
-    EXPECT_NE(trace.find("parts-store buy tyres 1 0 0 0 0 paid 8000"), std::string::npos) << trace;
+    // 1 at the first press; held 100 frames: 1 and 23 repeats (frames 31,
+    // 34, .. 97); a click of 20 frames: 1.
+    EXPECT_NE(trace.find("parts-store buy tyres 26 0 0 0 0 paid 208000"), std::string::npos) << trace;
 }
 
 }  // namespace
@@ -418,14 +421,14 @@ TEST(PartsStoreScreen, ThePanelsButtonsLeadToTheDesignOfficeTheFactoryAndTheAsse
 TEST(PartsStoreScreen, TheCounterTotalsTheSetsToOrderAndTheStocksValue) {
     Program program;
     const std::string script = std::string(kHeadquartersToSite) + kSiteToPartsStore + "click " + counter_at(2, 1) +
-                               "\nwait 5\nclick " + counter_at(3, 2) + "\nwait 5\nclick " + buy_tyres_at() +
+                               "\nwait 5\n" + tyre_counter_ten_more(3) + "click " + buy_tyres_at() +
                                "\nwait 10\nmove 600 300\nwait 5\nshot counter.png\nquit\n";
     const ProgramRun run = program.run(script, kQuickStartTeam9, "counter");
     ASSERT_EQ(run.code, 0) << run.out;
     const std::vector<std::string> counter = trace_lines_after(run.trace, "parts-store counter ");
     ASSERT_GE(counter.size(), 4u) << run.trace;
     EXPECT_EQ(counter.front(), "ordered 0 cost 0 value 720.000") << "18 sets of five compounds at 8,000";
-    EXPECT_EQ(counter[2], "ordered 11 cost 88.000 value 720.000");
+    EXPECT_EQ(counter[counter.size() - 2], "ordered 11 cost 88.000 value 720.000") << "the order made";
     EXPECT_EQ(counter.back(), "ordered 11 cost 88.000 value 808.000") << "the order bought, and kept";
     const std::filesystem::path shot = program.dir / "counter.png";
     for (const int32_t y : {PartsStoreL::kOrderedY, PartsStoreL::kStockValueY})

@@ -95,6 +95,26 @@ TEST(ElementBehaviours, HorizontalSliderDragEndsWhereItsZoneIsLeft) {
     EXPECT_EQ(e.x, 300);
 }
 
+// Dragged on past its end, the pointer leaves the knob's zone in the frame the
+// knob reaches the end: that frame reports, so the screen takes the end's
+// value, not the last one before it.
+TEST(ElementBehaviours, HorizontalSliderDraggedOffItsEndReportsTheEnd) {
+    BehaviourBench bench;
+    ScreenElement& e = make_test_slider(300, 0);
+    bench.frame(105, 205, true);            // grab 5 pixels in
+    drag_x(bench, 105, 285, 205);           // on the knob all the way
+    EXPECT_EQ(e.x, 280);
+    const int leaving = bench.frame_number;
+    bench.frame(400, 205, true);            // past the end and off the knob at once
+    EXPECT_EQ(e.x, 300);
+    EXPECT_EQ(e.param[2], 0);
+    // The frame the knob came to its end reports (the knob already there).
+    ASSERT_FALSE(bench.dispatch_frames(e).empty());
+    EXPECT_EQ(bench.dispatch_frames(e).back(), leaving);
+    bench.frame(400, 205, false);           // the release reports nothing more
+    EXPECT_EQ(bench.dispatch_frames(e).back(), leaving);
+}
+
 TEST(ElementBehaviours, HorizontalSliderWithExtraDispatchesReportsLeavingAndRelease) {
     BehaviourBench bench;
     ScreenElement& e = make_test_slider(300, 0);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "development/parts_store_layout.h"
 #include "development/test_drive_layout.h"
 #include "editors/import_dialog_layout.h"
 #include "office/bank_layout.h"
@@ -117,6 +118,18 @@ std::string development_way(const std::string& way) {
                                 "click 577 458\nwait_picture 0x6BABBC\nwait 60\nclick 584 422\nwait 100\n";
     if (way == "loading") return loading;
     if (way == "loading tyres") return loading + "click 410 267\nwait 100\n";
+    if (way == "loading cars") return loading + "click 412 286\nwait 100\n";
+    const std::string site = "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\n";
+    if (way == "ramp") return site + "click 577 458\nwait_picture 0x6BABBC\nwait 60\n";
+    if (way == "exterior view") return hall + "click 584 422\nwait_picture 0x5AA765\nwait 60\nclick 73 442\nwait 100\n";
+    // The factory's production orders: the new order page, and the orders'.
+    const std::string orders = site + "click 500 187\nwait 200\nclick 584 422\nwait 200\n";
+    if (way == "production orders") return orders;
+    if (way == "production orders in production") return orders + "click 470 20\nwait 30\n";
+    if (way == "section leaders") return site + "click 402 192\nwait 200\n";
+    if (way == "parts store")
+        return "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 190 180\n"
+               "wait_picture 0x3EC263\nwait 60\n";
     if (way == "parts store panel")
         return "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 190 180\n"
                "wait_picture 0x3EC263\nwait 60\nclick 238 393\nwait 30\n";
@@ -498,6 +511,12 @@ const KindCase kKindCases[] = {
     {"test drive", "book", 31, "push", 1, 22'050},
     {"test drive", "realistic training ground", 32, "toggle", 7, 22'050},
     {"test drive race view", "go", 30, "push", 1, 22'050},
+    // The parts store's tyre counter: a set fewer or more per compound.
+    {"parts store", "compound A, a set fewer", 1, "repeat", 7, 22'050},
+    {"parts store", "compound A, a set more", 2, "repeat", 7, 22'050},
+    {"parts store", "rain, a set more", 10, "repeat", 7, 22'050},
+    {"parts store", "buy tyres", 16, "push", 1, 22'050},
+    {"parts store", "buy parts", 17, "push", 1, 22'050},
     // The parts store's purchase panel.
     {"parts store panel", "radiators tab", 21, "hover", 4, 22'050},
     {"parts store panel", "electronics tab", 22, "hover", 4, 22'050},
@@ -522,6 +541,9 @@ const KindCase kKindCases[] = {
     {"parts store panel", "factory", 53, "push", 1, 22'050},
     {"parts store panel", "assembly hall", 54, "push", 1, 22'050},
     {"parts store panel", "INTERIOR", 55, "caption", 3, 22'050},
+    // The date answers its day's and its month's zones.
+    {"parts store panel", "the date's day", 49, "date-text", 0, 22'050},
+    {"parts store panel", "the date's month", 50, "date-text", 0, 22'050},
     // The part slots and the car views: the views' caption buttons, the cars'
     // select buttons, the values' repeat buttons.
     {"part slots", "INTERIOR", 13, "caption", 3, 22'050},
@@ -542,6 +564,62 @@ const KindCase kKindCases[] = {
     {"loading", "EXTERIOR", 46, "caption", 3, 22'050},
     {"loading tyres", "INTERIOR", 37, "caption", 3, 22'050},
     {"loading tyres", "EXTERIOR", 38, "caption", 3, 22'050},
+    // The ramp and the loading screens: the buttons, the rows' arrows, the
+    // kind tabs (silent gauges), the car picture's parts (hover buttons,
+    // the interior's and the tyres), the cars' load toggles.
+    {"ramp", "back", 21, "push", 1, 22'050},
+    {"ramp", "loading", 22, "push", 1, 22'050},
+    {"loading", "first kind tab", 19, "gauge-control", 0, 22'050},
+    {"loading", "seventh kind tab", 25, "gauge-control", 0, 22'050},
+    {"loading", "unload all", 27, "push", 1, 22'050},
+    {"loading", "load all", 28, "push", 1, 22'050},
+    {"loading", "store rows up", 29, "press", 7, 22'050},
+    {"loading", "transporter rows down", 32, "press", 7, 22'050},
+    {"loading", "the car's radiator", 51, "hover", 4, 22'050},
+    {"loading", "the car's tyres", 58, "hover", 4, 22'050},
+    {"loading", "the car's gearbox", 60, "hover", 4, 22'050},
+    {"loading tyres", "the car's radiator", 51, "hover", 4, 22'050},
+    {"loading tyres", "the car's tyres", 58, "hover", 4, 22'050},
+    {"loading cars", "assembly hall", 1, "push", 1, 22'050},
+    {"loading cars", "back", 2, "push", 1, 22'050},
+    {"loading cars", "load car 1", 4, "toggle", 7, 22'050},
+    {"loading cars", "load the spare car", 6, "toggle", 7, 22'050},
+    // The part slots' plates, list arrows and ways; the car views' way back.
+    {"part slots", "radiator plate", 1, "hover", 4, 22'050},
+    {"part slots", "brakes plate", 7, "hover", 4, 22'050},
+    {"part slots", "engine plate", 9, "hover", 4, 22'050},
+    {"part slots", "back to the hall", 11, "push", 1, 22'050},
+    {"part slots", "list up", 18, "press", 7, 22'050},
+    {"part slots", "list down", 19, "press", 7, 22'050},
+    {"part slots", "car view", 36, "push", 1, 22'050},
+    {"interior view", "back to the hall", 11, "push", 1, 22'050},
+    {"exterior view", "back to the hall", 11, "push", 1, 22'050},
+    // The production orders.
+    {"production orders", "place order", 13, "push", 1, 22'050},
+    {"production orders", "factory", 15, "push", 1, 22'050},
+    {"production orders", "back", 16, "push", 1, 22'050},
+    {"production orders", "design up", 17, "press", 7, 22'050},
+    {"production orders", "design down", 18, "press", 7, 22'050},
+    {"production orders", "quantity +", 21, "press", 7, 22'050},
+    {"production orders", "quantity -", 22, "press", 7, 22'050},
+    {"production orders", "resources knob", 23, "horizontal-slider", 0, 22'050},
+    {"production orders", "new order page", 29, "select", 3, 22'050},
+    {"production orders", "in production page", 30, "select", 3, 22'050},
+    {"production orders", "design's data sheet", 33, "push", 1, 22'050},
+    {"production orders in production", "cancel order", 14, "push", 1, 22'050},
+    {"production orders in production", "orders up", 19, "press", 7, 22'050},
+    {"production orders in production", "orders down", 20, "press", 7, 22'050},
+    {"production orders in production", "part's data sheet", 34, "push", 1, 22'050},
+    // The section leaders' ways out and latching keys.
+    {"section leaders", "headquarters", 1, "push", 1, 22'050},
+    {"section leaders", "ramp", 3, "push", 1, 22'050},
+    {"section leaders", "assembly hall", 4, "push", 1, 22'050},
+    {"section leaders", "car set-up", 5, "push", 1, 22'050},
+    {"section leaders", "back", 6, "push", 1, 22'050},
+    {"section leaders", "all classes", 8, "select", 3, 22'050},
+    {"section leaders", "per class", 9, "select", 3, 22'050},
+    {"section leaders", "new designs", 10, "select", 3, 22'050},
+    {"section leaders", "redesign", 11, "select", 3, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
@@ -559,15 +637,38 @@ TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
         for (const KindCase* c : cases) {
             const std::string name = way + " " + c->control;
             const walk::Control* found = nullptr;
-            // Of two elements on one id (a date text's id is its style), the
-            // one of the row's kind.
+            int answering = 0;
             for (const walk::Control& k : p.controls)
-                if (k.table == 's' && k.id == c->zone && (found == nullptr || k.kind == c->kind)) found = &k;
+                if (k.table == 's' && k.id == c->zone) {
+                    found = &k;
+                    ++answering;
+                }
             ASSERT_NE(found, nullptr) << name << ": no element answers zone " << c->zone << " on " << p.name;
+            EXPECT_EQ(answering, 1) << name << ": elements answering zone " << c->zone << " on " << p.name;
             EXPECT_EQ(found->kind, c->kind) << name;
             EXPECT_EQ(found->sample, c->sample) << name;
             EXPECT_EQ(found->rate, c->rate) << name;
         }
+    }
+}
+
+// The status panel's warning lights take presses only where they show: in
+// the parts store's room, not under its parts panel; in the bank's hall,
+// not while its credit desk is open. The probe lists the zones the loop
+// tests.
+TEST(ControlKinds, StatusLightsAreTestedOnlyWhereTheyShow) {
+    const struct {
+        const char* way;
+        bool tested;
+    } cases[] = {{"parts store", true}, {"parts store panel", false}, {"bank hall", true}, {"bank desk", false}};
+    for (const auto& c : cases) {
+        Program program;
+        const Way w = reach(c.way, program);
+        const ProgramRun r = program.run(w.script + "probe\nquit\n", w.args, "lights");
+        EXPECT_EQ(r.code, 0) << c.way << "\n" << r.out;
+        const std::vector<walk::Probe> probes = walk::read_probes(r.trace);
+        ASSERT_FALSE(probes.empty()) << c.way;
+        EXPECT_EQ(probes.back().panel.size(), c.tested ? 8u : 0u) << c.way;
     }
 }
 
@@ -610,7 +711,13 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
     auto middle = [](const TL::Zone& z) { return point((z.x1 + z.x2) / 2, (z.y1 + z.y2) / 2); };
     const std::string book = middle(TL::kZones[31]), days_up = middle(TL::kZones[26]);
     const std::string book_it = "click " + book + "\nwait 100\n";
+    namespace PSL = parts_store_layout;
+    const std::string tyres_more = point(PSL::counter_button_x(1), PSL::counter_button_y(1));
     const BehaviourCase cases[] = {
+        // The tyre counter's "+" held a second: a set at the press, then
+        // after 30 frames one every third frame (23 more).
+        {"the tyre counter's \"+\" held", "parts store", "move " + tyres_more + "\ndown\nwait 100\nup\nwait 10\n", "LAGER.HLP",
+         "parts-store counter ordered 24 ", "parts-store counter ordered 25 "},
         {"the advertising areas' leave pressed, slid off and released elsewhere", "advertising areas",
          "move " + leave + "\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 60\n", "SPONSOR4.HLP", " sample 1 ", nullptr},
         {"the advertising areas' leave pressed and released over it", "advertising areas",
@@ -685,6 +792,26 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
          "click " + days_up + " left 10\nwait 10\nclick " + days_up + " left 25\nwait 10\n" + book_it, nullptr,
          "test-drive booked track 10 days 3 ", nullptr},
     };
+    // Car development: the production orders' Place order (a nose of the
+    // new game's design), the resources' knob dragged, the loading's car
+    // picture lit under the pointer, the leaders' budget knob jumped past
+    // its end (the close notes the redesign's and the new design's budget).
+    const BehaviourCase development[] = {
+        {"the production orders' Place order pressed, slid off and released elsewhere", "production orders",
+         "move 548 302\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 20\n", "E14.HLP", " sample 1 ",
+         "production ordered"},
+        {"the production orders' Place order pressed and released over it", "production orders",
+         "move 548 302\ndown\nwait 5\nup\nwait 20\n", "E14.HLP", "production ordered 1 of design", nullptr},
+        {"the production orders' resources knob dragged", "production orders", "drag 402 163 450 163\nwait 10\n",
+         "E14.HLP", "knob 44", nullptr},
+        {"a part of the loading's car lights where the pointer is", "loading", "move 305 363\nwait 10\n", "ABFREQ.HLP",
+         " sample 4 ", nullptr},
+        {"the ramp's Loading pressed, slid off and released elsewhere", "ramp",
+         "move 584 422\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 60\n", "RAMPE.HLP", " sample 1 ", nullptr},
+        {"the leaders' budget knob jumped past its end", "section leaders",
+         "move 215 132\ndown\nwait 3\nmove 400 132\nwait 3\nup\nwait 10\nclick 463 439\nwait 30\n", nullptr,
+         "budget 54/109 ", nullptr},
+    };
     // The office's rooms: the bank's leave, the staff's hire arrow and
     // confirm, the letters' keep.
     namespace BK = bank_layout;
@@ -716,6 +843,7 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
     };
     std::vector<BehaviourCase> all(std::begin(cases), std::end(cases));
     all.insert(all.end(), std::begin(office), std::end(office));
+    all.insert(all.end(), std::begin(development), std::end(development));
     for (const BehaviourCase& c : all) {
         Program program;
         const Way w = reach(c.way, program);

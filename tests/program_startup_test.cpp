@@ -37,15 +37,16 @@ std::string config_file(const ConfigRecord& c) {
 
 std::vector<std::string> list(std::initializer_list<const char*> items) { return {items.begin(), items.end()}; }
 
-// From the development site to the parts store: ten more sets of each compound
-// the next trip loads and of rain tyres, bought, and back to the site.
+// From the development site to the parts store: a set more of each compound
+// the next trip loads and of rain tyres (a click each, the counter's order
+// kept from visit to visit), bought, and back to the site.
 std::string store_tyres_script(int compound1, int compound2) {
     namespace L = parts_store_layout;
-    auto plus_ten = [](int compound) {
-        return "click " + std::to_string(L::counter_button_x(2)) + " " + std::to_string(L::counter_button_y(compound)) +
+    auto one_more = [](int compound) {
+        return "click " + std::to_string(L::counter_button_x(1)) + " " + std::to_string(L::counter_button_y(compound)) +
                "\nwait 5\n";
     };
-    return kSiteToPartsStore + plus_ten(compound1) + plus_ten(compound2) + plus_ten(5) +
+    return kSiteToPartsStore + one_more(compound1) + one_more(compound2) + one_more(5) +
            "click " + std::to_string(L::kBuyX + L::kBuyWidth / 2) + " " + std::to_string(L::kBuyY + L::kBuyHeight / 2) +
            "\nwait 10\nclick 18 458\nwait_picture 0x2E6694\nwait 30\n";
 }

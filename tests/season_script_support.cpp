@@ -91,6 +91,15 @@ std::string buy_tyres_script(std::initializer_list<int> more) {
            "click 18 458\nwait_picture 0x2E6694\nwait 30\n";
 }
 
+std::string tyre_counter_ten_more(int compound) {
+    namespace L = parts_store_layout;
+    // A set at the press, one after 30 frames and then one every third
+    // frame: 57 frames down count ten.
+    constexpr int kHoldForTen = 57;
+    return "click " + std::to_string(L::counter_button_x(1)) + " " + std::to_string(L::counter_button_y(compound)) +
+           " left " + std::to_string(kHoldForTen) + "\nwait 5\n";
+}
+
 std::string close_new_regulations_script() {
     return "wait 100\nclick 370 230\nwait 30\nclick 487 441\nwait_picture 0x4ED5DB\nwait 30\n";
 }

@@ -52,6 +52,9 @@ std::string leaders_button_click(int id);
 // The parts store's counter: "+" on the given compounds, "Buy tyres" (the
 // order stays as it is for the next visit), back to the site.
 std::string buy_tyres_script(std::initializer_list<int> more);
+// In the parts store, the counter's "+" of compound 1..5 held until it has
+// counted ten sets (one at the press, nine more as it repeats).
+std::string tyre_counter_ten_more(int compound);
 
 // The season's end at the headquarters: the rule notice's box and the new
 // regulations closed.

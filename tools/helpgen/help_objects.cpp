@@ -495,7 +495,7 @@ std::vector<HelpScreen> make_development_screens() {
                               L::kFirstRowY + (L::kRows - 1) * L::kRowStep + L::kRowHeight - 6};
         };
         auto counter_buttons = [] {
-            return HelpObject{"order-buttons", L::kButtonX[0], L::kFirstRowY - 2, L::kButtonX[2] + L::kButtonWidth - 1,
+            return HelpObject{"order-buttons", L::kButtonX[0], L::kFirstRowY - 2, L::kButtonX[L::kButtons - 1] + L::kButtonWidth - 1,
                               L::kFirstRowY + (L::kRows - 1) * L::kRowStep + L::kButtonHeight - 3};
         };
         const HelpObject figures = {"figures", L::kNameX, L::kOrderedY - 2, L::kValueX + L::kValueWidth - 3,

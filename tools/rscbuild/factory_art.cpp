@@ -407,6 +407,60 @@ Canvas make_order_list_page() {
     return c;
 }
 
+// The production-order screen's controls as sprites over the pages: each
+// button up as the page has it and pressed; an arrow button likewise; a
+// page tab lit as the page shown has it; the resources' knob.
+Canvas make_arrow_frame(bool up, bool pressed) {
+    Canvas c = make_canvas(L::kArrowWidth, L::kArrowHeight);
+    if (!pressed) {
+        draw_arrow_button(c, 0, 0, L::kArrowWidth, L::kArrowHeight, up);
+    } else {
+        draw_panel(c, 0, 0, L::kArrowWidth, L::kArrowHeight, theme_b(14), theme_b(6), theme_b(24), grey(1));
+        draw_arrow(c, 1, 1, L::kArrowWidth, L::kArrowHeight, up, grey(28));
+    }
+    return c;
+}
+
+Canvas make_lit_tab(const char* text) {
+    Canvas c = make_canvas(L::kTabWidth, L::kTabHeight);
+    draw_panel(c, 0, 0, L::kTabWidth, L::kTabHeight, theme_b(30), theme_b(40), theme_b(18), grey(1));
+    draw_text(c, 0, 6, L::kTabWidth, text, 13, true, grey(31), Align::Centre, grey(2));
+    return c;
+}
+
+// The knob: a steel block with a groove, in the colours the screen painted it.
+Canvas make_resource_knob() {
+    constexpr uint8_t kFace = 41, kLight = 46, kDark = 34;
+    Canvas c = make_canvas(L::kKnobWidth, L::kKnobHeight, kFace);
+    fill_rect(c, 0, 0, L::kKnobWidth, 2, kLight);
+    fill_rect(c, 0, 0, 2, L::kKnobHeight, kLight);
+    fill_rect(c, 0, L::kKnobHeight - 2, L::kKnobWidth, 2, kDark);
+    fill_rect(c, L::kKnobWidth - 2, 0, 2, L::kKnobHeight, kDark);
+    fill_rect(c, L::kKnobWidth / 2 - 1, 5, 2, L::kKnobHeight - 10, kDark);
+    return c;
+}
+
+struct ProductionButton {
+    const char* name;
+    int w, h;
+    const char* label;
+};
+constexpr ProductionButton kProductionButtons[] = {
+    {"production_order_btn", L::kOrderWidth, L::kOrderHeight, "Place order"},
+    {"production_cancel_btn", L::kOrderWidth, L::kOrderHeight, "Cancel order"},
+    {"production_leave_btn", L::kLeaveWidth, L::kTabHeight, "Factory"},
+    {"production_back_btn", L::kLeave2Width, L::kLeave2Height, "Back"},
+    {"production_sheet_btn", L::kSheetButtonWidth, L::kSheetButtonHeight, "Data sheet"},
+    {"production_minus_btn", L::kSmallButton, L::kSmallButton, "-"},
+    {"production_plus_btn", L::kSmallButton, L::kSmallButton, "+"},
+};
+
+const ProductionButton* find_production_button(const std::string& n) {
+    for (const ProductionButton& b : kProductionButtons)
+        if (n == b.name) return &b;
+    return nullptr;
+}
+
 writers::Bytes fit(const std::string& name, const writers::Bytes& b, size_t budget) {
     if (b.size() > budget)
         throw std::runtime_error(name + " needs " + std::to_string(b.size()) + " bytes of " + std::to_string(budget));
@@ -418,7 +472,9 @@ writers::Bytes fit(const std::string& name, const writers::Bytes& b, size_t budg
 bool is_factory_art(const std::string& n) {
     return n == "factory_picture" || n == "factory_anim1" || n == "factory_anim2" || n == "factory_orders_btn" ||
            n == "site_back_btn" || n == "e14_picture" || n == "production_page2_picture" ||
-           n == "production_design_scroll" || n == "production_order_scroll";
+           n == "production_design_scroll" || n == "production_order_scroll" || n == "production_arrow_up" ||
+           n == "production_arrow_down" || n == "production_tab_new" || n == "production_tab_orders" ||
+           n == "production_knob" || factory_art_local::find_production_button(n) != nullptr;
 }
 
 writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget) {
@@ -439,5 +495,14 @@ writers::Bytes make_factory_art(const CatalogueEntry& e, size_t budget) {
                                make_button(L::kButtonWidth, L::kButtonHeight, label, true)}),
                    budget);
     }
+    if (const ProductionButton* b = find_production_button(n))
+        return fit(n, raw_set({make_button(b->w, b->h, b->label, false), make_button(b->w, b->h, b->label, true)}), budget);
+    if (n == "production_arrow_up" || n == "production_arrow_down") {
+        const bool up = n == "production_arrow_up";
+        return fit(n, raw_set({make_arrow_frame(up, false), make_arrow_frame(up, true)}), budget);
+    }
+    if (n == "production_tab_new") return fit(n, raw_set({make_lit_tab("New order")}), budget);
+    if (n == "production_tab_orders") return fit(n, raw_set({make_lit_tab("In production")}), budget);
+    if (n == "production_knob") return fit(n, raw_set({make_resource_knob()}), budget);
     throw std::runtime_error("no factory art for " + n);
 }

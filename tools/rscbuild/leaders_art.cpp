@@ -176,6 +176,8 @@ void draw_fuel_groove(Canvas& c) {
     label(c, L::kFuelX - 34, bottom + 1, 26, "50", 9, grey(22), Align::Right);
 }
 
+Canvas make_latch(int k, bool down);
+
 void draw_button(Canvas& c, const L::Button& b) {
     draw_panel(c, b.box.x, b.box.y, b.box.w, b.box.h, gold(7), gold(12), gold(3), grey(1));
     const int size = fit_text_size(b.label, b.box.w - 8, 13, true);
@@ -226,6 +228,9 @@ Canvas make_leaders_picture() {
     // The way out.
     draw_panel(c, L::kWayOut.x, L::kWayOut.y, L::kWayOut.w, L::kWayOut.h, grey(6), grey(9), grey(2), grey(1));
     for (const L::Button& b : L::kButtons) draw_button(c, b);
+    // The latching keys up: the latched one's key is a select button drawn
+    // over it.
+    for (int k = 0; k < 4; ++k) blit(c, make_latch(k, false), L::kLatch[k].x, L::kLatch[k].y, false);
     return c;
 }
 
@@ -256,6 +261,17 @@ Canvas make_toggle(bool on) {
     const int size = fit_text_size("Delegate", L::kToggleW - 18, 11, true);
     draw_text(c, 14, (L::kToggleH - text_line_height(size, true)) / 2, L::kToggleW - 16, "Delegate", size, true,
               on ? grey(31) : grey(22), Align::Centre);
+    return c;
+}
+
+// A way-out button as a push button shows it: up as the plate has it, or
+// pressed (bevel turned in, label sunk a pixel).
+Canvas make_way_button(const L::Button& b, bool pressed) {
+    Canvas c = make_canvas(b.box.w, b.box.h);
+    if (pressed) draw_panel(c, 0, 0, b.box.w, b.box.h, gold(5), gold(3), gold(10), grey(1));
+    else draw_panel(c, 0, 0, b.box.w, b.box.h, gold(7), gold(12), gold(3), grey(1));
+    const int size = fit_text_size(b.label, b.box.w - 8, 13, true), d = pressed ? 1 : 0;
+    draw_text(c, d, (b.box.h - text_line_height(size, true)) / 2 + d, b.box.w, b.label, size, true, grey(2), Align::Centre);
     return c;
 }
 
@@ -364,7 +380,13 @@ writers::Bytes make_leaders_art(const CatalogueEntry& e, size_t budget) {
     else if (n == "leaders_latches")
         b = raw_set({make_latch(0, false), make_latch(0, true), make_latch(1, false), make_latch(1, true),
                      make_latch(2, false), make_latch(2, true), make_latch(3, false), make_latch(3, true)});
-    else if (n == "leaders_knob") b = raw_set({make_knob()});
+    else if (n.rfind("leaders_way_button_", 0) == 0 && n.size() == 20) {
+        const L::Button* found = nullptr;
+        for (const L::Button& w : L::kButtons)
+            if (w.id == n[19] - '0') found = &w;
+        if (found == nullptr) throw std::runtime_error("no leaders' way-out button " + n);
+        b = raw_set({make_way_button(*found, false), make_way_button(*found, true)});
+    } else if (n == "leaders_knob") b = raw_set({make_knob()});
     else if (n == "leaders_fuel_knob") b = raw_set({make_fuel_knob()});
     else if (n == "leaders_puck") b = coded_set({make_puck()});
     else if (n == "leaders_triangle") b = raw_set({make_triangle_map(), make_triangle_map()});

@@ -189,7 +189,6 @@ constexpr StoreButton kStoreButtons[] = {
     {"store_btn_open_parts", L::kOpenPartsWidth, L::kOpenPartsHeight, "Buy parts"},
     {"store_btn_less", L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[0]},
     {"store_btn_more", L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[1]},
-    {"store_btn_ten", L::kButtonWidth, L::kButtonHeight, L::kButtonLabels[2]},
     {"store_btn_reset", L::kResetWidth, L::kQtyButton, "Reset"},
     {"store_btn_office", L::kWayWidth, L::kWayHeight, "Design office"},
     {"store_btn_factory", L::kWayWidth, L::kWayHeight, "Factory"},

@@ -5,6 +5,7 @@
 // changes (counts, names, gauges) the screens write over the boards.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -297,10 +298,74 @@ Canvas make_car_view_picture() {
     return c;
 }
 
+// An arrow button of the requester's rows as a press button shows it: up
+// as the board has it, or pressed (bevel turned in, arrow sunk a pixel).
+Canvas arrow_frame(const L::Rect& r, bool up, bool pressed) {
+    const L::Rect at = {0, 0, r.x2 - r.x1, r.y2 - r.y1};
+    Canvas c = make_canvas(at.x2 + 1, at.y2 + 1);
+    arrow(c, at, up);
+    if (pressed) {
+        Canvas sunk = make_canvas(c.width, c.height);
+        draw_panel(sunk, 0, 0, c.width, c.height, steel(7), steel(3), steel(12), grey(1));
+        const int cx = c.width / 2 + 1, top = 5, bottom = c.height - 3;
+        for (int y = top; y <= bottom; ++y) {
+            const int half = up ? (y - top) / 2 + 1 : (bottom - y) / 2 + 1;
+            fill_rect(sunk, cx - half, y, 2 * half, 1, grey(26));
+        }
+        c = sunk;
+    }
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+
+// A car's load toggle: off "Not loaded - load" as the board has it, on
+// "Loaded - unload" pressed in.
+Canvas load_toggle_frame(bool on) {
+    const L::Rect r = L::load_toggle(1);
+    const L::Rect at = {0, 0, r.x2 - r.x1, r.y2 - r.y1};
+    Canvas c = make_canvas(at.x2 + 1, at.y2 + 1);
+    if (!on) {
+        draw_panel(c, 0, 0, c.width, c.height, steel(9), steel(14), steel(3), grey(1));
+        label(c, at, "Not loaded - load", gold(14), 11);
+    } else {
+        draw_panel(c, 0, 0, c.width, c.height, steel(7), steel(3), steel(12), grey(1));
+        label(c, {1, 1, at.x2 + 1, at.y2 + 1}, "Loaded - unload", green(13), 11);
+    }
+    for (auto& p : c.pixels)
+        if (p == 0) p = grey(1);
+    return c;
+}
+
+// The car picture's part zones (ids 51..68) light as hover buttons: a rim
+// round the zone, white while pointed at (frame 1), gold for the kind shown
+// (frame 2).
+int car_zone_of(const std::string& name, const std::string& prefix) {
+    if (name.rfind(prefix, 0) != 0) return 0;
+    const int id = std::atoi(name.c_str() + prefix.size());
+    return id >= L::kCarZones[0].id && id < L::kCarZones[0].id + L::kCarZoneCount ? id : 0;
+}
+
+Canvas zone_rim(const L::Rect& r, uint8_t ink) {
+    const int w = r.x2 - r.x1 + 1, h = r.y2 - r.y1 + 1;
+    Canvas rim = make_canvas(w, h, 0);
+    for (int k = 0; k < 2 && k < w / 2 && k < h / 2; ++k) {
+        fill_rect(rim, k, k, w - 2 * k, 1, ink);
+        fill_rect(rim, k, h - 1 - k, w - 2 * k, 1, ink);
+        fill_rect(rim, k, k, 1, h - 2 * k, ink);
+        fill_rect(rim, w - 1 - k, k, 1, h - 2 * k, ink);
+    }
+    return rim;
+}
+
 } // namespace transporter_art_local
 
 bool is_transporter_art(const std::string& name) {
-    return name == "transporter_ramp_picture" || name == "departure_request_picture" || name == "e27_picture" ||
+    using namespace transporter_art_local;
+    return car_zone_of(name, "loading_car_rim_") != 0 || car_zone_of(name, "tyre_car_rim_") != 0 ||
+           name == "ramp_back_btn" || name == "ramp_loading_btn" || name == "loading_unload_all_btn" ||
+           name == "loading_load_all_btn" || name == "loading_row_up_btn" || name == "loading_row_down_btn" ||
+           name == "cars_back_btn" || name == "cars_load_toggle" || name == "transporter_ramp_picture" || name == "departure_request_picture" || name == "e27_picture" ||
            name == "e25_picture" || name == "loading_warnings" || name == "loading_car_top_pictures" ||
            name == "loading_scroll_thumb" || name == "loading_hall_disabled" || name == "loading_close_disabled" ||
            name == "loading_close_button" || name == "loading_depart_button" || name == "loading_hall_button" ||
@@ -309,6 +374,30 @@ bool is_transporter_art(const std::string& name) {
 
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
     using namespace transporter_art_local;
+    const auto fit = [&](const writers::Bytes& b) {
+        if (b.size() > budget) throw std::runtime_error(e.name + " does not fit its budget");
+        return b;
+    };
+    if (const int id = car_zone_of(e.name, "loading_car_rim_") + car_zone_of(e.name, "tyre_car_rim_")) {
+        const L::CarZone& z = L::kCarZones[id - L::kCarZones[0].id];
+        const L::Rect r = e.name[0] == 'l' ? L::car_zone_rect(z) : L::tyre_car_zone_rect(z);
+        return fit(coded_set({zone_rim(r, grey(31)), zone_rim(r, gold(15))}));
+    }
+    const struct {
+        const char* name;
+        L::Rect r;
+        const char* text;
+    } pushes[] = {{"ramp_back_btn", L::kRampBack, "Back"},           {"ramp_loading_btn", L::kRampLoading, "Loading"},
+                  {"loading_unload_all_btn", L::kUnloadAll, "Unload all"}, {"loading_load_all_btn", L::kLoadAll, "Load all"},
+                  {"cars_back_btn", L::kCarViewBack, "Back"}};
+    for (const auto& p : pushes)
+        if (e.name == p.name) return fit(raw_set({push_button_frame(p.r, p.text, false), push_button_frame(p.r, p.text, true)}));
+    if (e.name == "loading_row_up_btn" || e.name == "loading_row_down_btn") {
+        const bool up = e.name == "loading_row_up_btn";
+        const L::Rect& r = L::kRowArrows[up ? 0 : 1];
+        return fit(raw_set({arrow_frame(r, up, false), arrow_frame(r, up, true)}));
+    }
+    if (e.name == "cars_load_toggle") return fit(raw_set({load_toggle_frame(false), load_toggle_frame(true)}));
     if (e.name == "loading_group_rims" || e.name == "loading_tyre_group_rims") {
         // The chosen group's gold rim, two pixels round its button.
         const L::Rect& r = e.name == "loading_group_rims" ? L::kInterior : L::kTyreInterior;

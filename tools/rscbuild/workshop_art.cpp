@@ -254,6 +254,9 @@ constexpr WorkshopButton kButtons[] = {
     {"car_view_repair_all", L::kRepairAll.w, L::kRepairAll.h, 3, "Repair all"},
     {"part_slot_btn_tyres", L::kTyresPlate.w, L::kTyresPlate.h, 3, "Tyres"},
     {"car_view_tyres", L::kViewTyres.w, L::kViewTyres.h, 3, "Tyres"},
+    {"part_slot_btn_back", L::kBack.w, L::kBack.h, 2, "Back to the hall"},
+    {"part_slot_btn_car_view", L::kCarView.w, L::kCarView.h, 2, "Car view"},
+    {"car_view_btn_back", L::kViewBack.w, L::kViewBack.h, 2, "Back to the hall"},
 };
 
 const WorkshopButton* find_button(const std::string& n) {
@@ -312,14 +315,31 @@ Canvas make_seat(int fit) {
 }
 
 // A chosen button's rim: gold, two pixels, its inside clear.
-Canvas make_rim(const L::Box& b) {
+Canvas make_rim(const L::Box& b, uint8_t ink = gold(15)) {
     Canvas c = make_canvas(b.w, b.h, 0);
     for (int k = 0; k < 2; ++k) {
-        fill_rect(c, k, k, b.w - 2 * k, 1, gold(15));
-        fill_rect(c, k, b.h - 1 - k, b.w - 2 * k, 1, gold(15));
-        fill_rect(c, k, k, 1, b.h - 2 * k, gold(15));
-        fill_rect(c, b.w - 1 - k, k, 1, b.h - 2 * k, gold(15));
+        fill_rect(c, k, k, b.w - 2 * k, 1, ink);
+        fill_rect(c, k, b.h - 1 - k, b.w - 2 * k, 1, ink);
+        fill_rect(c, k, k, 1, b.h - 2 * k, ink);
+        fill_rect(c, b.w - 1 - k, k, 1, b.h - 2 * k, ink);
     }
+    return c;
+}
+
+// A plate's rim two pixels round it: white while the pointer is on the
+// plate (frame 1), gold on the kind shown (frame 2).
+Canvas make_plate_rim(uint8_t ink) { return make_rim({0, 0, L::kPlateWidth + 4, L::kPlateHeight + 4}, ink); }
+
+// The list's arrows as press buttons: up as the picture has them, or
+// pressed (bevel turned in, arrow sunk a pixel).
+Canvas make_list_arrow(bool up, bool pressed) {
+    const L::Box& at = up ? L::kListUp : L::kListDown;
+    Canvas c = make_canvas(at.w, at.h);
+    if (!pressed) draw_panel(c, 0, 0, at.w, at.h, steel(10), steel(14), steel(4), grey(1));
+    else draw_panel(c, 0, 0, at.w, at.h, steel(8), steel(4), steel(12), grey(1));
+    const int d = pressed ? 1 : 0, cx = at.w / 2 + d, cy = at.h / 2 + d;
+    for (int i = 0; i <= 5; ++i) fill_rect(c, cx - i, up ? cy - 3 + i : cy + 3 - i, 2 * i + 1, 1, gold(pressed ? 13 : 15));
+    fill_background_black(c);
     return c;
 }
 
@@ -342,6 +362,7 @@ bool is_workshop_art(const std::string& n) {
            n == "part_slot_seat_pictures" || n == "workshop_scale_markers" || n == "part_slot_caption_rim" ||
            n == "part_slot_car_rim" || n == "car_view_caption_rim" || n == "car_view_car_rim" ||
            n == "part_slot_car_pictures" || n == "hall_weight_needle" || n == "part_slot_scroll_thumb" ||
+           n == "part_slot_plate_rims" || n == "part_slot_list_up" || n == "part_slot_list_down" ||
            find_button(n) != nullptr ||
            hall_car_entry(n, car, band);
 }
@@ -356,6 +377,11 @@ writers::Bytes make_workshop_art(const CatalogueEntry& e, size_t budget) {
         b = raw_set(frames);
     } else if (hall_car_entry(e.name, car, band)) {
         b = coded_set({make_side_car(car, band)});
+    } else if (e.name == "part_slot_plate_rims") {
+        b = coded_set({make_plate_rim(grey(31)), make_plate_rim(gold(15))});
+    } else if (e.name == "part_slot_list_up" || e.name == "part_slot_list_down") {
+        const bool up = e.name == "part_slot_list_up";
+        b = raw_set({make_list_arrow(up, false), make_list_arrow(up, true)});
     } else if (e.name == "part_slot_caption_rim") {
         b = coded_set({make_rim(L::kInteriorCaption)});
     } else if (e.name == "part_slot_car_rim") {
