@@ -50,7 +50,7 @@ TEST(ScreenProbe, ListsWhatTheRunningLoopTests) {
     EXPECT_EQ(t.find("probe zone screen 2 "), std::string::npos) << "an inactive zone takes no click";
     EXPECT_EQ(t.find("probe zone screen 4 "), std::string::npos) << "the loop does not test it";
     EXPECT_EQ(t.find("probe zone location"), std::string::npos) << "no loop tests that table now";
-    EXPECT_NE(t.find("probe help 0 0 639 479\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("probe help 0 0 639 479 marks "), std::string::npos) << t;
     EXPECT_NE(t.find("probe date 3 190 10 46 8 day 3 200 10 215 18 active month 2 0 0 0 0 inactive\n"),
               std::string::npos)
         << t;

@@ -329,6 +329,8 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                 crawl.fail(where(me.id) + " help", m);
             for (size_t t = 0; t < open.texts.size(); ++t)
                 crawl.fail(where(me.id) + " text " + open.texts[t], open.text_details[t]);
+            for (const HelpFinding& f : help_cover_findings(walker.program.root, open))
+                crawl.fail(where(me.id) + " " + f.check, f.detail);
             for (size_t d = 0; d < dates.size() && at < ps.size(); ++d)
                 if (ps[at++].before.find(" clock +24 hours") == std::string::npos)
                     crawl.fail(where(me.id) + " date", "a click on the date's day does not move the clock");
@@ -378,6 +380,8 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                 for (size_t t = 0; t < after.texts.size(); ++t)
                     crawl.fail(where(s.id) + " text " + after.texts[t],
                                after.text_details[t] + " (after a click on zone " + zone_label(zones[j]) + ")");
+                for (const HelpFinding& f : help_cover_findings(walker.program.root, after))
+                    crawl.fail(where(s.id) + " " + f.check, f.detail + " (after a click on zone " + zone_label(zones[j]) + ")");
                 o.reacted = after.hash != pre.hash || after.before.find_first_not_of(" \n") != std::string::npos;
                 // A click that moved the clock changed the world: the
                 // screens found after it are not opened through it.
@@ -618,6 +622,8 @@ std::vector<Probe> read_probes(const std::string& trace) {
                 add_text_finding(cur, rest);
             } else if (in_probe && w[1] == "help" && w.size() >= 6) {
                 cur.help.push_back(rect_at(w, 2));
+                cur.help_marks.push_back(w.size() >= 8 && w[6] == "marks" ? to_int(w[7]) : -1);
+                cur.help_shown.push_back(w.size() >= 10 && w[8] == "shown" ? to_int(w[9]) : -1);
             } else if (in_probe && w[1] == "date" && w.size() >= 21 && w[7] == "day" && w[14] == "month") {
                 DateText d;
                 d.day = rect_at(w, 9);
@@ -663,6 +669,81 @@ std::vector<Rect> help_file_rects(const std::filesystem::path& root, const std::
         HelpRecord r;
         std::memcpy(&r, bytes.data() + i * sizeof(HelpRecord), sizeof r);
         out.push_back({std::min(r.x_a, r.x_b), std::min(r.y_a, r.y_b), std::max(r.x_a, r.x_b), std::max(r.y_a, r.y_b)});
+    }
+    return out;
+}
+
+namespace {
+
+// A help rectangle with fewer sharp steps between neighbouring pixels
+// than this shows nothing drawn: a single dot or a stray pixel of a
+// gradient is no object.
+constexpr int32_t kDrawnMarks = 8;
+
+int64_t area(const Rect& r) { return int64_t{r.x2 - r.x1 + 1} * (r.y2 - r.y1 + 1); }
+
+int64_t shared_area(const Rect& a, const Rect& b) {
+    const int32_t x1 = std::max(a.x1, b.x1), y1 = std::max(a.y1, b.y1);
+    const int32_t x2 = std::min(a.x2, b.x2), y2 = std::min(a.y2, b.y2);
+    return x1 > x2 || y1 > y2 ? 0 : area({x1, y1, x2, y2});
+}
+
+// The help file's title of the record with this rectangle (line 0, which
+// the pop-up does not show), or the rectangle's edges.
+std::string help_title(const std::filesystem::path& root, const std::string& name, const Rect& r) {
+    const std::filesystem::path file = root / "ONLINE_E" / name;
+    if (!name.empty() && std::filesystem::is_regular_file(file)) {
+        const std::vector<uint8_t> bytes = read_binary_file(file);
+        for (size_t at = 0; at + sizeof(HelpRecord) <= bytes.size(); at += sizeof(HelpRecord)) {
+            HelpRecord h;
+            std::memcpy(&h, bytes.data() + at, sizeof h);
+            if (std::min(h.x_a, h.x_b) == r.x1 && std::min(h.y_a, h.y_b) == r.y1 && std::max(h.x_a, h.x_b) == r.x2 &&
+                std::max(h.y_a, h.y_b) == r.y2) {
+                h.lines[0][kHelpLineMaxChars] = '\0';
+                return h.lines[0];
+            }
+        }
+    }
+    return std::to_string(r.x1) + "," + std::to_string(r.y1) + "-" + std::to_string(r.x2) + "," + std::to_string(r.y2);
+}
+
+std::string rect_text(const Rect& r) {
+    return std::to_string(r.x1) + "," + std::to_string(r.y1) + "-" + std::to_string(r.x2) + "," + std::to_string(r.y2);
+}
+
+} // namespace
+
+std::vector<HelpFinding> help_cover_findings(const std::filesystem::path& root, const Probe& p) {
+    std::vector<HelpFinding> out;
+    if (!p.help_on) return out;
+    std::vector<Zone> zones = p.zones;
+    zones.insert(zones.end(), p.panel.begin(), p.panel.end());
+    // The screen's pixels under one help rectangle or more.
+    std::vector<uint8_t> helped(640 * 480, 0);
+    for (const Rect& h : p.help)
+        for (int32_t y = std::max(h.y1, 0); y <= std::min(h.y2, 479); ++y)
+            for (int32_t x = std::max(h.x1, 0); x <= std::min(h.x2, 639); ++x) helped[static_cast<size_t>(y * 640 + x)] = 1;
+    for (const Zone& z : zones) {
+        int64_t under = 0;
+        for (int32_t y = std::max(z.r.y1, 0); y <= std::min(z.r.y2, 479); ++y)
+            for (int32_t x = std::max(z.r.x1, 0); x <= std::min(z.r.x2, 639); ++x) under += helped[static_cast<size_t>(y * 640 + x)];
+        if (2 * under < area(z.r))
+            out.push_back({"help-missing " + zone_label(z),
+                           "zone " + zone_label(z) + " at " + rect_text(z.r) + " lies under help for " +
+                               std::to_string(100 * under / std::max<int64_t>(area(z.r), 1)) + " % of it"});
+    }
+    for (size_t i = 0; i < p.help.size(); ++i) {
+        const Rect& h = p.help[i];
+        const int32_t marks = i < p.help_marks.size() ? p.help_marks[i] : -1;
+        const int32_t shown = i < p.help_shown.size() ? p.help_shown[i] : -1;
+        if (marks < 0 || marks >= kDrawnMarks || shown != 0) continue;
+        bool over_zone = false;
+        for (const Zone& z : zones)
+            over_zone = over_zone || 2 * shared_area(h, z.r) >= std::min(area(h), area(z.r));
+        if (over_zone) continue;
+        out.push_back({"help-over-nothing \"" + help_title(root, p.name, h) + "\"",
+                       "the help rectangle " + rect_text(h) + " lies over no zone, no drawn element, and the screen draws " +
+                           std::to_string(marks) + " sharp steps in it"});
     }
     return out;
 }

@@ -42,6 +42,9 @@ struct Probe {
     std::vector<Zone> zones;   // the screen's and the location's
     std::vector<Zone> panel;
     std::vector<Rect> help;
+    // For each help rectangle, how much the screen draws in it, and the
+    // drawn elements it lies over (-1: the probe did not say).
+    std::vector<int32_t> help_marks, help_shown;
     std::vector<DateText> dates;
     // The text check's findings on the screen: "KIND "TEXT"[ with "OTHER"]"
     // each, and the same with the ink's place and the figures.
@@ -63,6 +66,23 @@ std::vector<Rect> help_file_rects(const std::filesystem::path& root, const std::
 // was off), else what differs: a screen that runs without its help, or with
 // another screen's.
 std::string help_mismatch(const std::filesystem::path& root, const Probe& p);
+
+// Where a player points with online help on, what the probe's screen shows
+// him: each live zone (of every table) lies under help rectangles for at
+// least half of it, "help-missing Z"; and each help rectangle lies over
+// something: a zone it shares at least half of the smaller of the two with,
+// a drawn element (an empty list or reading is still the place of one), or
+// what the screen draws in it (a few sharp steps between neighbouring
+// pixels: a button, a text, a drawing); else it pops up over nothing (blank
+// paper where a hidden arrow was), "help-over-nothing "TITLE"" by its title
+// in the help file. An element hidden is nothing, whatever its zone and
+// help say. A panel opened over others is what the screen shows there:
+// the help beneath it is judged by it. Each finding as the walk's check
+// names it, with its detail. Nothing while help is off.
+struct HelpFinding {
+    std::string check, detail;
+};
+std::vector<HelpFinding> help_cover_findings(const std::filesystem::path& root, const Probe& p);
 
 struct Click {
     int32_t x = 0, y = 0;
