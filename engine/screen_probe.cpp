@@ -13,6 +13,7 @@
 #include "engine/palette.h"
 #include "engine/settings.h"
 #include "engine/text_check.h"
+#include "engine/timer.h"
 #include "engine/video.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -132,5 +133,9 @@ void trace_screen_probe() {
         plat::trace("probe", "date %d %d %d %d %d %s %s", i, e.x, e.y, e.width, e.height, day, month);
     }
     trace_text_check();
+    // The frames run so far and in the last whole second of the timer: a
+    // frame waits for the timer's tick, so at most 100 (fewer in a window
+    // whose frames take longer than a tick).
+    plat::trace("probe", "frames %d last-second %d", g_frame_counter, g_frames_last_second);
     plat::trace_mark("probe-end");
 }

@@ -57,6 +57,7 @@ TEST(ScreenProbe, ListsWhatTheRunningLoopTests) {
     EXPECT_NE(t.find("probe date 3 190 10 46 8 day 3 200 10 215 18 active month 2 0 0 0 0 inactive\n"),
               std::string::npos)
         << t;
+    EXPECT_NE(t.find("probe frames "), std::string::npos) << t;
     EXPECT_NE(t.find("probe-end"), std::string::npos);
 
     g_config.online_help = 0;
