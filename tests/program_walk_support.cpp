@@ -1,5 +1,12 @@
 #include "program_walk_support.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -822,13 +829,144 @@ void Crawl::fail(const std::string& line, const std::string& why) {
 // (the content build writes their list beside the game folder).
 Walker::Walker() { program.env = "KORVANTA_WATCHDOG=20 " + text_check_env(); }
 
+namespace {
+
+std::string walk_arguments(int64_t max_ticks) {
+    return std::string(kQuickStartTeam9) + " --max-ticks " + std::to_string(max_ticks);
+}
+
+// A run of a walk waits this long for its served run's answer (the
+// watchdog and the tick limit end a run long before).
+constexpr int kServedRunMs = 600'000;
+
+// One line of the answers' pipe within the time; false when none came.
+bool read_answer(int fd, int pid, std::string& line, int ms) {
+    line.clear();
+    for (int waited = 0; waited < ms;) {
+        pollfd p{fd, POLLIN, 0};
+        const int n = ::poll(&p, 1, 100);
+        if (n > 0) {
+            char c = 0;
+            if (::read(fd, &c, 1) != 1) return false;
+            if (c == '\n') return true;
+            line += c;
+            continue;
+        }
+        waited += 100;
+        // The serving run ended (its lines failed, or it crashed).
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+    }
+    return false;
+}
+
+void write_request(int fd, const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n <= 0) return;
+        at += static_cast<size_t>(n);
+    }
+}
+
+} // namespace
+
+void RunServer::stop() {
+    if (requests >= 0) {
+        write_request(requests, "-\n");
+        ::close(requests);
+    }
+    if (answers >= 0) ::close(answers);
+    if (pid > 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    prefix.clear();
+    pid = requests = answers = -1;
+    failed = false;
+    console.clear();
+    saves.clear();
+}
+
+void Walker::serve_from(const std::string& prefix) {
+    if (std::getenv("WALK_UNSERVED") || server.prefix == prefix) return;
+    server.stop();
+    server.prefix = prefix;
+}
+
+bool Walker::start_server(const char* name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = program.dir / "serve";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // Held open both ways by this process, the pipes never block an open,
+    // and the serving run sees their end when this process ends.
+    if (::mkfifo((folder / "requests").c_str(), 0600) != 0 || ::mkfifo((folder / "answers").c_str(), 0600) != 0) return false;
+    server.requests = ::open((folder / "requests").c_str(), O_RDWR | O_CLOEXEC);
+    server.answers = ::open((folder / "answers").c_str(), O_RDWR | O_CLOEXEC);
+    if (server.requests < 0 || server.answers < 0) return false;
+    program.forget_saves();
+    const fs::path s = program.dir / (std::string(name) + "-serve.txt");
+    write_text_file(s, server.prefix + "serve " + folder.string() + "\n");
+    server.console = program.dir / (std::string(name) + "-serve-out.txt");
+    const std::string cmd = program.command(s, program.dir / (std::string(name) + "-serve-trace.txt"), server.console,
+                                            walk_arguments(kWalkRunTicks), true);
+    const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+    server.pid = pid;
+    std::string line;
+    if (!read_answer(server.answers, server.pid, line, kServedRunMs) || line != "ready") return false;
+    for (const auto& e : fs::directory_iterator(program.root / "SAVE"))
+        if (e.is_regular_file()) server.saves.push_back({e.path(), read_text_file(e.path())});
+    return true;
+}
+
+bool Walker::served_run(const std::string& script, const std::string& name, ProgramRun& out) {
+    namespace fs = std::filesystem;
+    if (server.pid < 0 && !start_server(name.c_str())) {
+        server.failed = true;
+        return false;
+    }
+    // SAVE as the lines before left it.
+    for (const auto& e : fs::directory_iterator(program.root / "SAVE")) {
+        const auto kept = std::find_if(server.saves.begin(), server.saves.end(),
+                                       [&](const auto& f) { return f.first == e.path(); });
+        if (kept == server.saves.end()) fs::remove_all(e.path());
+    }
+    for (const auto& [path, bytes] : server.saves)
+        if (!fs::exists(path) || read_text_file(path) != bytes) {
+            fs::remove(path);
+            write_text_file(path, bytes);
+        }
+    const fs::path s = program.dir / (name + ".txt"), t = program.dir / (name + "-trace.txt"),
+                   o = program.dir / (name + "-out.txt");
+    write_text_file(s, script.substr(server.prefix.size()));
+    fs::remove(o);
+    fs::copy_file(server.console, o);
+    write_request(server.requests, s.string() + "\n" + t.string() + "\n" + o.string() + "\n");
+    std::string line;
+    if (!read_answer(server.answers, server.pid, line, kServedRunMs) || line.rfind("done ", 0) != 0) {
+        server.failed = true;
+        return false;
+    }
+    out.code = std::atoi(line.c_str() + 5);
+    out.out = read_text_file(o);
+    out.trace = read_text_file(t);
+    return true;
+}
+
 ProgramRun Walker::run_limited(const std::string& script, const char* name, int64_t max_ticks) {
     program.forget_saves();
     ++runs;
     // WALK_KEEP keeps every run's script and trace under its own number.
     const std::string kept = std::getenv("WALK_KEEP") ? std::string(name) + "-" + std::to_string(runs) : name;
-    ProgramRun r = program.run(script, std::string(kQuickStartTeam9) + " --max-ticks " + std::to_string(max_ticks),
-                               kept.c_str());
+    ProgramRun r;
+    const bool served = !server.prefix.empty() && !server.failed && max_ticks == kWalkRunTicks &&
+                        script.compare(0, server.prefix.size(), server.prefix) == 0 && served_run(script, kept, r);
+    if (!served) {
+        program.forget_saves();
+        r = program.run(script, walk_arguments(max_ticks), kept.c_str());
+    }
     const size_t end = r.trace.rfind('\n', r.trace.size() >= 2 ? r.trace.size() - 2 : 0);
     ticks += std::strtoll(r.trace.c_str() + (end == std::string::npos ? 0 : end + 1), nullptr, 10);
     return r;
@@ -840,6 +978,7 @@ std::string open_script(const Place& place, const Screen& screen) {
 
 Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::string>& elsewhere) {
     Crawl crawl;
+    walker.serve_from(place.reach);
     const ProgramRun r = walker.run(place.reach + "probe\nhash\n", place.key);
     ++crawl.runs;
     const std::vector<Probe> ps = read_probes(r.trace);

@@ -175,16 +175,46 @@ struct Crawl {
     void fail(const std::string& line, const std::string& why);
 };
 
+// A run of the program that holds after the lines every run of a walk
+// begins with (the place's way from the start to its hub) and plays each
+// later run's other lines in a process forked from it (the script's
+// `serve`, platform/run_server.h): the same run, to the same trace, as a
+// run of the whole script, without starting the program and reaching the
+// hub again. The SAVE folder is put back as the lines before left it for
+// each run.
+struct RunServer {
+    std::string prefix;
+    int pid = -1;
+    int requests = -1, answers = -1;
+    bool failed = false;   // it did not start or ended early: runs start the program again
+    std::filesystem::path console;   // the serving run's, which each run's begins with
+    std::vector<std::pair<std::filesystem::path, std::string>> saves;   // SAVE as the prefix left it
+    // Ends the serving run and forgets it.
+    void stop();
+    ~RunServer() { stop(); }
+};
+
+// A walk's runs end (exit code 3) once they pass this many ticks.
+constexpr int64_t kWalkRunTicks = 400000;
+
 // The player's program in its own folder: the game folder, a watchdog for a
 // loop that stops time, a bound on ticks; every run starts from new saves.
 struct Walker {
     Program program;
     int runs = 0;
     int64_t ticks = 0;   // the virtual time all runs took
+    RunServer server;
     Walker();
-    ProgramRun run(const std::string& script, const char* name) { return run_limited(script, name, 400000); }
+    ProgramRun run(const std::string& script, const char* name) { return run_limited(script, name, kWalkRunTicks); }
     // The run ends (exit code 3) once it passes max_ticks.
     ProgramRun run_limited(const std::string& script, const char* name, int64_t max_ticks);
+    // The runs that begin with these lines are served from one run that
+    // played them (WALK_UNSERVED=1 starts each run afresh).
+    void serve_from(const std::string& prefix);
+
+private:
+    bool start_server(const char* name);
+    bool served_run(const std::string& script, const std::string& name, ProgramRun& out);
 };
 
 // The script lines that open the screen from the start (the place's hub
