@@ -70,7 +70,8 @@ void fail(const Step& s, const char* what) {
 }
 
 void run_steps();
-bool parse_steps(const std::string& text, std::vector<Step>& steps, std::vector<std::string>& texts, std::string& error);
+bool parse_steps(const std::string& text, std::vector<Step>& steps, std::vector<std::string>& texts, std::string& error,
+                 int first_line);
 bool read_script_file(const std::string& path, std::string& text);
 
 void schedule_steps(int64_t at) {
@@ -184,12 +185,14 @@ void run_steps() {
             // A request's process goes on with the request's lines, as a
             // run of the whole script would: the picture rules, the pointer
             // and the buttons as they stand.
+            // Its lines are numbered on from this one's place.
+            const int first_line = s.line;
             const std::string path = serve_runs(g_script.texts[static_cast<size_t>(s.a)]);
             std::string text, error;
             std::vector<Step> steps;
             std::vector<std::string> texts;
             if (!read_script_file(path, text)) std::_Exit(1);
-            if (!parse_steps(text, steps, texts, error)) {
+            if (!parse_steps(text, steps, texts, error, first_line)) {
                 std::fprintf(stderr, "korvanta: %s: %s\n", path.c_str(), error.c_str());
                 std::_Exit(1);
             }
@@ -273,7 +276,8 @@ void split_words(std::string_view line, std::vector<std::string_view>& words) {
 
 namespace {
 
-bool parse_steps(const std::string& text, std::vector<Step>& steps, std::vector<std::string>& texts, std::string& error) {
+bool parse_steps(const std::string& text, std::vector<Step>& steps, std::vector<std::string>& texts, std::string& error,
+                 int first_line) {
     // A line makes one step at most, but for a click (five) and a key (four,
     // typed text four a character): reserved for those, the steps of a long
     // script (a walk's run, tens of thousands) are not copied again and again
@@ -282,7 +286,7 @@ bool parse_steps(const std::string& text, std::vector<Step>& steps, std::vector<
     texts.clear();
     steps.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1 +
                   4 * (count_words(text, "click") + count_words(text, "key")));
-    int line = 0;
+    int line = first_line - 1;
     int buttons = 0;
     std::vector<size_t> open_blocks;   // the if_picture steps whose end is still to come
     // The words of a line point into the text: a line costs no copies.
@@ -468,7 +472,7 @@ bool read_script_file(const std::string& path, std::string& text) {
 bool script_parse(const std::string& text, std::string& error) {
     std::vector<Step> steps;
     std::vector<std::string> texts;
-    if (!parse_steps(text, steps, texts, error)) return false;
+    if (!parse_steps(text, steps, texts, error, 1)) return false;
     script_stop();
     g_script.steps = std::move(steps);
     g_script.texts = std::move(texts);

@@ -183,6 +183,7 @@ void trace_close() {
     g_trace_fd.store(-1);
     g_trace_used.store(0);
     g_trace_written.store(0);
+    g_trace_path.clear();
     if (fd >= 0) ::close(fd);
 }
 
