@@ -1,6 +1,9 @@
 #include "engine/screen_probe.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/behaviours.h"
 #include "engine/element_behaviours.h"
@@ -9,8 +12,11 @@
 #include "engine/frame_cycle.h"
 #include "engine/help.h"
 #include "engine/hotspots.h"
+#include "engine/palette.h"
 #include "engine/settings.h"
 #include "engine/text_check.h"
+#include "engine/timer.h"
+#include "engine/video.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 
@@ -114,6 +120,56 @@ void trace_input_elements(const char* list_name, const ScreenElement* list, int3
     }
 }
 
+// A step between neighbouring pixels this sharp (of the palette's 63 steps
+// of brightness) is drawn, not a ground's shading.
+constexpr int32_t kMarkStep = 9;
+
+int32_t brightness_at(int32_t at) {
+    const uint8_t* c = &g_current_palette[g_work_buffer[at] * 3];
+    return (30 * c[0] + 59 * c[1] + 11 * c[2]) / 100;
+}
+
+// A help rectangle drawn to an object's edges: the object's outline lies
+// within this many pixels around it.
+constexpr int32_t kMarkMargin = 2;
+
+// How much the screen shows drawn within a help rectangle and just around
+// it: its sharp steps between neighbouring pixels (a flat bar's or box's
+// edges count). A rectangle over a plain ground (blank paper) has none.
+int32_t count_marks(const HelpHotspotRect& r) {
+    const int32_t x1 = std::max(r.x1 - kMarkMargin, 0), y1 = std::max(r.y1 - kMarkMargin, 0);
+    const int32_t x2 = std::min(r.x2 + kMarkMargin, kScreenWidth - 1);
+    const int32_t y2 = std::min(r.y2 + kMarkMargin, kScreenHeight - 1);
+    int32_t marks = 0;
+    for (int32_t y = y1; y <= y2; ++y)
+        for (int32_t x = x1; x <= x2; ++x) {
+            const int32_t at = y * kScreenWidth + x;
+            const int32_t b = brightness_at(at);
+            if (x < x2 && std::abs(b - brightness_at(at + 1)) > kMarkStep) ++marks;
+            if (y < y2 && std::abs(b - brightness_at(at + kScreenWidth)) > kMarkStep) ++marks;
+        }
+    return marks;
+}
+
+// The screen's shown elements a help rectangle lies over: drawn (not
+// hidden, not an invisible click area), sharing at least half of the
+// smaller of the two. A backdrop over half the screen or more is no object.
+int32_t count_shown_elements(const HelpHotspotRect& r, int32_t n) {
+    const int64_t help_area = int64_t{r.x2 - r.x1 + 1} * (r.y2 - r.y1 + 1);
+    int32_t shown = 0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const ScreenElement& e = g_screen_elements[i];
+        if (e.hidden != 0 || e.width <= 0 || e.height <= 0 || element_has_behaviour(e, kBehaviourClickArea)) continue;
+        const int64_t area = int64_t{e.width} * e.height;
+        if (2 * area >= int64_t{kScreenWidth} * kScreenHeight) continue;
+        const int32_t x1 = std::max(r.x1, e.x), y1 = std::max(r.y1, e.y);
+        const int32_t x2 = std::min(r.x2, e.x + e.width - 1), y2 = std::min(r.y2, e.y + e.height - 1);
+        if (x1 > x2 || y1 > y2) continue;
+        if (2 * int64_t{x2 - x1 + 1} * (y2 - y1 + 1) >= std::min(area, help_area)) ++shown;
+    }
+    return shown;
+}
+
 } // namespace
 
 const char* running_screen_name() { return g_help_file_name; }
@@ -139,7 +195,8 @@ void trace_screen_probe() {
         const int32_t help = g_help_hotspot_count < kHelpHotspotMax ? g_help_hotspot_count : kHelpHotspotMax;
         for (int32_t i = 1; i <= help; ++i) {
             const HelpHotspotRect& r = g_help_hotspots[i];
-            plat::trace("probe", "help %d %d %d %d", r.x1, r.y1, r.x2, r.y2);
+            plat::trace("probe", "help %d %d %d %d marks %d shown %d", r.x1, r.y1, r.x2, r.y2, count_marks(r),
+                        count_shown_elements(r, n));
         }
     }
     for (int32_t i = 1; i <= n; ++i) {
@@ -151,5 +208,9 @@ void trace_screen_probe() {
         plat::trace("probe", "date %d %d %d %d %d %s %s", i, e.x, e.y, e.width, e.height, day, month);
     }
     trace_text_check();
+    // The frames run so far and in the last whole second of the timer: a
+    // frame waits for the timer's tick, so at most 100 (fewer in a window
+    // whose frames take longer than a tick).
+    plat::trace("probe", "frames %d last-second %d", g_frame_counter, g_frames_last_second);
     plat::trace_mark("probe-end");
 }

@@ -589,6 +589,13 @@ void set_screen_name_source(const char* (*fn)()) { g.screen_name = fn; }
 
 const char* running_screen_name() { return g.screen_name ? g.screen_name() : nullptr; }
 
+void pause_watchdog() { stop_watchdog(); }
+
+void resume_watchdog() {
+    heartbeat();
+    start_watchdog();
+}
+
 uint64_t pump_count() { return g_pumps.load(); }
 
 } // namespace plat

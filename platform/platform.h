@@ -91,5 +91,9 @@ const char* running_screen_name();
 
 // Pump counter, for tests and the watchdog.
 uint64_t pump_count();
+// A run that holds without passing time (one serving runs) pauses the
+// watchdog; a process forked from it starts one of its own.
+void pause_watchdog();
+void resume_watchdog();
 
 } // namespace plat

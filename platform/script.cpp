@@ -14,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/input.h"
 #include "platform/platform.h"
+#include "platform/run_server.h"
 #include "platform/scancodes.h"
 #include "platform/trace.h"
 
@@ -21,7 +22,7 @@ namespace plat {
 
 namespace {
 
-enum class Op : uint8_t { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, DragTo, Hash, Probe, IfPicture, IfScreen, End, Quit };
+enum class Op : uint8_t { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, DragTo, Hash, Probe, IfPicture, IfScreen, End, Quit, Serve };
 
 // A step is small and plain: a walk's script holds tens of thousands and is
 // read whole at every start, though a run follows only the branches it
@@ -89,6 +90,9 @@ void fail(const Step& s, const char* what) {
 }
 
 void run_steps();
+bool parse_steps(const std::string& text, std::vector<Step>& steps, std::vector<std::string>& texts, std::string& error,
+                 int first_line);
+bool read_script_file(const std::string& path, std::string& text);
 
 void schedule_steps(int64_t at) {
     g_script.step_handle = schedule_at(at, [] {
@@ -213,6 +217,26 @@ void run_steps() {
             g_script.running = false;
             request_quit();
             return;
+        case Op::Serve: {
+            // A request's process goes on with the request's lines, as a
+            // run of the whole script would: the picture rules, the pointer
+            // and the buttons as they stand.
+            // Its lines are numbered on from this one's place.
+            const int first_line = s.line;
+            const std::string path = serve_runs(g_script.texts[static_cast<size_t>(s.a)]);
+            std::string text, error;
+            std::vector<Step> steps;
+            std::vector<std::string> texts;
+            if (!read_script_file(path, text)) std::_Exit(1);
+            if (!parse_steps(text, steps, texts, error, first_line)) {
+                std::fprintf(stderr, "korvanta: %s: %s\n", path.c_str(), error.c_str());
+                std::_Exit(1);
+            }
+            g_script.steps = std::move(steps);
+            g_script.texts = std::move(texts);
+            g_script.next = 0;
+            break;
+        }
         }
     }
     if (g_script.running) {
@@ -286,16 +310,19 @@ void split_words(std::string_view line, std::vector<std::string_view>& words) {
 
 } // namespace
 
-bool script_parse(const std::string& text, std::string& error) {
+namespace {
+
+bool parse_steps(const std::string& text, std::vector<Step>& steps, std::vector<std::string>& texts, std::string& error,
+                 int first_line) {
     // A line makes one step at most, but for a click (five) and a key (four,
     // typed text four a character): reserved for those, the steps of a long
     // script (a walk's run, tens of thousands) are not copied again and again
     // as they grow.
-    std::vector<Step> steps;
+    steps.clear();
+    texts.clear();
     steps.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1 +
                   4 * (count_words(text, "click") + count_words(text, "key")));
-    std::vector<std::string> texts;
-    int line = 0;
+    int line = first_line - 1;
     int buttons = 0;
     std::vector<size_t> open_blocks;   // the if_picture steps whose end is still to come
     // The words of a line point into the text: a line costs no copies.
@@ -455,6 +482,10 @@ bool script_parse(const std::string& text, std::string& error) {
             steps.push_back(make_step(Op::End, line));
         } else if (cmd == "quit") {
             steps.push_back(make_step(Op::Quit, line));
+        } else if (cmd == "serve") {
+            if (nargs != 1) return bad("serve needs a folder");
+            steps.push_back(make_step(Op::Serve, line, static_cast<int64_t>(texts.size())));
+            texts.emplace_back(args[0]);
         } else {
             return bad("unknown command");
         }
@@ -464,15 +495,12 @@ bool script_parse(const std::string& text, std::string& error) {
         error = "script line " + std::to_string(line) + ": a block without its end";
         return false;
     }
-    script_stop();
-    g_script.steps = std::move(steps);
-    g_script.texts = std::move(texts);
-    g_script.running = true;
-    schedule_steps(now_ns());
     return true;
 }
 
-bool script_load(const std::string& path) {
+// The file's text, bounded; false (told on the console) when it cannot be
+// read or is too large.
+bool read_script_file(const std::string& path, std::string& text) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         std::fprintf(stderr, "korvanta: the script %s is a folder, not a file\n", path.c_str());
@@ -487,7 +515,7 @@ bool script_load(const std::string& path) {
     // in blocks: a buffer of the limit's size cost every run more than its
     // short script.
     constexpr size_t kMaxScriptBytes = 1u << 22;
-    std::string text;
+    text.clear();
     char block[1 << 16];
     while (text.size() <= kMaxScriptBytes) {
         f.read(block, static_cast<std::streamsize>(std::min(sizeof block, kMaxScriptBytes + 1 - text.size())));
@@ -502,6 +530,26 @@ bool script_load(const std::string& path) {
         std::fprintf(stderr, "korvanta: the script %s is too large\n", path.c_str());
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool script_parse(const std::string& text, std::string& error) {
+    std::vector<Step> steps;
+    std::vector<std::string> texts;
+    if (!parse_steps(text, steps, texts, error, 1)) return false;
+    script_stop();
+    g_script.steps = std::move(steps);
+    g_script.texts = std::move(texts);
+    g_script.running = true;
+    schedule_steps(now_ns());
+    return true;
+}
+
+bool script_load(const std::string& path) {
+    std::string text;
+    if (!read_script_file(path, text)) return false;
     std::string error;
     if (!script_parse(text, error)) {
         std::fprintf(stderr, "korvanta: %s: %s\n", path.c_str(), error.c_str());

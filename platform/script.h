@@ -29,6 +29,9 @@
 //   probe                     the program's report of the running screen
 //                             (elements, hot zones, help, date) to the trace
 //   quit                      end the run through the game's orderly exit
+//   serve FOLDER              hold here and play each request of FOLDER's
+//                             pipes as the rest of the script in a forked
+//                             process of its own (platform/run_server.h)
 // A headless run ends (quit) when its script is done.
 #pragma once
 #include <cstdint>

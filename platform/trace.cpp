@@ -47,6 +47,7 @@ std::string g_pictures;
 uint32_t g_last_picture = 0;
 bool g_picture_noted = false;
 std::set<std::string> g_traced_once;
+std::string g_trace_path;
 
 void write_all(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -145,6 +146,34 @@ bool trace_open(const std::string& path) {
     if (fd < 0) return false;
     install_crash_writers();
     g_trace_fd.store(fd);
+    g_trace_path = path;
+    return true;
+}
+
+bool trace_continue_as(const std::string& path) {
+    trace_flush();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    if (trace_active()) {
+        const int from = ::open(g_trace_path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (from < 0) {
+            ::close(fd);
+            return false;
+        }
+        char block[1 << 16];
+        for (;;) {
+            const ssize_t n = ::read(from, block, sizeof block);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            write_all(fd, block, static_cast<size_t>(n));
+        }
+        ::close(from);
+        ::close(g_trace_fd.exchange(fd));
+    } else {
+        install_crash_writers();
+        g_trace_fd.store(fd);
+    }
+    g_trace_path = path;
     return true;
 }
 
@@ -154,6 +183,7 @@ void trace_close() {
     g_trace_fd.store(-1);
     g_trace_used.store(0);
     g_trace_written.store(0);
+    g_trace_path.clear();
     if (fd >= 0) ::close(fd);
 }
 

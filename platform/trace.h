@@ -8,6 +8,9 @@
 namespace plat {
 
 bool trace_open(const std::string& path);
+// Goes on writing into a new file that starts as a copy of the trace so far
+// (a run served from another, platform/run_server.h).
+bool trace_continue_as(const std::string& path);
 void trace_close();
 bool trace_active();
 // Writes the lines that wait for the end of their tick (the platform does as

@@ -257,6 +257,10 @@ enum SiteNavElement : int32_t {
 constexpr int32_t kSiteNavButtons = 7;
 constexpr int32_t kSiteNavElements = 9;
 constexpr int32_t kSiteNavButtonY = 440;
+// A button's sprite (the hub's taller, to the turn bar): it answers a click
+// wherever it is drawn, its pictogram at its left.
+constexpr int32_t kSiteNavButtonWidth = 98;
+constexpr int32_t kSiteNavButtonHeight = 26;
 // The hot-seat turn bar shows in the rows from here to the screen's foot:
 // the bars' labels stay above it.
 constexpr int32_t kTurnBarTop = 471;

@@ -63,7 +63,14 @@ check "the entry holds the game folder" cmp -s built/game/QX_E.RSC "$KORVANTA_CO
 check "the entry holds the picture labels" cmp -s built/picture-labels.txt "$KORVANTA_CONTENT_CACHE_DIR/k1/picture-labels.txt"
 check "the entry holds the rendered art" cmp -s built/rendered-art/hub.png "$KORVANTA_CONTENT_CACHE_DIR/k1/rendered-art/hub.png"
 mkdir -p fresh
-check "a fresh build folder is served the entry" same "$(content_cache_lookup fresh k1)" "$KORVANTA_CONTENT_CACHE_DIR/k1/game"
+served=$(content_cache_lookup fresh k1)
+check "a fresh build folder is served the entry as its own" same "$served" "$PWD/fresh/cached-content/k1/game"
+check "the served folder holds the entry" cmp -s "$served/QX_E.RSC" "$KORVANTA_CONTENT_CACHE_DIR/k1/game/QX_E.RSC"
+check "the served folder has the picture labels beside it" [ -f "$served/../picture-labels.txt" ]
+mv "$KORVANTA_CONTENT_CACHE_DIR/k1" "$KORVANTA_CONTENT_CACHE_DIR/k1-aside"
+check "the served folder outlives its entry" same "$(content_cache_lookup fresh k1)" "$served"
+check "a folder served before is still whole" cmp -s "$served/QX_E.RSC" built/game/QX_E.RSC
+mv "$KORVANTA_CONTENT_CACHE_DIR/k1-aside" "$KORVANTA_CONTENT_CACHE_DIR/k1"
 check "another key finds nothing" same "$(content_cache_lookup fresh k2)" ""
 check "a build folder with its own game folder is not served" same "$(content_cache_lookup built k1)" ""
 check "the switch turns lookups off" same "$(KORVANTA_CONTENT_CACHE=0 content_cache_lookup fresh k1)" ""

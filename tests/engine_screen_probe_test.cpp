@@ -3,16 +3,19 @@
 // rectangles while help is on, and its date texts with their click zones.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/behaviours.h"
 #include "engine/element_placement.h"
 #include "engine/frame_cycle.h"
 #include "engine/help.h"
+#include "engine/palette.h"
 #include "engine/hotspots.h"
 #include "engine/screen_element.h"
 #include "engine/screen_probe.h"
 #include "engine/settings.h"
+#include "engine/video.h"
 #include "platform/platform.h"
 #include "test_support.h"
 
@@ -50,10 +53,11 @@ TEST(ScreenProbe, ListsWhatTheRunningLoopTests) {
     EXPECT_EQ(t.find("probe zone screen 2 "), std::string::npos) << "an inactive zone takes no click";
     EXPECT_EQ(t.find("probe zone screen 4 "), std::string::npos) << "the loop does not test it";
     EXPECT_EQ(t.find("probe zone location"), std::string::npos) << "no loop tests that table now";
-    EXPECT_NE(t.find("probe help 0 0 639 479\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("probe help 0 0 639 479 marks "), std::string::npos) << t;
     EXPECT_NE(t.find("probe date 3 190 10 46 8 day 3 200 10 215 18 active month 2 0 0 0 0 inactive\n"),
               std::string::npos)
         << t;
+    EXPECT_NE(t.find("probe frames "), std::string::npos) << t;
     EXPECT_NE(t.find("probe-end"), std::string::npos);
 
     g_config.online_help = 0;
@@ -63,4 +67,40 @@ TEST(ScreenProbe, ListsWhatTheRunningLoopTests) {
     EXPECT_EQ(later.find("probe help"), std::string::npos) << later;
     EXPECT_EQ(later.find("probe zone"), std::string::npos) << "the screen's loop stopped testing: " << later;
     EXPECT_NE(later.find("help off loop waiting\n"), std::string::npos) << later;
+}
+
+// Each help rectangle comes with what lies under it: the sharp steps the
+// screen draws within it and two pixels around (a flat box's edge counts,
+// blank ground none), and the drawn elements it lies over (a hidden one
+// is none).
+TEST(ScreenProbe, TellsWhatEachHelpRectangleLiesOver) {
+    HeadlessPlatform run;
+    std::memset(g_work_buffer, 0, kScreenBytes);
+    std::memset(g_current_palette, 0, kPaletteBytes);
+    g_current_palette[3] = g_current_palette[4] = g_current_palette[5] = 63;   // colour 1 white
+    // A white box at 300..319 x 300..309 on the black ground.
+    for (int32_t y = 300; y < 310; ++y) std::memset(g_work_buffer + y * kScreenWidth + 300, 1, 20);
+    g_screen_element_count = 2;
+    ScreenElement& shown = g_screen_elements[1];
+    shown.x = 50;
+    shown.y = 50;
+    shown.width = 20;
+    shown.height = 20;
+    shown.frame = 1;
+    ScreenElement& hidden = g_screen_elements[2];
+    hidden = shown;
+    hidden.x = 100;
+    hidden.hidden = kHiddenNotDrawn;
+    g_config.online_help = 1;
+    g_help_hotspot_count = 4;
+    g_help_hotspots[1] = {300, 300, 319, 309, 0};   // the box, its edges just outside
+    g_help_hotspots[2] = {400, 400, 420, 410, 0};   // blank ground
+    g_help_hotspots[3] = {50, 50, 69, 69, 0};       // the element
+    g_help_hotspots[4] = {100, 50, 119, 69, 0};     // the hidden one
+    trace_screen_probe();
+    const std::string t = run.trace_text();
+    EXPECT_EQ(t.find("probe help 300 300 319 309 marks 0 "), std::string::npos) << t;
+    EXPECT_NE(t.find("probe help 400 400 420 410 marks 0 shown 0\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("probe help 50 50 69 69 marks 0 shown 1\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("probe help 100 50 119 69 marks 0 shown 0\n"), std::string::npos) << t;
 }

@@ -12,6 +12,7 @@
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_placement.h"
+#include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/hotspots.h"
 #include "engine/main_state.h"
@@ -213,4 +214,53 @@ TEST(ScreenRunner, FramesThatRanSimulationStepsDoNotWaitYetAQuitEndsThem) {
     EXPECT_EQ(g_frames, 1000);
     EXPECT_LT(plat::now_ticks() - start, 5);
     g_quit_requested = 0;
+}
+
+namespace {
+
+// A repeat button with the delay a screen gives when its Part names none
+// (30 frames) and a period of 2, where the push button stood.
+constexpr int32_t kRepeatDelay = 30, kRepeatPeriod = 2;
+void build_repeat_screen() {
+    ScreenElement& e = g_screen_elements[kButton];
+    load_sprite_set(e, rsc::message_box_right_button, 0);
+    place_element(e, kButtonX, kButtonY, 1, 1);
+    make_repeat_button(e, kZone, kRepeatDelay, kRepeatPeriod);
+    set_hotspot_rect(kZone, "button", kButtonX, kButtonY, kButtonX + e.width - 1, kButtonY + e.height - 1, 1);
+}
+
+} // namespace
+
+// In time, through the timer and the frame cycle: a player's ordinary click
+// (the button held a tenth to a quarter of a second) steps once, a press
+// held past the delay repeats every period while held. A frame waits for
+// the timer's tick, so a screen runs at most 100 frames a second and the
+// delay of 30 frames is at least 0.3 s, whatever the machine.
+TEST(ScreenRunner, AnOrdinaryClickOnARepeatButtonStepsOnceAHeldOneRepeats) {
+    struct Hold {
+        int ticks;
+        size_t clicks;   // 0: many, counted below
+    };
+    for (const Hold h : {Hold{10, 1}, Hold{18, 1}, Hold{25, 1}, Hold{29, 1}, Hold{100, 0}}) {
+        SCOPED_TRACE(h.ticks);
+        RunnerScreen s("wait 10\nmove 210 160\ndown\nwait " + std::to_string(h.ticks) +
+                       "\nup\nwait 20\nclick 600 400 right\nwait 10\n");
+        ScreenRun r = button_screen("repeat");
+        r.build = build_repeat_screen;
+        const int32_t frames_before = g_frame_counter;
+        const int64_t ticks_before = plat::now_ticks();
+        EXPECT_EQ(run_screen(r), 0);
+        const size_t clicks = g_calls.size();
+        if (h.clicks != 0) {
+            EXPECT_EQ(clicks, h.clicks);
+        } else {
+            // The press, once more after the delay, then every period + 1
+            // frames up to the release.
+            const size_t repeats = 1 + (h.ticks - kRepeatDelay - 1) / (kRepeatPeriod + 1);
+            EXPECT_GE(clicks, repeats) << "a held press repeats";
+            EXPECT_LE(clicks, repeats + 2);
+        }
+        // 100 frames a second, never more: a frame a tick.
+        EXPECT_LE(g_frame_counter - frames_before, plat::now_ticks() - ticks_before + 1);
+    }
 }

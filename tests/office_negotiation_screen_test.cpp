@@ -276,7 +276,7 @@ TEST(NegotiationRoom, OnlyThePlaquesShownHaveHelp) {
         auto has_help = [&](int32_t f) {
             const NG::Rect& r = NG::panel(f).home;
             char line[64];
-            std::snprintf(line, sizeof line, "probe help %d %d %d %d\n", r.x1, r.y1, r.x2, r.y2);
+            std::snprintf(line, sizeof line, "probe help %d %d %d %d marks ", r.x1, r.y1, r.x2, r.y2);
             return t.find(line, probe) != std::string::npos;
         };
         EXPECT_EQ(has_help(11), c.extra_units_help) << "kind " << c.kind << "\n" << t.substr(probe, 2000);

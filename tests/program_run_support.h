@@ -49,6 +49,15 @@ struct Program {
         return extra.find("--shots") == std::string::npos ? "--shots '" + dir.string() + "' " : std::string();
     }
 
+    // The shell's command that runs the program on the script, writing the
+    // trace and the console to the files named (in place of the shell: exec).
+    std::string command(const std::filesystem::path& s, const std::filesystem::path& t, const std::filesystem::path& o,
+                        const std::string& extra, bool exec = false) const {
+        return env + (env.empty() ? "" : " ") + (exec ? "exec '" : "'") + KORVANTA_BINARY + "' --headless --root '" + root.string() +
+               "' --script '" + s.string() + "' --trace '" + t.string() + "' " + shots_argument(extra) + extra + " > '" +
+               o.string() + "' 2>&1";
+    }
+
     // The script runs under `name`: its file, trace and console keep that name
     // in the test's folder, so several runs of one test stand side by side.
     ProgramRun run(const std::string& script, const std::string& extra = "", const char* name = "run") const {
@@ -56,9 +65,7 @@ struct Program {
         const std::filesystem::path t = dir / (std::string(name) + "-trace.txt");
         const std::filesystem::path o = dir / (std::string(name) + "-out.txt");
         write_text_file(s, script);
-        const std::string cmd = env + (env.empty() ? "" : " ") + "'" + KORVANTA_BINARY + "' --headless --root '" + root.string() +
-                                "' --script '" + s.string() + "' --trace '" + t.string() + "' " + shots_argument(extra) + extra + " > '" +
-                                o.string() + "' 2>&1";
+        const std::string cmd = command(s, t, o, extra);
         ProgramRun r;
         const int status = std::system(cmd.c_str());
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

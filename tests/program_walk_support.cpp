@@ -1,5 +1,12 @@
 #include "program_walk_support.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -327,6 +334,8 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                 crawl.fail(where(me.id) + " help", m);
             for (size_t t = 0; t < open.texts.size(); ++t)
                 crawl.fail(where(me.id) + " text " + open.texts[t], open.text_details[t]);
+            for (const HelpFinding& f : help_cover_findings(walker.program.root, open))
+                crawl.fail(where(me.id) + " " + f.check, f.detail);
             for (size_t d = 0; d < dates.size() && at < ps.size(); ++d)
                 if (ps[at++].before.find(" clock +24 hours") == std::string::npos)
                     crawl.fail(where(me.id) + " date", "a click on the date's day does not move the clock");
@@ -376,6 +385,8 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                 for (size_t t = 0; t < after.texts.size(); ++t)
                     crawl.fail(where(s.id) + " text " + after.texts[t],
                                after.text_details[t] + " (after a click on zone " + zone_label(zones[j]) + ")");
+                for (const HelpFinding& f : help_cover_findings(walker.program.root, after))
+                    crawl.fail(where(s.id) + " " + f.check, f.detail + " (after a click on zone " + zone_label(zones[j]) + ")");
                 o.reacted = after.hash != pre.hash || after.before.find_first_not_of(" \n") != std::string::npos;
                 // A click that moved the clock changed the world: the
                 // screens found after it are not opened through it.
@@ -607,6 +618,8 @@ std::vector<Probe> read_probes(const std::string& trace) {
                                         to_int(w[7]), to_int(w[8])});
             } else if (in_probe && w[1] == "help" && w.size() >= 6) {
                 cur.help.push_back(rect_at(w, 2));
+                cur.help_marks.push_back(w.size() >= 8 && w[6] == "marks" ? to_int(w[7]) : -1);
+                cur.help_shown.push_back(w.size() >= 10 && w[8] == "shown" ? to_int(w[9]) : -1);
             } else if (in_probe && w[1] == "date" && w.size() >= 21 && w[7] == "day" && w[14] == "month") {
                 DateText d;
                 d.day = rect_at(w, 9);
@@ -652,6 +665,81 @@ std::vector<Rect> help_file_rects(const std::filesystem::path& root, const std::
         HelpRecord r;
         std::memcpy(&r, bytes.data() + i * sizeof(HelpRecord), sizeof r);
         out.push_back({std::min(r.x_a, r.x_b), std::min(r.y_a, r.y_b), std::max(r.x_a, r.x_b), std::max(r.y_a, r.y_b)});
+    }
+    return out;
+}
+
+namespace {
+
+// A help rectangle with fewer sharp steps between neighbouring pixels
+// than this shows nothing drawn: a single dot or a stray pixel of a
+// gradient is no object.
+constexpr int32_t kDrawnMarks = 8;
+
+int64_t area(const Rect& r) { return int64_t{r.x2 - r.x1 + 1} * (r.y2 - r.y1 + 1); }
+
+int64_t shared_area(const Rect& a, const Rect& b) {
+    const int32_t x1 = std::max(a.x1, b.x1), y1 = std::max(a.y1, b.y1);
+    const int32_t x2 = std::min(a.x2, b.x2), y2 = std::min(a.y2, b.y2);
+    return x1 > x2 || y1 > y2 ? 0 : area({x1, y1, x2, y2});
+}
+
+// The help file's title of the record with this rectangle (line 0, which
+// the pop-up does not show), or the rectangle's edges.
+std::string help_title(const std::filesystem::path& root, const std::string& name, const Rect& r) {
+    const std::filesystem::path file = root / "ONLINE_E" / name;
+    if (!name.empty() && std::filesystem::is_regular_file(file)) {
+        const std::vector<uint8_t> bytes = read_binary_file(file);
+        for (size_t at = 0; at + sizeof(HelpRecord) <= bytes.size(); at += sizeof(HelpRecord)) {
+            HelpRecord h;
+            std::memcpy(&h, bytes.data() + at, sizeof h);
+            if (std::min(h.x_a, h.x_b) == r.x1 && std::min(h.y_a, h.y_b) == r.y1 && std::max(h.x_a, h.x_b) == r.x2 &&
+                std::max(h.y_a, h.y_b) == r.y2) {
+                h.lines[0][kHelpLineMaxChars] = '\0';
+                return h.lines[0];
+            }
+        }
+    }
+    return std::to_string(r.x1) + "," + std::to_string(r.y1) + "-" + std::to_string(r.x2) + "," + std::to_string(r.y2);
+}
+
+std::string rect_text(const Rect& r) {
+    return std::to_string(r.x1) + "," + std::to_string(r.y1) + "-" + std::to_string(r.x2) + "," + std::to_string(r.y2);
+}
+
+} // namespace
+
+std::vector<HelpFinding> help_cover_findings(const std::filesystem::path& root, const Probe& p) {
+    std::vector<HelpFinding> out;
+    if (!p.help_on) return out;
+    std::vector<Zone> zones = p.zones;
+    zones.insert(zones.end(), p.panel.begin(), p.panel.end());
+    // The screen's pixels under one help rectangle or more.
+    std::vector<uint8_t> helped(640 * 480, 0);
+    for (const Rect& h : p.help)
+        for (int32_t y = std::max(h.y1, 0); y <= std::min(h.y2, 479); ++y)
+            for (int32_t x = std::max(h.x1, 0); x <= std::min(h.x2, 639); ++x) helped[static_cast<size_t>(y * 640 + x)] = 1;
+    for (const Zone& z : zones) {
+        int64_t under = 0;
+        for (int32_t y = std::max(z.r.y1, 0); y <= std::min(z.r.y2, 479); ++y)
+            for (int32_t x = std::max(z.r.x1, 0); x <= std::min(z.r.x2, 639); ++x) under += helped[static_cast<size_t>(y * 640 + x)];
+        if (2 * under < area(z.r))
+            out.push_back({"help-missing " + zone_label(z),
+                           "zone " + zone_label(z) + " at " + rect_text(z.r) + " lies under help for " +
+                               std::to_string(100 * under / std::max<int64_t>(area(z.r), 1)) + " % of it"});
+    }
+    for (size_t i = 0; i < p.help.size(); ++i) {
+        const Rect& h = p.help[i];
+        const int32_t marks = i < p.help_marks.size() ? p.help_marks[i] : -1;
+        const int32_t shown = i < p.help_shown.size() ? p.help_shown[i] : -1;
+        if (marks < 0 || marks >= kDrawnMarks || shown != 0) continue;
+        bool over_zone = false;
+        for (const Zone& z : zones)
+            over_zone = over_zone || 2 * shared_area(h, z.r) >= std::min(area(h), area(z.r));
+        if (over_zone) continue;
+        out.push_back({"help-over-nothing \"" + help_title(root, p.name, h) + "\"",
+                       "the help rectangle " + rect_text(h) + " lies over no zone, no drawn element, and the screen draws " +
+                           std::to_string(marks) + " sharp steps in it"});
     }
     return out;
 }
@@ -730,13 +818,144 @@ void Crawl::fail(const std::string& line, const std::string& why) {
 // (the content build writes their list beside the game folder).
 Walker::Walker() { program.env = "KORVANTA_WATCHDOG=20 " + text_check_env(); }
 
+namespace {
+
+std::string walk_arguments(int64_t max_ticks) {
+    return std::string(kQuickStartTeam9) + " --max-ticks " + std::to_string(max_ticks);
+}
+
+// A run of a walk waits this long for its served run's answer (the
+// watchdog and the tick limit end a run long before).
+constexpr int kServedRunMs = 600'000;
+
+// One line of the answers' pipe within the time; false when none came.
+bool read_answer(int fd, int pid, std::string& line, int ms) {
+    line.clear();
+    for (int waited = 0; waited < ms;) {
+        pollfd p{fd, POLLIN, 0};
+        const int n = ::poll(&p, 1, 100);
+        if (n > 0) {
+            char c = 0;
+            if (::read(fd, &c, 1) != 1) return false;
+            if (c == '\n') return true;
+            line += c;
+            continue;
+        }
+        waited += 100;
+        // The serving run ended (its lines failed, or it crashed).
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+    }
+    return false;
+}
+
+void write_request(int fd, const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+        if (n <= 0) return;
+        at += static_cast<size_t>(n);
+    }
+}
+
+} // namespace
+
+void RunServer::stop() {
+    if (requests >= 0) {
+        write_request(requests, "-\n");
+        ::close(requests);
+    }
+    if (answers >= 0) ::close(answers);
+    if (pid > 0) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    prefix.clear();
+    pid = requests = answers = -1;
+    failed = false;
+    console.clear();
+    saves.clear();
+}
+
+void Walker::serve_from(const std::string& prefix) {
+    if (std::getenv("WALK_UNSERVED") || server.prefix == prefix) return;
+    server.stop();
+    server.prefix = prefix;
+}
+
+bool Walker::start_server(const char* name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = program.dir / "serve";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    // Held open both ways by this process, the pipes never block an open,
+    // and the serving run sees their end when this process ends.
+    if (::mkfifo((folder / "requests").c_str(), 0600) != 0 || ::mkfifo((folder / "answers").c_str(), 0600) != 0) return false;
+    server.requests = ::open((folder / "requests").c_str(), O_RDWR | O_CLOEXEC);
+    server.answers = ::open((folder / "answers").c_str(), O_RDWR | O_CLOEXEC);
+    if (server.requests < 0 || server.answers < 0) return false;
+    program.forget_saves();
+    const fs::path s = program.dir / (std::string(name) + "-serve.txt");
+    write_text_file(s, server.prefix + "serve " + folder.string() + "\n");
+    server.console = program.dir / (std::string(name) + "-serve-out.txt");
+    const std::string cmd = program.command(s, program.dir / (std::string(name) + "-serve-trace.txt"), server.console,
+                                            walk_arguments(kWalkRunTicks), true);
+    const char* argv[] = {"/bin/sh", "-c", cmd.c_str(), nullptr};
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) return false;
+    server.pid = pid;
+    std::string line;
+    if (!read_answer(server.answers, server.pid, line, kServedRunMs) || line != "ready") return false;
+    for (const auto& e : fs::directory_iterator(program.root / "SAVE"))
+        if (e.is_regular_file()) server.saves.push_back({e.path(), read_text_file(e.path())});
+    return true;
+}
+
+bool Walker::served_run(const std::string& script, const std::string& name, ProgramRun& out) {
+    namespace fs = std::filesystem;
+    if (server.pid < 0 && !start_server(name.c_str())) {
+        server.failed = true;
+        return false;
+    }
+    // SAVE as the lines before left it.
+    for (const auto& e : fs::directory_iterator(program.root / "SAVE")) {
+        const auto kept = std::find_if(server.saves.begin(), server.saves.end(),
+                                       [&](const auto& f) { return f.first == e.path(); });
+        if (kept == server.saves.end()) fs::remove_all(e.path());
+    }
+    for (const auto& [path, bytes] : server.saves)
+        if (!fs::exists(path) || read_text_file(path) != bytes) {
+            fs::remove(path);
+            write_text_file(path, bytes);
+        }
+    const fs::path s = program.dir / (name + ".txt"), t = program.dir / (name + "-trace.txt"),
+                   o = program.dir / (name + "-out.txt");
+    write_text_file(s, script.substr(server.prefix.size()));
+    fs::remove(o);
+    fs::copy_file(server.console, o);
+    write_request(server.requests, s.string() + "\n" + t.string() + "\n" + o.string() + "\n");
+    std::string line;
+    if (!read_answer(server.answers, server.pid, line, kServedRunMs) || line.rfind("done ", 0) != 0) {
+        server.failed = true;
+        return false;
+    }
+    out.code = std::atoi(line.c_str() + 5);
+    out.out = read_text_file(o);
+    out.trace = read_text_file(t);
+    return true;
+}
+
 ProgramRun Walker::run_limited(const std::string& script, const char* name, int64_t max_ticks) {
     program.forget_saves();
     ++runs;
     // WALK_KEEP keeps every run's script and trace under its own number.
     const std::string kept = std::getenv("WALK_KEEP") ? std::string(name) + "-" + std::to_string(runs) : name;
-    ProgramRun r = program.run(script, std::string(kQuickStartTeam9) + " --max-ticks " + std::to_string(max_ticks),
-                               kept.c_str());
+    ProgramRun r;
+    const bool served = !server.prefix.empty() && !server.failed && max_ticks == kWalkRunTicks &&
+                        script.compare(0, server.prefix.size(), server.prefix) == 0 && served_run(script, kept, r);
+    if (!served) {
+        program.forget_saves();
+        r = program.run(script, walk_arguments(max_ticks), kept.c_str());
+    }
     const size_t end = r.trace.rfind('\n', r.trace.size() >= 2 ? r.trace.size() - 2 : 0);
     ticks += std::strtoll(r.trace.c_str() + (end == std::string::npos ? 0 : end + 1), nullptr, 10);
     return r;
@@ -748,6 +967,7 @@ std::string open_script(const Place& place, const Screen& screen) {
 
 Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::string>& elsewhere) {
     Crawl crawl;
+    walker.serve_from(place.reach);
     const ProgramRun r = walker.run(place.reach + "probe\nhash\n", place.key);
     ++crawl.runs;
     const std::vector<Probe> ps = read_probes(r.trace);

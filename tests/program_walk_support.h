@@ -52,6 +52,9 @@ struct Probe {
     std::vector<Zone> panel;
     std::vector<Rect> help;
     std::vector<Control> controls;
+    // For each help rectangle, how much the screen draws in it, and the
+    // drawn elements it lies over (-1: the probe did not say).
+    std::vector<int32_t> help_marks, help_shown;
     std::vector<DateText> dates;
     // The text check's findings on the screen: "KIND "TEXT"[ with "OTHER"]"
     // each, and the same with the ink's place and the figures.
@@ -73,6 +76,23 @@ std::vector<Rect> help_file_rects(const std::filesystem::path& root, const std::
 // was off), else what differs: a screen that runs without its help, or with
 // another screen's.
 std::string help_mismatch(const std::filesystem::path& root, const Probe& p);
+
+// Where a player points with online help on, what the probe's screen shows
+// him: each live zone (of every table) lies under help rectangles for at
+// least half of it, "help-missing Z"; and each help rectangle lies over
+// something: a zone it shares at least half of the smaller of the two with,
+// a drawn element (an empty list or reading is still the place of one), or
+// what the screen draws in it (a few sharp steps between neighbouring
+// pixels: a button, a text, a drawing); else it pops up over nothing (blank
+// paper where a hidden arrow was), "help-over-nothing "TITLE"" by its title
+// in the help file. An element hidden is nothing, whatever its zone and
+// help say. A panel opened over others is what the screen shows there:
+// the help beneath it is judged by it. Each finding as the walk's check
+// names it, with its detail. Nothing while help is off.
+struct HelpFinding {
+    std::string check, detail;
+};
+std::vector<HelpFinding> help_cover_findings(const std::filesystem::path& root, const Probe& p);
 
 struct Click {
     int32_t x = 0, y = 0;
@@ -165,16 +185,46 @@ struct Crawl {
     void fail(const std::string& line, const std::string& why);
 };
 
+// A run of the program that holds after the lines every run of a walk
+// begins with (the place's way from the start to its hub) and plays each
+// later run's other lines in a process forked from it (the script's
+// `serve`, platform/run_server.h): the same run, to the same trace, as a
+// run of the whole script, without starting the program and reaching the
+// hub again. The SAVE folder is put back as the lines before left it for
+// each run.
+struct RunServer {
+    std::string prefix;
+    int pid = -1;
+    int requests = -1, answers = -1;
+    bool failed = false;   // it did not start or ended early: runs start the program again
+    std::filesystem::path console;   // the serving run's, which each run's begins with
+    std::vector<std::pair<std::filesystem::path, std::string>> saves;   // SAVE as the prefix left it
+    // Ends the serving run and forgets it.
+    void stop();
+    ~RunServer() { stop(); }
+};
+
+// A walk's runs end (exit code 3) once they pass this many ticks.
+constexpr int64_t kWalkRunTicks = 400000;
+
 // The player's program in its own folder: the game folder, a watchdog for a
 // loop that stops time, a bound on ticks; every run starts from new saves.
 struct Walker {
     Program program;
     int runs = 0;
     int64_t ticks = 0;   // the virtual time all runs took
+    RunServer server;
     Walker();
-    ProgramRun run(const std::string& script, const char* name) { return run_limited(script, name, 400000); }
+    ProgramRun run(const std::string& script, const char* name) { return run_limited(script, name, kWalkRunTicks); }
     // The run ends (exit code 3) once it passes max_ticks.
     ProgramRun run_limited(const std::string& script, const char* name, int64_t max_ticks);
+    // The runs that begin with these lines are served from one run that
+    // played them (WALK_UNSERVED=1 starts each run afresh).
+    void serve_from(const std::string& prefix);
+
+private:
+    bool start_server(const char* name);
+    bool served_run(const std::string& script, const std::string& name, ProgramRun& out);
 };
 
 // The script lines that open the screen from the start (the place's hub

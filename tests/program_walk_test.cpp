@@ -24,6 +24,11 @@
 //   B alone ...   B opened from the hub as the first screen traps the walk
 //   help          with online help on, the screen's help rectangles are not
 //                 those its help file holds (no help, or another screen's)
+//   help-missing Z  with online help on, less than half of live zone Z
+//                 (any table: s screen, l location, p status panel, x a
+//                 place the screen takes clicks at) lies under help
+//   help-over-nothing "T"  the help rectangle titled T lies over no zone,
+//                 no drawn element and nothing drawn (walk::help_cover_findings)
 //   text KIND "T" the text check of the screen as it opened, and after each
 //                 click that kept it (engine/text_check.h): a text T wider
 //                 than its box, outside its element, cut, crowded, over
@@ -157,6 +162,104 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     return {};
 }
 
+// What the walks' checks of the help where a player points and of the data
+// files' widest texts find on screens whose own branches mend them: listed
+// one way (a finding not listed fails; a listed one that no longer shows
+// is only printed) until those branches are merged, then made strict by
+// moving them to the lists above or taking them off. Each line as a
+// failure of the walk reads: "<screen> <check>".
+// A line ending in "*" stands for every finding that begins with what
+// comes before it.
+struct PendingFaults {
+    const char* owner;                 // the folder whose screens they are
+    std::vector<const char*> places;   // the place keys that find them
+    std::vector<const char*> lines;
+};
+
+std::vector<std::string> pending_lines(const walk::Place& place, const std::vector<PendingFaults>& all) {
+    std::vector<std::string> out;
+    for (const PendingFaults& f : all)
+        if (std::find_if(f.places.begin(), f.places.end(), [&](const char* k) { return std::string(k) == place.key; }) !=
+            f.places.end())
+            out.insert(out.end(), f.lines.begin(), f.lines.end());
+    return out;
+}
+
+std::vector<std::string> pending_help_faults(const walk::Place& place) {
+    static const std::vector<PendingFaults> all = {
+        // The bank's status panel zones answer with no panel drawn (and no
+        // help); the negotiation room opened from the site or the weekend
+        // runs with the agency's help; the room's own help has none for the
+        // figures' steppers; the letters' list arrows keep their help hidden;
+        // the supplier contract's name and the engineers' market's sort.
+        {"office/", {"hq", "site"}, {"BANK.HLP/75 help-missing p*", "BANKREQ.HLP/75 help-missing p*"}},
+        {"office/", {"site", "weekend"}, {"LOCA1.HLP/44 help-missing s*"}},
+        {"office/", {"hq"}, {"LOCA1V.HLP/44 help-missing s*", "MELDUNG.HLP/38 help-over-nothing \"Newer\"",
+                            "MELDUNG.HLP/38 help-over-nothing \"Older\"", "VERTRAG.HLP/42 help-missing s27"}},
+        {"office/", {"hq", "site", "weekend"}, {"VINGS2.HLP/50 help-missing s15"}},
+        // The site's bar and the status panel under the store's and the
+        // production orders' panels; the production orders' screen with no
+        // help of its own; the loading's rows; the exterior view's engine and
+        // gearbox; the part slot's scroll bar and its hidden value buttons;
+        // the test drive's ground switch; the design view's progress bar;
+        // the store's empty supplier box.
+        {"development/", {"site"},
+         {"ABFREQ.HLP/83 help-missing s*", "DUMMY.HLP/80 help-missing *", "E14.HLP/80 help-missing *",
+          "E24.HLP/157 help-missing *", "E24.HLP/157 help-over-nothing \"Supplier\"", "E27.HLP/83 help-missing s42",
+          "E72.HLP/140 help-over-nothing \"Progress\""}},
+        {"development/", {"hq", "site"}, {"M12B.HLP/48 help-missing s32"}},
+        {"development/", {"site", "weekend", "session"},
+         {"E55A.HLP/76 help-missing s9", "E55A.HLP/76 help-missing s10", "MHREQ.HLP/82 help-missing s20",
+          "MHREQ.HLP/82 help-over-nothing *"}},
+        // The garage's information buttons, the laptop's bar, the schedule's
+        // standings bar.
+        {"race/", {"weekend", "session"},
+         {"GARAGE.HLP/31 help-missing x*", "LAPTOP.HLP/40 help-missing l*", "RTERMINE.HLP/57 help-missing s20"}},
+        // The telemetry's empty columns of marks.
+        {"stats/", {"site", "weekend"}, {"TELEC.HLP/53 help-over-nothing *"}},
+    };
+    return pending_lines(place, all);
+}
+
+// The data files' widest texts (tests/widest_names_support.h) that do not
+// keep to their places: a name shortened letter by letter, wider than its
+// box, over another or across an edge.
+std::vector<std::string> pending_widest_faults(const walk::Place& place) {
+    static const std::vector<PendingFaults> all = {
+        // The sponsor rooms' names; the engineer card's team under "Next
+        // season"; the negotiation room's person.
+        {"office/", {"hq", "site", "weekend"},
+         {"SPONSOR1.HLP/44 text across *", "VINGS.HLP/50 text overlap *", "VINGS2.HLP/50 text overlap *"}},
+        {"office/", {"hq"}, {"LOCA1V.HLP/44 text shortened *"}},
+        {"office/", {"site", "weekend"}, {"LOCA1.HLP/44 text shortened *"}},
+        // The test drive's track cards; the loading's, the store's, the car
+        // views', the part slot's, the production orders' and the design
+        // view's names.
+        {"development/", {"hq", "site"},
+         {"M12.HLP/48 text across *", "M12.HLP/48 text overlap *", "M12.HLP/48 text wider *",
+          "M12B.HLP/48 text overlap *", "M12B.HLP/48 text wider *"}},
+        {"development/", {"site"},
+         {"ABFREQ.HLP/83 text shortened *", "DUMMY.HLP/80 text shortened *", "E14.HLP/80 text shortened *",
+          "E24.HLP/157 text shortened *", "E27.HLP/83 text shortened *", "E72.HLP/140 text shortened *"}},
+        {"development/", {"site", "weekend", "session"},
+         {"E55B.HLP/79 text shortened *", "MHREQ.HLP/82 text shortened *"}},
+        // The schedule's standings and special features, the laptop's, the
+        // 3D garage's, the pit box's, the pit wall's and the timing
+        // monitor's names.
+        {"race/", {"weekend", "session"},
+         {"RTERMINE.HLP/57 text shortened *", "WETTER.HLP/24 text across *", "WETTER.HLP/24 text cut *",
+          "LAPTOP.HLP/40 text shortened *", "RACE3D.HLP/68 text shortened *", "TAKTIK2.HLP/40 text shortened *"}},
+        {"race/", {"session"}, {"TAKTIK.HLP/48 text shortened *", "QUALIFY.HLP/43 text shortened *"}},
+        // The statistics' short names.
+        {"stats/", {"hq", "site", "weekend", "session"}, {"STAT.HLP/50 text shortened *"}},
+    };
+    return pending_lines(place, all);
+}
+
+// The start's screens hold the widest texts: none found (the team choice's
+// panels log no texts for the check to see).
+std::vector<std::string> widest_start_faults() { return {}; }
+
 // The screens a listed pair names first: they go last in every run, so
 // that what they break does not hide what the others do.
 std::vector<std::string> listed_breakers(const std::vector<KnownFaults>& faults) {
@@ -245,6 +348,20 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
             for (const walk::ZoneOutcome& o : s.outcomes)
                 std::printf("    %c%d -> %s %d\n", o.zone.table, o.zone.id, o.to.c_str(), o.reacted);
         }
+    // The pending findings: off the failures, and told when they no longer show.
+    for (const std::string& screen_check : pending_help_faults(place)) {
+        const std::string line = std::string(place.key) + " " + screen_check;
+        const bool any = line.back() == '*';
+        const std::string head = any ? line.substr(0, line.size() - 1) : line;
+        size_t found = 0;
+        for (size_t i = c.failures.size(); i-- > 0;)
+            if (any ? c.failures[i].rfind(head, 0) == 0 : c.failures[i] == line) {
+                c.failures.erase(c.failures.begin() + static_cast<std::ptrdiff_t>(i));
+                c.reasons.erase(c.reasons.begin() + static_cast<std::ptrdiff_t>(i));
+                ++found;
+            }
+        if (found == 0) std::printf("pending finding no longer shows: %s\n", line.c_str());
+    }
     // A screen another place walks may not even open here (the screen that
     // opens it has its zones clicked there only): its listed lines count as
     // not walked here too.
@@ -271,19 +388,23 @@ TEST(WalkWeekend, EveryScreenAndEveryPair) {
 namespace {
 
 // Every screen of the place once more, the game's data files holding the
-// widest names the editors take (tests/widest_names_support.h): each
-// person, team and home town as wide as its field lets a player type. The
-// names show within their places, so the text check finds no more than
-// the screens' own geometry makes (the walk's list; pairs are not walked,
-// so a listed case that does not show here is no failure).
+// widest texts their records hold (tests/widest_names_support.h): every
+// text of every driver, engineer, team, engine, track, sponsor and
+// supplier as many "W" as its field holds. The texts show within their
+// places, so the text check finds no more than the screens' own geometry
+// makes (the walk's list; pairs are not walked, so a listed case that does
+// not show here is no failure).
 void walk_place_with_widest_names(const walk::Place& place) {
     // The sanitizer build walks every screen already (above); the names
     // change no code path it would check.
     if (kSanitizerBuild) GTEST_SKIP() << "the looks of the names are the plain build's";
     walk::Walker w;
-    write_widest_names_data(w.program.dir, w.program.root);
+    write_record_widest_data(w.program.root);
     walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
-    const std::vector<std::string> listed = expand_listed(listed_lines(place, text_faults(place)), c.failures);
+    std::vector<std::string> lines = listed_lines(place, text_faults(place));
+    for (const std::vector<std::string>& pending : {pending_help_faults(place), pending_widest_faults(place)})
+        for (const std::string& screen_check : pending) lines.push_back(std::string(place.key) + " " + screen_check);
+    const std::vector<std::string> listed = expand_listed(lines, c.failures);
     std::printf("%s with the widest names: %zu screens, %d runs\n", place.key, c.screens.size() - 1, c.runs);
     for (size_t i = 0; i < c.failures.size(); ++i)
         if (std::find(listed.begin(), listed.end(), c.failures[i]) == listed.end())
@@ -329,9 +450,8 @@ std::vector<walk::Probe> probe_start_screens(walk::Walker& w, const std::vector<
     return walk::read_probes(w.program.run(script + "quit\n", "NOVIDEO --max-ticks 200000", run).trace);
 }
 
-} // namespace
-
-TEST(WalkStart, EveryStartScreenRunsWithItsHelp) {
+// The start's screens in two runs: a new game of two players, the own team.
+std::vector<std::vector<StartScreen>> start_screen_runs() {
     std::string two_players = "move 130 120\ndown\nwait 2\n";
     for (int x = 150; x <= 290; x += 20) two_players += "move " + std::to_string(x) + " 120\nwait 1\n";
     two_players += "wait 5\nup\nwait 5\n";
@@ -349,9 +469,16 @@ TEST(WalkStart, EveryStartScreenRunsWithItsHelp) {
     const std::vector<StartScreen> own_team = {
         {"EIGENES.HLP", std::string(kStartMenuIn) + card + "click 300 301\nwait 30\n" + kStartMenuConfirm + "wait 300\n"},
     };
+    return {new_game, own_team};
+}
+
+} // namespace
+
+TEST(WalkStart, EveryStartScreenRunsWithItsHelp) {
     walk::Walker w;
-    for (const auto* screens : {&new_game, &own_team}) {
-        const std::vector<walk::Probe> ps = probe_start_screens(w, *screens, screens == &new_game ? "start" : "own-team");
+    const std::vector<std::vector<StartScreen>> runs = start_screen_runs();
+    for (const auto* screens : {&runs[0], &runs[1]}) {
+        const std::vector<walk::Probe> ps = probe_start_screens(w, *screens, screens == &runs[0] ? "start" : "own-team");
         ASSERT_EQ(ps.size(), screens->size());
         for (size_t i = 0; i < ps.size(); ++i) {
             const walk::Probe& p = ps[i];
@@ -362,4 +489,22 @@ TEST(WalkStart, EveryStartScreenRunsWithItsHelp) {
             EXPECT_EQ(walk::help_mismatch(w.program.root, p), "") << p.name;
         }
     }
+}
+
+// The start's screens with the data files' widest texts (the team choice's
+// teams, engines and drivers, the own team's): the text check finds no
+// more there than the list below.
+TEST(WalkWidestNames, StartScreens) {
+    if (kSanitizerBuild) GTEST_SKIP() << "the looks of the names are the plain build's";
+    walk::Walker w;
+    write_record_widest_data(w.program.root);
+    const std::vector<std::string> listed = widest_start_faults();
+    const std::vector<std::vector<StartScreen>> runs = start_screen_runs();
+    for (const auto* screens : {&runs[0], &runs[1]})
+        for (const walk::Probe& p : probe_start_screens(w, *screens, screens == &runs[0] ? "start" : "own-team"))
+            for (size_t t = 0; t < p.texts.size(); ++t) {
+                const std::string line = "start " + p.name + " text " + p.texts[t];
+                if (std::find(listed.begin(), listed.end(), line) == listed.end())
+                    ADD_FAILURE() << "the start with the widest texts: " << line << "\n    " << p.text_details[t];
+            }
 }

@@ -12,6 +12,12 @@
 #include "engine/fonts.h"
 #include "engine/sprite_sets.h"
 #include "test_support.h"
+#include "world/driver_record.h"
+#include "world/engine_record.h"
+#include "world/engineer_record.h"
+#include "world/sponsor_record.h"
+#include "world/team_record.h"
+#include "world/track_record.h"
 #include "world/world_tables.h"
 
 namespace fs = std::filesystem;
@@ -68,4 +74,68 @@ void name_data_files_widest(const fs::path& root) {
     }
     free_element_frames(g_font_d, kCodedFontGlyphs);
     free_element_frames(g_font_d_source, kCodedFontGlyphs);
+}
+
+namespace {
+
+template <size_t N>
+void fill_widest(char (&field)[N]) {
+    std::memset(field, 'W', N - 1);
+    field[N - 1] = '\0';
+}
+
+// Each record of the file, read whole, through fill (short final bytes
+// kept as they are), written back.
+template <typename Record, typename Fill>
+void widen_records(const fs::path& file, Fill fill) {
+    std::vector<uint8_t> bytes = read_binary_file(file);
+    ASSERT_GE(bytes.size(), sizeof(Record)) << file;
+    for (size_t at = 0; at + sizeof(Record) <= bytes.size(); at += sizeof(Record)) {
+        Record r;
+        std::memcpy(&r, bytes.data() + at, sizeof r);
+        fill(r);
+        std::memcpy(bytes.data() + at, &r, sizeof r);
+    }
+    fs::remove(file);
+    write_binary_file(file, bytes.data(), bytes.size());
+}
+
+} // namespace
+
+void write_record_widest_data(const fs::path& root) {
+    fs::remove_all(root / "DATA97_E");
+    fs::copy(fs::path(KORVANTA_GAME_DIR) / "DATA97_E", root / "DATA97_E", fs::copy_options::recursive);
+    const fs::path data = root / "DATA97_E";
+    widen_records<DriverRecord>(data / "FAHRER.DAT", [](DriverRecord& d) {
+        fill_widest(d.name);
+        fill_widest(d.short_name);
+    });
+    widen_records<EngineerRecord>(data / "INGS.DAT", [](EngineerRecord& e) {
+        fill_widest(e.name);
+        fill_widest(e.short_name);
+    });
+    widen_records<TeamRecord>(data / "TEAMS.DAT", [](TeamRecord& t) {
+        fill_widest(t.name);
+        fill_widest(t.short_name);
+        fill_widest(t.home_town);
+    });
+    widen_records<EngineRecord>(data / "MOTOREN.DAT", [](EngineRecord& e) {
+        fill_widest(e.name);
+        fill_widest(e.maker);
+        fill_widest(e.cylinders_text);
+        fill_widest(e.valves_text);
+        fill_widest(e.revs_text);
+        fill_widest(e.capacity_text);
+        fill_widest(e.top_speed_text);
+    });
+    widen_records<TrackRecord>(data / "STRINFO.DAT", [](TrackRecord& t) {
+        fill_widest(t.name);
+        fill_widest(t.name_2);
+        for (PodiumEntry& p : t.last_podium) {
+            fill_widest(p.driver);
+            fill_widest(p.team);
+        }
+        for (char(&line)[60] : t.features) fill_widest(line);
+    });
+    widen_records<SponsorRecord>(data / "SPONSOR.DAT", [](SponsorRecord& s) { fill_widest(s.name); });
 }

@@ -26,3 +26,14 @@ void give_widest_names();
 void write_widest_names_data(const std::filesystem::path& dir, const std::filesystem::path& root);
 // The same on the running platform, whose root holds a DATA97_E of its own.
 void name_data_files_widest(const std::filesystem::path& root);
+
+// The widest texts the data files' records hold: every text field of every
+// record of the six data files (drivers, engineers, teams, engines, tracks,
+// sponsors and suppliers) as many "W" as the field holds before its
+// terminator: a person's name 39 and his short name 19, a team's name 39,
+// its short name 3 and home town 19, an engine's name 31 and its maker 19
+// (its figures as texts too), a track's two name lines 11 each, its
+// podium's names 39 and teams 3, its special features 59 each, a sponsor's
+// or supplier's name 31. Written over a copy of the game folder's
+// DATA97_E, nothing else changed; the start takes it without a word.
+void write_record_widest_data(const std::filesystem::path& root);

@@ -38,17 +38,34 @@ content_cache_key() {
 }
 
 # content_cache_lookup BUILD-DIR KEY prints the cached game folder for the
-# build folder, if there is one to use.
+# build folder, if there is one to use. The build folder takes the entry
+# as hard links of its own (BUILD-DIR/cached-content/KEY; a copy where the
+# two lie on different file systems): the clones of one machine share the
+# cache and prune it, and an entry pruned under a build that used it in
+# place would take that build's game folder with it.
 content_cache_lookup() {
     local dir="$1" key="$2"
     [ "${KORVANTA_CONTENT_CACHE:-1}" = 0 ] && return 0
     # A folder of the build's own is kept up to date by the build.
     [ -f "$dir/game/SAVE/VERSION.INF" ] && return 0
-    local entry="$content_cache_dir/$key"
-    if [ -f "$entry/game/SAVE/VERSION.INF" ]; then
-        touch "$entry"
-        echo "$entry/game"
+    local own="$dir/cached-content/$key" entry="$content_cache_dir/$key"
+    # Used last, whichever copy the build reads.
+    [ -d "$entry" ] && touch "$entry"
+    if [ ! -f "$own/game/SAVE/VERSION.INF" ]; then
+        [ -f "$entry/game/SAVE/VERSION.INF" ] || return 0
+        rm -rf "$dir/cached-content"
+        mkdir -p "$dir/cached-content"
+        local tmp
+        tmp="$(mktemp -d "$dir/cached-content/.new-XXXXXX")"
+        # An entry pruned meanwhile serves nothing: the build generates.
+        if ! cp -al "$entry/." "$tmp/" 2>/dev/null && ! { rm -rf "$tmp" && mkdir "$tmp" && cp -a "$entry/." "$tmp/"; } ||
+            [ ! -f "$tmp/game/SAVE/VERSION.INF" ]; then
+            rm -rf "$tmp"
+            return 0
+        fi
+        mv -T "$tmp" "$own"
     fi
+    echo "$(cd "$own" && pwd)/game"
 }
 
 # content_cache_store BUILD-DIR KEY stores the build folder's generated game

@@ -179,7 +179,8 @@ std::vector<HelpScreen> make_office_screens() {
                      {around("date", at("", L::kDateDay), at("", L::kDateMonth)),
                       HelpObject{"page", L::kTextLeft, L::kTextTop, L::kTextRight, L::kTextBottom},
                       around("tabs", at("", L::tab(4)), at("", L::tab(1))),
-                      around("pages", at("", L::group(1)), at("", L::slip(17))), at("day-up", L::kDayUp),
+                      around("pages", around("", at("", L::group(1)), at("", L::slip(15))), at("", L::slip(17))),
+                      at("day-up", L::kDayUp),
                       at("day-down", L::kDayDown), at("month-up", L::kMonthUp), at("month-down", L::kMonthDown),
                       at("appointment", L::kAppointment), at("erase", L::kErase), at("leave", L::kLeave),
                       at("save-leave", L::kSaveLeave), at("test-drive", L::kTestDrive)}});
@@ -298,10 +299,15 @@ std::vector<HelpScreen> make_office_screens() {
     return s;
 }
 
-// The site's navigation bar in its rooms: its seven buttons.
+// The site's navigation bar in its rooms: the row of its seven buttons,
+// each whole (a button answers a click over its whole sprite, not only its
+// pictogram); the hub's button reaches lower, into the turn bar's rows,
+// which stay free for the right button.
 HelpObject navigation_bar() {
-    HelpObject o = at("navigation", kSiteNavZones[1]);
-    for (int32_t z = 2; z <= kSiteNavButtons; ++z) o = around("navigation", o, at("", kSiteNavZones[z]));
+    HelpObject o = box("navigation", kSiteNavZones[1].button_x, kSiteNavButtonY, kSiteNavButtonWidth, kSiteNavButtonHeight);
+    for (int32_t z = 2; z <= kSiteNavButtons; ++z)
+        o = around("navigation", o,
+                   box("", kSiteNavZones[z].button_x, kSiteNavButtonY, kSiteNavButtonWidth, kSiteNavButtonHeight));
     return o;
 }
 // A hub zone's object: its name in lower case, words joined by hyphens.

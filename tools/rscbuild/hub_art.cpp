@@ -287,14 +287,14 @@ Canvas make_nav_frame(int button, int width, int height, bool pressed) {
 
 writers::Bytes make_nav_button(int button, size_t budget) {
     const SiteNavZone& z = kSiteNavZones[button];
-    const int height = button == kSiteNavButtons ? z.y2 - kSiteNavButtonY + 1 : 26;
+    const int height = button == kSiteNavButtons ? z.y2 - kSiteNavButtonY + 1 : kSiteNavButtonHeight;
     // Up to the next button's place (the hub's button stops before the
     // design office's), no more than two coded frames fit.
     int right = 640;
     for (int b = 1; b <= kSiteNavButtons; ++b)
         if (kSiteNavZones[b].button_x > z.button_x)
             right = std::min(right, kSiteNavZones[b].button_x - (button == kSiteNavButtons ? 0 : 2));
-    int width = std::min(right - z.button_x, 98);
+    int width = std::min(right - z.button_x, kSiteNavButtonWidth);
     const int fit = static_cast<int>((budget - 40) / 2 / static_cast<size_t>(height));
     width = std::min(width, fit);
     if (width < std::min(z.x2 + 1, right) - z.button_x) throw std::runtime_error("navigation button " + std::to_string(button) + ": budget too small");
