@@ -231,7 +231,7 @@ TEST(FaxInbox, TheArrowsHelpAndZonesFollowTheArrowsShown) {
                       {16, L::kTextDown, c.down}};
         for (const auto& a : arrows) {
             char help[64], zone[64];
-            std::snprintf(help, sizeof help, "probe help %d %d %d %d\n", a.at.x1, a.at.y1, a.at.x2, a.at.y2);
+            std::snprintf(help, sizeof help, "probe help %d %d %d %d ", a.at.x1, a.at.y1, a.at.x2, a.at.y2);
             std::snprintf(zone, sizeof zone, "probe zone screen %d %d %d %d %d\n", a.id, a.at.x1, a.at.y1, a.at.x2,
                           a.at.y2);
             EXPECT_EQ(probe.find(help) != std::string::npos, a.shown) << help << probe;

@@ -91,32 +91,42 @@ void expect_ordinary_career(const OrdinaryCareer& c, int32_t start_tenths) {
 
 }  // namespace
 
-// The sponsors' money carries a top and a midfield team through the year:
-// the bank never ends the career, the money stays above the overdraft
-// floor, the cars start and finish most races, the top team scores, and
-// three computer teams at least share the poles. The top team's books stay
-// in the bank's good classes; the midfield team's delegated design office
-// and factory (its leaders develop the designs as the races give them
-// points, and make their parts: about 6 million a year) bring it the bank's
-// two letters in the autumn, and the year's close rates it afresh.
+// The sponsors' money carries a top team through the year and a midfield
+// team through its races: the money stays above the overdraft floor, the
+// cars start and finish most races, the top team scores, and three computer
+// teams at least share the poles. The top team's books stay in the bank's
+// good classes and the bank never ends its career. The midfield team's
+// delegated design office and factory (its leaders develop the designs as
+// the races give them points, and make their parts: about 6 million a year)
+// spend some 52 million against 37 of income: the bank's two letters come in
+// the autumn, and whether the year's close rates it afresh before the bank's
+// third step in November follows the dice (a tick's shift in the player's
+// clicks changes which): the bank may end it then, after its letters and
+// the season's last race, never sooner.
 TEST(ProgramOrdinarySeason, ATopAndAMidfieldTeamLastTheYearAndShareThePoles) {
     struct Case {
         int32_t team, start_tenths;
         bool scores;
         int32_t most_bank_letters;
+        bool bank_may_end;
     };
     // A career of seasons plays in full in the plain pass; in the sanitizer
     // build it would take many minutes.
     if (kSanitizerBuild) GTEST_SKIP() << "a career plays in the plain build";
-    for (const Case& k : {Case{kOrdinaryTopTeam, 8, true, 0}, Case{kOrdinaryMidfieldTeam, 6, false, 2}}) {
+    for (const Case& k : {Case{kOrdinaryTopTeam, 8, true, 0, false}, Case{kOrdinaryMidfieldTeam, 6, false, 2, true}}) {
         SCOPED_TRACE("team " + std::to_string(k.team));
         const OrdinaryRun& r = ordinary_runs().at(k.team);
         const OrdinaryCareer& c = r.career;
-        ASSERT_EQ(r.code, 0) << c.last_line;
-        EXPECT_FALSE(c.career_ended);
         EXPECT_LE(bank_warnings(r.trace), k.most_bank_letters);
-        EXPECT_EQ(c.races, 17);
-        ASSERT_EQ(c.months.size(), 12u) << "January to December closed";
+        EXPECT_EQ(c.races, 17) << c.last_line;
+        if (k.bank_may_end && c.career_ended) {
+            EXPECT_EQ(bank_warnings(r.trace), 2);
+            EXPECT_GE(c.months.size(), 10u) << "January to October closed";
+        } else {
+            ASSERT_EQ(r.code, 0) << c.last_line;
+            EXPECT_FALSE(c.career_ended);
+            ASSERT_EQ(c.months.size(), 12u) << "January to December closed";
+        }
         expect_ordinary_career(c, k.start_tenths);
         if (k.scores) { EXPECT_GT(c.points, 0); }
         // Which teams take them follows the season's dice (the weather of

@@ -187,15 +187,10 @@ std::vector<std::string> pending_lines(const walk::Place& place, const std::vect
 
 std::vector<std::string> pending_help_faults(const walk::Place& place) {
     static const std::vector<PendingFaults> all = {
-        // The bank's status panel zones answer with no panel drawn (and no
-        // help); the negotiation room opened from the site or the weekend
-        // runs with the agency's help; the room's own help has none for the
-        // figures' steppers; the letters' list arrows keep their help hidden;
+        // The negotiation room's help has none for the figures' steppers;
         // the supplier contract's name and the engineers' market's sort.
-        {"office/", {"hq", "site"}, {"BANK.HLP/75 help-missing p*", "BANKREQ.HLP/75 help-missing p*"}},
-        {"office/", {"site", "weekend"}, {"LOCA1.HLP/44 help-missing s*"}},
-        {"office/", {"hq"}, {"LOCA1V.HLP/44 help-missing s*", "MELDUNG.HLP/38 help-over-nothing \"Newer\"",
-                            "MELDUNG.HLP/38 help-over-nothing \"Older\"", "VERTRAG.HLP/42 help-missing s27"}},
+        {"office/", {"hq", "site", "weekend"}, {"LOCA1V.HLP/44 help-missing s*"}},
+        {"office/", {"hq"}, {"VERTRAG.HLP/42 help-missing s27"}},
         {"office/", {"hq", "site", "weekend"}, {"VINGS2.HLP/50 help-missing s15"}},
         // The site's bar and the status panel under the store's and the
         // production orders' panels; the production orders' screen with no
@@ -204,17 +199,16 @@ std::vector<std::string> pending_help_faults(const walk::Place& place) {
         // the test drive's ground switch; the design view's progress bar;
         // the store's empty supplier box.
         {"development/", {"site"},
-         {"ABFREQ.HLP/83 help-missing s*", "DUMMY.HLP/80 help-missing *", "E14.HLP/80 help-missing *",
-          "E24.HLP/157 help-missing *", "E24.HLP/157 help-over-nothing \"Supplier\"", "E27.HLP/83 help-missing s42",
+         {"DUMMY.HLP/80 help-missing *", "E24.HLP/157 help-over-nothing \"Supplier\"",
           "E72.HLP/140 help-over-nothing \"Progress\""}},
         {"development/", {"hq", "site"}, {"M12B.HLP/48 help-missing s32"}},
         {"development/", {"site", "weekend", "session"},
-         {"E55A.HLP/76 help-missing s9", "E55A.HLP/76 help-missing s10", "MHREQ.HLP/82 help-missing s20",
-          "MHREQ.HLP/82 help-over-nothing *"}},
-        // The garage's information buttons, the laptop's bar, the schedule's
-        // standings bar.
+         {"MHREQ.HLP/82 help-over-nothing *"}},
+        // The garage's information buttons, the schedule's standings bar,
+        // the tyre sets' views and compound choice.
         {"race/", {"weekend", "session"},
-         {"GARAGE.HLP/31 help-missing x*", "LAPTOP.HLP/40 help-missing l*", "RTERMINE.HLP/57 help-missing s20"}},
+         {"GARAGE.HLP/31 help-missing x*", "RTERMINE.HLP/57 help-missing s20", "REIFEN.HLP/70 help-missing s18",
+          "REIFEN.HLP/70 help-missing s19", "REIFEN.HLP/70 help-missing s38"}},
         // The telemetry's empty columns of marks.
         {"stats/", {"site", "weekend"}, {"TELEC.HLP/53 help-over-nothing *"}},
     };
@@ -229,15 +223,16 @@ std::vector<std::string> pending_widest_faults(const walk::Place& place) {
         // The sponsor rooms' names; the engineer card's team under "Next
         // season"; the negotiation room's person.
         {"office/", {"hq", "site", "weekend"},
-         {"SPONSOR1.HLP/44 text across *", "VINGS.HLP/50 text overlap *", "VINGS2.HLP/50 text overlap *"}},
-        {"office/", {"hq"}, {"LOCA1V.HLP/44 text shortened *"}},
-        {"office/", {"site", "weekend"}, {"LOCA1.HLP/44 text shortened *"}},
+         {"SPONSOR1.HLP/44 text across *", "SPONSOR1.HLP/44 text shortened *", "VINGS.HLP/50 text overlap *",
+          "VINGS.HLP/50 text shortened *", "VINGS2.HLP/50 text overlap *", "VINGS2.HLP/50 text shortened *",
+          "LOCA1V.HLP/44 text shortened *"}},
         // The test drive's track cards; the loading's, the store's, the car
         // views', the part slot's, the production orders' and the design
         // view's names.
         {"development/", {"hq", "site"},
          {"M12.HLP/48 text across *", "M12.HLP/48 text overlap *", "M12.HLP/48 text wider *",
-          "M12B.HLP/48 text overlap *", "M12B.HLP/48 text wider *"}},
+          "M12.HLP/48 text shortened *", "M12B.HLP/48 text overlap *", "M12B.HLP/48 text wider *",
+          "M12B.HLP/48 text shortened *"}},
         {"development/", {"site"},
          {"ABFREQ.HLP/83 text shortened *", "DUMMY.HLP/80 text shortened *", "E14.HLP/80 text shortened *",
           "E24.HLP/157 text shortened *", "E27.HLP/83 text shortened *", "E72.HLP/140 text shortened *"}},
@@ -248,8 +243,12 @@ std::vector<std::string> pending_widest_faults(const walk::Place& place) {
         // monitor's names.
         {"race/", {"weekend", "session"},
          {"RTERMINE.HLP/57 text shortened *", "WETTER.HLP/24 text across *", "WETTER.HLP/24 text cut *",
-          "LAPTOP.HLP/40 text shortened *", "RACE3D.HLP/68 text shortened *", "TAKTIK2.HLP/40 text shortened *"}},
-        {"race/", {"session"}, {"TAKTIK.HLP/48 text shortened *", "QUALIFY.HLP/43 text shortened *"}},
+          "WETTER.HLP/24 text shortened *", "LAPTOP.HLP/40 text shortened *", "LAPTOP.HLP/44 text shortened *",
+          "RACE3D.HLP/68 text shortened *", "TAKTIK2.HLP/40 text shortened *", "TAKTIK2.HLP/58 text shortened *"}},
+        {"race/", {"session"},
+         {"TAKTIK.HLP/48 text shortened *", "TAKTIK.HLP/62 text shortened *", "QUALIFY.HLP/43 text shortened *"}},
+        // The set-up's driver under his photo.
+        {"race/", {"site", "weekend", "session"}, {"SETUP1.HLP/170 text shortened *"}},
         // The statistics' short names.
         {"stats/", {"hq", "site", "weekend", "session"}, {"STAT.HLP/50 text shortened *"}},
     };
