@@ -204,11 +204,6 @@ std::vector<std::string> pending_help_faults(const walk::Place& place) {
         {"development/", {"hq", "site"}, {"M12B.HLP/48 help-missing s32"}},
         {"development/", {"site", "weekend", "session"},
          {"MHREQ.HLP/82 help-over-nothing *"}},
-        // The garage's information buttons, the schedule's standings bar,
-        // the tyre sets' views and compound choice.
-        {"race/", {"weekend", "session"},
-         {"GARAGE.HLP/31 help-missing x*", "RTERMINE.HLP/57 help-missing s20", "REIFEN.HLP/70 help-missing s18",
-          "REIFEN.HLP/70 help-missing s19", "REIFEN.HLP/70 help-missing s38"}},
         // The telemetry's empty columns of marks.
         {"stats/", {"site", "weekend"}, {"TELEC.HLP/53 help-over-nothing *"}},
     };
@@ -238,17 +233,6 @@ std::vector<std::string> pending_widest_faults(const walk::Place& place) {
           "E24.HLP/157 text shortened *", "E27.HLP/83 text shortened *", "E72.HLP/140 text shortened *"}},
         {"development/", {"site", "weekend", "session"},
          {"E55B.HLP/79 text shortened *", "MHREQ.HLP/82 text shortened *"}},
-        // The schedule's standings and special features, the laptop's, the
-        // 3D garage's, the pit box's, the pit wall's and the timing
-        // monitor's names.
-        {"race/", {"weekend", "session"},
-         {"RTERMINE.HLP/57 text shortened *", "WETTER.HLP/24 text across *", "WETTER.HLP/24 text cut *",
-          "WETTER.HLP/24 text shortened *", "LAPTOP.HLP/40 text shortened *", "LAPTOP.HLP/44 text shortened *",
-          "RACE3D.HLP/68 text shortened *", "TAKTIK2.HLP/40 text shortened *", "TAKTIK2.HLP/58 text shortened *"}},
-        {"race/", {"session"},
-         {"TAKTIK.HLP/48 text shortened *", "TAKTIK.HLP/62 text shortened *", "QUALIFY.HLP/43 text shortened *"}},
-        // The set-up's driver under his photo.
-        {"race/", {"site", "weekend", "session"}, {"SETUP1.HLP/170 text shortened *"}},
         // The statistics' short names.
         {"stats/", {"hq", "site", "weekend", "session"}, {"STAT.HLP/50 text shortened *"}},
     };

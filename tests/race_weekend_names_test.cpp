@@ -166,7 +166,7 @@ TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
     play_scripted_weekend(s);
     expect_screens({"GARAGE.HLP", "SETUP1.HLP", "SETUP1.HLP", "REIFEN.HLP", "SETUP4.HLP", "TAKTIK.HLP", "TAKTIK.HLP",
                     "TAKTIK2.HLP", "LAPTOP.HLP", "WETTER.HLP", "QUALIFY.HLP", "RACE3D.HLP", "RENBUERO.HLP",
-                    "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "STAT.HLP", "STAT.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "DUMMY.HLP", "DUMMY.HLP", "FIA.HLP"});
+                    "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "STAT.HLP", "STAT.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "PSTAND.HLP", "DUMMY.HLP", "FIA.HLP"});
 }
 
 // The second of two players in hot seat: the turns' screens answered as
