@@ -727,7 +727,8 @@ std::vector<HelpScreen> make_race_screens() {
         s.push_back({{"GARAGE"},
                      {bar, sized("weather", G::kWeatherBoard), sized("title", G::kTitleBoard), sized("timing", G::kTimingBoard),
                       sized("track", G::kTrackBoard), sized("speed", G::kSpeedGroove), sized("exit", G::kExitDoor),
-                      around("cars", sized("", G::kCars[0]), sized("", G::kCars[1])), sized("laptop", G::kInfoButtons[0]),
+                      sized("car-1", G::kCars[0]), sized("car-2", G::kCars[1]), sized("spare-car", G::kCars[2]),
+                      sized("laptop", G::kInfoButtons[0]),
                       sized("schedule", G::kInfoButtons[1]), sized("garage-3d", G::kInfoButtons[2]),
                       sized("monitor", G::kInfoButtons[3])}});
     }
