@@ -750,7 +750,7 @@ std::vector<HelpScreen> make_race_screens() {
                       around("switch", sized("", L::kSwitch[0]), sized("", L::kSwitch[1])), sized("track", L::kTrackPicture),
                       sized("record", L::kRecordButton), sized("laps-more", L::kLapsMore), sized("laps", L::kLapsDrag),
                       sized("laps-less", L::kLapsLess),
-                      HelpObject{"engine", L::kEngineLogo.x, L::kEngineRowY, L::kEngineValueX + L::kEngineValueW - 1,
+                      HelpObject{"engine", L::kEngineLogo.x, L::kEngineRowY, L::kEngineValueX + L::kEngineFigureW - 1,
                                  L::kEngineRowY + 7 * L::kEngineRowStep - 2},
                       sized("condition", L::kCondition)}});
     }
