@@ -70,6 +70,8 @@ const PictureHelp kPictureHelp[] = {
     {rsc::garage_picture, "GARAGE"},
     {rsc::buildings_picture_b, "GEBAEUDE"},
     {rsc::pit_stand_picture, "PSTAND"},
+    // The pit stop's own picture, whose copy the table above names.
+    {rsc::pit_stop_bg, "PSTAND"},
     {rsc::wzuweis_picture, "WZUWEIS"},
     {rsc::fax_inbox_picture, "MELDUNG"},
     {rsc::design_office_picture, "DESIGN"},
@@ -100,7 +102,6 @@ const PictureHelp kPictureHelp[] = {
     // Screens without help: no rectangle takes the right button from them.
     {rsc::bench_picture, kNoHelpName},
     {rsc::inspection_picture, kNoHelpName},
-    {rsc::pit_stop_bg, kNoHelpName},
     {rsc::end_dialogue_standard_picture, kNoHelpName},
     {rsc::end_dialogue_lost_picture, kNoHelpName},
     {rsc::end_dialogue_debt_picture, kNoHelpName},

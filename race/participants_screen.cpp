@@ -25,6 +25,7 @@
 #include "engine/resources.h"
 #include "engine/screen_runner.h"
 #include "engine/sprite_sets.h"
+#include "engine/text.h"
 #include "engine/timer.h"
 #include "engine/video.h"
 #include "engine/waits.h"
@@ -36,6 +37,7 @@
 #include "race/pit_panel.h"
 #include "race/race_weekend.h"
 #include "race/screen_paint.h"
+#include "race/screen_texts.h"
 #include "race/sim_words.h"
 #include "race/weekend_screen_cycle.h"
 #include "race/weekend_words.h"
@@ -137,16 +139,20 @@ void draw_person(int32_t d, int32_t photo_x, int32_t photo_y, int32_t flag_x, in
     }
 }
 
-// The name in two lines split at the first blank, then age, height, weight
+// The name in two lines split at the first blank (where they do not hold
+// it so, wrapped into them or his short name), then age, height, weight
 // and nationality.
 void set_person_texts(int32_t first, int32_t d, int32_t x, int32_t y) {
-    char line[40];
+    char line[40], second[40];
     const char* name = d >= 1 && d <= kDriverCount ? g_drivers[d].name : "";
     const char* blank = std::strchr(name, ' ');
     const int32_t split = blank != nullptr ? static_cast<int32_t>(blank - name) : static_cast<int32_t>(std::strlen(name));
     std::snprintf(line, sizeof line, "%.*s", std::min(split, 39), name);
+    std::snprintf(second, sizeof second, "%s", blank != nullptr ? blank + 1 : "");
+    if (measure_text_width(line, g_font_d_widths) > PL::kTextW || measure_text_width(second, g_font_d_widths) > PL::kTextW)
+        fit_driver_name_rows(line, second, sizeof line, d, PL::kTextW);
     participants_set_text(first, x, y, PL::kTextW, line, kParticipantsGold);
-    participants_set_text(first + 1, x, y + 9, PL::kTextW, blank != nullptr ? blank + 1 : "", kParticipantsGold);
+    participants_set_text(first + 1, x, y + 9, PL::kTextW, second, kParticipantsGold);
     if (d < 1 || d > kDriverCount) {
         for (int32_t i = 2; i < 5; ++i) participants_set_text(first + i, x, y, PL::kTextW, "");
         return;

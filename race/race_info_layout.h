@@ -30,7 +30,11 @@ constexpr Box kSpeedTrace = {348, 180, 226, 110};
 // gauge, the wear bar and the condition's scale (new at its left).
 constexpr Box kEngineLogo = {64, 243, 52, 52};
 constexpr int32_t kEngineLabelX = 120, kEngineValueX = 180, kEngineValueW = 50, kEngineRowY = 246, kEngineRowStep = 11;
+// The figures' rows under the name take the room up to the level gauge: a
+// revolutions text of its record's seven characters fits there whole.
+constexpr int32_t kEngineFigureW = 62;
 constexpr Box kLevelGauge = {250, 257, 8, 60};
+static_assert(kEngineValueX + kEngineFigureW < kLevelGauge.x, "the engine's figures clear of the level gauge");
 constexpr Box kWearBar = {118, 326, 96, 7};
 constexpr int32_t kConditionSpan = 76;
 constexpr Box kCondition = {218, 323, kConditionSpan + kMarkerW, 11};

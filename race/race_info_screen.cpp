@@ -431,7 +431,7 @@ void build_race_info_screen(int32_t n) {
     }
     for (int32_t r = 0; r < 7; ++r)
         race_info_place_text(kRaceInfoEngineRows + r, RI::kEngineValueX, RI::kEngineRowY + r * RI::kEngineRowStep,
-                             kRaceInfoEngineNameWidth);
+                             r == 0 ? kRaceInfoEngineNameWidth : RI::kEngineFigureW);
     race_info_place_text(kRaceInfoTrackName, RI::kTrackTextX, 68, RI::kTrackTextW, kRaceInfoGold, kStyleDCentred);
     race_info_place_text(kRaceInfoTrackName2, RI::kTrackTextX, 79, RI::kTrackTextW, kRaceInfoGold, kStyleDCentred);
     race_info_place_text(kRaceInfoLapLength, RI::kTrackTextX, 99, RI::kTrackTextW, kRaceInfoLight, kStyleDCentred);

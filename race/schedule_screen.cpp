@@ -172,14 +172,15 @@ void draw_track_sheet() {
     const RaceResultRecord& r = g_race_results[race];
     for (int32_t k = 0; k < 3; ++k) {
         const int32_t y = SL::kSheetPodiumY[k];
-        // The driver's name fitted between the place and the team.
+        // The place, then the driver's name fitted between it and the team:
+        // a text of its own, so that a name shortened is seen as the name.
         std::snprintf(line, sizeof line, "%d.", k + 1);
+        text_at(kInk, SL::kSheetIndentX, y, line);
+        const int32_t name_x = SL::kSheetIndentX + measure_text_width(line, g_font_d_widths);
         char driver[sizeof r.podium[k].driver + 1];
         std::snprintf(driver, sizeof driver, "%.*s", static_cast<int>(sizeof r.podium[k].driver), r.podium[k].driver);
-        fit_person_name(driver, SL::kSheetValueX - SL::kSheetIndentX - measure_text_width(line, g_font_d_widths) - kPodiumGap,
-                        g_font_d_widths);
-        std::snprintf(line, sizeof line, "%d.%s", k + 1, driver);
-        text_at(kInk, SL::kSheetIndentX, y, line);
+        fit_person_name(driver, SL::kSheetValueX - name_x - kPodiumGap, g_font_d_widths);
+        text_at(kInk, name_x, y, driver);
         std::snprintf(line, sizeof line, "(%.4s)", r.podium[k].team);
         text_at(kInk, SL::kSheetValueX, y, line);
     }

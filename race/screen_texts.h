@@ -18,6 +18,11 @@ void set_buffered_text(ScreenElement& e, char* buffer, size_t size, const char* 
 // wide in font D: whole, with the first name to its initial, or where even
 // that is too wide his short name.
 void fit_driver_name(char* out, size_t size, int32_t driver, int32_t width);
+// The same for a place of two rows: the name whole where it wraps into
+// them, else his short name so (a single long word broken at its letters),
+// else fitted to the first row as above; second is empty where one row
+// holds it. Both buffers hold size bytes.
+void fit_driver_name_rows(char* first, char* second, size_t size, int32_t driver, int32_t width);
 
 template <size_t N>
 void place_buffered_text(ScreenElement& e, char (&buffer)[N], int32_t x, int32_t y, int32_t w, int32_t colour,

@@ -118,12 +118,9 @@ void write_race_rows() {
                 std::snprintf(text, sizeof text, "%d%s", behind, behind == 1 ? " lap" : " laps");
             }
         } else {
-            // The gap with its sign a space before the time: "+ 7.67".
-            char gap[kTimeTextSize];
-            format_race_time(car.race_time - winner_time, gap, sizeof gap, false, false);
-            const char* time = gap;
-            while (*time == ' ') ++time;
-            std::snprintf(text, sizeof text, "+ %s", time);
+            // The gap as the race time writes it, with no sign: its leading
+            // blanks keep the seconds of a short gap under a long one's.
+            format_race_time(car.race_time - winner_time, text, sizeof text, false, false);
         }
         if (car.disqualified) {
             std::snprintf(text, sizeof text, "Disqualified");

@@ -102,8 +102,9 @@ enum SetupElement : int32_t {
     kSetupGears = 75,
     kSetupLinks = 76,       // 76 .. 78: cars 1 .. 3
     kSetupCarParts = 79,    // 79 .. 86: the car drawing's parts
+    kSetupDriverSecond = 87,   // the second row of the driver's name
 };
-static_assert(kSetupCarParts + 7 <= kSetupOwnElements);
+static_assert(kSetupDriverSecond <= kSetupOwnElements);
 
 // The painted regions, each presented by one element.
 enum Region { kRSuspension, kRCompound, kRCondition, kRIgnition, kRBrake, kRFuel, kRPhoto, kRIcons, kRegionCount };
@@ -131,6 +132,7 @@ constexpr uint32_t kCarPartSprites[11] = {0, 0, rsc::setup_part_hover_2, rsc::se
 
 std::vector<uint8_t> g_setup_pristine;   // the picture as loaded
 char g_setup_texts[16][48];
+char g_setup_driver_second[48];
 int32_t g_setup_done = 0;
 int32_t g_key_step = 0;
 int32_t g_compound_lamp[3] = {30, 6, 38};
@@ -355,10 +357,10 @@ void show_driver() {
     ScreenElement& photo = screen_el(kSetupPhoto);
     free_element_frames(photo, 1);
     restore(kRPhoto);   // the last car's photo goes
-    char line[48] = "No driver";
-    // The name whole, with the first name's initial, or the short name:
-    // whatever fits over the photo.
-    if (d >= 1 && d <= kDriverCount) fit_driver_name(line, sizeof line, d, SL::kDriverNameWidth);
+    char line[48] = "No driver", second[48] = "";
+    // The name whole over the two rows under the photo, else the short
+    // name, else the name with the first name's initial.
+    if (d >= 1 && d <= kDriverCount) fit_driver_name_rows(line, second, sizeof line, d, SL::kDriverNameWidth);
     if (d >= 1 && d <= kDriverCount && has_driver_photo(g_drivers[d].photo)) {
         load_sprite_set_from(photo, "USER_E.RSC", rsc::driver_photo75d_p01 + 5645u * static_cast<uint32_t>(g_drivers[d].photo - 1), 0);
         make_picture_element(photo);
@@ -369,6 +371,7 @@ void show_driver() {
     }
     mark_element_dirty(photo);
     setup_set_text(kSetupDriver, line);
+    set_buffered_text(screen_el(kSetupDriverSecond), g_setup_driver_second, second[0] != '\0' ? second : " ");
 }
 
 // A part icon is crossed out while the shown car has no such part.
@@ -703,6 +706,8 @@ void draw_setup_screen(uint32_t picture, int32_t element_count) {
     setup_place_text(kSetupLaps, SL::kLapsTextX, SL::kLapsTextY, 40);
     setup_place_text(kSetupRaceLaps, SL::kRaceLapsTextX, SL::kRaceLapsTextY, 40);
     setup_place_text(kSetupDriver, SL::kDriverNameX, SL::kDriverNameY, SL::kDriverNameWidth);
+    place_buffered_text(screen_el(kSetupDriverSecond), g_setup_driver_second, SL::kDriverNameX,
+                        SL::kDriverNameY + SL::kDriverNameRow, SL::kDriverNameWidth, kTextColour, kStyleDLeft, " ", 1);
     setup_place_text(kSetupTyreInfo, SL::kConditionScale.x + 76, SL::kConditionScale.y + 2, 70);
     for (int32_t r = 0; r < kRegionCount; ++r)
         make_present_only_element(screen_el(kSetupRegions + r), kRegions[r].x, kRegions[r].y, kRegions[r].w, kRegions[r].h);
@@ -788,4 +793,5 @@ void reset_setup_screen_words() {
     reset_to_zero(g_setup_pristine);
     reset_to_zero(g_setup_done);
     reset_to_zero(g_setup_texts);
+    reset_to_zero(g_setup_driver_second);
 }

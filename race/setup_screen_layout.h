@@ -69,8 +69,9 @@ constexpr int32_t kLapsTextX = 523, kLapsTextY = 300, kRaceLapsTextX = 576, kRac
 // Link toggles for cars 1, 2, spare; the driver's photo; the team logo.
 constexpr Box kLinks[3] = {{455, 352, 64, 20}, {455, 378, 64, 20}, {455, 402, 64, 20}};
 constexpr int32_t kPhotoX = 335, kPhotoY = 357;
-// The driver's name under his photo, ending clear of the film's button.
-constexpr int32_t kDriverNameX = 335, kDriverNameY = 435, kDriverNameWidth = 88;
+// The driver's name under his photo, ending clear of the film's button,
+// on a second row under it where one row does not hold it.
+constexpr int32_t kDriverNameX = 335, kDriverNameY = 435, kDriverNameWidth = 88, kDriverNameRow = 10;
 constexpr int32_t kLogoX = 599, kLogoY = 7;
 // The car drawing at the bottom left (the car from above, nose to the
 // right, in kCarBox): its parts open their slots (kind), the tyres the tyre

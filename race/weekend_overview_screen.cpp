@@ -291,10 +291,10 @@ void overview_standings_row(int32_t place, char* name, int32_t name_size, char* 
     const CarSlot& car = g_car_slots[e];
     const int32_t d = car.driver;
     const char* who = d >= 1 && d <= kDriverCount ? g_drivers[d].short_name : "";
-    char cut[16];
-    cut_to_characters(cut, sizeof cut, who, 12);
-    // The place as the timing lists write it, "r.", then the stored surname.
-    std::snprintf(name, static_cast<size_t>(name_size), "%2d. %s", place, cut);
+    // The place as the timing lists write it, "r.", then the stored surname
+    // whole where its column holds it.
+    std::snprintf(name, static_cast<size_t>(name_size), "%2d. %.*s", place, static_cast<int>(sizeof g_drivers[0].short_name),
+                  who);
     if (car.best_lap > 0) format_race_time(car.best_lap, time, static_cast<size_t>(time_size), false, false);
     else std::snprintf(time, static_cast<size_t>(time_size), "-");
 }

@@ -204,11 +204,6 @@ std::vector<std::string> pending_help_faults(const walk::Place& place) {
         {"development/", {"hq", "site"}, {"M12B.HLP/48 help-missing s32"}},
         {"development/", {"site", "weekend", "session"},
          {"MHREQ.HLP/82 help-over-nothing *"}},
-        // The garage's information buttons, the schedule's standings bar,
-        // the tyre sets' views and compound choice.
-        {"race/", {"weekend", "session"},
-         {"GARAGE.HLP/31 help-missing x*", "RTERMINE.HLP/57 help-missing s20", "REIFEN.HLP/70 help-missing s18",
-          "REIFEN.HLP/70 help-missing s19", "REIFEN.HLP/70 help-missing s38"}},
         // The telemetry's empty columns of marks.
         {"stats/", {"site", "weekend"}, {"TELEC.HLP/53 help-over-nothing *"}},
     };
@@ -238,19 +233,32 @@ std::vector<std::string> pending_widest_faults(const walk::Place& place) {
           "E24.HLP/157 text shortened *", "E27.HLP/83 text shortened *", "E72.HLP/140 text shortened *"}},
         {"development/", {"site", "weekend", "session"},
          {"E55B.HLP/79 text shortened *", "MHREQ.HLP/82 text shortened *"}},
-        // The schedule's standings and special features, the laptop's, the
-        // 3D garage's, the pit box's, the pit wall's and the timing
-        // monitor's names.
-        {"race/", {"weekend", "session"},
-         {"RTERMINE.HLP/57 text shortened *", "WETTER.HLP/24 text across *", "WETTER.HLP/24 text cut *",
-          "WETTER.HLP/24 text shortened *", "LAPTOP.HLP/40 text shortened *", "LAPTOP.HLP/44 text shortened *",
-          "RACE3D.HLP/68 text shortened *", "TAKTIK2.HLP/40 text shortened *", "TAKTIK2.HLP/58 text shortened *"}},
-        {"race/", {"session"},
-         {"TAKTIK.HLP/48 text shortened *", "TAKTIK.HLP/62 text shortened *", "QUALIFY.HLP/43 text shortened *"}},
-        // The set-up's driver under his photo.
-        {"race/", {"site", "weekend", "session"}, {"SETUP1.HLP/170 text shortened *"}},
         // The statistics' short names.
         {"stats/", {"hq", "site", "weekend", "session"}, {"STAT.HLP/50 text shortened *"}},
+    };
+    return pending_lines(place, all);
+}
+
+// The widest texts that cannot keep to their places whole: each a single
+// word as long as its record's field (a name of 39 "W", its short name of
+// 19), in a place one row high with nothing shorter to stand for it.
+std::vector<std::string> accepted_widest_cases(const walk::Place& place) {
+    static const std::vector<PendingFaults> all = {
+        {"race/", {"weekend", "session"},
+         {// The standings' surnames: 19 letters in the list's 78-pixel column, whose rows are one line each.
+          "RTERMINE.HLP/57 text shortened *",
+          // The podium's names are the track file's free texts with no short name; the sheet's rows are full.
+          "WETTER.HLP/24 text shortened \"WWWWWWWWWWWWWW\"",
+          // The laptop's surnames in the 80 pixels before the car's weight, the caption under them.
+          "LAPTOP.HLP/44 text shortened \"WWWWWWWWWW\"",
+          // The 3D garage's followed driver in his one-row box over the gaps' boxes.
+          "RACE3D.HLP/68 text shortened \"WWWWWWWWWWWW\""}},
+        {"race/", {"session"},
+         {// The pit box's timing row: the driver's column between the number and the points.
+          "TAKTIK.HLP/62 text shortened \"WWWWWWWWWW\"",
+          // The timing monitor's columns: the surnames in 73 pixels, the engines' names in 40.
+          "QUALIFY.HLP/43 text shortened \"Wwwwwwwwww.\"", "QUALIFY.HLP/43 text shortened \"WWWwwwwwww.\"",
+          "QUALIFY.HLP/43 text shortened \"WWWWW.\""}},
     };
     return pending_lines(place, all);
 }
@@ -401,7 +409,8 @@ void walk_place_with_widest_names(const walk::Place& place) {
     write_record_widest_data(w.program.root);
     walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
     std::vector<std::string> lines = listed_lines(place, text_faults(place));
-    for (const std::vector<std::string>& pending : {pending_help_faults(place), pending_widest_faults(place)})
+    for (const std::vector<std::string>& pending :
+         {pending_help_faults(place), pending_widest_faults(place), accepted_widest_cases(place)})
         for (const std::string& screen_check : pending) lines.push_back(std::string(place.key) + " " + screen_check);
     const std::vector<std::string> listed = expand_listed(lines, c.failures);
     std::printf("%s with the widest names: %zu screens, %d runs\n", place.key, c.screens.size() - 1, c.runs);

@@ -232,9 +232,9 @@ TEST_F(ResultsBooking, RacePrizeLessPremiumsAndTransportOnce) {
     EXPECT_EQ(g_weekend_session, 7);
 }
 
-// A car on the winner's lap shows its gap with the sign a space before the
-// time, under a minute and over one; it read "+  7.67" with two spaces.
-TEST_F(ResultsBooking, AGapOnTheWinnersLapReadsWithItsSignAndOneSpace) {
+// A car on the winner's lap shows its gap as the race time writes it, with
+// no sign, under a minute and over one; it read "+ 7.67".
+TEST_F(ResultsBooking, AGapOnTheWinnersLapReadsAsTheRaceTimeWithNoSign) {
     g_result_count = g_car_slot_count;
     for (int32_t i = 0; i < g_car_slot_count; ++i) {
         g_car_slots[i].lap = 52;
@@ -245,8 +245,8 @@ TEST_F(ResultsBooking, AGapOnTheWinnersLapReadsWithItsSignAndOneSpace) {
     g_car_slots[g_result_order[2]].race_time = 600000 + 6245;
     g_session_time_left = 100;
     EXPECT_EQ(book_session_results(6), 1);
-    EXPECT_STREQ(g_result_rows[1].text, "+ 7.67");
-    EXPECT_STREQ(g_result_rows[2].text, "+ 1.02.45");
+    EXPECT_STREQ(g_result_rows[1].text, "   7.67");
+    EXPECT_STREQ(g_result_rows[2].text, " 1.02.45");
 }
 
 // The race's money at the highest the game pays: a bonus per point at the

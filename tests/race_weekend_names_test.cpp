@@ -7,6 +7,7 @@
 // run over its neighbour.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -110,7 +111,8 @@ struct WeekendNames : ::testing::TestWithParam<Names> {
         stop_game_timer();
     }
     // The screens the script looked at, in order, and every finding of the
-    // text check on them but the screens' own.
+    // text check on them but the screens' own. The pit stop, which the
+    // walks never reach, has its help where a player points, as theirs.
     void expect_screens(const std::vector<std::string>& expected) {
         const std::string trace = screen.platform.trace_text();
         std::vector<std::string> seen;
@@ -118,6 +120,12 @@ struct WeekendNames : ::testing::TestWithParam<Names> {
             seen.push_back(p.name);
             for (size_t i = 0; i < p.texts.size(); ++i)
                 if (!known_finding(p.name, p.texts[i])) ADD_FAILURE() << who << " " << p.name << ": " << p.text_details[i];
+            if (p.name != "PSTAND.HLP") continue;
+            const std::filesystem::path game = KORVANTA_GAME_DIR;
+            EXPECT_TRUE(p.help_on) << who;
+            EXPECT_EQ(walk::help_mismatch(game, p), "") << who;
+            for (const walk::HelpFinding& f : walk::help_cover_findings(game, p))
+                ADD_FAILURE() << who << " " << p.name << " " << f.check << ": " << f.detail;
         }
         EXPECT_EQ(seen, expected) << trace.substr(trace.size() > 6000 ? trace.size() - 6000 : 0);
     }
@@ -166,7 +174,7 @@ TEST_P(WeekendNames, OnePlayerSeesEveryNameInItsPlace) {
     play_scripted_weekend(s);
     expect_screens({"GARAGE.HLP", "SETUP1.HLP", "SETUP1.HLP", "REIFEN.HLP", "SETUP4.HLP", "TAKTIK.HLP", "TAKTIK.HLP",
                     "TAKTIK2.HLP", "LAPTOP.HLP", "WETTER.HLP", "QUALIFY.HLP", "RACE3D.HLP", "RENBUERO.HLP",
-                    "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "STAT.HLP", "STAT.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "DUMMY.HLP", "DUMMY.HLP", "FIA.HLP"});
+                    "TAKTIK1.HLP", "FIA.HLP", "RTERMINE.HLP", "STAT.HLP", "STAT.HLP", "KOMMAND.HLP", "KOMMAND.HLP", "PSTAND.HLP", "DUMMY.HLP", "FIA.HLP"});
 }
 
 // The second of two players in hot seat: the turns' screens answered as

@@ -196,7 +196,7 @@ TEST_F(OverviewWeekend, TheStandingsWriteEachPlaceWithItsDot) {
         ASSERT_GE(e, 0) << place;
         char name[24], time[24], expected[32];
         overview_standings_row(place, name, sizeof name, time, sizeof time);
-        std::snprintf(expected, sizeof expected, "%2d. %.12s", place, g_drivers[g_car_slots[e].driver].short_name);
+        std::snprintf(expected, sizeof expected, "%2d. %s", place, g_drivers[g_car_slots[e].driver].short_name);
         EXPECT_STREQ(name, expected) << place;
     }
 }

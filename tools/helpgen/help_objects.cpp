@@ -727,7 +727,10 @@ std::vector<HelpScreen> make_race_screens() {
         s.push_back({{"GARAGE"},
                      {bar, sized("weather", G::kWeatherBoard), sized("title", G::kTitleBoard), sized("timing", G::kTimingBoard),
                       sized("track", G::kTrackBoard), sized("speed", G::kSpeedGroove), sized("exit", G::kExitDoor),
-                      around("cars", sized("", G::kCars[0]), sized("", G::kCars[1]))}});
+                      sized("car-1", G::kCars[0]), sized("car-2", G::kCars[1]), sized("spare-car", G::kCars[2]),
+                      sized("laptop", G::kInfoButtons[0]),
+                      sized("schedule", G::kInfoButtons[1]), sized("garage-3d", G::kInfoButtons[2]),
+                      sized("monitor", G::kInfoButtons[3])}});
     }
     s.push_back({{"RACE3D"},
                  {bar, box("view", kGarageViewX, kGarageViewSmallY, kGarageViewWidth, kGarageViewSmallHeight),
@@ -747,7 +750,7 @@ std::vector<HelpScreen> make_race_screens() {
                       around("switch", sized("", L::kSwitch[0]), sized("", L::kSwitch[1])), sized("track", L::kTrackPicture),
                       sized("record", L::kRecordButton), sized("laps-more", L::kLapsMore), sized("laps", L::kLapsDrag),
                       sized("laps-less", L::kLapsLess),
-                      HelpObject{"engine", L::kEngineLogo.x, L::kEngineRowY, L::kEngineValueX + L::kEngineValueW - 1,
+                      HelpObject{"engine", L::kEngineLogo.x, L::kEngineRowY, L::kEngineValueX + L::kEngineFigureW - 1,
                                  L::kEngineRowY + 7 * L::kEngineRowStep - 2},
                       sized("condition", L::kCondition)}});
     }
@@ -761,6 +764,8 @@ std::vector<HelpScreen> make_race_screens() {
                                                 L::kRowY[6] + L::kRowHeight - 1},
                                      box("standings-up", L::kScrollX, L::kScrollUpY, 16, 14),
                                      box("standings-down", L::kScrollX, L::kScrollDownY, 16, 14),
+                                     HelpObject{"standings-bar", L::kScrollX + 3, L::kScrollBarY, L::kScrollX + 10,
+                                                L::kScrollDownY - 1},
                                      date(L::kDateX, L::kDateY, 86)};
         const char* const bottom[4] = {"season-history", "race-tactics", "garage", "back"};
         for (int32_t k = 0; k < 4; ++k) o.push_back(box(bottom[k], L::kBottomX[k], L::kBottomY, L::kBottomW[k], L::kBottomH));
@@ -850,6 +855,8 @@ std::vector<HelpScreen> make_race_screens() {
         s.push_back({{"REIFEN"},
                      {sized("tyres-tab", L::kTabs[0]), sized("developer-tab", L::kTabs[1]),
                       HelpObject{"sets", L::kSetButtonX, L::row_y(1), L::kWearX + L::kWearWidth - 1, L::row_y(9) + L::kSetButtonSize - 1},
+                      HelpObject{"rain", L::kSetButtonX, L::row_y(10), L::kNewRainSet.x - 4, L::row_y(10) + L::kSetButtonSize - 1},
+                      date(L::kDateX, L::kDateY, L::kDateWidth),
                       sized("rain-set", L::kNewRainSet), sized("car", L::kCarPicture), sized("interior", L::kInterior),
                       sized("exterior", L::kExterior), sized("set-up", L::kSetupButton), sized("close", L::kCloseButton),
                       sized("car-view", L::kBackButton)}});
@@ -866,11 +873,16 @@ std::vector<HelpScreen> make_race_screens() {
         for (int32_t g = 0; g < 4; ++g) o.push_back(sized(graphs[g], L::kGraphs[g]));
         s.push_back({{"WETTER"}, o});
     }
-    s.push_back({{"PSTAND"},
-                 {bar, box("stopwatch", pit_stop_layout::kStopwatchX, pit_stop_layout::kStopwatchY, pit_stop_layout::kStopwatchW,
-                           pit_stop_layout::kStopwatchH),
-                  box("fuel", pit_stop_layout::kFuelBarX, pit_stop_layout::kFuelBarY, pit_stop_layout::kFuelBarW,
-                      pit_stop_layout::kFuelBarH + 14)}});
+    {
+        // The pit stop: the car's number plate and the crew's five buttons
+        // along the top, the stopwatch and the fuel going in.
+        namespace P = pit_stop_layout;
+        const char* const crew[7] = {"", "car", "release", "jacks", "wheels", "wheel-guns", "refueller"};
+        std::vector<HelpObject> o = {box("stopwatch", P::kStopwatchX, P::kStopwatchY, P::kStopwatchW, P::kStopwatchH),
+                                     box("fuel", P::kFuelBarX, P::kFuelBarY, P::kFuelBarW, P::kFuelBarH + 14)};
+        for (int32_t a = 1; a <= 6; ++a) o.push_back(box(crew[a], P::kButtonX[a], P::kButtonY, P::kButtonW, P::kButtonH));
+        s.push_back({{"PSTAND"}, o});
+    }
     return s;
 }
 
