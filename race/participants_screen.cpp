@@ -389,7 +389,9 @@ void draw_allocate_cars_screen(int32_t n) {
         const DriverRecord& rec = g_drivers[d];
         const int32_t first = 1 + kSlotTexts * r;
         char line[40];
-        participants_set_text(first, x, y + 37, 122, rec.name, kParticipantsGold);
+        // A name too wide for the column goes to its initial or the short name.
+        fit_driver_name(line, sizeof line, d, 122);
+        participants_set_text(first, x, y + 37, 122, line, kParticipantsGold);
         std::snprintf(line, sizeof line, "Age: %d  Height: %d cm", rec.age, rec.height);
         participants_set_text(first + 1, x, y + 48, 122, line);
         std::snprintf(line, sizeof line, "Weight: %d kg", rec.weight);

@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/fonts.h"
 #include "engine/game_link.h"
+#include "engine/element_lists.h"
+#include "engine/text.h"
 #include "race/weekend_hub.h"
 #include "editors_support.h"
 #include "engine/main_state.h"
@@ -27,6 +30,7 @@
 #include "race/weekend_test_run.h"
 #include "race/weekend_words.h"
 #include "test_support.h"
+#include "widest_names_support.h"
 #include "world/calendar_words.h"
 #include "world/game_state.h"
 #include "world/hot_seat.h"
@@ -263,6 +267,28 @@ TEST_F(Participants, TheAllocateCarsTabInATestRun) {
     const std::string t = screen.platform.trace_text();
     EXPECT_NE(t.find("weekend-screen 198 allocate cars"), std::string::npos) << t;
     EXPECT_NE(t.find("allocation written: 2 car(s)"), std::string::npos) << t;
+}
+
+// The allocate-cars tab writes each driver's name in a column 122 pixels
+// wide beside his photo: the widest names the editors take go to their
+// initial or the short name there, whole words, never past the column.
+TEST_F(Participants, TheAllocateCarsTabFitsTheWidestNamesToTheirColumn) {
+    give_widest_names();
+    g_test_run = 1;
+    g_test_run_entries[0] = e[0];
+    g_test_run_entries[1] = e[1];
+    g_weekend_return_state = WeekendState::GarageSession;
+    // The probe takes row 0's name, the tab's first text element, as shown.
+    static std::string shown;
+    shown = "(not probed)";
+    plat::set_script_probe([] { shown = g_screen_elements[1].text ? g_screen_elements[1].text : "(none)"; });
+    std::string error;
+    ASSERT_TRUE(plat::script_parse("wait 30\nprobe\nclick 160 2 right\nwait 100\n", error)) << error;
+    run_allocate_cars_screen(kAllocateCarsElements);
+    plat::set_script_probe(nullptr);
+    EXPECT_LE(measure_text_width(shown.c_str(), g_font_d_widths), 122) << shown;
+    EXPECT_EQ(shown.find(kWidestPersonName), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('W'), 0u) << shown;
 }
 
 }  // namespace
