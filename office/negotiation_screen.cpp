@@ -124,6 +124,19 @@ bool field_shown(int32_t field) {
     return true;
 }
 
+// The help follows what stands: a plaque the talks leave out (a driver's
+// extra units, an engineer's seat) has none, and the digit buttons' help
+// lies only around the field open.
+void fit_room_help() {
+    reload_screen_help();
+    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f) {
+        const NG::Rect& home = NG::panel(f).home;
+        if (!field_shown(f)) drop_help_hotspot(home.x1, home.y1, home.x2, home.y2);
+        const NG::Rect out = NG::open_field(f);
+        if (f != g_offer_field) drop_help_hotspot(out.x1, out.y1, out.x2, out.y2);
+    }
+}
+
 const char* negotiation_person_name() {
     if (driver_talks()) {
         if (g_negotiation_person < 1 || g_negotiation_person > kDriverCount) return "";
@@ -424,6 +437,7 @@ void select_offer_field(int32_t field) {
         const int32_t was = g_offer_field;
         g_offer_field = 0;
         hide_field_buttons();
+        fit_room_help();
         if (was >= NG::kFirstField && was <= NG::kLastField && field_shown(was)) show_offer_field(was);
         return;
     }
@@ -448,6 +462,7 @@ void select_offer_field(int32_t field) {
         show_negotiation_button(kNegotiationConfirm, kNegotiationConfirmZone, x + w - NG::kConfirmFromRight, y + NG::kButtonAbove);
         show_negotiation_button(kNegotiationRestore, kNegotiationRestoreZone, x + w - NG::kConfirmFromRight, y + NG::kButtonBelow);
     }
+    fit_room_help();
     show_offer_field(field);
     plat::trace("negotiation", "field %d open", field);
 }
@@ -471,11 +486,7 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
         screen_el(i).frame = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, picture);
-    // A plaque the talks leave out (a driver's extra units, an engineer's
-    // seat) has no help either.
-    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f)
-        if (!field_shown(f)) drop_help_hotspot(NG::panel(f).home.x1, NG::panel(f).home.y1, NG::panel(f).home.x2,
-                                               NG::panel(f).home.y2);
+    fit_room_help();
     draw_person_file();
     save_screen_background();
 
