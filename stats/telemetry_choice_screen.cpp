@@ -144,9 +144,10 @@ void draw_choice() {
     for (int32_t i = 0; i < TCL::kRows; ++i) {
         draw_row(i);
         const bool on = g_rows[i].present != 0, sound = on && g_rows[i].check == RecordingCheck::sound;
-        if (!on) continue;
-        const int32_t n = file_number(i);
-        button(TCL::erase(i), "Erase", false);
+        // A row without a recording shows its keys shaded: the columns stay
+        // what they are on an empty page too.
+        const int32_t n = on ? file_number(i) : -1;
+        button(TCL::erase(i), "Erase", false, on);
         button(TCL::choose_a(i), "A", sound && g_viewer.file_a == n, sound);
         button(TCL::choose_b(i), "B", sound && g_viewer.file_b == n, sound);
     }
