@@ -31,6 +31,7 @@
 #include "office/negotiation_booking.h"
 #include "office/negotiation_conclusion.h"
 #include "office/negotiation_layout.h"
+#include "office/office_text.h"
 #include "office/negotiation_model.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -135,6 +136,17 @@ void fit_room_help() {
         const NG::Rect out = NG::open_field(f);
         if (f != g_offer_field) drop_help_hotspot(out.x1, out.y1, out.x2, out.y2);
     }
+}
+
+// The short name beside it (none for the fixed surname, which is one).
+const char* negotiation_person_short_name() {
+    if (driver_talks()) {
+        if (g_negotiation_person < 1 || g_negotiation_person > kDriverCount) return "";
+        if (g_negotiation_person == 5 || g_negotiation_person == 11) return "";
+        return g_drivers[g_negotiation_person].short_name;
+    }
+    return g_negotiation_person >= 1 && g_negotiation_person <= kEngineerCount ? g_engineers[g_negotiation_person].short_name
+                                                                              : "";
 }
 
 const char* negotiation_person_name() {
@@ -256,16 +268,17 @@ void send_plaque_home(int32_t field) {
 }
 
 void draw_person_file() {
-    constexpr int32_t kCardTextWidth = NG::kFileCard.x2 - NG::kFileCard.x1 - 8;
+    // The card's lines run to two pixels inside its edges.
+    constexpr int32_t kCardTextWidth = NG::kFileCard.x2 - NG::kFileCard.x1 - 3;
     char line[64];
     // The name as the markets' cards fit theirs, to the card's width.
     std::snprintf(line, sizeof line, "%s", negotiation_person_name());
-    fit_person_name(line, kCardTextWidth, g_font_d_widths);
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 14, kCardTextWidth, line, kStyleCentred, 0, 0);
+    fit_person_name_or_short(line, sizeof line, negotiation_person_short_name(), kCardTextWidth, g_font_d_widths);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 2, NG::kNameY + 14, kCardTextWidth, line, kStyleCentred, 0, 0);
     const int32_t team = person_team();
     std::snprintf(line, sizeof line, "%s", team >= 1 && team <= kTeamCount ? g_teams[team].name : "no team");
-    fit_words(line, kCardTextWidth, g_font_d_widths);
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 30, kCardTextWidth, line, kStyleCentred, 0, 0);
+    fit_team_name(line, sizeof line, team, kCardTextWidth);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 2, NG::kNameY + 30, kCardTextWidth, line, kStyleCentred, 0, 0);
     draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 48, kCardTextWidth,
                        driver_talks() ? "Driver" : "Engineer", kStyleCentred, 0, 0);
 }

@@ -187,11 +187,6 @@ std::vector<std::string> pending_lines(const walk::Place& place, const std::vect
 
 std::vector<std::string> pending_help_faults(const walk::Place& place) {
     static const std::vector<PendingFaults> all = {
-        // The negotiation room's help has none for the figures' steppers;
-        // the supplier contract's name and the engineers' market's sort.
-        {"office/", {"hq", "site", "weekend"}, {"LOCA1V.HLP/44 help-missing s*"}},
-        {"office/", {"hq"}, {"VERTRAG.HLP/42 help-missing s27"}},
-        {"office/", {"hq", "site", "weekend"}, {"VINGS2.HLP/50 help-missing s15"}},
         // The site's bar and the status panel under the store's and the
         // production orders' panels; the production orders' screen with no
         // help of its own; the loading's rows; the exterior view's engine and
@@ -209,8 +204,6 @@ std::vector<std::string> pending_help_faults(const walk::Place& place) {
         {"race/", {"weekend", "session"},
          {"GARAGE.HLP/31 help-missing x*", "RTERMINE.HLP/57 help-missing s20", "REIFEN.HLP/70 help-missing s18",
           "REIFEN.HLP/70 help-missing s19", "REIFEN.HLP/70 help-missing s38"}},
-        // The telemetry's empty columns of marks.
-        {"stats/", {"site", "weekend"}, {"TELEC.HLP/53 help-over-nothing *"}},
     };
     return pending_lines(place, all);
 }
@@ -220,12 +213,6 @@ std::vector<std::string> pending_help_faults(const walk::Place& place) {
 // box, over another or across an edge.
 std::vector<std::string> pending_widest_faults(const walk::Place& place) {
     static const std::vector<PendingFaults> all = {
-        // The sponsor rooms' names; the engineer card's team under "Next
-        // season"; the negotiation room's person.
-        {"office/", {"hq", "site", "weekend"},
-         {"SPONSOR1.HLP/44 text across *", "SPONSOR1.HLP/44 text shortened *", "VINGS.HLP/50 text overlap *",
-          "VINGS.HLP/50 text shortened *", "VINGS2.HLP/50 text overlap *", "VINGS2.HLP/50 text shortened *",
-          "LOCA1V.HLP/44 text shortened *"}},
         // The test drive's track cards; the loading's, the store's, the car
         // views', the part slot's, the production orders' and the design
         // view's names.
@@ -249,10 +236,42 @@ std::vector<std::string> pending_widest_faults(const walk::Place& place) {
          {"TAKTIK.HLP/48 text shortened *", "TAKTIK.HLP/62 text shortened *", "QUALIFY.HLP/43 text shortened *"}},
         // The set-up's driver under his photo.
         {"race/", {"site", "weekend", "session"}, {"SETUP1.HLP/170 text shortened *"}},
-        // The statistics' short names.
-        {"stats/", {"hq", "site", "weekend", "session"}, {"STAT.HLP/50 text shortened *"}},
     };
     return pending_lines(place, all);
+}
+
+// The data files' widest texts that no screen can show whole, each with
+// why: a single word of a field's full length, in a place of one row too
+// narrow for it, whose record holds no shorter form (or whose short name
+// is what shows). They stay listed for good.
+struct AcceptedCase {
+    const char* owner;                 // the folder whose screen it is
+    std::vector<const char*> places;   // the place keys that find it
+    const char* line;
+    const char* reason;
+};
+std::vector<std::string> accepted_widest_cases(const walk::Place& place) {
+    static const std::vector<AcceptedCase> all = {
+        {"office/", {"hq", "site", "weekend"}, "SPONSOR1.HLP/44 text shortened \"WWWWWWWWWWWWWWWWWWW\"",
+         "a sponsor's name of one 31-letter word on a contact's row: a sponsor has no short name, the row one line "
+         "between its face and its edge above the campaign's bar"},
+        {"stats/", {"hq", "site", "weekend", "session"}, "STAT.HLP/50 text shortened \"WWWWWWWWWWW\"",
+         "a driver's short name of 19 letters (the record's narrowest form) in the printout's driver column"},
+        {"stats/", {"hq", "site", "weekend", "session"}, "STAT.HLP/50 text shortened \"WWWWWWWWW\"",
+         "a team's name of one 19-letter word in the constructors' column: the season's record keeps no short "
+         "name of a team"},
+        {"stats/", {"hq", "site", "weekend", "session"}, "STAT.HLP/50 text shortened \"WWWWWWW\"",
+         "an engine's name of one 19-letter word in the constructors' engine column: an engine has no short name"},
+        {"stats/", {"hq", "site", "weekend", "session"}, "STAT.HLP/50 text shortened \"WWWWWWWWWWWW\"",
+         "a driver's name of one 19-letter word as the team statistics keep it, in the column of a team's "
+         "seasons beside the title mark"},
+    };
+    std::vector<std::string> out;
+    for (const AcceptedCase& a : all)
+        if (std::find_if(a.places.begin(), a.places.end(), [&](const char* k) { return std::string(k) == place.key; }) !=
+            a.places.end())
+            out.push_back(a.line);
+    return out;
 }
 
 // The start's screens hold the widest texts: none found (the team choice's
@@ -401,7 +420,8 @@ void walk_place_with_widest_names(const walk::Place& place) {
     write_record_widest_data(w.program.root);
     walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
     std::vector<std::string> lines = listed_lines(place, text_faults(place));
-    for (const std::vector<std::string>& pending : {pending_help_faults(place), pending_widest_faults(place)})
+    for (const std::vector<std::string>& pending :
+         {pending_help_faults(place), pending_widest_faults(place), accepted_widest_cases(place)})
         for (const std::string& screen_check : pending) lines.push_back(std::string(place.key) + " " + screen_check);
     const std::vector<std::string> listed = expand_listed(lines, c.failures);
     std::printf("%s with the widest names: %zu screens, %d runs\n", place.key, c.screens.size() - 1, c.runs);
