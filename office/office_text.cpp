@@ -11,6 +11,7 @@
 #include "engine/format.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "engine/text_log.h"
 #include "engine/text_styles.h"
 #include "engine/utilities.h"
 #include "world/world_tables.h"
@@ -45,6 +46,8 @@ void draw_office_money_right(int32_t colour, int32_t right_x, int32_t y, int64_t
 }
 
 void cut_office_text(char* text, int32_t width) {
+    // Told, so that the check of the screen's texts sees the cut.
+    if (measure_text_width(text, g_font_d_widths) > width) text_log::note_shortened(text);
     for (size_t n = std::strlen(text); n > 0 && measure_text_width(text, g_font_d_widths) > width; --n) text[n - 1] = 0;
 }
 
