@@ -57,13 +57,14 @@ int64_t balance_pages_entry(LedgerEntry e) { return ledger_amount(e); }
 struct BalancePage {
     std::vector<BalancePageRow> rows;
     void row(const std::string& label, int64_t amount) {
-        if (amount > 0) rows.push_back({1, label, amount});
+        if (amount > 0) rows.push_back({1, label, amount, {}});
     }
-    void group(const std::string& heading, std::initializer_list<std::pair<const char*, int64_t>> items) {
+    void group(const std::string& heading, std::initializer_list<std::pair<const char*, int64_t>> items,
+               const std::string& short_name = {}) {
         int64_t sum = 0;
         for (const auto& i : items) sum += std::max<int64_t>(0, i.second);
         if (sum <= 0) return;
-        rows.push_back({0, heading, 0});
+        rows.push_back({0, heading, 0, short_name});
         for (const auto& i : items) row(i.first, i.second);
     }
 };
@@ -105,7 +106,8 @@ void people_rows(BalancePage& p, int32_t id) {
     if (t == nullptr) return;
     if (id == 21) {
         for (int32_t d : t->driver_slots)
-            if (d >= 1 && d <= kDriverCount) p.group(name_of(g_drivers[d].name), {{"Salary", g_drivers[d].salary}});
+            if (d >= 1 && d <= kDriverCount)
+                p.group(name_of(g_drivers[d].name), {{"Salary", g_drivers[d].salary}}, name_of(g_drivers[d].short_name));
         p.row("Premiums", balance_pages_entry(LedgerEntry::DriverPremiums));
         return;
     }
@@ -114,7 +116,8 @@ void people_rows(BalancePage& p, int32_t id) {
             const int32_t leader = find_team_engineer(g_current_team, job);
             if (leader < 1 || leader > kEngineerCount) continue;
             p.group(name_of(g_engineers[leader].name),
-                    {{"Salary", g_engineers[leader].salary}, {"Premiums", balance_pages_entry(ledger_entry(LedgerEntry::LeaderPremiums, job))}});
+                    {{"Salary", g_engineers[leader].salary}, {"Premiums", balance_pages_entry(ledger_entry(LedgerEntry::LeaderPremiums, job))}},
+                    name_of(g_engineers[leader].short_name));
         } else {
             // The staff's premiums after races count with the mechanics, as on the sheet.
             p.group(kSectionNames[job],

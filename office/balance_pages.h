@@ -31,6 +31,7 @@ struct BalancePageRow {
     int32_t column;          // 0 a heading, 1 a label with its amount
     std::string label;
     int64_t amount;          // shown for labels only
+    std::string short_name;  // a person's heading: his short name, where his name is too wide
 };
 // Whether page id has a page: the rows of the list but fuel (19), entry
 // fees, compensation and fines (24..26); an id without one leaves the page

@@ -202,6 +202,7 @@ void close_balance_sheet_screen(uint32_t /*picture*/) {
 void draw_balance_page(ScreenElement& e) {
     // The amounts' right edge and the scroll marks, from the page's layout.
     constexpr int32_t kAmountRight = BS::kPageAmountRight - BS::kPageArea.x1;
+    constexpr int32_t kHeadingRight = BS::kPageArea.x2 - 1 - BS::kPageArea.x1;
     constexpr int32_t kMarkLeft = BS::kPageUp.x1 - BS::kPageArea.x1, kMarkWidth = 18;
     constexpr int32_t kMarkAbove = BS::kPageUp.y2 + 2 - BS::kPageArea.y1, kMarkBelow = BS::kPageDown.y1 - 4 - BS::kPageArea.y1;
     g_hidden_above = g_hidden_below = 0;
@@ -228,7 +229,10 @@ void draw_balance_page(ScreenElement& e) {
         std::snprintf(label, sizeof label, "%s", row.label.c_str());
         const int32_t x = left + BS::kPageColumn * row.column;
         if (row.column == 0) {
-            cut_office_text(label, amount_right - x);
+            // A heading has no amount: it may run to the page's edge.
+            const int32_t room = std::min(e.x + kHeadingRight, e.x + e.width - 1) - x;
+            if (row.short_name.empty()) cut_office_text(label, room);
+            else fit_person_name_or_short(label, sizeof label, row.short_name.c_str(), room, g_font_d_widths);
             draw_office_text(kHeadingInk, x, y, label);
             continue;
         }

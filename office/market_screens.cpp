@@ -151,16 +151,24 @@ bool drivers() { return g_market_kind->drivers; }
 int32_t& view() { return drivers() ? g_market.driver_view : g_market.engineer_view; }
 int32_t row_count() { return drivers() ? g_driver_row_count : g_engineer_row_count; }
 
-// A text cut to the width (names fitted to their places).
-void text_fitted(int32_t colour, int32_t x, int32_t y, int32_t width, const char* s) {
+// The card's person: his name to its initial, else his short name.
+void draw_card_name(const char* name, const char* short_name) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s", s);
-    cut_office_text(buf, width);
-    draw_office_text(colour, x, y, buf);
+    std::snprintf(buf, sizeof buf, "%s", name);
+    fit_person_name_or_short(buf, sizeof buf, short_name, MK::kNameWidth, g_font_d_widths);
+    draw_office_text(kMarketInk, MK::kNameX, MK::kNameY, buf);
+}
+// The card's team beside its logo: by words, else its short name.
+void draw_card_team(int32_t team) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s", team >= 1 && team <= kTeamCount ? g_teams[team].name : " ");
+    fit_team_name(buf, sizeof buf, team, MK::kTeamNameWidth);
+    draw_office_text(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 2, buf);
 }
 // A label and its value ending at the column's right; a value too long for
 // the room after the label (a team's long name) is fitted to it.
-void fact(bool left, int32_t row, const char* label, const char* value) {
+// A team (its index, 0 none) fits as a team's name does.
+void fact(bool left, int32_t row, const char* label, const char* value, int32_t team = 0) {
     const int32_t y = MK::kFactsY + row * MK::kFactsStep;
     const int32_t label_x = left ? MK::kLeftLabelX : MK::kRightLabelX;
     const int32_t value_right = left ? MK::kLeftValueRight : MK::kRightValueRight;
@@ -168,7 +176,9 @@ void fact(bool left, int32_t row, const char* label, const char* value) {
     constexpr int32_t kLabelGap = 6;
     char shown[64];
     std::snprintf(shown, sizeof shown, "%s", value);
-    fit_words(shown, value_right - label_x - measure_text_width(label, g_font_d_widths) - kLabelGap, g_font_d_widths);
+    const int32_t room = value_right - label_x - measure_text_width(label, g_font_d_widths) - kLabelGap;
+    if (team >= 1) fit_team_name(shown, sizeof shown, team, room);
+    else fit_words(shown, room, g_font_d_widths);
     draw_office_text_right(kMarketInk, value_right, y, shown);
 }
 void fact_number(bool left, int32_t row, const char* label, int32_t value) {
@@ -200,12 +210,16 @@ void hide_market_element(int32_t element) {
 // Contract months as the card shows them: to the end of the contract's last year.
 int32_t shown_months(int32_t m) { return m > 0 ? (m - 1) / 12 * 12 + 13 - g_date.month : 0; }
 
-const char* market_team_name(int32_t t) { return t >= 1 && t <= kTeamCount ? g_teams[t].name : " "; }
 
-const char* next_season_text(int32_t team, int32_t pending, int32_t months) {
-    if (months >= 13) return market_team_name(team);
-    if (pending >= 1 && pending <= kTeamCount) return g_teams[pending].name;
-    return "no contract yet";
+// The team a person drives or works for next season (0 none yet).
+int32_t next_season_team(int32_t team, int32_t pending, int32_t months) {
+    if (months >= 13) return team >= 1 && team <= kTeamCount ? team : 0;
+    return pending >= 1 && pending <= kTeamCount ? pending : 0;
+}
+void next_season_fact(bool left, int32_t row, int32_t team, int32_t pending, int32_t months) {
+    const int32_t next = next_season_team(team, pending, months);
+    if (months >= 13 && next == 0) fact(left, row, "Next season", " ");
+    else fact(left, row, "Next season", next >= 1 ? g_teams[next].name : "no contract yet", next);
 }
 
 void show_photo(uint32_t first, int32_t number, int32_t count) {
@@ -256,11 +270,11 @@ void draw_driver_card(int32_t d) {
     // A skill above 100 is set back to 100 for good.
     for (int32_t* v : {&r.experience, &r.intelligence, &r.talent, &r.concentration, &r.form, &r.fitness, &r.aggressiveness})
         *v = std::min(*v, 100);
-    text_fitted(kMarketInk, MK::kNameX, MK::kNameY, MK::kNameWidth, r.name);
+    draw_card_name(r.name, r.short_name);
     show_flag(r.nationality);
     draw_office_text(kMarketInk, MK::kFlagX + MK::kFlagWidth + 6, MK::kFlagY + 3, nationality_word(r.nationality));
     show_logo(kMarketTeamLogo, r.team, MK::kTeamLogoX, MK::kTeamLogoY);
-    text_fitted(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 2, MK::kTeamNameWidth, r.team >= 1 ? market_team_name(r.team) : " ");
+    draw_card_team(r.team);
     const int32_t car = driver_car_number(d);
     if (car >= 1) std::snprintf(s, sizeof s, "Car %d, number %d", car, std::clamp(r.start_number, 0, 99));
     else std::snprintf(s, sizeof s, "%s", r.team == g_current_team && r.team >= 1 ? "Test driver" : " ");
@@ -283,7 +297,7 @@ void draw_driver_card(int32_t d) {
     fact_money(false, 2, "Bonus per title", r.title_bonus);
     fact_number(false, 3, "Contract (months)", shown_months(r.contract_months));
     fact(false, 4, "Character", character_word(r.character));
-    fact(false, 5, "Next season", next_season_text(r.team, r.pending_team, r.contract_months));
+    next_season_fact(false, 5, r.team, r.pending_team, r.contract_months);
     const char* names[7] = {"Experience", "Intelligence", "Talent", "Concentration", "Motivation", "Fitness", "Aggressiveness"};
     const int32_t values[7] = {r.experience, r.intelligence, r.talent, r.concentration, r.form, r.fitness, r.aggressiveness};
     for (int32_t k = 0; k < 7; ++k) gauge(k, names[k], values[k]);
@@ -296,11 +310,11 @@ void draw_engineer_card(int32_t e) {
     char s[64];
     EngineerRecord& r = g_engineers[e];
     r.motivation = std::min(r.motivation, 100);
-    text_fitted(kMarketInk, MK::kNameX, MK::kNameY, MK::kNameWidth, r.name);
+    draw_card_name(r.name, r.short_name);
     show_flag(r.nationality);
     draw_office_text(kMarketInk, MK::kFlagX + MK::kFlagWidth + 6, MK::kFlagY + 3, nationality_word(r.nationality));
     show_logo(kMarketTeamLogo, r.team, MK::kTeamLogoX, MK::kTeamLogoY);
-    text_fitted(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 2, MK::kTeamNameWidth, r.team >= 1 ? market_team_name(r.team) : " ");
+    draw_card_team(r.team);
     draw_office_text(kMarketInk, MK::kTeamNameX, MK::kTeamLogoY + 16, job_title(r.job));
     const int32_t job = std::clamp(r.job, 1, 5);
     std::snprintf(s, sizeof s, "%s", std::string(static_cast<size_t>(std::clamp(r.quality, 0, 5)), '*').c_str());
@@ -316,7 +330,7 @@ void draw_engineer_card(int32_t e) {
     fact_money(false, 0, "Salary", r.salary);
     fact_money(false, 1, "Bonus per point", r.point_bonus);
     fact_money(false, 2, "Bonus per title", r.title_bonus);
-    fact(false, 3, "Next season", next_season_text(r.team, r.pending_team, r.contract_months));
+    next_season_fact(false, 3, r.team, r.pending_team, r.contract_months);
     const int32_t staff = count_section_staff(job), salaries = sum_section_salaries(g_current_team, job),
                   premiums = sum_section_bonuses(job);
     fact_money(false, 4, "Section salaries", salaries);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "content/resources.h"
 #include "engine/screen_codes.h"
@@ -12,6 +13,7 @@
 #include "engine/element_paint.h"
 #include "engine/element_placement.h"
 #include "engine/element_setters.h"
+#include "engine/fonts.h"
 #include "engine/frame_cycle.h"
 #include "engine/game_link.h"
 #include "engine/hotspots.h"
@@ -19,6 +21,7 @@
 #include "engine/pictures.h"
 #include "engine/resources.h"
 #include "engine/sprite_sets.h"
+#include "engine/text.h"
 #include "engine/video.h"
 #include "office/balance_sheet_screen.h"
 #include "office/board_drawing.h"
@@ -91,15 +94,39 @@ void draw_gauge(int32_t x, int32_t y, int32_t width, int32_t value, bool pressur
         fill_area(g_work_buffer, {x, y, v * width / 100, MO::kGaugeHeight}, static_cast<uint8_t>(band_colour(v, pressure)));
 }
 
+// Whether a name fits as it is or with its first name to the initial.
+bool fits_whole_or_initial(const char* name, int32_t width) {
+    if (measure_text_width(name, g_font_d_widths) <= width) return true;
+    const char* space = std::strchr(name, ' ');
+    if (space == nullptr || space - name <= 1 || space[1] == '\0') return false;
+    char initial[64];
+    std::snprintf(initial, sizeof initial, "%c. %s", name[0], space + 1);
+    return measure_text_width(initial, g_font_d_widths) <= width;
+}
+
 void draw_leader_names() {
+    constexpr int32_t kRoom = MO::kMoodX - MO::kNameX - 6, kRowStep = 10;
     for (int32_t job = 1; job <= 5; ++job) {
         const int32_t e = g_section_leaders[job];
         if (e < 1 || e > kEngineerCount) continue;
         char name[48];
         std::snprintf(name, sizeof name, "%.40s", g_engineers[e].name);
-        cut_office_text(name, MO::kMoodX - MO::kNameX - 6);
-        draw_office_text(kMoraleInk, MO::kNameX, MO::name_y(job), name);
-        draw_office_text(kTitleInk, MO::kNameX, MO::title_y(job), job_title(job));
+        char short_name[24];
+        std::snprintf(short_name, sizeof short_name, "%.19s", g_engineers[e].short_name);
+        int32_t title_y = MO::title_y(job);
+        if (fits_whole_or_initial(name, kRoom) || measure_text_width(short_name, g_font_d_widths) <= kRoom) {
+            fit_person_name_or_short(name, sizeof name, short_name, kRoom, g_font_d_widths);
+            draw_office_text(kMoraleInk, MO::kNameX, MO::name_y(job), name);
+        } else {
+            // A surname wider than the row: on two rows, the title under them.
+            char row[24];
+            const char* rest = take_wrapped_row(short_name, kRoom, g_font_d_widths, row, sizeof row);
+            draw_office_text(kMoraleInk, MO::kNameX, MO::name_y(job), row);
+            take_wrapped_row(rest, kRoom, g_font_d_widths, row, sizeof row);
+            draw_office_text(kMoraleInk, MO::kNameX, MO::name_y(job) + kRowStep, row);
+            title_y = MO::name_y(job) + 2 * kRowStep;
+        }
+        draw_office_text(kTitleInk, MO::kNameX, title_y, job_title(job));
     }
 }
 

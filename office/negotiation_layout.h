@@ -49,6 +49,25 @@ constexpr Rect kYearsUp = {92, 345, 111, 364};
 constexpr Rect kYearsDown = {92, 410, 111, 429};
 constexpr Rect kYearsConfirm = {129, 345, 170, 364};
 constexpr Rect kYearsRestore = {129, 410, 170, 429};
+
+constexpr Rect around(const Rect& a, const Rect& b) {
+    return {a.x1 < b.x1 ? a.x1 : b.x1, a.y1 < b.y1 ? a.y1 : b.y1, a.x2 > b.x2 ? a.x2 : b.x2, a.y2 > b.y2 ? a.y2 : b.y2};
+}
+// An open field: its plaque slid out and the digit, confirm and restore
+// buttons around it (the room's help for them stands only while it is open).
+constexpr Rect open_field(int32_t field) {
+    const Panel& p = panel(field);
+    const int32_t w = p.home.x2 - p.home.x1 + 1, h = p.home.y2 - p.home.y1 + 1;
+    const Rect plaque = {p.far_x, p.home.y1, p.far_x + w - 1, p.home.y1 + h - 1};
+    if (field == kLastField) return around(around(plaque, kYearsUp), kYearsRestore);
+    const int32_t first = field >= 11 ? kMiddleColumn : 0, last = field >= 11 ? kMiddleColumn : 4;
+    const int32_t confirm_x = p.far_x + w - kConfirmFromRight;
+    const Rect digits = {p.far_x + kColumnX[first], p.home.y1 + kButtonAbove, p.far_x + kColumnX[last] + kDigitButton - 1,
+                         p.home.y1 + kButtonBelow + kDigitButton - 1};
+    const Rect confirm = {confirm_x, p.home.y1 + kButtonAbove, confirm_x + kConfirmWidth - 1,
+                          p.home.y1 + kButtonBelow + kConfirmHeight - 1};
+    return around(around(plaque, digits), confirm);
+}
 // Inside a panel: the label line and the row of digit cells.
 constexpr int32_t kLabelY = 2;
 constexpr int32_t kDigitY = 14;

@@ -31,6 +31,7 @@
 #include "office/negotiation_booking.h"
 #include "office/negotiation_conclusion.h"
 #include "office/negotiation_layout.h"
+#include "office/office_text.h"
 #include "office/negotiation_model.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -122,6 +123,30 @@ bool field_shown(int32_t field) {
     if (field == 11) return !driver_talks();
     if (field == 12) return driver_talks();
     return true;
+}
+
+// The help follows what stands: a plaque the talks leave out (a driver's
+// extra units, an engineer's seat) has none, and the digit buttons' help
+// lies only around the field open.
+void fit_room_help() {
+    reload_screen_help();
+    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f) {
+        const NG::Rect& home = NG::panel(f).home;
+        if (!field_shown(f)) drop_help_hotspot(home.x1, home.y1, home.x2, home.y2);
+        const NG::Rect out = NG::open_field(f);
+        if (f != g_offer_field) drop_help_hotspot(out.x1, out.y1, out.x2, out.y2);
+    }
+}
+
+// The short name beside it (none for the fixed surname, which is one).
+const char* negotiation_person_short_name() {
+    if (driver_talks()) {
+        if (g_negotiation_person < 1 || g_negotiation_person > kDriverCount) return "";
+        if (g_negotiation_person == 5 || g_negotiation_person == 11) return "";
+        return g_drivers[g_negotiation_person].short_name;
+    }
+    return g_negotiation_person >= 1 && g_negotiation_person <= kEngineerCount ? g_engineers[g_negotiation_person].short_name
+                                                                              : "";
 }
 
 const char* negotiation_person_name() {
@@ -243,16 +268,17 @@ void send_plaque_home(int32_t field) {
 }
 
 void draw_person_file() {
-    constexpr int32_t kCardTextWidth = NG::kFileCard.x2 - NG::kFileCard.x1 - 8;
+    // The card's lines run to two pixels inside its edges.
+    constexpr int32_t kCardTextWidth = NG::kFileCard.x2 - NG::kFileCard.x1 - 3;
     char line[64];
     // The name as the markets' cards fit theirs, to the card's width.
     std::snprintf(line, sizeof line, "%s", negotiation_person_name());
-    fit_person_name(line, kCardTextWidth, g_font_d_widths);
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 14, kCardTextWidth, line, kStyleCentred, 0, 0);
+    fit_person_name_or_short(line, sizeof line, negotiation_person_short_name(), kCardTextWidth, g_font_d_widths);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 2, NG::kNameY + 14, kCardTextWidth, line, kStyleCentred, 0, 0);
     const int32_t team = person_team();
     std::snprintf(line, sizeof line, "%s", team >= 1 && team <= kTeamCount ? g_teams[team].name : "no team");
-    fit_words(line, kCardTextWidth, g_font_d_widths);
-    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 30, kCardTextWidth, line, kStyleCentred, 0, 0);
+    fit_team_name(line, sizeof line, team, kCardTextWidth);
+    draw_text_coloured(kCardInk, NG::kFileCard.x1 + 2, NG::kNameY + 30, kCardTextWidth, line, kStyleCentred, 0, 0);
     draw_text_coloured(kCardInk, NG::kFileCard.x1 + 4, NG::kNameY + 48, kCardTextWidth,
                        driver_talks() ? "Driver" : "Engineer", kStyleCentred, 0, 0);
 }
@@ -424,6 +450,7 @@ void select_offer_field(int32_t field) {
         const int32_t was = g_offer_field;
         g_offer_field = 0;
         hide_field_buttons();
+        fit_room_help();
         if (was >= NG::kFirstField && was <= NG::kLastField && field_shown(was)) show_offer_field(was);
         return;
     }
@@ -448,6 +475,7 @@ void select_offer_field(int32_t field) {
         show_negotiation_button(kNegotiationConfirm, kNegotiationConfirmZone, x + w - NG::kConfirmFromRight, y + NG::kButtonAbove);
         show_negotiation_button(kNegotiationRestore, kNegotiationRestoreZone, x + w - NG::kConfirmFromRight, y + NG::kButtonBelow);
     }
+    fit_room_help();
     show_offer_field(field);
     plat::trace("negotiation", "field %d open", field);
 }
@@ -471,11 +499,7 @@ void draw_negotiation_screen(uint32_t picture, int32_t element_count) {
         screen_el(i).frame = 0;
     }
     load_picture(g_work_buffer, kMainResourceFile, picture);
-    // A plaque the talks leave out (a driver's extra units, an engineer's
-    // seat) has no help either.
-    for (int32_t f = NG::kFirstField; f <= NG::kLastField; ++f)
-        if (!field_shown(f)) drop_help_hotspot(NG::panel(f).home.x1, NG::panel(f).home.y1, NG::panel(f).home.x2,
-                                               NG::panel(f).home.y2);
+    fit_room_help();
     draw_person_file();
     save_screen_background();
 

@@ -1,6 +1,7 @@
 #include "office/office_text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -10,8 +11,10 @@
 #include "engine/format.h"
 #include "engine/sprite_sets.h"
 #include "engine/text.h"
+#include "engine/text_log.h"
 #include "engine/text_styles.h"
 #include "engine/utilities.h"
+#include "world/world_tables.h"
 
 namespace {
 } // namespace
@@ -43,5 +46,21 @@ void draw_office_money_right(int32_t colour, int32_t right_x, int32_t y, int64_t
 }
 
 void cut_office_text(char* text, int32_t width) {
+    // Told, so that the check of the screen's texts sees the cut.
+    if (measure_text_width(text, g_font_d_widths) > width) text_log::note_shortened(text);
     for (size_t n = std::strlen(text); n > 0 && measure_text_width(text, g_font_d_widths) > width; --n) text[n - 1] = 0;
+}
+
+void fit_team_name(char* text, size_t size, int32_t team, int32_t width) {
+    if (size == 0 || measure_text_width(text, g_font_d_widths) <= width) return;
+    char words[64];
+    std::snprintf(words, sizeof words, "%s", text);
+    for (char* space = std::strrchr(words, ' '); measure_text_width(words, g_font_d_widths) > width && space != nullptr && space != words;
+         space = std::strrchr(words, ' '))
+        *space = '\0';
+    const char* short_name = team >= 1 && team <= kTeamCount ? g_teams[team].short_name : "";
+    if (measure_text_width(words, g_font_d_widths) <= width) std::snprintf(text, size, "%s", words);
+    else if (short_name[0] != '\0' && measure_text_width(short_name, g_font_d_widths) <= width)
+        std::snprintf(text, size, "%s", short_name);
+    else fit_words(text, width, g_font_d_widths);
 }

@@ -126,15 +126,22 @@ void draw_row(int32_t i) {
     char clock[kFormatBufferSize] = {};
     format_time_hms(std::max(0, h.date.time_of_day), clock);
     centred(r.x1 + 28, r.y1 + 17, 60, clock);
-    text(r.x1 + 98, r.y1 + 12, h.driver_a);
-    text(r.x1 + 178, r.y1 + 12, h.driver_b);
+    // The two cars' drivers one over the other, as the date over the time,
+    // each as wide as the column up to the session's kind.
+    constexpr int32_t kDriversX = 98, kKindX = 243, kDriversWidth = kKindX - 6 - kDriversX;
+    const char* const drivers[2] = {h.driver_a, h.driver_b};
+    for (int32_t k = 0; k < 2; ++k) {
+        std::snprintf(s, sizeof s, "%.31s", drivers[k]);
+        fit_words(s, kDriversWidth, g_font_d_widths);
+        text(r.x1 + kDriversX, r.y1 + (k == 0 ? 6 : 17), s);
+    }
     static const char* const kKinds[3] = {"Race", "Test Drive", "Training"};
-    text(r.x1 + 263 - 20, r.y1 + 6, kKinds[std::clamp(h.kind, 0, 2)]);
+    text(r.x1 + kKindX, r.y1 + 6, kKinds[std::clamp(h.kind, 0, 2)]);
     if (h.lap_count > 1) {
         std::snprintf(s, sizeof s, "Sequence %d", h.lap_count);
-        text(r.x1 + 243, r.y1 + 17, s);
+        text(r.x1 + kKindX, r.y1 + 17, s);
     } else {
-        text(r.x1 + 243, r.y1 + 17, "Single lap");
+        text(r.x1 + kKindX, r.y1 + 17, "Single lap");
     }
     if (h.track > kTelemetryRainTrack) text(r.x1 + 330, r.y1 + 11, "Rain", 70);
 }
@@ -144,9 +151,10 @@ void draw_choice() {
     for (int32_t i = 0; i < TCL::kRows; ++i) {
         draw_row(i);
         const bool on = g_rows[i].present != 0, sound = on && g_rows[i].check == RecordingCheck::sound;
-        if (!on) continue;
-        const int32_t n = file_number(i);
-        button(TCL::erase(i), "Erase", false);
+        // A row without a recording shows its keys shaded: the columns stay
+        // what they are on an empty page too.
+        const int32_t n = on ? file_number(i) : -1;
+        button(TCL::erase(i), "Erase", false, on);
         button(TCL::choose_a(i), "A", sound && g_viewer.file_a == n, sound);
         button(TCL::choose_b(i), "B", sound && g_viewer.file_b == n, sound);
     }

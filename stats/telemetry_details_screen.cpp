@@ -12,6 +12,7 @@
 #include "engine/element_constructors.h"
 #include "engine/element_lists.h"
 #include "engine/element_paint.h"
+#include "engine/fonts.h"
 #include "engine/format.h"
 #include "engine/race_time_text.h"
 #include "engine/frame_cycle.h"
@@ -23,6 +24,7 @@
 #include "engine/resources.h"
 #include "engine/screen_element.h"
 #include "engine/sprite_sets.h"
+#include "engine/text.h"
 #include "engine/video.h"
 #include "platform/trace.h"
 #include "stats/telemetry_details_layout.h"
@@ -142,10 +144,14 @@ void draw_times() {
             const int32_t distance = t == nullptr ? 0 : b == 0 ? t->split_1 : b == 1 ? t->split_2 : t->lap_length;
             const int32_t y = top + 12 + line * TDL::kLineHeight;
             fill_telemetry_rect({TDL::kBlockX + 4, y + 1, TDL::kBlockX + 8, y + 5}, kCurveColours[c]);
-            std::snprintf(s, sizeof s, "%.10s", details_driver(c));
+            // The driver up to the time beside him.
+            char shown_time[48];
+            format_lap_time(time, shown_time, sizeof shown_time);
+            std::snprintf(s, sizeof s, "%.31s", details_driver(c));
+            fit_words(s, TDL::kColumnTime - measure_text_width(shown_time, g_font_d_widths) - 4 - (TDL::kBlockX + 12),
+                      g_font_d_widths);
             draw_telemetry_text(TDL::kBlockX + 12, y, s, kDetailsScreenInk);
-            format_lap_time(time, s, sizeof s);
-            draw_telemetry_text_right(TDL::kColumnTime, y, s, kDetailsScreenInk);
+            draw_telemetry_text_right(TDL::kColumnTime, y, shown_time, kDetailsScreenInk);
             format_average_speed(distance, time, s, sizeof s);
             draw_telemetry_text_right(TDL::kColumnSpeed, y, s, kDetailsScreenInk);
             format_lap_time(best, s, sizeof s);
@@ -173,6 +179,7 @@ void draw_legend() {
             const int32_t ly = y + 14 + 12 * slot;
             fill_telemetry_rect({TDL::kLegendX + 30, ly + 1, TDL::kLegendX + 42, ly + 6}, kCurveColours[c]);
             std::snprintf(s, sizeof s, "%.31s", details_driver(c));
+            fit_words(s, TDL::kDataSheet.x2 - 4 - (TDL::kLegendX + 48), g_font_d_widths);
             draw_telemetry_text(TDL::kLegendX + 48, ly, s, kDetailsScreenInk);
         }
     }
@@ -193,7 +200,8 @@ void draw_car_rows() {
             continue;
         }
         draw_telemetry_key(row, "", false);
-        std::snprintf(s, sizeof s, "%.12s", details_driver(c));
+        std::snprintf(s, sizeof s, "%.31s", details_driver(c));
+        fit_words(s, row.x2 - row.x1 + 1 - 8, g_font_d_widths);
         draw_telemetry_text(row.x1 + 4, row.y1 + 3, s, kDetailsScreenInk);
         std::snprintf(s, sizeof s, "%d kg", std::clamp(details_weight(c), -9999, 9999));
         draw_telemetry_text(row.x1 + 4, row.y1 + 12, s, kLabelInk);
@@ -228,7 +236,13 @@ void draw_design_panel() {
     if (c < 0 || g_details_class < 0 || g_details_class > 8) return;
     char s[48];
     const DesignRecord& d = design(c, g_details_class);
-    std::snprintf(s, sizeof s, "%.31s: %s", details_driver(c), kClassNames[g_details_class]);
+    // The driver fitted to what the class's name leaves of the panel's line.
+    char class_part[32];
+    std::snprintf(class_part, sizeof class_part, ": %s", kClassNames[g_details_class]);
+    std::snprintf(s, sizeof s, "%.31s", details_driver(c));
+    fit_words(s, TDL::kDesignPanel.x2 - 4 - TDL::kDesignTextX - measure_text_width(class_part, g_font_d_widths),
+              g_font_d_widths);
+    std::strncat(s, class_part, sizeof s - std::strlen(s) - 1);
     draw_telemetry_text(TDL::kDesignTextX, TDL::kDesignCarY, s, kDetailsScreenInk);
     std::snprintf(s, sizeof s, "%.23s", d.part_kind != 0 ? d.name : "no design recorded");
     draw_telemetry_text(TDL::kDesignTextX, TDL::kDesignNameY, s, kHighlight);

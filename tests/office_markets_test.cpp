@@ -315,8 +315,9 @@ TEST(Markets, TheDriverCardsRacesStoppedIsTheRecordsRacesFinished) {
 }
 
 // A driver signed for next season names that team under "Next season": a
-// team name of as many letters as its record holds (all "W")
-// keeps right of the caption and within the card's column.
+// team name of as many letters as its record holds (all "W", one word)
+// shows as the team's short name, right of the caption and within the
+// card's column.
 TEST(Markets, TheCardsNextSeasonTeamKeepsBesideItsCaption) {
     MarketWorld world;
     for (int32_t t = 1; t <= kTeamCount; ++t) {
@@ -328,7 +329,7 @@ TEST(Markets, TheCardsNextSeasonTeamKeepsBesideItsCaption) {
     const std::vector<text_log::Run> runs = first_driver_card_texts();
     const std::vector<const text_log::Run*> line = beside(runs, "Next season", market_layout::kRightValueRight);
     ASSERT_EQ(line.size(), 2u) << "no driver card shown, or no team beside its caption";
-    EXPECT_EQ(std::string(line[1]->text).find_first_not_of('W'), std::string::npos) << line[1]->text;
+    EXPECT_EQ(std::string(line[1]->text), std::string(g_teams[1].short_name));
     EXPECT_GT(line[1]->ink.x1, line[0]->ink.x2) << line[1]->text;
     EXPECT_LE(line[1]->ink.x2, market_layout::kRightValueRight);
 }

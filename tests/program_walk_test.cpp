@@ -187,11 +187,6 @@ std::vector<std::string> pending_lines(const walk::Place& place, const std::vect
 
 std::vector<std::string> pending_help_faults(const walk::Place& place) {
     static const std::vector<PendingFaults> all = {
-        // The negotiation room's help has none for the figures' steppers;
-        // the supplier contract's name and the engineers' market's sort.
-        {"office/", {"hq", "site", "weekend"}, {"LOCA1V.HLP/44 help-missing s*"}},
-        {"office/", {"hq"}, {"VERTRAG.HLP/42 help-missing s27"}},
-        {"office/", {"hq", "site", "weekend"}, {"VINGS2.HLP/50 help-missing s15"}},
         // The site's bar and the status panel under the store's and the
         // production orders' panels; the production orders' screen with no
         // help of its own; the loading's rows; the exterior view's engine and
@@ -204,8 +199,6 @@ std::vector<std::string> pending_help_faults(const walk::Place& place) {
         {"development/", {"hq", "site"}, {"M12B.HLP/48 help-missing s32"}},
         {"development/", {"site", "weekend", "session"},
          {"MHREQ.HLP/82 help-over-nothing *"}},
-        // The telemetry's empty columns of marks.
-        {"stats/", {"site", "weekend"}, {"TELEC.HLP/53 help-over-nothing *"}},
     };
     return pending_lines(place, all);
 }
@@ -215,12 +208,6 @@ std::vector<std::string> pending_help_faults(const walk::Place& place) {
 // box, over another or across an edge.
 std::vector<std::string> pending_widest_faults(const walk::Place& place) {
     static const std::vector<PendingFaults> all = {
-        // The sponsor rooms' names; the engineer card's team under "Next
-        // season"; the negotiation room's person.
-        {"office/", {"hq", "site", "weekend"},
-         {"SPONSOR1.HLP/44 text across *", "SPONSOR1.HLP/44 text shortened *", "VINGS.HLP/50 text overlap *",
-          "VINGS.HLP/50 text shortened *", "VINGS2.HLP/50 text overlap *", "VINGS2.HLP/50 text shortened *",
-          "LOCA1V.HLP/44 text shortened *"}},
         // The test drive's track cards; the loading's, the store's, the car
         // views', the part slot's, the production orders' and the design
         // view's names.
@@ -233,34 +220,58 @@ std::vector<std::string> pending_widest_faults(const walk::Place& place) {
           "E24.HLP/157 text shortened *", "E27.HLP/83 text shortened *", "E72.HLP/140 text shortened *"}},
         {"development/", {"site", "weekend", "session"},
          {"E55B.HLP/79 text shortened *", "MHREQ.HLP/82 text shortened *"}},
-        // The statistics' short names.
-        {"stats/", {"hq", "site", "weekend", "session"}, {"STAT.HLP/50 text shortened *"}},
     };
     return pending_lines(place, all);
 }
 
-// The widest texts that cannot keep to their places whole: each a single
-// word as long as its record's field (a name of 39 "W", its short name of
-// 19), in a place one row high with nothing shorter to stand for it.
+// The data files' widest texts that no screen can show whole, each with
+// why: a single word of a field's full length, in a place of one row too
+// narrow for it, whose record holds no shorter form (or whose short name
+// is what shows). They stay listed for good.
+struct AcceptedCase {
+    const char* owner;                 // the folder whose screen it is
+    std::vector<const char*> places;   // the place keys that find it
+    const char* line;
+    const char* reason;
+};
 std::vector<std::string> accepted_widest_cases(const walk::Place& place) {
-    static const std::vector<PendingFaults> all = {
-        {"race/", {"weekend", "session"},
-         {// The standings' surnames: 19 letters in the list's 78-pixel column, whose rows are one line each.
-          "RTERMINE.HLP/57 text shortened *",
-          // The podium's names are the track file's free texts with no short name; the sheet's rows are full.
-          "WETTER.HLP/24 text shortened \"WWWWWWWWWWWWWW\"",
-          // The laptop's surnames in the 80 pixels before the car's weight, the caption under them.
-          "LAPTOP.HLP/44 text shortened \"WWWWWWWWWW\"",
-          // The 3D garage's followed driver in his one-row box over the gaps' boxes.
-          "RACE3D.HLP/68 text shortened \"WWWWWWWWWWWW\""}},
-        {"race/", {"session"},
-         {// The pit box's timing row: the driver's column between the number and the points.
-          "TAKTIK.HLP/62 text shortened \"WWWWWWWWWW\"",
-          // The timing monitor's columns: the surnames in 73 pixels, the engines' names in 40.
-          "QUALIFY.HLP/43 text shortened \"Wwwwwwwwww.\"", "QUALIFY.HLP/43 text shortened \"WWWwwwwwww.\"",
-          "QUALIFY.HLP/43 text shortened \"WWWWW.\""}},
+    static const std::vector<AcceptedCase> all = {
+        {"office/", {"hq", "site", "weekend"}, "SPONSOR1.HLP/44 text shortened \"WWWWWWWWWWWWWWWWWWW\"",
+         "a sponsor's name of one 31-letter word on a contact's row: a sponsor has no short name, the row one line "
+         "between its face and its edge above the campaign's bar"},
+        {"stats/", {"hq", "site", "weekend", "session"}, "STAT.HLP/50 text shortened \"WWWWWWWWWWW\"",
+         "a driver's short name of 19 letters (the record's narrowest form) in the printout's driver column"},
+        {"stats/", {"hq", "site", "weekend", "session"}, "STAT.HLP/50 text shortened \"WWWWWWWWW\"",
+         "a team's name of one 19-letter word in the constructors' column: the season's record keeps no short "
+         "name of a team"},
+        {"stats/", {"hq", "site", "weekend", "session"}, "STAT.HLP/50 text shortened \"WWWWWWW\"",
+         "an engine's name of one 19-letter word in the constructors' engine column: an engine has no short name"},
+        {"stats/", {"hq", "site", "weekend", "session"}, "STAT.HLP/50 text shortened \"WWWWWWWWWWWW\"",
+         "a driver's name of one 19-letter word as the team statistics keep it, in the column of a team's "
+         "seasons beside the title mark"},
+        {"race/", {"weekend", "session"}, "RTERMINE.HLP/57 text shortened *",
+         "the standings' surnames: 19 letters in the list's 78-pixel column, whose rows are one line each"},
+        {"race/", {"weekend", "session"}, "WETTER.HLP/24 text shortened \"WWWWWWWWWWWWWW\"",
+         "the podium's names are the track file's free texts with no short name; the sheet's rows are full"},
+        {"race/", {"weekend", "session"}, "LAPTOP.HLP/44 text shortened \"WWWWWWWWWW\"",
+         "the laptop's surnames in the 80 pixels before the car's weight, the caption under them"},
+        {"race/", {"weekend", "session"}, "RACE3D.HLP/68 text shortened \"WWWWWWWWWWWW\"",
+         "the 3D garage's followed driver in his one-row box over the gaps' boxes"},
+        {"race/", {"session"}, "TAKTIK.HLP/62 text shortened \"WWWWWWWWWW\"",
+         "the pit box's timing row: the driver's column between the number and the points"},
+        {"race/", {"session"}, "QUALIFY.HLP/43 text shortened \"Wwwwwwwwww.\"",
+         "the timing monitor's surnames in their 73-pixel column"},
+        {"race/", {"session"}, "QUALIFY.HLP/43 text shortened \"WWWwwwwwww.\"",
+         "the timing monitor's surnames in their 73-pixel column"},
+        {"race/", {"session"}, "QUALIFY.HLP/43 text shortened \"WWWWW.\"",
+         "the timing monitor's engines' names in their 40-pixel column: an engine has no short name"},
     };
-    return pending_lines(place, all);
+    std::vector<std::string> out;
+    for (const AcceptedCase& a : all)
+        if (std::find_if(a.places.begin(), a.places.end(), [&](const char* k) { return std::string(k) == place.key; }) !=
+            a.places.end())
+            out.push_back(a.line);
+    return out;
 }
 
 // The start's screens hold the widest texts: none found (the team choice's

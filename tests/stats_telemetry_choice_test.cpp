@@ -13,6 +13,7 @@
 #include "editors_support.h"
 #include "engine/game_link.h"
 #include "engine/random.h"
+#include "engine/text_log.h"
 #include "engine/timer.h"
 #include "engine_input_support.h"
 #include "platform/files.h"
@@ -43,15 +44,16 @@ struct ChoiceRun : TelemetryScreenRun {
     int32_t run(const std::string& steps) {
         return TelemetryScreenRun::run(steps, HubScreen::telemetry_choice, rsc::telemetry_choice_picture);
     }
-    void put(int32_t number, int32_t laps, int32_t track_field, bool damaged = false) {
+    void put(int32_t number, int32_t laps, int32_t track_field, bool damaged = false, const char* driver_a = "HILLMAN",
+             const char* driver_b = "CORTES") {
         std::vector<uint8_t> bytes(sizeof(TelemetryHeader) + laps * sizeof(TelemetryLap), 0);
         TelemetryHeader h{};
         h.date = {10, 3, 3, 1997, 1234500};
         h.track = track_field;
         h.kind = number % 3;
         h.lap_count = laps;
-        std::snprintf(h.driver_a, sizeof h.driver_a, "HILLMAN");
-        std::snprintf(h.driver_b, sizeof h.driver_b, "CORTES");
+        std::snprintf(h.driver_a, sizeof h.driver_a, "%s", driver_a);
+        std::snprintf(h.driver_b, sizeof h.driver_b, "%s", driver_b);
         std::memcpy(bytes.data(), &h, sizeof h);
         if (damaged) bytes.resize(bytes.size() - 10);
         ASSERT_TRUE(plat::write_atomic(recording_file({player, 0, 5, number}), bytes.data(), bytes.size()));
@@ -100,6 +102,40 @@ TEST(TelemetryChoiceScreen, ChoosingErasingAndOkHandTheChoiceOver) {
     ASSERT_GE(down.size(), 3u);
     EXPECT_LT(up.front(), up.back());
     EXPECT_GT(down.front(), down.back());
+}
+
+// A recording's two drivers by their short names, long ones too: each on
+// its line of the row, whole where it fits the column up to the session's
+// kind (one as long as a short name's field holds, one word, fitted to
+// it), over no other text of the row.
+TEST(TelemetryChoiceScreen, TheDriversLongNamesKeepClearOfTheRowsOtherTexts) {
+    ChoiceRun r;
+    const std::string widest(19, 'W');
+    r.put(0, 2, 5, false, "MERRIWEATHER", "VANDERBRUGGEN");
+    r.put(1, 1, 5, false, widest.c_str(), widest.c_str());
+    g_viewer.track = 5;
+    static std::vector<text_log::Run> runs;
+    runs.clear();
+    plat::set_script_probe([] {
+        for (int32_t i = 0; i < text_log::run_count(); ++i) runs.push_back(text_log::run_at(i));
+    });
+    text_log::set_text_log_on(true);
+    r.run("probe\n" + tc_click(TC::kCancel));
+    text_log::reset_text_log();
+    plat::set_script_probe(nullptr);
+    std::vector<std::string> names;
+    for (const text_log::Run& a : runs) {
+        const std::string t = a.text;
+        if (t != "MERRIWEATHER" && t != "VANDERBRUGGEN" && t.rfind("WWW", 0) != 0) continue;
+        names.push_back(t);
+        EXPECT_LE(a.ink.x2, TC::row(0).x2) << t;
+        for (const text_log::Run& b : runs)
+            if (&b != &a && b.ink.x1 <= a.ink.x2 && b.ink.x2 >= a.ink.x1 && b.ink.y1 <= a.ink.y2 && b.ink.y2 >= a.ink.y1)
+                ADD_FAILURE() << t << " over " << b.text;
+    }
+    ASSERT_EQ(names.size(), 4u);
+    EXPECT_EQ(names[0], "MERRIWEATHER");
+    EXPECT_EQ(names[1], "VANDERBRUGGEN");
 }
 
 TEST(TelemetryChoiceScreen, CancelAndTheRightButtonPutTheChoiceBackAndDamagedRowsCannotBeChosen) {

@@ -221,7 +221,10 @@ std::vector<HelpScreen> make_office_screens() {
                                      at("file", N::kFileCard),
                                      box("person", N::kReactionX, N::kReactionY, N::kReactionWidth, N::kReactionHeight)};
         const char* const fields[6] = {"salary", "points-bonus", "title-bonus", "extra-units", "seat", "years"};
-        for (int32_t f = N::kFirstField; f <= N::kLastField; ++f) o.push_back(at(fields[f - N::kFirstField], N::panel(f).home));
+        for (int32_t f = N::kFirstField; f <= N::kLastField; ++f) {
+            o.push_back(at(fields[f - N::kFirstField], N::panel(f).home));
+            o.push_back(at(numbered(fields[f - N::kFirstField], 2).c_str(), N::open_field(f)));
+        }
         s.push_back({{"LOCA1V"}, o});
         const std::vector<HelpObject> both = {
             at("leave", M::kLeave), at("team-view", M::kTeamView), at("market-view", M::kMarketView),
@@ -238,7 +241,9 @@ std::vector<HelpScreen> make_office_screens() {
         drivers.push_back(around("sort", at("", M::kSorts[0].r), at("", M::kSorts[2].r)));
         s.push_back({{"VFAHRER2"}, drivers});
         std::vector<HelpObject> engineers = both;
-        engineers.push_back(around("jobs", at("", M::kJobs[0].r), at("", M::kJobs[4].r)));
+        HelpObject jobs = at("jobs", M::kJobs[0].r);
+        for (const M::Button& b : M::kJobs) jobs = around("jobs", jobs, at("", b.r));
+        engineers.push_back(jobs);
         engineers.push_back(at("all", M::kFree[0].r));
         engineers.push_back(at("free", M::kFree[1].r));
         s.push_back({{"VINGS2"}, engineers});
@@ -290,7 +295,7 @@ std::vector<HelpScreen> make_office_screens() {
                                      at("offer", L::kSupplierOffer), at("end", L::kSupplierEnd), at("sign", L::kSupplierSign),
                                      at("test-drive", L::kSupplierTestDrive), at("notebook", L::kSupplierNotebook),
                                      at("leave", L::kRoomLeave), at("leave-2", L::kRoomLeave2),
-                                     at("description", L::kDescriptionPanel)};
+                                     at("description", L::kDescriptionPanel), at("list", L::kSupplierScroll)};
         const char* const kinds[4] = {"engines", "tyres", "fuel", "materials"};
         for (int32_t k = 0; k < 4; ++k)
             o.push_back(box(kinds[k], L::kSupplierTabX, L::kSupplierTabY[k], L::kSupplierTabW, L::kSupplierTabH));
