@@ -11,6 +11,7 @@
 
 #include "content/resources.h"
 #include "engine/fonts.h"
+#include "engine/status_panel_layout.h"
 #include "platform/display.h"
 #include "race/digit_glyphs.h"
 #include "race/schedule_layout.h"
@@ -472,4 +473,30 @@ TEST(ContentResources, EditorFrameArtIsLabelledWhereItsHotspotsLie) {
     const Bytes palette = read_sized(rsc::cursor9_fixed_palette, 772);
     ASSERT_EQ(palette.size(), 768u);
     EXPECT_GT(palette[254 * 3] + palette[254 * 3 + 1] + palette[254 * 3 + 2], 150);
+}
+
+// Every picture the status panel shows over draws its board: a dark socket
+// at each icon's place, so that a quick icon's zone never answers over a
+// bare wall while its icon is unlit.
+TEST(ContentResources, EveryRoomWithTheStatusPanelDrawsItsSockets) {
+    const struct {
+        const char* name;
+        uint32_t offset;
+    } rooms[] = {{"headquarters", rsc::headquarters_hub_picture}, {"site", rsc::dev_site_hub_picture},
+                 {"bank hall", rsc::bank_picture},                {"assembly hall", rsc::assembly_picture_a},
+                 {"ramp", rsc::transporter_ramp_picture},         {"store", rsc::store_picture},
+                 {"factory", rsc::factory_picture}};
+    for (const auto& room : rooms) {
+        Bytes pcx = read_sized(room.offset);
+        writers::DecodedPicture pic;
+        ASSERT_TRUE(writers::decode_pcx(pcx.data(), pcx.size(), pic)) << room.name;
+        ASSERT_EQ(pic.width, 640) << room.name;
+        for (int32_t i = 0; i < kStatusIconPlaces; ++i) {
+            const StatusIconPlace& p = kStatusPanelIcons[i];
+            // Near the place's right end: the factory's mill stands over the
+            // left end of the first.
+            const int32_t x = p.x2 - 3, y = (p.y1 + p.y2) / 2;
+            EXPECT_EQ(pic.pixels[y * 640 + x], art::steel(2)) << room.name << " icon " << i + 1;
+        }
+    }
 }

@@ -142,6 +142,15 @@ writers::Bytes make_developer_controls_art(const CatalogueEntry& e, size_t budge
 // The race session screen's picture, speed knob, gauges and toggles.
 bool is_race_session_art(const std::string& name);
 writers::Bytes make_race_session_art(const CatalogueEntry& e, size_t budget);
+// The status panel's board: a steel L along the top and down the right edge
+// with a dark socket at each of the eight warning icons' places, so that a
+// room shows where each quick icon answers while its icon is unlit (the hubs,
+// the bank hall and the workshop rooms).
+struct StatusBoardIcon {
+    int x, y, w, h;
+};
+extern const StatusBoardIcon kStatusBoardIcons[9];
+void draw_status_board(art::Canvas& c);
 // The session screens' speed groove with its scale, for the knob on row knob_y.
 void draw_speed_groove(art::Canvas& c, int knob_y);
 // The weekend panel bar: its pictures, buttons, lamp, fuel frame and knobs.

@@ -134,6 +134,7 @@ Canvas make_hall_picture(bool shaded = false) {
     // The way out on the right.
     draw_panel(c, 540, 150, 80, 190, theme_b(10), theme_b(18), theme_b(4), grey(1));
     fill_rect(c, 550, 160, 60, 170, steel(8));
+    draw_status_board(c);
     if (shaded)
         for (int y = 1; y < 480; y += 2) fill_rect(c, 0, y, 640, 1, grey(1));
     label(c, 540, 126, 80, 20, "Exit", gold(15), 12);

@@ -147,6 +147,8 @@ Canvas make_factory_picture() {
     draw_bench(c);
     draw_cabinet(c);
     draw_rack(c);
+    // The status board under the mill's frame, which the clip draws whole.
+    draw_status_board(c);
     draw_mill(c);
     // The panel under the two buttons.
     draw_panel(c, L::kBackX - 8, L::kButtonY - 8, 640 - L::kBackX + 8, L::kButtonHeight + 16, grey(5), grey(10),

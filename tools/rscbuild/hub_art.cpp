@@ -71,36 +71,6 @@ void draw_fitted_label(Canvas& c, int x, int y, int w, int h, const std::string&
     if (!l.second.empty()) draw_text(c, x, top + line, w, l.second, l.size, true, ink, Align::Centre, grey(2));
 }
 
-// The status panel's board: a steel frame with a dark socket where each of
-// the eight warning icons appears; the icons fill their quick-icon hotspots
-// from their places.
-struct IconPlace {
-    int x, y, w, h;
-};
-constexpr IconPlace kIconPlaces[9] = {{},           {474, 0, 26, 31},  {503, 0, 33, 31},  {539, 0, 37, 27},
-                                      {582, 0, 15, 31}, {601, 0, 31, 31}, {600, 34, 39, 25}, {608, 62, 31, 31},
-                                      {604, 94, 35, 30}};
-constexpr int kBoardX1 = 470, kBoardX2 = 639, kBoardY2 = 125;
-
-void draw_status_board(Canvas& c) {
-    // An L of steel along the top edge and down the right edge, riveted,
-    // with a dark socket where each icon lights up.
-    constexpr int kColumnX = 596, kStripY2 = 33;
-    draw_panel(c, kBoardX1, 0, kBoardX2 - kBoardX1 + 1, kStripY2 + 1, steel(4), steel(8), steel(1), grey(2));
-    draw_panel(c, kColumnX, 0, kBoardX2 - kColumnX + 1, kBoardY2 + 1, steel(4), steel(8), steel(1), grey(2));
-    fill_rect(c, kColumnX + 1, 1, kBoardX2 - kColumnX - 1, kStripY2, steel(4));
-    for (int i = 1; i <= 8; ++i) {
-        const IconPlace& p = kIconPlaces[i];
-        fill_rect(c, p.x - 1, p.y, std::min(p.w + 2, 640 - (p.x - 1)), p.h + 1, steel(2));
-        frame_rect(c, p.x - 1, p.y, std::min(p.w + 2, 640 - (p.x - 1)), p.h + 1, steel(6));
-    }
-    for (int y : {kStripY2 - 1, kBoardY2 - 2}) {
-        put_pixel(c, kColumnX + 2, y, steel(11));
-        put_pixel(c, kBoardX2 - 2, y, steel(11));
-    }
-    put_pixel(c, kBoardX1 + 1, kStripY2 - 1, steel(11));
-}
-
 // The hub's picture: the SVG drawing of the place (content/art), with the
 // status board, the date's box and the bottom bar's bays drawn over it so
 // that they match the sprites placed there to the pixel.
@@ -504,7 +474,7 @@ void draw_icon_pictogram(Canvas& c, int icon) {
 
 // Icon 5 counts down: frame f shows the days left, 8 - f, under a flag.
 Canvas make_countdown(int frame) {
-    const IconPlace s = kIconPlaces[5];
+    const StatusBoardIcon s = kStatusBoardIcons[5];
     Canvas c = make_canvas(s.w, s.h);
     draw_plate(c);
     fill_checker(c, 4, 3, 12, 8, 2, grey(31), grey(2));
@@ -520,7 +490,7 @@ writers::Bytes make_status_icon(int icon) {
     if (icon == 5) {
         for (int f = 1; f <= 7; ++f) frames.push_back(make_countdown(f));
     } else {
-        Canvas c = make_canvas(kIconPlaces[icon].w, kIconPlaces[icon].h);
+        Canvas c = make_canvas(kStatusBoardIcons[icon].w, kStatusBoardIcons[icon].h);
         draw_plate(c);
         draw_icon_pictogram(c, icon);
         frames.push_back(c);

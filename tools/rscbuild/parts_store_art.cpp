@@ -315,6 +315,7 @@ Canvas make_store_picture() {
     blit(c, make_button(L::kOpenPartsWidth, L::kOpenPartsHeight, "Buy parts"), L::kOpenPartsX, L::kOpenPartsY, false);
     for (auto& p : c.pixels)
         if (p == 0) p = grey(1);
+    draw_status_board(c);
     return c;
 }
 

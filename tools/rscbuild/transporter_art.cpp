@@ -164,6 +164,7 @@ Canvas make_ramp_picture() {
     heading(c, 16, 12, 400, "Transporter ramp", 24);
     button(c, L::kRampBack, "Back");
     button(c, L::kRampLoading, "Loading");
+    draw_status_board(c);
     return c;
 }
 

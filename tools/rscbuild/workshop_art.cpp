@@ -85,6 +85,7 @@ Canvas make_hall_picture() {
     fill_rect(c, L::kGaugeX - 8, min_y, 26, 1, red(13));
     fill_rect(c, L::kGaugeText.x - 4, L::kGaugeText.y - 3, L::kGaugeText.w + 6, L::kGaugeText.h + 5, grey(2));
     fill_background_black(c);
+    draw_status_board(c);
     return c;
 }
 
