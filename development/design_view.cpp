@@ -444,6 +444,15 @@ void reload_draft() {
                 draft_knob_limit(4), g_design_view_name_text);
 }
 
+// The view's help: the progress bar has its own only while a design on
+// order shows it.
+void reload_view_help(bool progress_shown) {
+    reload_screen_help();
+    if (!progress_shown)
+        drop_help_hotspot(V::kProgressBar.x, V::kProgressBar.y, V::kProgressBar.x + V::kProgressBar.w - 1,
+                          V::kProgressBar.y + V::kProgressBar.h - 1);
+}
+
 // The pending list's selected design with the queue totals.
 void show_design_queue() {
     const DesignQueueTotals t = compute_design_queue_totals();
@@ -476,6 +485,7 @@ void show_design_queue() {
     show_or_erase(kDesignPendingQuality, any);
     show_or_erase(kDesignProgress, any);
     set_element_value(screen_el(kDesignProgress), progress);
+    if (g_design_office_mode == 1) reload_view_help(any);
     design_view_text(kDesignPendingName, V::kPendingName.x, V::kPendingName.y, V::kPendingName.w, g_pending_name);
     design_view_text(kDesignPendingDays, 414, 373, 34, g_pending_days);
     design_view_text(kDesignPendingPrice, 269, 373, 70, g_pending_price);
@@ -1007,7 +1017,7 @@ void open_design_view(int32_t mode) {
     load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_a);
     write_dac_palette(g_current_palette);
     g_design_office_mode = 1;   // the view's help page
-    reload_screen_help();
+    reload_view_help(!screen_el(kDesignProgress).hidden);
     plat::trace("design-view", "open mode %d class %d hotspots %d %d", g_mode, design_view_design_class(), count_active(1, 20),
                 count_active(21, kDesignLastZone));
 }

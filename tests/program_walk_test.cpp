@@ -192,18 +192,6 @@ std::vector<std::string> pending_help_faults(const walk::Place& place) {
         {"office/", {"hq", "site", "weekend"}, {"LOCA1V.HLP/44 help-missing s*"}},
         {"office/", {"hq"}, {"VERTRAG.HLP/42 help-missing s27"}},
         {"office/", {"hq", "site", "weekend"}, {"VINGS2.HLP/50 help-missing s15"}},
-        // The site's bar and the status panel under the store's and the
-        // production orders' panels; the production orders' screen with no
-        // help of its own; the loading's rows; the exterior view's engine and
-        // gearbox; the part slot's scroll bar and its hidden value buttons;
-        // the test drive's ground switch; the design view's progress bar;
-        // the store's empty supplier box.
-        {"development/", {"site"},
-         {"DUMMY.HLP/80 help-missing *", "E24.HLP/157 help-over-nothing \"Supplier\"",
-          "E72.HLP/140 help-over-nothing \"Progress\""}},
-        {"development/", {"hq", "site"}, {"M12B.HLP/48 help-missing s32"}},
-        {"development/", {"site", "weekend", "session"},
-         {"MHREQ.HLP/82 help-over-nothing *"}},
         // The garage's information buttons, the schedule's standings bar,
         // the tyre sets' views and compound choice.
         {"race/", {"weekend", "session"},
@@ -226,18 +214,6 @@ std::vector<std::string> pending_widest_faults(const walk::Place& place) {
          {"SPONSOR1.HLP/44 text across *", "SPONSOR1.HLP/44 text shortened *", "VINGS.HLP/50 text overlap *",
           "VINGS.HLP/50 text shortened *", "VINGS2.HLP/50 text overlap *", "VINGS2.HLP/50 text shortened *",
           "LOCA1V.HLP/44 text shortened *"}},
-        // The test drive's track cards; the loading's, the store's, the car
-        // views', the part slot's, the production orders' and the design
-        // view's names.
-        {"development/", {"hq", "site"},
-         {"M12.HLP/48 text across *", "M12.HLP/48 text overlap *", "M12.HLP/48 text wider *",
-          "M12.HLP/48 text shortened *", "M12B.HLP/48 text overlap *", "M12B.HLP/48 text wider *",
-          "M12B.HLP/48 text shortened *"}},
-        {"development/", {"site"},
-         {"ABFREQ.HLP/83 text shortened *", "DUMMY.HLP/80 text shortened *", "E14.HLP/80 text shortened *",
-          "E24.HLP/157 text shortened *", "E27.HLP/83 text shortened *", "E72.HLP/140 text shortened *"}},
-        {"development/", {"site", "weekend", "session"},
-         {"E55B.HLP/79 text shortened *", "MHREQ.HLP/82 text shortened *"}},
         // The schedule's standings and special features, the laptop's, the
         // 3D garage's, the pit box's, the pit wall's and the timing
         // monitor's names.

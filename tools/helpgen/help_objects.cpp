@@ -491,7 +491,29 @@ std::vector<HelpScreen> make_development_screens() {
                       box("order", L::kOrderX, L::kOrderY, L::kOrderWidth, L::kOrderHeight),
                       HelpObject{"totals", L::kLabelX, L::kTotalsY, L::kEngineerX - 8, L::kTotalsY + 2 * L::kTotalsStep + 12},
                       HelpObject{"engineer", L::kEngineerX, L::kEngineerY, L::kPanelX + L::kPanelWidth - 8,
-                                 L::kTotalsY + 2 * L::kTotalsStep + 12}}});
+                                 L::kTotalsY + 2 * L::kTotalsStep + 12},
+                      box("back", L::kLeave2X, L::kLeave2Y, L::kLeave2Width, L::kLeave2Height)}});
+        // The second page: the orders of the class where the first page's
+        // design, resources and result are.
+        s.push_back({{"E14B"},
+                     {nav, box("car", L::kCarX, L::kCarY, L::kCarWidth, L::kCarHeight),
+                      box("new-order", L::kTab1X, L::kTabY, L::kTabWidth, L::kTabHeight),
+                      box("in-production", L::kTab2X, L::kTabY, L::kTabWidth, L::kTabHeight),
+                      box("factory", L::kLeaveX, L::kTabY, L::kLeaveWidth, L::kTabHeight),
+                      date(L::kDateX, L::kDateY, L::kDateWidth),
+                      box("data-sheet", L::kPartSheetX, L::kPartSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight),
+                      HelpObject{"orders", L::kListRowLeft, L::kListHeaderY, L::kListArrowX - 5,
+                                 L::kListY + L::kListRows * L::kListRowHeight - 4},
+                      box("orders-up", L::kListArrowX, L::kListUpY, L::kArrowWidth, L::kArrowHeight),
+                      box("orders-down", L::kListArrowX, L::kListDownY, L::kArrowWidth, L::kArrowHeight),
+                      box("orders-scroll", L::kOrderScrollX, L::kOrderScrollY, L::kOrderScrollWidth, L::kOrderScrollHeight),
+                      HelpObject{"order", L::kOrderPictureX, L::kOrderPictureY, L::kCancelX - 8,
+                                 L::kOrderPictureY + L::kOrderPictureSize - 1},
+                      box("cancel", L::kCancelX, L::kCancelY, L::kOrderWidth, L::kOrderHeight),
+                      HelpObject{"totals", L::kLabelX, L::kTotalsY, L::kEngineerX - 8, L::kTotalsY + 2 * L::kTotalsStep + 12},
+                      HelpObject{"engineer", L::kEngineerX, L::kEngineerY, L::kPanelX + L::kPanelWidth - 8,
+                                 L::kTotalsY + 2 * L::kTotalsStep + 12},
+                      box("back", L::kLeave2X, L::kLeave2Y, L::kLeave2Width, L::kLeave2Height)}});
     }
     {
         namespace L = parts_store_layout;
@@ -630,10 +652,11 @@ std::vector<HelpScreen> make_development_screens() {
         auto zone = [](const char* name, int32_t id) { return at(name, T::kZones[id]); };
         const std::vector<HelpObject> both = {date(T::kDateX, T::kDateY, T::kDateWidth), zone("test-drive", 24), zone("race", 25),
                                               tracks, box("panel", T::kPanelX, T::kPanelY, T::kPanelWidth, T::kPanelHeight),
-                                              zone("to-hall", 5), zone("to-ramp", 6), zone("close", 1), zone("back", 2)};
+                                              zone("to-hall", 5), zone("to-ramp", 6), zone("close", 1), zone("back", 2),
+                                              zone("realistic", 32)};
         std::vector<HelpObject> test = both;
         for (const HelpObject& o : {zone("days-up", 26), zone("days-down", 27), zone("book", 31), zone("director", 3),
-                                    zone("team", 4), zone("realistic", 32)})
+                                    zone("team", 4)})
             test.push_back(o);
         s.push_back({{"M12"}, test});
         std::vector<HelpObject> race = both;
