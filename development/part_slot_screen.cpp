@@ -23,6 +23,7 @@
 #include "engine/element_setters.h"
 #include "engine/fonts.h"
 #include "engine/format.h"
+#include "engine/help.h"
 #include "engine/hotspots.h"
 #include "engine/frame_cycle.h"
 #include "engine/text.h"
@@ -376,6 +377,15 @@ void slot_update_controls() {
     set_hotspots_active(usable ? 1 : 0, kPartSlotRowZone, kPartSlotRowZone + 1);
     for (int32_t row = 0; row < 3; ++row)
         set_hotspots_active(row_part(row) != 0 ? 1 : 0, kPartSlotSheetZone + row, kPartSlotSheetZone + row);
+    // Help only over what the kind shows: the value buttons for wings and
+    // the suspension, the scale for the suspension alone.
+    reload_screen_help();
+    auto drop = [](const SlotL::Box& b) { drop_help_hotspot(b.x, b.y, b.x + b.w - 1, b.y + b.h - 1); };
+    if (!values) {
+        drop(SlotL::kValueUp);
+        drop(SlotL::kValueDown);
+    }
+    if (type != 3) drop(SlotL::kValueBar);
 }
 
 void select_kind(int32_t kind) {
