@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "content/resources.h"
+#include "development/name_rows.h"
 #include "development/car_workshop.h"
 #include "development/part_repair.h"
 #include "development/workshop_frame.h"
@@ -296,12 +297,20 @@ void paint_cars() {
         const int32_t entry = s ? s->race_entry : -1;
         const int32_t driver = entry >= 0 && entry < kCarSlotCount ? g_car_slots[entry].driver : 0;
         const bool usable = is_car_usable(car) != 0;
-        char name[48];
+        char name[48], first[48], second[48];
         std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_drivers[0].name),
                       driver >= 1 && driver <= kDriverCount ? g_drivers[driver].name : "");
-        fit_person_name_or_short(name, sizeof name, driver >= 1 && driver <= kDriverCount ? g_drivers[driver].short_name : "",
-                                 b.w - 6, g_font_d_widths);
-        write_text_centred(usable ? kInkWhite : kInkGrey, {b.x, b.y + 18, b.w, 16}, usable ? name : "not here");
+        fit_person_name_to_rows(name, driver >= 1 && driver <= kDriverCount ? g_drivers[driver].short_name : "", b.w - 6,
+                                g_font_d_widths, first, second, sizeof first);
+        if (!usable) {
+            write_text_centred(kInkGrey, {b.x, b.y + 18, b.w, 16}, "not here");
+        } else if (second[0] == '\0') {
+            write_text_centred(kInkWhite, {b.x, b.y + 18, b.w, 16}, first);
+        } else {
+            // A name too wide for the button goes on to a second row in it.
+            write_text_centred(kInkWhite, {b.x, b.y + 14, b.w, 16}, first);
+            write_text_centred(kInkWhite, {b.x, b.y + 23, b.w, 16}, second);
+        }
     }
 }
 

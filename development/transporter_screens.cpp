@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "content/resources.h"
+#include "development/name_rows.h"
 #include "development/car_workshop.h"
 #include "development/departure.h"
 #include "development/part_datasheet.h"
@@ -515,9 +516,16 @@ void draw_tyre_texts() {
         const int32_t driver = seat_entry >= 0 && seat_entry < kCarSlotCount ? g_teams[g_current_team].driver_slots[car - 1] : 0;
         if (driver >= 1 && driver <= kDriverCount) {
             const TL::Rect name_box = {x, 92, x + TL::kTyreColumnWidth - 1, 102};   // the car's column
-            std::snprintf(line, sizeof line, "%s", g_drivers[driver].name);
-            fit_person_name(line, name_box.x2 - name_box.x1 + 1, g_font_d_widths);
-            text_centred(kTransporterWhite, name_box, line);
+            char second[64];
+            fit_person_name_to_rows(g_drivers[driver].name, g_drivers[driver].short_name, name_box.x2 - name_box.x1 + 1,
+                                    g_font_d_widths, line, second, sizeof line);
+            if (second[0] == '\0') {
+                text_centred(kTransporterWhite, name_box, line);
+            } else {
+                // A name too wide for the column takes two rows above the buttons.
+                text_centred(kTransporterWhite, {name_box.x1, 88, name_box.x2, 98}, line);
+                text_centred(kTransporterWhite, {name_box.x1, 97, name_box.x2, 107}, second);
+            }
         }
         std::snprintf(line, sizeof line, "Slicks %d of 9", count_slick_sets(car));
         text_centred(count_slick_sets(car) >= kMaxSlickSetsPerCar ? kTransporterGreen : kTransporterGold,

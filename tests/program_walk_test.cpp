@@ -231,6 +231,28 @@ std::vector<std::string> pending_widest_faults(const walk::Place& place) {
     return pending_lines(place, all);
 }
 
+// The widest texts that cannot keep to their places: one word as wide as
+// its record's field, with no short name in the record and no row free
+// for a second line beside or under it.
+std::vector<std::string> accepted_widest_cases(const walk::Place& place) {
+    static const std::vector<PendingFaults> all = {
+        // A track's name line, one word of 11 letters, is wider than its
+        // whole card in the test drive's grid of 17.
+        {"development/", {"hq", "site"},
+         {"M12.HLP/48 text shortened \"WWWWWWWWW\"", "M12B.HLP/48 text shortened \"WWWWWWWWW\""}},
+        // An engine's name, one word of 27 letters, on the one row the car
+        // views' part card, the store's offer list, the loading's rows and
+        // the part slot's spare rows (beside their arrows) give a part's
+        // name; a part has no short name.
+        {"development/", {"site"},
+         {"E24.HLP/157 text shortened \"WWWWWWWWWWWWWWWWWWWWWW\"", "ABFREQ.HLP/83 text shortened \"WWWWWWWWWWWWWW\""}},
+        {"development/", {"site", "weekend", "session"},
+         {"E55B.HLP/79 text shortened \"WWWWWWWWWWWWWWWWW\"",
+          "MHREQ.HLP/82 text shortened \"WWWWWWWWWWWWWWWWWWWWWWWWW\""}},
+    };
+    return pending_lines(place, all);
+}
+
 // The start's screens hold the widest texts: none found (the team choice's
 // panels log no texts for the check to see).
 std::vector<std::string> widest_start_faults() { return {}; }
@@ -377,7 +399,8 @@ void walk_place_with_widest_names(const walk::Place& place) {
     write_record_widest_data(w.program.root);
     walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
     std::vector<std::string> lines = listed_lines(place, text_faults(place));
-    for (const std::vector<std::string>& pending : {pending_help_faults(place), pending_widest_faults(place)})
+    for (const std::vector<std::string>& pending :
+         {pending_help_faults(place), pending_widest_faults(place), accepted_widest_cases(place)})
         for (const std::string& screen_check : pending) lines.push_back(std::string(place.key) + " " + screen_check);
     const std::vector<std::string> listed = expand_listed(lines, c.failures);
     std::printf("%s with the widest names: %zu screens, %d runs\n", place.key, c.screens.size() - 1, c.runs);

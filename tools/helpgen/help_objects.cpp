@@ -710,6 +710,13 @@ std::vector<HelpScreen> make_development_screens() {
         for (int32_t b = 0; b < 5; ++b) o.push_back(sized(buttons[b], L::kButtons[b].box));
         s.push_back({{"AUTO"}, o});
     }
+    // The bar's button back to the site reaches down below the others: it
+    // has a rectangle of its own over the whole of it.
+    const HelpObject site = {"site", 0, kSiteNavButtonY, kSiteNavZones[kSiteNavHubButton - 1].button_x - 1,
+                             kSiteNavZones[kSiteNavHubButton].y2};
+    for (HelpScreen& h : s)
+        if (std::any_of(h.objects.begin(), h.objects.end(), [](const HelpObject& o) { return o.name == "navigation"; }))
+            h.objects.push_back(site);
     return s;
 }
 
