@@ -183,27 +183,32 @@ void paint_row(int32_t row) {
         return;
     }
     const PartRecord& p = g_parts[part];
-    char line[64];
-    std::snprintf(line, sizeof line, "%.27s", p.name);
+    char name[32], line[64], second[64];
+    std::snprintf(name, sizeof name, "%.27s", p.name);
     // Within the row: a stored row's right end is the list's arrows.
-    fit_numbered_name(line, b.w - 64, g_font_d_widths);
-    write_text(part_breaks_rules(p) ? kInkRed : kInkWhite, b.x + 60, b.y + 6, line);
+    fit_part_name_to_rows(name, b.w - 64, g_font_d_widths, line, second, sizeof line);
+    const uint8_t colour = part_breaks_rules(p) ? kInkRed : kInkWhite;
+    write_text(colour, b.x + 60, b.y + 6, line);
+    // A name of two rows moves the figures under it down a row.
+    const int32_t below = second[0] != '\0' ? 9 : 0;
+    if (below != 0) write_text(colour, b.x + 60, b.y + 6 + below, second);
+    const int32_t y = b.y + below;
     if (p.kind == kPartEngine) {
         const int32_t wear = p.life_distance > 0 ? static_cast<int32_t>(100LL * p.distance / p.life_distance) : 100;
         std::snprintf(line, sizeof line, "Wear %d%%", std::clamp(wear, 0, 100));
-        write_text(kInkGold, b.x + 60, b.y + 20, line);
-        paint_bar({b.x + 130, b.y + 21, 120, 7}, wear, 100, wear >= 80 ? kInkRed : kInkGold);
+        write_text(kInkGold, b.x + 60, y + 20, line);
+        paint_bar({b.x + 130, y + 21, 120, 7}, wear, 100, wear >= 80 ? kInkRed : kInkGold);
         // The condition on a scale: its marker over a ruler, new at the left.
-        write_text(kInkWhite, b.x + 60, b.y + 34, "Condition");
-        show_condition_marker(screen_el(kPartSlotConditionMarker + row), b.x + 150, b.y + 34, p.condition);
+        write_text(kInkWhite, b.x + 60, y + 34, "Condition");
+        show_condition_marker(screen_el(kPartSlotConditionMarker + row), b.x + 150, y + 34, p.condition);
         plat::trace("part-slot", "row %d condition marker %d", row, screen_el(kPartSlotConditionMarker + row).value);
         return;
     }
     std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
-    write_text(kInkGold, b.x + 60, b.y + 20, line);
+    write_text(kInkGold, b.x + 60, y + 20, line);
     std::snprintf(line, sizeof line, "Condition %d%%", p.condition);
-    write_text(kInkWhite, b.x + 60, b.y + 34, line);
-    paint_bar({b.x + 150, b.y + 35, 100, 7}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
+    write_text(kInkWhite, b.x + 60, y + 34, line);
+    paint_bar({b.x + 150, y + 35, 100, 7}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
 }
 
 void paint_kind_panel() {

@@ -341,19 +341,23 @@ void draw_row(int32_t r, int32_t part) {
     set_part_icon_frame(screen_el(kLoadingRowPicture + r), g_parts[part]);
     if (part == 0) return;
     const PartRecord& p = g_parts[part];
-    char line[64];
-    std::snprintf(line, sizeof line, "%.27s", p.name);
-    fit_numbered_name(line, TL::kRowTextWidth, g_font_d_widths);
-    transporter_text(part_breaks_rules(p) ? kTransporterRed : kTransporterWhite, TL::kRowTextX[r], TL::kRowTextY[r], line);
+    char name[32], line[64], second[64];
+    std::snprintf(name, sizeof name, "%.27s", p.name);
+    fit_part_name_to_rows(name, TL::kRowTextWidth, g_font_d_widths, line, second, sizeof line);
+    const int32_t colour = part_breaks_rules(p) ? kTransporterRed : kTransporterWhite;
+    transporter_text(colour, TL::kRowTextX[r], TL::kRowTextY[r], line);
+    // A name of two rows moves the figures under it down a row.
+    const int32_t below = second[0] != '\0' ? 10 : 0;
+    if (below != 0) transporter_text(colour, TL::kRowTextX[r], TL::kRowTextY[r] + below, second);
     if (p.kind != kPartEngine) {
         std::snprintf(line, sizeof line, "quality %d", p.quality);
-        transporter_text(kTransporterGold, TL::kRowTextX[r], TL::kRowTextY[r] + 12, line);
+        transporter_text(kTransporterGold, TL::kRowTextX[r], TL::kRowTextY[r] + 12 + below, line);
         return;
     }
     // An engine shows how much of its life it has run.
     const int32_t worn = compute_ratio_100000(p.distance, p.life_distance);
     plat::trace("transporter", "engine %d worn %d", part, worn);
-    const int32_t x = TL::kRowTextX[r], y = TL::kRowTextY[r] + 14;
+    const int32_t x = TL::kRowTextX[r], y = TL::kRowTextY[r] + 14 + below;
     fill_work({x, y, x + TL::kWearBarWidth - 1, y + TL::kWearBarHeight - 1}, kInkDarkCell);
     const int32_t filled = static_cast<int32_t>(int64_t{TL::kWearBarWidth} * std::clamp(worn, 0, 100000) / 100000);
     if (filled > 0) fill_work({x, y, x + filled - 1, y + TL::kWearBarHeight - 1}, worn >= 80000 ? kTransporterRed : kTransporterGold);

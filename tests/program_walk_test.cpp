@@ -240,15 +240,12 @@ std::vector<std::string> accepted_widest_cases(const walk::Place& place) {
         // whole card in the test drive's grid of 17.
         {"development/", {"hq", "site"},
          {"M12.HLP/48 text shortened \"WWWWWWWWW\"", "M12B.HLP/48 text shortened \"WWWWWWWWW\""}},
-        // An engine's name, one word of 27 letters, on the one row the car
-        // views' part card, the store's offer list, the loading's rows and
-        // the part slot's spare rows (beside their arrows) give a part's
-        // name; a part has no short name.
-        {"development/", {"site"},
-         {"E24.HLP/157 text shortened \"WWWWWWWWWWWWWWWWWWWWWW\"", "ABFREQ.HLP/83 text shortened \"WWWWWWWWWWWWWW\""}},
-        {"development/", {"site", "weekend", "session"},
-         {"E55B.HLP/79 text shortened \"WWWWWWWWWWWWWWWWW\"",
-          "MHREQ.HLP/82 text shortened \"WWWWWWWWWWWWWWWWWWWWWWWWW\""}},
+        // An engine's name, one word of 27 letters, on the one row the
+        // store's offer list gives a part's name, and on the car views'
+        // part card, whose rows under it are fixed in its picture; a part
+        // has no short name.
+        {"development/", {"site"}, {"E24.HLP/157 text shortened \"WWWWWWWWWWWWWWWWWWWWWW\""}},
+        {"development/", {"site", "weekend", "session"}, {"E55B.HLP/79 text shortened \"WWWWWWWWWWWWWWWWW\""}},
     };
     return pending_lines(place, all);
 }
