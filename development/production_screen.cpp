@@ -717,6 +717,7 @@ void reset_production_screen_words() {
     reset_to_zero(g_designs_of_class);
     reset_to_zero(g_engineer);
     reset_to_zero(g_engineer_text);
+    reset_to_zero(g_engineer_text_2);
     reset_to_zero(g_production_name_text);
     reset_to_zero(g_notice_text);
     reset_to_zero(g_order_count);
