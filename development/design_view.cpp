@@ -1,4 +1,5 @@
 #include "development/design_view.h"
+#include "development/name_rows.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -169,6 +170,7 @@ enum DesignElement : int32_t {
     kDesignSheet = 124,
     kDesignDrag = 125,   // 125..127
     kDesignNameArea = 128,
+    kDesignChiefName2 = 129,   // the chief designer's name's second row
 };
 
 const int32_t kFirstHoverId[V::kClasses] = {41, 42, 44, 45, 47, 48, 50, 51, 52};
@@ -212,7 +214,7 @@ char g_rule_texts[3][16], g_dim_texts[3][16];
 char g_price_text[24], g_design_view_days_text[16], g_design_view_name_text[40];
 char g_pending_name[40], g_pending_days[16], g_pending_price[24];
 char g_total_texts[3][24];
-char g_chief_name[40];
+char g_chief_name[40], g_chief_name_2[40];
 
 int32_t design_view_design_class() { return std::clamp(g_design_draft.design_class, 0, V::kClasses - 1); }
 int32_t tab() {
@@ -227,7 +229,7 @@ int32_t count_active(int32_t from, int32_t to) {
     return n;
 }
 
-bool is_view_element(int32_t i) { return (i >= 40 && i <= 91) || (i >= 93 && i <= 113) || (i >= 115 && i <= 128); }
+bool is_view_element(int32_t i) { return (i >= 40 && i <= 91) || (i >= 93 && i <= 113) || (i >= 115 && i <= 129); }
 bool is_overview_element(int32_t i) {
     return i == 1 || (i >= 6 && i <= 36) || i == 92 || i == 114 || (i >= 130 && i < kDesignOfficeElements);
 }
@@ -444,6 +446,15 @@ void reload_draft() {
                 draft_knob_limit(4), g_design_view_name_text);
 }
 
+// The view's help: the progress bar has its own only while a design on
+// order shows it.
+void reload_view_help(bool progress_shown) {
+    reload_screen_help();
+    if (!progress_shown)
+        drop_help_hotspot(V::kProgressBar.x, V::kProgressBar.y, V::kProgressBar.x + V::kProgressBar.w - 1,
+                          V::kProgressBar.y + V::kProgressBar.h - 1);
+}
+
 // The pending list's selected design with the queue totals.
 void show_design_queue() {
     const DesignQueueTotals t = compute_design_queue_totals();
@@ -476,6 +487,7 @@ void show_design_queue() {
     show_or_erase(kDesignPendingQuality, any);
     show_or_erase(kDesignProgress, any);
     set_element_value(screen_el(kDesignProgress), progress);
+    if (g_design_office_mode == 1) reload_view_help(any);
     design_view_text(kDesignPendingName, V::kPendingName.x, V::kPendingName.y, V::kPendingName.w, g_pending_name);
     design_view_text(kDesignPendingDays, 414, 373, 34, g_pending_days);
     design_view_text(kDesignPendingPrice, 269, 373, 70, g_pending_price);
@@ -559,13 +571,18 @@ void set_mode_controls(int32_t mode) {
 void load_chief_designer() {
     const int32_t e = g_chief_designer;
     const bool known = e >= 1 && e <= kEngineerCount;
-    g_chief_name[0] = 0;
+    g_chief_name[0] = g_chief_name_2[0] = 0;
     if (known) {
-        std::snprintf(g_chief_name, sizeof g_chief_name, "%.39s", g_engineers[e].name);
-        fit_person_name_or_short(g_chief_name, sizeof g_chief_name, g_engineers[e].short_name, 124, g_font_d_widths);
+        char name[40];
+        std::snprintf(name, sizeof name, "%.39s", g_engineers[e].name);
+        fit_person_name_to_rows(name, g_engineers[e].short_name, 124, g_font_d_widths, g_chief_name, g_chief_name_2,
+                                sizeof g_chief_name);
     }
     design_view_text(kDesignChiefJob, 474, 274, 124, known ? "Chief designer" : "No chief designer", kLabelColour);
-    design_view_text(kDesignChiefName, 474, 311, 124, g_chief_name);
+    // A name too wide for its row starts a row higher and goes on under it.
+    const bool two_rows = g_chief_name_2[0] != 0;
+    design_view_text(kDesignChiefName, 474, two_rows ? 300 : 311, 124, g_chief_name);
+    design_view_text(kDesignChiefName2, 474, 311, 124, g_chief_name_2);
     show(kDesignChiefQuality, known);
     show(kDesignChiefPhoto, known && g_engineers[e].photo >= 1 && g_engineers[e].photo <= 76);
     if (known) {
@@ -1007,7 +1024,7 @@ void open_design_view(int32_t mode) {
     load_palette(g_current_palette, kMainResourceFile, rsc::second_team_colours_palette_a);
     write_dac_palette(g_current_palette);
     g_design_office_mode = 1;   // the view's help page
-    reload_screen_help();
+    reload_view_help(!screen_el(kDesignProgress).hidden);
     plat::trace("design-view", "open mode %d class %d hotspots %d %d", g_mode, design_view_design_class(), count_active(1, 20),
                 count_active(21, kDesignLastZone));
 }
@@ -1172,6 +1189,7 @@ void free_design_view() {
 
 void reset_design_view_words() {
     reset_to_zero(g_chief_name);
+    reset_to_zero(g_chief_name_2);
     reset_to_zero(g_design_view_days_text);
     reset_to_zero(g_dim_texts);
     g_mode = kDraftDevelopment;

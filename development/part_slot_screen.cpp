@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "content/resources.h"
+#include "development/name_rows.h"
 #include "development/car_workshop.h"
 #include "development/part_repair.h"
 #include "development/workshop_frame.h"
@@ -23,6 +24,7 @@
 #include "engine/element_setters.h"
 #include "engine/fonts.h"
 #include "engine/format.h"
+#include "engine/help.h"
 #include "engine/hotspots.h"
 #include "engine/frame_cycle.h"
 #include "engine/text.h"
@@ -181,27 +183,32 @@ void paint_row(int32_t row) {
         return;
     }
     const PartRecord& p = g_parts[part];
-    char line[64];
-    std::snprintf(line, sizeof line, "%.27s", p.name);
+    char name[32], line[64], second[64];
+    std::snprintf(name, sizeof name, "%.27s", p.name);
     // Within the row: a stored row's right end is the list's arrows.
-    fit_numbered_name(line, b.w - 64, g_font_d_widths);
-    write_text(part_breaks_rules(p) ? kInkRed : kInkWhite, b.x + 60, b.y + 6, line);
+    fit_part_name_to_rows(name, b.w - 64, g_font_d_widths, line, second, sizeof line);
+    const uint8_t colour = part_breaks_rules(p) ? kInkRed : kInkWhite;
+    write_text(colour, b.x + 60, b.y + 6, line);
+    // A name of two rows moves the figures under it down a row.
+    const int32_t below = second[0] != '\0' ? 9 : 0;
+    if (below != 0) write_text(colour, b.x + 60, b.y + 6 + below, second);
+    const int32_t y = b.y + below;
     if (p.kind == kPartEngine) {
         const int32_t wear = p.life_distance > 0 ? static_cast<int32_t>(100LL * p.distance / p.life_distance) : 100;
         std::snprintf(line, sizeof line, "Wear %d%%", std::clamp(wear, 0, 100));
-        write_text(kInkGold, b.x + 60, b.y + 20, line);
-        paint_bar({b.x + 130, b.y + 21, 120, 7}, wear, 100, wear >= 80 ? kInkRed : kInkGold);
+        write_text(kInkGold, b.x + 60, y + 20, line);
+        paint_bar({b.x + 130, y + 21, 120, 7}, wear, 100, wear >= 80 ? kInkRed : kInkGold);
         // The condition on a scale: its marker over a ruler, new at the left.
-        write_text(kInkWhite, b.x + 60, b.y + 34, "Condition");
-        show_condition_marker(screen_el(kPartSlotConditionMarker + row), b.x + 150, b.y + 34, p.condition);
+        write_text(kInkWhite, b.x + 60, y + 34, "Condition");
+        show_condition_marker(screen_el(kPartSlotConditionMarker + row), b.x + 150, y + 34, p.condition);
         plat::trace("part-slot", "row %d condition marker %d", row, screen_el(kPartSlotConditionMarker + row).value);
         return;
     }
     std::snprintf(line, sizeof line, "Level %.*s", std::clamp(p.quality, 0, 5), "*****");
-    write_text(kInkGold, b.x + 60, b.y + 20, line);
+    write_text(kInkGold, b.x + 60, y + 20, line);
     std::snprintf(line, sizeof line, "Condition %d%%", p.condition);
-    write_text(kInkWhite, b.x + 60, b.y + 34, line);
-    paint_bar({b.x + 150, b.y + 35, 100, 7}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
+    write_text(kInkWhite, b.x + 60, y + 34, line);
+    paint_bar({b.x + 150, y + 35, 100, 7}, p.condition, 100, p.condition < 50 ? kInkRed : kInkGreen);
 }
 
 void paint_kind_panel() {
@@ -295,12 +302,20 @@ void paint_cars() {
         const int32_t entry = s ? s->race_entry : -1;
         const int32_t driver = entry >= 0 && entry < kCarSlotCount ? g_car_slots[entry].driver : 0;
         const bool usable = is_car_usable(car) != 0;
-        char name[48];
+        char name[48], first[48], second[48];
         std::snprintf(name, sizeof name, "%.*s", static_cast<int>(sizeof g_drivers[0].name),
                       driver >= 1 && driver <= kDriverCount ? g_drivers[driver].name : "");
-        fit_person_name_or_short(name, sizeof name, driver >= 1 && driver <= kDriverCount ? g_drivers[driver].short_name : "",
-                                 b.w - 6, g_font_d_widths);
-        write_text_centred(usable ? kInkWhite : kInkGrey, {b.x, b.y + 18, b.w, 16}, usable ? name : "not here");
+        fit_person_name_to_rows(name, driver >= 1 && driver <= kDriverCount ? g_drivers[driver].short_name : "", b.w - 6,
+                                g_font_d_widths, first, second, sizeof first);
+        if (!usable) {
+            write_text_centred(kInkGrey, {b.x, b.y + 18, b.w, 16}, "not here");
+        } else if (second[0] == '\0') {
+            write_text_centred(kInkWhite, {b.x, b.y + 18, b.w, 16}, first);
+        } else {
+            // A name too wide for the button goes on to a second row in it.
+            write_text_centred(kInkWhite, {b.x, b.y + 14, b.w, 16}, first);
+            write_text_centred(kInkWhite, {b.x, b.y + 23, b.w, 16}, second);
+        }
     }
 }
 
@@ -376,6 +391,15 @@ void slot_update_controls() {
     set_hotspots_active(usable ? 1 : 0, kPartSlotRowZone, kPartSlotRowZone + 1);
     for (int32_t row = 0; row < 3; ++row)
         set_hotspots_active(row_part(row) != 0 ? 1 : 0, kPartSlotSheetZone + row, kPartSlotSheetZone + row);
+    // Help only over what the kind shows: the value buttons for wings and
+    // the suspension, the scale for the suspension alone.
+    reload_screen_help();
+    auto drop = [](const SlotL::Box& b) { drop_help_hotspot(b.x, b.y, b.x + b.w - 1, b.y + b.h - 1); };
+    if (!values) {
+        drop(SlotL::kValueUp);
+        drop(SlotL::kValueDown);
+    }
+    if (type != 3) drop(SlotL::kValueBar);
 }
 
 void select_kind(int32_t kind) {

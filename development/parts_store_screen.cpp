@@ -338,12 +338,21 @@ void copy_logo_rect(std::vector<uint8_t>& saved, bool save) {
     }
 }
 
+// The panel's help: the logo frame has its own only while a logo is in it.
+void reload_panel_help() {
+    reload_screen_help();
+    if (g_panel_logo == 0)
+        drop_help_hotspot(StoreL::kPartsLogoX, StoreL::kPartsLogoY, StoreL::kPartsLogoX + StoreL::kLogoSize - 1,
+                          StoreL::kPartsLogoY + StoreL::kLogoSize - 1);
+}
+
 void show_panel_logo(bool engines) {
     const int32_t wanted = engines ? find_item_supplier(kSupplyEngines) : 0;
     if (wanted == g_panel_logo) return;
     copy_logo_rect(g_under_panel_logo, false);
     g_panel_logo = wanted != 0 ? stamp_supplier_logo(kSupplyEngines, StoreL::kPartsLogoX, StoreL::kPartsLogoY) : 0;
     plat::trace("parts-store", "panel logo supplier %d", g_panel_logo);
+    if (g_store_mode == 1) reload_panel_help();
     present_screen();
     redraw_mouse_cursor();
 }
@@ -526,7 +535,7 @@ void open_parts_panel() {
     present_screen();
     redraw_mouse_cursor();
     g_store_mode = 1;   // the panel's help page
-    reload_screen_help();
+    reload_panel_help();
     plat::trace("parts-store", "parts panel");
 }
 

@@ -9,6 +9,7 @@
 #include "content/resources.h"
 #include "development/design_lists.h"
 #include "development/factory_layout.h"
+#include "development/name_rows.h"
 #include "development/production_orders.h"
 #include "engine/cursor.h"
 #include "engine/element_constructors.h"
@@ -120,6 +121,7 @@ enum ProductionElement : int32_t {
     kProductionDesignScroll = 33,
     kProductionOrderScroll = 34,
     kProductionPartPicture = 35,   // page 2: the selected order's part
+    kProductionEngineer2 = 36,     // the engineer's name's second row
     kProductionClick = 39,   // 40..75: the click areas of hotspots 1..36
 };
 
@@ -141,7 +143,8 @@ int32_t g_engineer = 0;
 GameDate g_built_on{};
 OrderValues g_values{};
 char g_production_class_text[32], g_production_name_text[40], g_production_days_text[24], g_production_cost_text[24], g_production_quantity_text[8];
-char g_total_orders_text[16], g_total_days_text[24], g_total_cost_text[24], g_engineer_text[48], g_notice_text[64];
+char g_total_orders_text[16], g_total_days_text[24], g_total_cost_text[24], g_engineer_text[48], g_engineer_text_2[48],
+    g_notice_text[64];
 char g_row_names[PL::kListRows][40], g_row_days[PL::kListRows][16];
 
 int32_t production_design_class() { return std::clamp(g_design_draft.design_class, 0, kDesignClasses - 1); }
@@ -247,6 +250,12 @@ void show_totals() {
 
 constexpr int32_t kEngineerNameWidth = 94;
 
+void hide_text(int32_t element) {
+    ScreenElement& e = screen_el(element);
+    make_click_area(e, kInert);
+    mark_element_dirty(e);
+}
+
 void show_engineer() {
     set_text(kProductionEngineerTitle, PL::kEngineerX, PL::kEngineerY, 150, "Development Engineer", kProductionTitleColour);
     ScreenElement& photo = screen_el(kProductionPhoto);
@@ -259,22 +268,24 @@ void show_engineer() {
         set_element_frame(photo, number);
         mark_element_dirty(photo);
     }
+    g_engineer_text_2[0] = '\0';
     if (g_engineer != 0) {
-        std::snprintf(g_engineer_text, sizeof g_engineer_text, "%.39s", g_engineers[g_engineer].name);
-        fit_person_name_or_short(g_engineer_text, sizeof g_engineer_text, g_engineers[g_engineer].short_name,
-                                 kEngineerNameWidth, g_font_d_widths);
+        char name[40];
+        std::snprintf(name, sizeof name, "%.39s", g_engineers[g_engineer].name);
+        fit_person_name_to_rows(name, g_engineers[g_engineer].short_name, kEngineerNameWidth, g_font_d_widths,
+                                g_engineer_text, g_engineer_text_2, sizeof g_engineer_text);
         paint_stars(PL::kEngineerX + 56, PL::kEngineerY + 44, g_engineers[g_engineer].quality);
     } else {
         std::snprintf(g_engineer_text, sizeof g_engineer_text, "None");
     }
     set_text(kProductionEngineer, PL::kEngineerX + 56, PL::kEngineerY + 22, kEngineerNameWidth, g_engineer_text,
              kProductionTextColour);
-}
-
-void hide_text(int32_t element) {
-    ScreenElement& e = screen_el(element);
-    make_click_area(e, kInert);
-    mark_element_dirty(e);
+    // A name too wide for its row goes on under it, above the stars.
+    if (g_engineer_text_2[0] != '\0')
+        set_text(kProductionEngineer2, PL::kEngineerX + 56, PL::kEngineerY + 32, kEngineerNameWidth, g_engineer_text_2,
+                 kProductionTextColour);
+    else
+        hide_text(kProductionEngineer2);
 }
 
 // A list's scroll bar: its thumb at the selected row (a row a pixel); it
@@ -706,6 +717,7 @@ void reset_production_screen_words() {
     reset_to_zero(g_designs_of_class);
     reset_to_zero(g_engineer);
     reset_to_zero(g_engineer_text);
+    reset_to_zero(g_engineer_text_2);
     reset_to_zero(g_production_name_text);
     reset_to_zero(g_notice_text);
     reset_to_zero(g_order_count);

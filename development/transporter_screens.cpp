@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "content/resources.h"
+#include "development/name_rows.h"
 #include "development/car_workshop.h"
 #include "development/departure.h"
 #include "development/part_datasheet.h"
@@ -340,19 +341,23 @@ void draw_row(int32_t r, int32_t part) {
     set_part_icon_frame(screen_el(kLoadingRowPicture + r), g_parts[part]);
     if (part == 0) return;
     const PartRecord& p = g_parts[part];
-    char line[64];
-    std::snprintf(line, sizeof line, "%.27s", p.name);
-    fit_numbered_name(line, TL::kRowTextWidth, g_font_d_widths);
-    transporter_text(part_breaks_rules(p) ? kTransporterRed : kTransporterWhite, TL::kRowTextX[r], TL::kRowTextY[r], line);
+    char name[32], line[64], second[64];
+    std::snprintf(name, sizeof name, "%.27s", p.name);
+    fit_part_name_to_rows(name, TL::kRowTextWidth, g_font_d_widths, line, second, sizeof line);
+    const int32_t colour = part_breaks_rules(p) ? kTransporterRed : kTransporterWhite;
+    transporter_text(colour, TL::kRowTextX[r], TL::kRowTextY[r], line);
+    // A name of two rows moves the figures under it down a row.
+    const int32_t below = second[0] != '\0' ? 10 : 0;
+    if (below != 0) transporter_text(colour, TL::kRowTextX[r], TL::kRowTextY[r] + below, second);
     if (p.kind != kPartEngine) {
         std::snprintf(line, sizeof line, "quality %d", p.quality);
-        transporter_text(kTransporterGold, TL::kRowTextX[r], TL::kRowTextY[r] + 12, line);
+        transporter_text(kTransporterGold, TL::kRowTextX[r], TL::kRowTextY[r] + 12 + below, line);
         return;
     }
     // An engine shows how much of its life it has run.
     const int32_t worn = compute_ratio_100000(p.distance, p.life_distance);
     plat::trace("transporter", "engine %d worn %d", part, worn);
-    const int32_t x = TL::kRowTextX[r], y = TL::kRowTextY[r] + 14;
+    const int32_t x = TL::kRowTextX[r], y = TL::kRowTextY[r] + 14 + below;
     fill_work({x, y, x + TL::kWearBarWidth - 1, y + TL::kWearBarHeight - 1}, kInkDarkCell);
     const int32_t filled = static_cast<int32_t>(int64_t{TL::kWearBarWidth} * std::clamp(worn, 0, 100000) / 100000);
     if (filled > 0) fill_work({x, y, x + filled - 1, y + TL::kWearBarHeight - 1}, worn >= 80000 ? kTransporterRed : kTransporterGold);
@@ -515,9 +520,16 @@ void draw_tyre_texts() {
         const int32_t driver = seat_entry >= 0 && seat_entry < kCarSlotCount ? g_teams[g_current_team].driver_slots[car - 1] : 0;
         if (driver >= 1 && driver <= kDriverCount) {
             const TL::Rect name_box = {x, 92, x + TL::kTyreColumnWidth - 1, 102};   // the car's column
-            std::snprintf(line, sizeof line, "%s", g_drivers[driver].name);
-            fit_person_name(line, name_box.x2 - name_box.x1 + 1, g_font_d_widths);
-            text_centred(kTransporterWhite, name_box, line);
+            char second[64];
+            fit_person_name_to_rows(g_drivers[driver].name, g_drivers[driver].short_name, name_box.x2 - name_box.x1 + 1,
+                                    g_font_d_widths, line, second, sizeof line);
+            if (second[0] == '\0') {
+                text_centred(kTransporterWhite, name_box, line);
+            } else {
+                // A name too wide for the column takes two rows above the buttons.
+                text_centred(kTransporterWhite, {name_box.x1, 88, name_box.x2, 98}, line);
+                text_centred(kTransporterWhite, {name_box.x1, 97, name_box.x2, 107}, second);
+            }
         }
         std::snprintf(line, sizeof line, "Slicks %d of 9", count_slick_sets(car));
         text_centred(count_slick_sets(car) >= kMaxSlickSetsPerCar ? kTransporterGreen : kTransporterGold,

@@ -45,6 +45,9 @@ const PictureHelp kPictureHelp[] = {
     {rsc::bank_request_picture, "BANKREQ"},
     {rsc::balance_sheet_picture, "BILANZ"},
     {rsc::e14_picture, "E14"},
+    // The production orders' second page: its list lies where the first
+    // page's objects are, so it has help of its own.
+    {rsc::production_page2_picture, "E14B"},
     {rsc::e55a_picture, "E55A"},
     {rsc::e55b_picture, "E55B"},
     {rsc::transporter_ramp_picture, "RAMPE"},
@@ -105,9 +108,6 @@ const PictureHelp kPictureHelp[] = {
     {rsc::end_dialogue_standard_picture, kNoHelpName},
     {rsc::end_dialogue_lost_picture, kNoHelpName},
     {rsc::end_dialogue_debt_picture, kNoHelpName},
-    // The production orders' second page: its list lies where the first
-    // page's objects are.
-    {rsc::production_page2_picture, kNoHelpName},
 };
 static_assert(sizeof kPictureHelp / sizeof kPictureHelp[0] == 75);
 

@@ -34,7 +34,7 @@ const char* const kHelpNames[] = {
     "TAKTIK2",  "TELEA",    "TELEB",    "TELEC",    "VERTRAG",  "VFAHRER",  "VINGS",    "WETTER",
     "WKANAL",   "WZUWEIS",
     // Variants.
-    "E24B", "LOCA1V", "M12B", "VFAHRER2", "VINGS2", "MKOMMAND", "SETUP2", "SETUP3", "SETUP4", "HAUPT",
+    "E14B", "E24B", "LOCA1V", "M12B", "VFAHRER2", "VINGS2", "MKOMMAND", "SETUP2", "SETUP3", "SETUP4", "HAUPT",
     "PLAYER", "TEAMWAHL", "EIGENES", "LADEN", "SPZIELE", "MPLAY", "SHOWPLAY", "EDFAHRER", "EDINGS", "EDTEAM",
 };
 
@@ -66,7 +66,7 @@ TEST(HelpContent, EveryScreenHasReadableHelpThatFitsTheScreen) {
     HeadlessPlatform run(true);
     init_char_map();
     HelpFont fonts[] = {HelpFont(rsc::help_font_set0), HelpFont(rsc::help_font_set9)};
-    EXPECT_EQ(sizeof kHelpNames / sizeof kHelpNames[0], 86u);
+    EXPECT_EQ(sizeof kHelpNames / sizeof kHelpNames[0], 87u);
     for (const char* name : kHelpNames) {
         const std::string file = std::string("ONLINE_E\\") + name + ".HLP";
         std::vector<uint8_t> bytes;

@@ -162,68 +162,6 @@ std::vector<KnownFaults> text_faults(const walk::Place& place) {
     return {};
 }
 
-// What the walks' checks of the help where a player points and of the data
-// files' widest texts find on screens whose own branches mend them: listed
-// one way (a finding not listed fails; a listed one that no longer shows
-// is only printed) until those branches are merged, then made strict by
-// moving them to the lists above or taking them off. Each line as a
-// failure of the walk reads: "<screen> <check>".
-// A line ending in "*" stands for every finding that begins with what
-// comes before it.
-struct PendingFaults {
-    const char* owner;                 // the folder whose screens they are
-    std::vector<const char*> places;   // the place keys that find them
-    std::vector<const char*> lines;
-};
-
-std::vector<std::string> pending_lines(const walk::Place& place, const std::vector<PendingFaults>& all) {
-    std::vector<std::string> out;
-    for (const PendingFaults& f : all)
-        if (std::find_if(f.places.begin(), f.places.end(), [&](const char* k) { return std::string(k) == place.key; }) !=
-            f.places.end())
-            out.insert(out.end(), f.lines.begin(), f.lines.end());
-    return out;
-}
-
-std::vector<std::string> pending_help_faults(const walk::Place& place) {
-    static const std::vector<PendingFaults> all = {
-        // The site's bar and the status panel under the store's and the
-        // production orders' panels; the production orders' screen with no
-        // help of its own; the loading's rows; the exterior view's engine and
-        // gearbox; the part slot's scroll bar and its hidden value buttons;
-        // the test drive's ground switch; the design view's progress bar;
-        // the store's empty supplier box.
-        {"development/", {"site"},
-         {"DUMMY.HLP/80 help-missing *", "E24.HLP/157 help-over-nothing \"Supplier\"",
-          "E72.HLP/140 help-over-nothing \"Progress\""}},
-        {"development/", {"hq", "site"}, {"M12B.HLP/48 help-missing s32"}},
-        {"development/", {"site", "weekend", "session"},
-         {"MHREQ.HLP/82 help-over-nothing *"}},
-    };
-    return pending_lines(place, all);
-}
-
-// The data files' widest texts (tests/widest_names_support.h) that do not
-// keep to their places: a name shortened letter by letter, wider than its
-// box, over another or across an edge.
-std::vector<std::string> pending_widest_faults(const walk::Place& place) {
-    static const std::vector<PendingFaults> all = {
-        // The test drive's track cards; the loading's, the store's, the car
-        // views', the part slot's, the production orders' and the design
-        // view's names.
-        {"development/", {"hq", "site"},
-         {"M12.HLP/48 text across *", "M12.HLP/48 text overlap *", "M12.HLP/48 text wider *",
-          "M12.HLP/48 text shortened *", "M12B.HLP/48 text overlap *", "M12B.HLP/48 text wider *",
-          "M12B.HLP/48 text shortened *"}},
-        {"development/", {"site"},
-         {"ABFREQ.HLP/83 text shortened *", "DUMMY.HLP/80 text shortened *", "E14.HLP/80 text shortened *",
-          "E24.HLP/157 text shortened *", "E27.HLP/83 text shortened *", "E72.HLP/140 text shortened *"}},
-        {"development/", {"site", "weekend", "session"},
-         {"E55B.HLP/79 text shortened *", "MHREQ.HLP/82 text shortened *"}},
-    };
-    return pending_lines(place, all);
-}
-
 // The data files' widest texts that no screen can show whole, each with
 // why: a single word of a field's full length, in a place of one row too
 // narrow for it, whose record holds no shorter form (or whose short name
@@ -265,6 +203,15 @@ std::vector<std::string> accepted_widest_cases(const walk::Place& place) {
          "the timing monitor's surnames in their 73-pixel column"},
         {"race/", {"session"}, "QUALIFY.HLP/43 text shortened \"WWWWW.\"",
          "the timing monitor's engines' names in their 40-pixel column: an engine has no short name"},
+        {"development/", {"hq", "site"}, "M12.HLP/48 text shortened \"WWWWWWWWW\"",
+         "a track's name line, one word of 11 letters, wider than its whole card in the test drive's grid of 17"},
+        {"development/", {"hq", "site"}, "M12B.HLP/48 text shortened \"WWWWWWWWW\"",
+         "a track's name line, one word of 11 letters, wider than its whole card in the test drive's grid of 17"},
+        {"development/", {"site"}, "E24.HLP/157 text shortened \"WWWWWWWWWWWWWWWWWWWWWW\"",
+         "an engine's name, one word of 27 letters, on the one row the store's offer list gives a part's name: a "
+         "part has no short name"},
+        {"development/", {"site", "weekend", "session"}, "E55B.HLP/79 text shortened \"WWWWWWWWWWWWWWWWW\"",
+         "the same engine's name on the car views' part card, whose rows under it are fixed in its picture"},
     };
     std::vector<std::string> out;
     for (const AcceptedCase& a : all)
@@ -366,20 +313,6 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
             for (const walk::ZoneOutcome& o : s.outcomes)
                 std::printf("    %c%d -> %s %d\n", o.zone.table, o.zone.id, o.to.c_str(), o.reacted);
         }
-    // The pending findings: off the failures, and told when they no longer show.
-    for (const std::string& screen_check : pending_help_faults(place)) {
-        const std::string line = std::string(place.key) + " " + screen_check;
-        const bool any = line.back() == '*';
-        const std::string head = any ? line.substr(0, line.size() - 1) : line;
-        size_t found = 0;
-        for (size_t i = c.failures.size(); i-- > 0;)
-            if (any ? c.failures[i].rfind(head, 0) == 0 : c.failures[i] == line) {
-                c.failures.erase(c.failures.begin() + static_cast<std::ptrdiff_t>(i));
-                c.reasons.erase(c.reasons.begin() + static_cast<std::ptrdiff_t>(i));
-                ++found;
-            }
-        if (found == 0) std::printf("pending finding no longer shows: %s\n", line.c_str());
-    }
     // A screen another place walks may not even open here (the screen that
     // opens it has its zones clicked there only): its listed lines count as
     // not walked here too.
@@ -420,9 +353,8 @@ void walk_place_with_widest_names(const walk::Place& place) {
     write_record_widest_data(w.program.root);
     walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
     std::vector<std::string> lines = listed_lines(place, text_faults(place));
-    for (const std::vector<std::string>& pending :
-         {pending_help_faults(place), pending_widest_faults(place), accepted_widest_cases(place)})
-        for (const std::string& screen_check : pending) lines.push_back(std::string(place.key) + " " + screen_check);
+    for (const std::string& screen_check : accepted_widest_cases(place))
+        lines.push_back(std::string(place.key) + " " + screen_check);
     const std::vector<std::string> listed = expand_listed(lines, c.failures);
     std::printf("%s with the widest names: %zu screens, %d runs\n", place.key, c.screens.size() - 1, c.runs);
     for (size_t i = 0; i < c.failures.size(); ++i)

@@ -70,7 +70,8 @@ std::string joined(const std::vector<std::string>& v) {
 } // namespace
 
 // The test drive's 17 track cards each hold their name; the part-slot
-// screen's engine rows hold the engine's name clear of the list's arrows.
+// screen's engine rows hold the engine's name clear of the list's arrows,
+// on two rows where one is too narrow.
 TEST(WidestNamesDevelopment, TrackAndEngineNamesKeepToTheirPlaces) {
     namespace T = test_drive_layout;
     const Program p = widest_names_game();
@@ -91,8 +92,8 @@ TEST(WidestNamesDevelopment, TrackAndEngineNamesKeepToTheirPlaces) {
     EXPECT_TRUE(cards.empty()) << "on the track cards:" << joined(cards);
     const std::vector<std::string> rows = findings_in(r.trace, "MHREQ.HLP", 320, 90, 639, 320);
     EXPECT_TRUE(rows.empty()) << "in the part-slot rows:" << joined(rows);
-    // The stored engines' rows end at the list's arrows: each name is cut
-    // to end inside its row.
+    // The stored engines' rows end at the list's arrows: each name goes on
+    // to a second row inside its row, none cut.
     namespace W = workshop_layout;
     int cut = 0;
     const size_t slots = r.trace.find("probe screen MHREQ.HLP");
@@ -108,5 +109,5 @@ TEST(WidestNamesDevelopment, TrackAndEngineNamesKeepToTheirPlaces) {
             EXPECT_LT(x2, b.x + b.w) << "row " << row << ": " << r.trace.substr(at, r.trace.find('\n', at) - at);
         }
     }
-    EXPECT_EQ(cut, 2) << "both stored engines' names fitted to their rows";
+    EXPECT_EQ(cut, 0) << "the stored engines' names cut in their rows";
 }

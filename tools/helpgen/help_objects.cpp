@@ -473,30 +473,53 @@ std::vector<HelpScreen> make_development_screens() {
                       HelpObject{"machines", L::kMachinesLeft, L::kMachinesTop, L::kMachinesRight, L::kMachinesBottom},
                       box("back", L::kBackX, L::kButtonY, L::kButtonWidth, L::kButtonHeight),
                       box("orders", L::kOrdersX, L::kButtonY, L::kButtonWidth, L::kButtonHeight)}});
-        s.push_back({{"E14"},
-                     {nav, box("car", L::kCarX, L::kCarY, L::kCarWidth, L::kCarHeight),
-                      box("designs", L::kDesignScrollX, L::kDesignScrollY, L::kDesignScrollWidth, L::kDesignScrollHeight),
-                      box("new-order", L::kTab1X, L::kTabY, L::kTabWidth, L::kTabHeight),
-                      box("in-production", L::kTab2X, L::kTabY, L::kTabWidth, L::kTabHeight),
-                      box("factory", L::kLeaveX, L::kTabY, L::kLeaveWidth, L::kTabHeight),
-                      date(L::kDateX, L::kDateY, L::kDateWidth),
-                      HelpObject{"design", L::kLabelX, L::kDesignY, L::kArrowX - 4, L::kGradeY + 14},
-                      box("design-up", L::kArrowX, L::kArrowUpY, L::kArrowWidth, L::kArrowHeight),
-                      box("design-down", L::kArrowX, L::kArrowDownY, L::kArrowWidth, L::kArrowHeight),
-                      box("model", L::kModelX, L::kModelY, L::kModelWidth, L::kModelHeight),
-                      box("data-sheet", L::kDesignSheetX, L::kDesignSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight),
-                      HelpObject{"resources", L::kSlotLeft, L::kResourceY, L::kSlotRight + L::kKnobWidth - 1,
-                                 L::kResourceY + L::kKnobHeight - 1},
-                      HelpObject{"material", L::kMaterialX, L::kMaterialY, L::kMaterialX + 4 * L::kMaterialStep + L::kMaterialSize - 1,
-                                 L::kMaterialY + L::kMaterialSize - 1},
-                      box("parts", L::kQuantityX, L::kQuantityY, L::kQuantityWidth, L::kSmallButton),
-                      box("fewer", L::kMinusX, L::kQuantityY, L::kSmallButton, L::kSmallButton),
-                      box("more", L::kPlusX, L::kQuantityY, L::kSmallButton, L::kSmallButton),
-                      HelpObject{"result", L::kLabelX, L::kResultY, L::kOrderX - 8, L::kResultY + 2 * L::kResultStep + 12},
-                      box("order", L::kOrderX, L::kOrderY, L::kOrderWidth, L::kOrderHeight),
-                      HelpObject{"totals", L::kLabelX, L::kTotalsY, L::kEngineerX - 8, L::kTotalsY + 2 * L::kTotalsStep + 12},
-                      HelpObject{"engineer", L::kEngineerX, L::kEngineerY, L::kPanelX + L::kPanelWidth - 8,
-                                 L::kTotalsY + 2 * L::kTotalsStep + 12}}});
+        // What both pages of the production orders show: the car, the tabs,
+        // the date, the totals and the development engineer.
+        const std::vector<HelpObject> orders_frame = {
+            nav,
+            box("car", L::kCarX, L::kCarY, L::kCarWidth, L::kCarHeight),
+            box("new-order", L::kTab1X, L::kTabY, L::kTabWidth, L::kTabHeight),
+            box("in-production", L::kTab2X, L::kTabY, L::kTabWidth, L::kTabHeight),
+            box("factory", L::kLeaveX, L::kTabY, L::kLeaveWidth, L::kTabHeight),
+            box("back", L::kLeave2X, L::kLeave2Y, L::kLeave2Width, L::kLeave2Height),
+            date(L::kDateX, L::kDateY, L::kDateWidth),
+            HelpObject{"totals", L::kLabelX, L::kTotalsY, L::kEngineerX - 8, L::kTotalsY + 2 * L::kTotalsStep + 12},
+            HelpObject{"engineer", L::kEngineerX, L::kEngineerY, L::kPanelX + L::kPanelWidth - 8,
+                       L::kTotalsY + 2 * L::kTotalsStep + 12}};
+        std::vector<HelpObject> new_order = orders_frame;
+        for (const HelpObject& o :
+             {box("designs", L::kDesignScrollX, L::kDesignScrollY, L::kDesignScrollWidth, L::kDesignScrollHeight),
+              HelpObject{"design", L::kLabelX, L::kDesignY, L::kArrowX - 4, L::kGradeY + 14},
+              box("design-up", L::kArrowX, L::kArrowUpY, L::kArrowWidth, L::kArrowHeight),
+              box("design-down", L::kArrowX, L::kArrowDownY, L::kArrowWidth, L::kArrowHeight),
+              box("model", L::kModelX, L::kModelY, L::kModelWidth, L::kModelHeight),
+              box("data-sheet", L::kDesignSheetX, L::kDesignSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight),
+              HelpObject{"resources", L::kSlotLeft, L::kResourceY, L::kSlotRight + L::kKnobWidth - 1,
+                         L::kResourceY + L::kKnobHeight - 1},
+              HelpObject{"material", L::kMaterialX, L::kMaterialY, L::kMaterialX + 4 * L::kMaterialStep + L::kMaterialSize - 1,
+                         L::kMaterialY + L::kMaterialSize - 1},
+              box("parts", L::kQuantityX, L::kQuantityY, L::kQuantityWidth, L::kSmallButton),
+              box("fewer", L::kMinusX, L::kQuantityY, L::kSmallButton, L::kSmallButton),
+              box("more", L::kPlusX, L::kQuantityY, L::kSmallButton, L::kSmallButton),
+              HelpObject{"result", L::kLabelX, L::kResultY, L::kOrderX - 8, L::kResultY + 2 * L::kResultStep + 12},
+              box("order", L::kOrderX, L::kOrderY, L::kOrderWidth, L::kOrderHeight)})
+            new_order.push_back(o);
+        s.push_back({{"E14"}, new_order});
+        // The second page: the orders of the class where the first page's
+        // design, resources and result are.
+        std::vector<HelpObject> in_production = orders_frame;
+        for (const HelpObject& o :
+             {box("data-sheet", L::kPartSheetX, L::kPartSheetY, L::kSheetButtonWidth, L::kSheetButtonHeight),
+              HelpObject{"orders", L::kListRowLeft, L::kListHeaderY, L::kListArrowX - 5,
+                         L::kListY + L::kListRows * L::kListRowHeight - 4},
+              box("orders-up", L::kListArrowX, L::kListUpY, L::kArrowWidth, L::kArrowHeight),
+              box("orders-down", L::kListArrowX, L::kListDownY, L::kArrowWidth, L::kArrowHeight),
+              box("orders-scroll", L::kOrderScrollX, L::kOrderScrollY, L::kOrderScrollWidth, L::kOrderScrollHeight),
+              HelpObject{"order", L::kOrderPictureX, L::kOrderPictureY, L::kCancelX - 8,
+                         L::kOrderPictureY + L::kOrderPictureSize - 1},
+              box("cancel", L::kCancelX, L::kCancelY, L::kOrderWidth, L::kOrderHeight)})
+            in_production.push_back(o);
+        s.push_back({{"E14B"}, in_production});
     }
     {
         namespace L = parts_store_layout;
@@ -635,10 +658,11 @@ std::vector<HelpScreen> make_development_screens() {
         auto zone = [](const char* name, int32_t id) { return at(name, T::kZones[id]); };
         const std::vector<HelpObject> both = {date(T::kDateX, T::kDateY, T::kDateWidth), zone("test-drive", 24), zone("race", 25),
                                               tracks, box("panel", T::kPanelX, T::kPanelY, T::kPanelWidth, T::kPanelHeight),
-                                              zone("to-hall", 5), zone("to-ramp", 6), zone("close", 1), zone("back", 2)};
+                                              zone("to-hall", 5), zone("to-ramp", 6), zone("close", 1), zone("back", 2),
+                                              zone("realistic", 32)};
         std::vector<HelpObject> test = both;
         for (const HelpObject& o : {zone("days-up", 26), zone("days-down", 27), zone("book", 31), zone("director", 3),
-                                    zone("team", 4), zone("realistic", 32)})
+                                    zone("team", 4)})
             test.push_back(o);
         s.push_back({{"M12"}, test});
         std::vector<HelpObject> race = both;
@@ -692,6 +716,13 @@ std::vector<HelpScreen> make_development_screens() {
         for (int32_t b = 0; b < 5; ++b) o.push_back(sized(buttons[b], L::kButtons[b].box));
         s.push_back({{"AUTO"}, o});
     }
+    // The bar's button back to the site reaches down below the others: it
+    // has a rectangle of its own over the whole of it.
+    const HelpObject site = {"site", 0, kSiteNavButtonY, kSiteNavZones[kSiteNavHubButton - 1].button_x - 1,
+                             kSiteNavZones[kSiteNavHubButton].y2};
+    for (HelpScreen& h : s)
+        if (std::any_of(h.objects.begin(), h.objects.end(), [](const HelpObject& o) { return o.name == "navigation"; }))
+            h.objects.push_back(site);
     return s;
 }
 
