@@ -412,10 +412,15 @@ void make_group_captions(int32_t interior_id, const TL::Rect& interior, const TL
         ++id;
     }
 }
-void latch_group_captions(int32_t interior_id) {
-    screen_el(interior_id).param[0] = g_loading_group == 2 ? 0 : 1;
-    screen_el(interior_id + 1).param[0] = g_loading_group == 2 ? 1 : 0;
+// Latches the caption of side 1 (INTERIOR) or 2 (EXTERIOR), the other not.
+void latch_side_captions(int32_t interior_id, int32_t side) {
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& e = screen_el(interior_id + k);
+        e.param[0] = side == k + 1 ? 1 : 0;
+        e.dirty = 1;
+    }
 }
+void latch_group_captions(int32_t interior_id) { latch_side_captions(interior_id, g_loading_group == 2 ? 2 : 1); }
 
 // A warning blinks while its trouble lasts and is gone with it.
 void set_warning(int32_t k, bool on) {
@@ -557,11 +562,13 @@ void draw_car_column(int32_t car) {
         if (none) outline_work(chosen ? TL::Rect{r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y2 - 2} : r, kTransporterRed);
         else if (!chosen && zone == g_car_hover) outline_work(r, kTransporterWhite);
     }
+    // The side shown is its latched caption's gold rim; the other side, while
+    // a part of it is missing, gets a red one.
     for (int32_t s = 1; s <= 2; ++s) {
         const TL::Rect b = TL::car_side_button(car, s);
-        if (s == side) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterGold);
-        else if (missing[s]) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterRed);
+        if (s != side && missing[s]) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterRed);
     }
+    latch_side_captions(kCarsFirstSideZone + 2 * (car - 1), side);
     set_element_frame(screen_el(kCarsToggleZone + car - 1), is_car_loaded(car) ? 2 : 1);
 }
 
@@ -804,10 +811,8 @@ void build_cars_view() {
         ScreenElement& toggle =
             place_button(kCarsToggleZone + car - 1, kCarsToggleZone + car - 1, rsc::cars_load_toggle, TL::load_toggle(car));
         make_toggle_button(toggle, kCarsToggleZone + car - 1);
-        for (int32_t side = 1; side <= 2; ++side) {
-            const int32_t zone = kCarsFirstSideZone + 2 * (car - 1) + side - 1;
-            area(zone, zone, TL::car_side_button(car, side));
-        }
+        make_group_captions(kCarsFirstSideZone + 2 * (car - 1), TL::car_side_button(car, 1), TL::car_side_button(car, 2),
+                            rsc::cars_side_rims);
         set_car_column_hotspots(car, column_side(car));
     }
     area(kCarsSheetZone, kCarsSheetZone, TL::kPartSheet);
