@@ -215,8 +215,12 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
         place_element(icon, b.x + CVL::kPanelIconDx, b.y + CVL::kPanelIconDy, 1, 0);
         make_zone(kCarViewsZoneArea + kCarViewsPanelZone + i, kCarViewsPanelZone + i, {b.x, b.y, b.w, CVL::kPanelSheet.y},
                   1);
-        make_zone(kCarViewsZoneArea + kCarViewsSheetZone + i, kCarViewsSheetZone + i,
-                  {b.x + CVL::kPanelSheet.x, b.y + CVL::kPanelSheet.y, CVL::kPanelSheet.w, CVL::kPanelSheet.h}, 0);
+        // The panel's data sheet: a push button, live while the panel holds a part.
+        make_push_button(views_control(kCarViewsSheetZone + i, rsc::car_view_sheet_btn,
+                                       {b.x + CVL::kPanelSheet.x, b.y + CVL::kPanelSheet.y, CVL::kPanelSheet.w,
+                                        CVL::kPanelSheet.h}),
+                         kCarViewsSheetZone + i);
+        set_hotspots_active(0, kCarViewsSheetZone + i, kCarViewsSheetZone + i);
     }
     load_sample(kViewsRepairSample, kMainResourceFile, rsc::part_repair_sound);
     ScreenElement& photo = screen_el(kCarViewsMechanicPhoto);

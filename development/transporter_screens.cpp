@@ -815,7 +815,7 @@ void build_cars_view() {
                             rsc::cars_side_rims);
         set_car_column_hotspots(car, column_side(car));
     }
-    area(kCarsSheetZone, kCarsSheetZone, TL::kPartSheet);
+    place_button(kCarsSheetZone, kCarsSheetZone, rsc::cars_sheet_btn, TL::kPartSheet);
     ScreenElement& top = screen_el(kCarsTopCar);
     load_sprite_set(top, rsc::loading_car_top_pictures, 0);
     top.hidden = kHiddenNoMessages;   // drawn into the columns by the repaint

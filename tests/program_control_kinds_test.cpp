@@ -638,6 +638,11 @@ const KindCase kKindCases[] = {
     {"loading cars", "car 1 EXTERIOR", 8, "caption", 3, 22'050},
     {"loading cars", "car 2 INTERIOR", 9, "caption", 3, 22'050},
     {"loading cars", "spare car EXTERIOR", 12, "caption", 3, 22'050},
+    {"loading cars", "data sheet", 67, "push", 1, 22'050},
+    // The car views' panels' data sheets act on the release.
+    {"interior view", "the engine's data sheet", 39, "push", 1, 22'050},
+    {"interior view", "the brakes' data sheet", 45, "push", 1, 22'050},
+    {"exterior view", "the ground plate's data sheet", 46, "push", 1, 22'050},
     // The design office: the classes and the finished designs step at the
     // press (the classes with their own sounds), new design and further
     // development act on the release, the sort keys latch, the bar drags.
@@ -901,6 +906,12 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
         // latched at the press with its click.
         {"the per-car loading view's EXTERIOR of car 2 pressed", "loading cars", "move 366 69\ndown\nwait 5\nup\nwait 10\n",
          "E25.HLP", " sample 3 ", nullptr},
+        // The interior view's engine data sheet: slid off it opens nothing;
+        // released over it, the sheet opens.
+        {"the interior view's engine data sheet pressed, slid off and released elsewhere", "interior view",
+         "move 131 196\ndown\nwait 5\nmove 300 300\nwait 5\nup\nwait 20\n", "E55B.HLP", " sample 1 ", "data sheet part"},
+        {"the interior view's engine data sheet pressed and released over it", "interior view",
+         "move 131 196\ndown\nwait 5\nup\nwait 20\n", "E55B.HLP", "workshop data sheet part ", nullptr},
         // The wind tunnel (its rear wing at 22): Run the test slid off asks
         // nothing; the rear wing's "+" held a second repeats (a step at the
         // press, after 30 frames one every fifth: 37), clicked for 20 ticks
