@@ -7,6 +7,7 @@
 
 #include "content/resources.h"
 #include "development/car_workshop.h"
+#include "development/part_datasheet.h"
 #include "development/workshop_frame.h"
 #include "development/workshop_layout.h"
 #include "development/workshop_screens.h"
@@ -274,9 +275,14 @@ void on_view_click(int32_t id) {
         return;
     }
     if (id >= kCarViewsSheetZone && id < kCarViewsSheetZone + panel_count()) {
-        const int32_t i = id - kCarViewsSheetZone;
+        // The sheet stands on the row of Data buttons, over its panel, so that
+        // no button shows half under it.
+        const int32_t i = id - kCarViewsSheetZone, part = g_view_parts[panel_kind(i)];
+        if (part < 1 || part >= kPartSlots) return;
         const CVL::Box b = CVL::panel_box(i);
-        open_workshop_sheet(kCarViewsSheet, g_view_parts[panel_kind(i)], b.x + CVL::kPanelSheet.x, b.y + CVL::kPanelSheet.y);
+        const int32_t x = std::min(b.x + CVL::kPanelSheet.x, kScreenWidth - kDatasheetWidth);
+        const int32_t y = std::max(0, b.y + CVL::kPanelSheet.y - datasheet_height(g_parts[part].kind) - 2);
+        open_workshop_sheet(kCarViewsSheet, part, x, y);
         return;
     }
     switch (id) {
