@@ -275,13 +275,16 @@ void on_view_click(int32_t id) {
         return;
     }
     if (id >= kCarViewsSheetZone && id < kCarViewsSheetZone + panel_count()) {
-        // The sheet stands on the row of Data buttons, over its panel, so that
-        // no button shows half under it.
+        // The sheet hangs from a top panel's Data button over the row below,
+        // clear of that row's buttons; a bottom panel's stands on its row of
+        // buttons: no button shows half under it.
         const int32_t i = id - kCarViewsSheetZone, part = g_view_parts[panel_kind(i)];
         if (part < 1 || part >= kPartSlots) return;
         const CVL::Box b = CVL::panel_box(i);
         const int32_t x = std::min(b.x + CVL::kPanelSheet.x, kScreenWidth - kDatasheetWidth);
-        const int32_t y = std::max(0, b.y + CVL::kPanelSheet.y - datasheet_height(g_parts[part].kind) - 2);
+        const int32_t y = b.y > CVL::panel_box(0).y
+                              ? std::max(0, b.y + CVL::kPanelSheet.y - datasheet_height(g_parts[part].kind) - 2)
+                              : b.y + CVL::kPanelSheet.y;
         open_workshop_sheet(kCarViewsSheet, part, x, y);
         return;
     }
