@@ -780,11 +780,13 @@ void build_tyre_view() {
     begin_view(View::tyres);
     compute_transporter_capacity();
     build_frame();
+    // A set loaded or unloaded at the press, the button down while held.
     for (int32_t row = 0; row < 5; ++row) {
-        area(kTyresLoadCar1Zone + row, kTyresLoadCar1Zone + row, TL::tyre_plus(1, row));
-        area(kTyresUnloadCar1Zone + row, kTyresUnloadCar1Zone + row, TL::tyre_minus(1, row));
-        area(kTyresLoadCar2Zone + row, kTyresLoadCar2Zone + row, TL::tyre_plus(2, row));
-        area(kTyresUnloadCar2Zone + row, kTyresUnloadCar2Zone + row, TL::tyre_minus(2, row));
+        for (auto [zone, sprites, r] : {std::tuple{kTyresLoadCar1Zone + row, rsc::tyre_load_btn, TL::tyre_plus(1, row)},
+                                        std::tuple{kTyresUnloadCar1Zone + row, rsc::tyre_unload_btn, TL::tyre_minus(1, row)},
+                                        std::tuple{kTyresLoadCar2Zone + row, rsc::tyre_load_btn, TL::tyre_plus(2, row)},
+                                        std::tuple{kTyresUnloadCar2Zone + row, rsc::tyre_unload_btn, TL::tyre_minus(2, row)}})
+            make_press_button(place_button(zone, zone, sprites, r), zone);
     }
     make_group_captions(kTyresInteriorZone, TL::kTyreInterior, TL::kTyreExterior, rsc::loading_tyre_group_rims);
     set_tyre_car_zones();

@@ -639,6 +639,11 @@ const KindCase kKindCases[] = {
     {"loading cars", "car 2 INTERIOR", 9, "caption", 3, 22'050},
     {"loading cars", "spare car EXTERIOR", 12, "caption", 3, 22'050},
     {"loading cars", "data sheet", 67, "push", 1, 22'050},
+    // The tyres view's sets more and fewer per driver and compound, at the press.
+    {"loading tyres", "driver 1 compound A, a set more", 14, "press", 7, 22'050},
+    {"loading tyres", "driver 1 rain, a set fewer", 23, "press", 7, 22'050},
+    {"loading tyres", "driver 2 compound A, a set more", 24, "press", 7, 22'050},
+    {"loading tyres", "driver 2 rain, a set fewer", 33, "press", 7, 22'050},
     // The car views' panels' data sheets act on the release.
     {"interior view", "the engine's data sheet", 39, "push", 1, 22'050},
     {"interior view", "the brakes' data sheet", 45, "push", 1, 22'050},

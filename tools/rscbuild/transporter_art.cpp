@@ -370,7 +370,8 @@ bool is_transporter_art(const std::string& name) {
            name == "e25_picture" || name == "loading_warnings" || name == "loading_car_top_pictures" ||
            name == "loading_scroll_thumb" || name == "loading_hall_disabled" || name == "loading_close_disabled" ||
            name == "loading_close_button" || name == "loading_depart_button" || name == "loading_hall_button" ||
-           name == "loading_group_pictures" || name == "loading_group_rims" || name == "loading_tyre_group_rims" || name == "cars_side_rims" || name == "cars_sheet_btn";
+           name == "loading_group_pictures" || name == "loading_group_rims" || name == "loading_tyre_group_rims" || name == "cars_side_rims" || name == "cars_sheet_btn" ||
+           name == "tyre_load_btn" || name == "tyre_unload_btn";
 }
 
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
@@ -390,7 +391,8 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
         const char* text;
     } pushes[] = {{"ramp_back_btn", L::kRampBack, "Back"},           {"ramp_loading_btn", L::kRampLoading, "Loading"},
                   {"loading_unload_all_btn", L::kUnloadAll, "Unload all"}, {"loading_load_all_btn", L::kLoadAll, "Load all"},
-                  {"cars_back_btn", L::kCarViewBack, "Back"},           {"cars_sheet_btn", L::kPartSheet, "Data sheet"}};
+                  {"cars_back_btn", L::kCarViewBack, "Back"},           {"cars_sheet_btn", L::kPartSheet, "Data sheet"},
+                  {"tyre_load_btn", L::tyre_plus(1, 0), "+"},           {"tyre_unload_btn", L::tyre_minus(1, 0), "-"}};
     for (const auto& p : pushes)
         if (e.name == p.name) return fit(raw_set({push_button_frame(p.r, p.text, false), push_button_frame(p.r, p.text, true)}));
     if (e.name == "loading_row_up_btn" || e.name == "loading_row_down_btn") {
