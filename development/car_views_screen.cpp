@@ -7,6 +7,7 @@
 
 #include "content/resources.h"
 #include "development/car_workshop.h"
+#include "development/part_datasheet.h"
 #include "development/workshop_frame.h"
 #include "development/workshop_layout.h"
 #include "development/workshop_screens.h"
@@ -215,8 +216,12 @@ void build_view(uint32_t picture, int32_t /*elements*/) {
         place_element(icon, b.x + CVL::kPanelIconDx, b.y + CVL::kPanelIconDy, 1, 0);
         make_zone(kCarViewsZoneArea + kCarViewsPanelZone + i, kCarViewsPanelZone + i, {b.x, b.y, b.w, CVL::kPanelSheet.y},
                   1);
-        make_zone(kCarViewsZoneArea + kCarViewsSheetZone + i, kCarViewsSheetZone + i,
-                  {b.x + CVL::kPanelSheet.x, b.y + CVL::kPanelSheet.y, CVL::kPanelSheet.w, CVL::kPanelSheet.h}, 0);
+        // The panel's data sheet: a push button, live while the panel holds a part.
+        make_push_button(views_control(kCarViewsSheetZone + i, rsc::car_view_sheet_btn,
+                                       {b.x + CVL::kPanelSheet.x, b.y + CVL::kPanelSheet.y, CVL::kPanelSheet.w,
+                                        CVL::kPanelSheet.h}),
+                         kCarViewsSheetZone + i);
+        set_hotspots_active(0, kCarViewsSheetZone + i, kCarViewsSheetZone + i);
     }
     load_sample(kViewsRepairSample, kMainResourceFile, rsc::part_repair_sound);
     ScreenElement& photo = screen_el(kCarViewsMechanicPhoto);
@@ -270,9 +275,17 @@ void on_view_click(int32_t id) {
         return;
     }
     if (id >= kCarViewsSheetZone && id < kCarViewsSheetZone + panel_count()) {
-        const int32_t i = id - kCarViewsSheetZone;
+        // The sheet hangs from a top panel's Data button over the row below,
+        // clear of that row's buttons; a bottom panel's stands on its row of
+        // buttons: no button shows half under it.
+        const int32_t i = id - kCarViewsSheetZone, part = g_view_parts[panel_kind(i)];
+        if (part < 1 || part >= kPartSlots) return;
         const CVL::Box b = CVL::panel_box(i);
-        open_workshop_sheet(kCarViewsSheet, g_view_parts[panel_kind(i)], b.x + CVL::kPanelSheet.x, b.y + CVL::kPanelSheet.y);
+        const int32_t x = std::min(b.x + CVL::kPanelSheet.x, kScreenWidth - kDatasheetWidth);
+        const int32_t y = b.y > CVL::panel_box(0).y
+                              ? std::max(0, b.y + CVL::kPanelSheet.y - datasheet_height(g_parts[part].kind) - 2)
+                              : b.y + CVL::kPanelSheet.y;
+        open_workshop_sheet(kCarViewsSheet, part, x, y);
         return;
     }
     switch (id) {

@@ -417,10 +417,15 @@ void make_group_captions(int32_t interior_id, const TL::Rect& interior, const TL
         ++id;
     }
 }
-void latch_group_captions(int32_t interior_id) {
-    screen_el(interior_id).param[0] = g_loading_group == 2 ? 0 : 1;
-    screen_el(interior_id + 1).param[0] = g_loading_group == 2 ? 1 : 0;
+// Latches the caption of side 1 (INTERIOR) or 2 (EXTERIOR), the other not.
+void latch_side_captions(int32_t interior_id, int32_t side) {
+    for (int32_t k = 0; k < 2; ++k) {
+        ScreenElement& e = screen_el(interior_id + k);
+        e.param[0] = side == k + 1 ? 1 : 0;
+        e.dirty = 1;
+    }
 }
+void latch_group_captions(int32_t interior_id) { latch_side_captions(interior_id, g_loading_group == 2 ? 2 : 1); }
 
 // A warning blinks while its trouble lasts and is gone with it.
 void set_warning(int32_t k, bool on) {
@@ -569,11 +574,13 @@ void draw_car_column(int32_t car) {
         if (none) outline_work(chosen ? TL::Rect{r.x1 + 2, r.y1 + 2, r.x2 - 2, r.y2 - 2} : r, kTransporterRed);
         else if (!chosen && zone == g_car_hover) outline_work(r, kTransporterWhite);
     }
+    // The side shown is its latched caption's gold rim; the other side, while
+    // a part of it is missing, gets a red one.
     for (int32_t s = 1; s <= 2; ++s) {
         const TL::Rect b = TL::car_side_button(car, s);
-        if (s == side) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterGold);
-        else if (missing[s]) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterRed);
+        if (s != side && missing[s]) outline_work({b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2}, kTransporterRed);
     }
+    latch_side_captions(kCarsFirstSideZone + 2 * (car - 1), side);
     set_element_frame(screen_el(kCarsToggleZone + car - 1), is_car_loaded(car) ? 2 : 1);
 }
 
@@ -785,11 +792,13 @@ void build_tyre_view() {
     begin_view(View::tyres);
     compute_transporter_capacity();
     build_frame();
+    // A set loaded or unloaded at the press, the button down while held.
     for (int32_t row = 0; row < 5; ++row) {
-        area(kTyresLoadCar1Zone + row, kTyresLoadCar1Zone + row, TL::tyre_plus(1, row));
-        area(kTyresUnloadCar1Zone + row, kTyresUnloadCar1Zone + row, TL::tyre_minus(1, row));
-        area(kTyresLoadCar2Zone + row, kTyresLoadCar2Zone + row, TL::tyre_plus(2, row));
-        area(kTyresUnloadCar2Zone + row, kTyresUnloadCar2Zone + row, TL::tyre_minus(2, row));
+        for (auto [zone, sprites, r] : {std::tuple{kTyresLoadCar1Zone + row, rsc::tyre_load_btn, TL::tyre_plus(1, row)},
+                                        std::tuple{kTyresUnloadCar1Zone + row, rsc::tyre_unload_btn, TL::tyre_minus(1, row)},
+                                        std::tuple{kTyresLoadCar2Zone + row, rsc::tyre_load_btn, TL::tyre_plus(2, row)},
+                                        std::tuple{kTyresUnloadCar2Zone + row, rsc::tyre_unload_btn, TL::tyre_minus(2, row)}})
+            make_press_button(place_button(zone, zone, sprites, r), zone);
     }
     make_group_captions(kTyresInteriorZone, TL::kTyreInterior, TL::kTyreExterior, rsc::loading_tyre_group_rims);
     set_tyre_car_zones();
@@ -816,13 +825,11 @@ void build_cars_view() {
         ScreenElement& toggle =
             place_button(kCarsToggleZone + car - 1, kCarsToggleZone + car - 1, rsc::cars_load_toggle, TL::load_toggle(car));
         make_toggle_button(toggle, kCarsToggleZone + car - 1);
-        for (int32_t side = 1; side <= 2; ++side) {
-            const int32_t zone = kCarsFirstSideZone + 2 * (car - 1) + side - 1;
-            area(zone, zone, TL::car_side_button(car, side));
-        }
+        make_group_captions(kCarsFirstSideZone + 2 * (car - 1), TL::car_side_button(car, 1), TL::car_side_button(car, 2),
+                            rsc::cars_side_rims);
         set_car_column_hotspots(car, column_side(car));
     }
-    area(kCarsSheetZone, kCarsSheetZone, TL::kPartSheet);
+    place_button(kCarsSheetZone, kCarsSheetZone, rsc::cars_sheet_btn, TL::kPartSheet);
     ScreenElement& top = screen_el(kCarsTopCar);
     load_sprite_set(top, rsc::loading_car_top_pictures, 0);
     top.hidden = kHiddenNoMessages;   // drawn into the columns by the repaint

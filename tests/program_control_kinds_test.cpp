@@ -133,6 +133,18 @@ std::string development_way(const std::string& way) {
     if (way == "parts store panel")
         return "wait_picture 0x4ED5DB\nwait 50\nclick 400 458\nwait_picture 0x2E6694\nwait 50\nclick 190 180\n"
                "wait_picture 0x3EC263\nwait 60\nclick 238 393\nwait 30\n";
+    // The design office's overview, and its design view for a new design and
+    // for a further development.
+    if (way == "design office") return site + "click 170 60\nwait 150\n";
+    if (way == "design view") return site + "click 170 60\nwait 150\nclick 560 392\nwait 80\n";
+    if (way == "design view development") return site + "click 170 60\nwait 150\nclick 560 419\nwait 80\n";
+    // The factory, the assembly hall, the wind tunnel by the site's bar from
+    // the factory, and the engine test bench from the part slots' engine.
+    if (way == "factory") return site + "click 500 187\nwait 200\n";
+    if (way == "assembly hall") return hall;
+    if (way == "wind tunnel") return site + "click 500 187\nwait 200\nclick 250 453\nwait 250\n";
+    if (way == "engine bench")
+        return hall + "click 300 320\nwait_picture 0x48BA6E\nwait 60\nclick 261 250\nwait 30\nclick 588 403\nwait 100\n";
     return "";
 }
 
@@ -620,6 +632,90 @@ const KindCase kKindCases[] = {
     {"section leaders", "per class", 9, "select", 3, 22'050},
     {"section leaders", "new designs", 10, "select", 3, 22'050},
     {"section leaders", "redesign", 11, "select", 3, 22'050},
+    // The per-car loading view: each car's INTERIOR and EXTERIOR are caption
+    // buttons, the side shown latched.
+    {"loading cars", "car 1 INTERIOR", 7, "caption", 3, 22'050},
+    {"loading cars", "car 1 EXTERIOR", 8, "caption", 3, 22'050},
+    {"loading cars", "car 2 INTERIOR", 9, "caption", 3, 22'050},
+    {"loading cars", "spare car EXTERIOR", 12, "caption", 3, 22'050},
+    {"loading cars", "data sheet", 67, "push", 1, 22'050},
+    // The tyres view's sets more and fewer per driver and compound, at the press.
+    {"loading tyres", "driver 1 compound A, a set more", 14, "press", 7, 22'050},
+    {"loading tyres", "driver 1 rain, a set fewer", 23, "press", 7, 22'050},
+    {"loading tyres", "driver 2 compound A, a set more", 24, "press", 7, 22'050},
+    {"loading tyres", "driver 2 rain, a set fewer", 33, "press", 7, 22'050},
+    // The car views' panels' data sheets act on the release.
+    {"interior view", "the engine's data sheet", 39, "push", 1, 22'050},
+    {"interior view", "the brakes' data sheet", 45, "push", 1, 22'050},
+    {"exterior view", "the ground plate's data sheet", 46, "push", 1, 22'050},
+    // The design office: the classes and the finished designs step at the
+    // press (the classes with their own sounds), new design and further
+    // development act on the release, the sort keys latch, the bar drags.
+    {"design office", "previous class", 2, "press", 9, 22'050},
+    {"design office", "next class", 3, "press", 8, 22'050},
+    {"design office", "further development", 5, "push", 1, 22'050},
+    {"design office", "previous finished design", 6, "press", 7, 22'050},
+    {"design office", "next finished design", 7, "press", 7, 22'050},
+    {"design office", "new design", 8, "push", 1, 22'050},
+    {"design office", "sort by cost", 10, "select", 3, 22'050},
+    {"design office", "sort by the fourth rating", 14, "select", 3, 22'050},
+    {"design office", "finished designs bar", 15, "vertical-scrollbar", 0, 22'050},
+    // Its design view.
+    {"design view", "back", 21, "push", 1, 22'050},
+    {"design view", "back beside it", 22, "push", 1, 22'050},
+    {"design view", "new design tab", 23, "select", 3, 22'050},
+    {"design view", "further development tab", 24, "select", 3, 22'050},
+    {"design view", "order", 25, "push", 1, 22'050},
+    {"design view", "length +", 29, "repeat", 7, 22'050},
+    {"design view", "height -", 34, "repeat", 7, 22'050},
+    {"design view", "first slider", 35, "horizontal-slider", 0, 22'050},
+    {"design view", "weight slider", 39, "horizontal-slider", 0, 22'050},
+    {"design view", "front wing on the car", 42, "hover-two", 4, 22'050},
+    {"design view", "previous pending design", 53, "press", 7, 22'050},
+    {"design view", "next pending design", 54, "press", 7, 22'050},
+    {"design view", "cancel the pending design", 55, "push", 1, 22'050},
+    {"design view", "pending designs bar", 61, "vertical-scrollbar", 0, 22'050},
+    {"design view development", "erase the finished design", 26, "push", 1, 22'050},
+    {"design view development", "next base design", 58, "press", 7, 22'050},
+    {"design view development", "previous base design", 59, "press", 7, 22'050},
+    {"design view development", "base designs bar", 60, "horizontal-scrollbar", 0, 22'050},
+    // The factory and the assembly hall: their buttons act on the release;
+    // the machines and the cars are areas of the picture.
+    {"factory", "back", 1, "push", 1, 22'050},
+    {"factory", "production orders", 2, "push", 1, 22'050},
+    {"factory", "the machines", 3, "click-area", 7, 22'050},
+    {"assembly hall", "car 1", 17, "click-area", 7, 22'050},
+    {"assembly hall", "set-up", 21, "push", 1, 22'050},
+    {"assembly hall", "interior view", 22, "push", 1, 22'050},
+    // The wind tunnel.
+    {"wind tunnel", "copy to the car", 1, "push", 1, 22'050},
+    {"wind tunnel", "take from the car", 2, "push", 1, 22'050},
+    {"wind tunnel", "first mode", 3, "toggle", 7, 22'050},
+    {"wind tunnel", "third mode", 5, "toggle", 7, 22'050},
+    {"wind tunnel", "exterior view", 6, "push", 1, 22'050},
+    {"wind tunnel", "run the test", 7, "push", 1, 22'050},
+    {"wind tunnel", "rear wing +", 8, "repeat", 7, 22'050},
+    {"wind tunnel", "suspension -", 13, "repeat", 7, 22'050},
+    {"wind tunnel", "car 1", 14, "toggle", 7, 22'050},
+    {"wind tunnel", "spare car", 16, "toggle", 7, 22'050},
+    {"wind tunnel", "set-up", 17, "push", 1, 22'050},
+    {"wind tunnel", "notebook", 18, "push", 1, 22'050},
+    {"wind tunnel", "store as A", 19, "press", 7, 22'050},
+    {"wind tunnel", "store as B", 20, "press", 7, 22'050},
+    {"wind tunnel", "show A", 21, "toggle", 7, 22'050},
+    {"wind tunnel", "show B", 22, "toggle", 7, 22'050},
+    // The engine test bench: its buttons act on the release, start and stop
+    // switch, the ignition's marker follows a drag.
+    {"engine bench", "exterior view", 1, "push", 1, 22'050},
+    {"engine bench", "set-up", 2, "push", 1, 22'050},
+    {"engine bench", "start and stop", 3, "toggle", 7, 22'050},
+    {"engine bench", "assembly hall", 4, "push", 1, 22'050},
+    {"engine bench", "repair", 5, "push", 1, 22'050},
+    {"engine bench", "scrap", 6, "push", 1, 22'050},
+    {"engine bench", "apply", 7, "push", 1, 22'050},
+    {"engine bench", "load -", 8, "push", 1, 22'050},
+    {"engine bench", "speed -", 11, "push", 1, 22'050},
+    {"engine bench", "ignition", 12, "horizontal-slider", 0, 22'050},
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
@@ -811,6 +907,28 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
         {"the leaders' budget knob jumped past its end", "section leaders",
          "move 215 132\ndown\nwait 3\nmove 400 132\nwait 3\nup\nwait 10\nclick 463 439\nwait 30\n", nullptr,
          "budget 54/109 ", nullptr},
+        // The per-car loading view's EXTERIOR of car 2: a caption button,
+        // latched at the press with its click.
+        {"the per-car loading view's EXTERIOR of car 2 pressed", "loading cars", "move 366 69\ndown\nwait 5\nup\nwait 10\n",
+         "E25.HLP", " sample 3 ", nullptr},
+        // The interior view's engine data sheet: slid off it opens nothing;
+        // released over it, the sheet opens.
+        {"the interior view's engine data sheet pressed, slid off and released elsewhere", "interior view",
+         "move 131 196\ndown\nwait 5\nmove 300 300\nwait 5\nup\nwait 20\n", "E55B.HLP", " sample 1 ", "data sheet part"},
+        {"the interior view's engine data sheet pressed and released over it", "interior view",
+         "move 131 196\ndown\nwait 5\nup\nwait 20\n", "E55B.HLP", "workshop data sheet part ", nullptr},
+        // The wind tunnel (its rear wing at 22): Run the test slid off asks
+        // nothing; the rear wing's "+" held a second repeats (a step at the
+        // press, after 30 frames one every fifth: 37), clicked for 20 ticks
+        // it steps once; the test (its question answered) measures the wing.
+        {"the wind tunnel's Run the test pressed, slid off and released elsewhere", "wind tunnel",
+         "move 563 20\ndown\nwait 5\nmove 300 200\nwait 5\nup\nwait 60\n", "WKANAL.HLP", " sample 1 ", " box "},
+        {"the wind tunnel's rear wing \"+\" held", "wind tunnel",
+         "move 431 366\ndown\nwait 100\nup\nwait 10\nclick 563 20\nwait 20\nclick 376 229\nwait 900\n", "WKANAL.HLP",
+         "wind-tunnel test car 1 mode 3 wings 37 22 ", nullptr},
+        {"the wind tunnel's rear wing \"+\" clicked for 20 ticks", "wind tunnel",
+         "move 431 366\ndown\nwait 20\nup\nwait 10\nclick 563 20\nwait 20\nclick 376 229\nwait 900\n", "WKANAL.HLP",
+         "wind-tunnel test car 1 mode 3 wings 23 22 ", nullptr},
     };
     // The office's rooms: the bank's leave, the staff's hire arrow and
     // confirm, the letters' keep.

@@ -277,8 +277,9 @@ Canvas make_car_view_picture() {
         draw_panel(c, x, L::kCarColumnTop, L::kCarColumnWidth, L::kCarColumnHeight, theme_b(6), theme_b(14), theme_b(2),
                    grey(1));
         draw_text(c, x, L::kCarColumnTop + 2, L::kCarColumnWidth, kNames[car - 1], 13, true, gold(14), Align::Centre);
-        button(c, L::car_side_button(car, 1), "INTERIOR");
-        button(c, L::car_side_button(car, 2), "EXTERIOR");
+        // INTERIOR and EXTERIOR are the screen's caption buttons over these faces.
+        button(c, L::car_side_button(car, 1), "");
+        button(c, L::car_side_button(car, 2), "");
         // The bay the car from above stands in (the screen draws the car).
         sunken(c, {L::top_car_x(car) - 3, L::kTopCarY - 3, L::top_car_x(car) + L::kTopCarWidth + 2,
                    L::kTopCarY + L::kTopCarHeight + 2},
@@ -370,7 +371,8 @@ bool is_transporter_art(const std::string& name) {
            name == "e25_picture" || name == "loading_warnings" || name == "loading_car_top_pictures" ||
            name == "loading_scroll_thumb" || name == "loading_hall_disabled" || name == "loading_close_disabled" ||
            name == "loading_close_button" || name == "loading_depart_button" || name == "loading_hall_button" ||
-           name == "loading_group_pictures" || name == "loading_group_rims" || name == "loading_tyre_group_rims";
+           name == "loading_group_pictures" || name == "loading_group_rims" || name == "loading_tyre_group_rims" || name == "cars_side_rims" || name == "cars_sheet_btn" ||
+           name == "tyre_load_btn" || name == "tyre_unload_btn";
 }
 
 writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
@@ -390,7 +392,8 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
         const char* text;
     } pushes[] = {{"ramp_back_btn", L::kRampBack, "Back"},           {"ramp_loading_btn", L::kRampLoading, "Loading"},
                   {"loading_unload_all_btn", L::kUnloadAll, "Unload all"}, {"loading_load_all_btn", L::kLoadAll, "Load all"},
-                  {"cars_back_btn", L::kCarViewBack, "Back"}};
+                  {"cars_back_btn", L::kCarViewBack, "Back"},           {"cars_sheet_btn", L::kPartSheet, "Data sheet"},
+                  {"tyre_load_btn", L::tyre_plus(1, 0), "+"},           {"tyre_unload_btn", L::tyre_minus(1, 0), "-"}};
     for (const auto& p : pushes)
         if (e.name == p.name) return fit(raw_set({push_button_frame(p.r, p.text, false), push_button_frame(p.r, p.text, true)}));
     if (e.name == "loading_row_up_btn" || e.name == "loading_row_down_btn") {
@@ -399,9 +402,11 @@ writers::Bytes make_transporter_art(const CatalogueEntry& e, size_t budget) {
         return fit(raw_set({arrow_frame(r, up, false), arrow_frame(r, up, true)}));
     }
     if (e.name == "cars_load_toggle") return fit(raw_set({load_toggle_frame(false), load_toggle_frame(true)}));
-    if (e.name == "loading_group_rims" || e.name == "loading_tyre_group_rims") {
-        // The chosen group's gold rim, two pixels round its button.
-        const L::Rect& r = e.name == "loading_group_rims" ? L::kInterior : L::kTyreInterior;
+    if (e.name == "loading_group_rims" || e.name == "loading_tyre_group_rims" || e.name == "cars_side_rims") {
+        // The chosen group's (or car side's) gold rim, two pixels round its button.
+        const L::Rect r = e.name == "loading_group_rims"        ? L::kInterior
+                          : e.name == "loading_tyre_group_rims" ? L::kTyreInterior
+                                                                : L::car_side_button(1, 1);
         const int w = r.x2 - r.x1 + 5, h = r.y2 - r.y1 + 5;
         Canvas rim = make_canvas(w, h, 0);
         for (int k = 0; k < 2; ++k) {

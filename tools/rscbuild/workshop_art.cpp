@@ -245,6 +245,7 @@ struct WorkshopButton {
 };
 constexpr WorkshopButton kButtons[] = {
     {"hall_setup_btn", L::kHallButtonWidth, L::kHallButtonHeight, 2, "Set-up"},
+    {"car_view_sheet_btn", L::kPanelSheet.w, L::kPanelSheet.h, 2, "Data"},
     {"hall_interior_btn", L::kHallButtonWidth, L::kHallButtonHeight, 2, "Interior view"},
     {"part_slot_btn_repair", L::kAction[0].w, L::kAction[0].h, 3, L::kActionLabels[0]},
     {"part_slot_btn_scrap", L::kAction[1].w, L::kAction[1].h, 3, L::kActionLabels[1]},
