@@ -719,6 +719,10 @@ const KindCase kKindCases[] = {
 };
 
 TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
+    // The kinds, clicks and ways of working are the screens' tables, alike
+    // in both builds: the plain pass plays them, and the sanitizer pass's
+    // walks open and click through every one of these screens.
+    if (kSanitizerBuild) GTEST_SKIP() << "the controls' kinds are checked in the plain build";
     std::map<std::string, std::vector<const KindCase*>> by_way;
     for (const KindCase& c : kKindCases) by_way[c.way].push_back(&c);
     for (const auto& [way, cases] : by_way) {
@@ -753,6 +757,10 @@ TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
 // not while its credit desk is open. The probe lists the zones the loop
 // tests.
 TEST(ControlKinds, StatusLightsAreTestedOnlyWhereTheyShow) {
+    // The kinds, clicks and ways of working are the screens' tables, alike
+    // in both builds: the plain pass plays them, and the sanitizer pass's
+    // walks open and click through every one of these screens.
+    if (kSanitizerBuild) GTEST_SKIP() << "the controls' kinds are checked in the plain build";
     const struct {
         const char* way;
         bool tested;
@@ -784,6 +792,10 @@ struct BehaviourCase {
 };
 
 TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
+    // The kinds, clicks and ways of working are the screens' tables, alike
+    // in both builds: the plain pass plays them, and the sanitizer pass's
+    // walks open and click through every one of these screens.
+    if (kSanitizerBuild) GTEST_SKIP() << "the controls' kinds are checked in the plain build";
     namespace SL = sponsor_layout;
     const std::string leave = point((SL::kAreasLeave.x1 + SL::kAreasLeave.x2) / 2, (SL::kAreasLeave.y1 + SL::kAreasLeave.y2) / 2);
     const ImportRect& down = kImportButtons[3];
