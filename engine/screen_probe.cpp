@@ -124,9 +124,19 @@ void trace_input_elements(const char* list_name, const ScreenElement* list, int3
 // of brightness) is drawn, not a ground's shading.
 constexpr int32_t kMarkStep = 9;
 
-int32_t brightness_at(int32_t at) {
-    const uint8_t* c = &g_current_palette[g_work_buffer[at] * 3];
-    return (30 * c[0] + 59 * c[1] + 11 * c[2]) / 100;
+// Each palette colour's brightness, worked out once a probe rather than
+// for every pixel of every help rectangle.
+struct Brightness {
+    int32_t of[256];
+};
+
+Brightness measure_palette_brightness() {
+    Brightness b;
+    for (int32_t i = 0; i < 256; ++i) {
+        const uint8_t* c = &g_current_palette[i * 3];
+        b.of[i] = (30 * c[0] + 59 * c[1] + 11 * c[2]) / 100;
+    }
+    return b;
 }
 
 // A help rectangle drawn to an object's edges: the object's outline lies
@@ -136,7 +146,7 @@ constexpr int32_t kMarkMargin = 2;
 // How much the screen shows drawn within a help rectangle and just around
 // it: its sharp steps between neighbouring pixels (a flat bar's or box's
 // edges count). A rectangle over a plain ground (blank paper) has none.
-int32_t count_marks(const HelpHotspotRect& r) {
+int32_t count_marks(const HelpHotspotRect& r, const Brightness& lum) {
     const int32_t x1 = std::max(r.x1 - kMarkMargin, 0), y1 = std::max(r.y1 - kMarkMargin, 0);
     const int32_t x2 = std::min(r.x2 + kMarkMargin, kScreenWidth - 1);
     const int32_t y2 = std::min(r.y2 + kMarkMargin, kScreenHeight - 1);
@@ -144,9 +154,9 @@ int32_t count_marks(const HelpHotspotRect& r) {
     for (int32_t y = y1; y <= y2; ++y)
         for (int32_t x = x1; x <= x2; ++x) {
             const int32_t at = y * kScreenWidth + x;
-            const int32_t b = brightness_at(at);
-            if (x < x2 && std::abs(b - brightness_at(at + 1)) > kMarkStep) ++marks;
-            if (y < y2 && std::abs(b - brightness_at(at + kScreenWidth)) > kMarkStep) ++marks;
+            const int32_t b = lum.of[g_work_buffer[at]];
+            if (x < x2 && std::abs(b - lum.of[g_work_buffer[at + 1]]) > kMarkStep) ++marks;
+            if (y < y2 && std::abs(b - lum.of[g_work_buffer[at + kScreenWidth]]) > kMarkStep) ++marks;
         }
     return marks;
 }
@@ -193,9 +203,10 @@ void trace_screen_probe() {
     trace_input_elements("location", g_global_elements, global);
     if (g_config.online_help) {
         const int32_t help = g_help_hotspot_count < kHelpHotspotMax ? g_help_hotspot_count : kHelpHotspotMax;
+        const Brightness lum = measure_palette_brightness();
         for (int32_t i = 1; i <= help; ++i) {
             const HelpHotspotRect& r = g_help_hotspots[i];
-            plat::trace("probe", "help %d %d %d %d marks %d shown %d", r.x1, r.y1, r.x2, r.y2, count_marks(r),
+            plat::trace("probe", "help %d %d %d %d marks %d shown %d", r.x1, r.y1, r.x2, r.y2, count_marks(r, lum),
                         count_shown_elements(r, n));
         }
     }
