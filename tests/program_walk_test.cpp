@@ -274,13 +274,17 @@ bool walks_shared(const SharedScreen& s, const walk::Place& place) {
     return std::find(s.places.begin(), s.places.end(), place.key) != s.places.end();
 }
 
+// The shared screens whose zones another place clicks.
+std::vector<std::string> shared_elsewhere(const walk::Place& place) {
+    std::vector<std::string> out;
+    for (const SharedScreen& s : shared_screens())
+        if (!walks_shared(s, place)) out.push_back(s.id);
+    return out;
+}
+
 // The shared screens other places walk, in the sanitizer build.
 std::vector<std::string> walked_elsewhere(const walk::Place& place) {
-    std::vector<std::string> out;
-    if (kSanitizerBuild)
-        for (const SharedScreen& s : shared_screens())
-            if (!walks_shared(s, place)) out.push_back(s.id);
-    return out;
+    return kSanitizerBuild ? shared_elsewhere(place) : std::vector<std::string>{};
 }
 
 void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
@@ -351,7 +355,10 @@ void walk_place_with_widest_names(const walk::Place& place) {
     if (kSanitizerBuild) GTEST_SKIP() << "the looks of the names are the plain build's";
     walk::Walker w;
     write_record_widest_data(w.program.root);
-    walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
+    // A screen every hub opens shows the same records from each: each place
+    // checks its texts as it opens, and one place clicks through its states
+    // (the place the sanitizer build walks it from).
+    walk::Crawl c = walk::crawl_place(w, place, shared_elsewhere(place));
     std::vector<std::string> lines = listed_lines(place, text_faults(place));
     for (const std::string& screen_check : accepted_widest_cases(place))
         lines.push_back(std::string(place.key) + " " + screen_check);
