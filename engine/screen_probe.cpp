@@ -184,7 +184,10 @@ int32_t count_shown_elements(const HelpHotspotRect& r, int32_t n) {
 
 const char* running_screen_name() { return g_help_file_name; }
 
-void trace_screen_probe() {
+namespace {
+
+// The probe's first line; the screen's element count.
+int32_t trace_screen_line() {
     const int32_t n = g_screen_element_count < kScreenElementCount ? g_screen_element_count : kScreenElementCount - 1;
     int32_t hidden = 0;
     for (int32_t i = 1; i <= n; ++i)
@@ -195,6 +198,18 @@ void trace_screen_probe() {
                          tested_lately(g_status_panel_hotspot_test);
     plat::trace("probe", "screen %s elements %d hidden %d help %s loop %s", running_screen_name(), n, hidden,
                 g_config.online_help ? "on" : "off", running ? "running" : "waiting");
+    return n;
+}
+
+} // namespace
+
+void trace_screen_glance() {
+    trace_screen_line();
+    plat::trace_mark("probe-end");
+}
+
+void trace_screen_probe() {
+    const int32_t n = trace_screen_line();
     trace_active_zones("screen", g_screen_hotspots, kScreenHotspotMax, g_screen_hotspot_test);
     trace_active_zones("location", g_location_hotspots, kLocationHotspotMax, g_location_hotspot_test);
     trace_active_zones("panel", g_status_panel_hotspots, kStatusPanelHotspotMax, g_status_panel_hotspot_test);

@@ -127,6 +127,7 @@ int start_engine(std::vector<std::string>& args, void (*quit_handler)()) {
     // settings back.
     plat::set_quit_handler(quit_handler);
     plat::set_script_probe(trace_screen_probe);
+    plat::set_script_glance(trace_screen_glance);
     // The screen walk's runs check every screen's texts at its probe.
     if (const char* check = std::getenv("KORVANTA_TEXT_CHECK")) text_log::start_text_check(check);
     plat::set_screen_name_source(running_screen_name);

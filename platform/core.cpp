@@ -83,6 +83,7 @@ struct State {
     bool quit_handled = false;
     void (*quit_handler)() = nullptr;
     void (*script_probe)() = nullptr;
+    void (*script_glance)() = nullptr;
     const char* (*screen_name)() = nullptr;
     int64_t wall_base = 0;
 };
@@ -582,6 +583,14 @@ void set_script_probe(void (*fn)()) { g.script_probe = fn; }
 bool run_script_probe() {
     if (!g.script_probe) return false;
     g.script_probe();
+    return true;
+}
+
+void set_script_glance(void (*fn)()) { g.script_glance = fn; }
+
+bool run_script_glance() {
+    if (!g.script_glance) return false;
+    g.script_glance();
     return true;
 }
 

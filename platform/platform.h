@@ -84,6 +84,10 @@ void set_quit_handler(void (*fn)());
 // screen to the trace (set once at start-up). false when none is set.
 void set_script_probe(void (*fn)());
 bool run_script_probe();
+// The script's "probe screen": the running screen's first line alone (which
+// screen shows, how much of it is hidden), for runs that need no more.
+void set_script_glance(void (*fn)());
+bool run_script_glance();
 // The name the program gives its running screen, for the script's
 // if_screen (set once at start-up); null when none is set.
 void set_screen_name_source(const char* (*fn)());

@@ -22,7 +22,7 @@ namespace plat {
 
 namespace {
 
-enum class Op : uint8_t { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, DragTo, Hash, Probe, IfPicture, IfScreen, End, Quit, Serve };
+enum class Op : uint8_t { Wait, Move, Buttons, Key, Shot, WindowShot, WaitPicture, OnPicture, DragTo, Hash, Probe, Glance, IfPicture, IfScreen, End, Quit, Serve };
 
 // A step is small and plain: a walk's script holds tens of thousands and is
 // read whole at every start, though a run follows only the branches it
@@ -199,6 +199,9 @@ void run_steps() {
             break;
         case Op::Probe:
             if (!run_script_probe()) fail(s, "this program has no probe of its screens");
+            break;
+        case Op::Glance:
+            if (!run_script_glance()) fail(s, "this program has no probe of its screens");
             break;
         case Op::IfPicture:
             // a: the offset, b: the step after the block's end, bit: 1 runs
@@ -459,8 +462,10 @@ bool parse_steps(const std::string& text, std::vector<Step>& steps, std::vector<
                 s.bit = static_cast<int8_t>(bit);
                 steps.push_back(s);
             }
+        } else if (cmd == "probe" && nargs == 1 && args[0] == "screen") {
+            steps.push_back(make_step(Op::Glance, line));
         } else if (cmd == "hash" || cmd == "probe") {
-            if (nargs != 0) return bad("hash and probe take no arguments");
+            if (nargs != 0) return bad("hash takes no arguments, probe none or screen");
             steps.push_back(make_step(cmd == "hash" ? Op::Hash : Op::Probe, line));
         } else if (cmd == "if_picture" || cmd == "unless_picture") {
             if (nargs != 1 || !parse_number(args[0], v1)) return bad("if_picture needs OFFSET");

@@ -60,10 +60,20 @@ TEST(ScreenProbe, ListsWhatTheRunningLoopTests) {
     EXPECT_NE(t.find("probe frames "), std::string::npos) << t;
     EXPECT_NE(t.find("probe-end"), std::string::npos);
 
+    // The glance ("probe screen") writes the same first line and ends.
+    trace_screen_glance();
+    const std::string glance = run.trace_text().substr(t.size());
+    EXPECT_NE(glance.find("probe screen FIA.HLP elements 3 hidden 1 help on loop running\n"), std::string::npos) << glance;
+    EXPECT_EQ(glance.find("probe zone"), std::string::npos) << glance;
+    EXPECT_EQ(glance.find("probe help"), std::string::npos) << glance;
+    EXPECT_EQ(glance.find("probe date"), std::string::npos) << glance;
+    EXPECT_NE(glance.find("probe-end"), std::string::npos) << glance;
+
     g_config.online_help = 0;
     plat::wait_until(60 * plat::kNsPerTick);
+    const size_t before_later = run.trace_text().size();
     trace_screen_probe();
-    const std::string later = run.trace_text().substr(t.size());
+    const std::string later = run.trace_text().substr(before_later);
     EXPECT_EQ(later.find("probe help"), std::string::npos) << later;
     EXPECT_EQ(later.find("probe zone"), std::string::npos) << "the screen's loop stopped testing: " << later;
     EXPECT_NE(later.find("help off loop waiting\n"), std::string::npos) << later;

@@ -573,7 +573,8 @@ TEST(ProgramStartup, BadCommandLinesAndScriptsEndWithOneLine) {
         {"ticks", "wait 10\n", "--max-ticks -5", 2, "korvanta: --max-ticks takes a number of ticks of 1 or more"},
         {"clock", "wait 10\n", "--clock 99999999999999999999999", 2, "korvanta: option --clock needs a whole number"},
         {"folder", "wait 10\n", "--script '" + p.dir.string() + "'", 1, "is a folder, not a file"},
-        {"hash", "wait 10\nhash extra words\n", "", 1, "script line 2: hash and probe take no arguments"},
+        {"hash", "wait 10\nhash extra words\n", "", 1, "script line 2: hash takes no arguments, probe none or screen"},
+        {"probe", "wait 10\nprobe zones\n", "", 1, "script line 2: hash takes no arguments, probe none or screen"},
         {"shot", "wait 10\nshot ../../x.png\n", "", 1, "script line 2: shot takes a file name inside the shots folder"},
         {"type", "type " + std::string(2'000'000, 'a') + "\n", "", 1, "script line 1: longer than 4096 characters"},
     };

@@ -1035,17 +1035,19 @@ struct PairWalk {
     };
 
     // A visit starts at the hub (a run that is not there any more ends:
-    // what follows would land elsewhere), opens the screen, leaves it.
+    // what follows would land elsewhere), opens the screen, leaves it. A
+    // pair asks only which screen shows and how much of it: the screens'
+    // texts, help and zones are the first openings' (the probe's first line).
     std::string visit(const Screen& b) const {
-        return std::string("probe\nunless_screen ") + place.hub + "\nquit\nend\n" + path_lines(b.path) +
-               "probe\nhash\n" + click_line(b.home) + "wait " + std::to_string(kOpenWait) + "\n" + home;
+        return std::string("probe screen\nunless_screen ") + place.hub + "\nquit\nend\n" + path_lines(b.path) +
+               "probe screen\nhash\n" + click_line(b.home) + "wait " + std::to_string(kOpenWait) + "\n" + home;
     }
 
     // A fresh run of the visits; every one after the first is checked.
     Result run(const std::vector<size_t>& seq) {
         std::string script = place.reach + kAnswerBoxes;
         for (size_t v : seq) script += visit(crawl.screens[v]);
-        const ProgramRun r = walker.run(script + "probe\n", place.key);
+        const ProgramRun r = walker.run(script + "probe screen\n", place.key);
         ++crawl.runs;
         const std::vector<Probe> ps = read_probes(r.trace);
         Result out;
