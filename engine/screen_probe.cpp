@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/behaviours.h"
 #include "engine/element_behaviours.h"
@@ -127,14 +128,14 @@ constexpr int32_t kMarkStep = 9;
 // Each palette colour's brightness, worked out once a probe rather than
 // for every pixel of every help rectangle.
 struct Brightness {
-    int32_t of[256];
+    uint16_t of[256];   // 0 .. 255
 };
 
 Brightness measure_palette_brightness() {
     Brightness b;
     for (int32_t i = 0; i < 256; ++i) {
         const uint8_t* c = &g_current_palette[i * 3];
-        b.of[i] = (30 * c[0] + 59 * c[1] + 11 * c[2]) / 100;
+        b.of[i] = static_cast<uint16_t>((30 * c[0] + 59 * c[1] + 11 * c[2]) / 100);
     }
     return b;
 }
@@ -143,21 +144,46 @@ Brightness measure_palette_brightness() {
 // within this many pixels around it.
 constexpr int32_t kMarkMargin = 2;
 
+// How many of the pairs a[i], b[i] (i < n) differ by more than a mark's
+// step, four pairs at a time: in each 16-bit lane of a word, 0x8000 + a - b
+// - (step + 1) neither borrows from the next lane nor leaves its own, and
+// its top bit is set just when a - b is larger than the step; the same with
+// a and b swapped for b - a.
+int32_t count_sharp_steps(const uint16_t* a, const uint16_t* b, int32_t n) {
+    constexpr uint64_t kTop = 0x8000800080008000ull;
+    constexpr uint64_t kStep = 0x0001000100010001ull * (kMarkStep + 1);
+    uint64_t lanes = 0;   // each lane counts its pairs (a row has 160 at most)
+    int32_t i = 0;
+    for (; i + 4 <= n; i += 4) {
+        uint64_t wa, wb;
+        std::memcpy(&wa, a + i, sizeof wa);
+        std::memcpy(&wb, b + i, sizeof wb);
+        lanes += ((((wa | kTop) - wb - kStep) | ((wb | kTop) - wa - kStep)) & kTop) >> 15;
+    }
+    int32_t steps = static_cast<int32_t>((lanes * 0x0001000100010001ull) >> 48);
+    for (; i < n; ++i) steps += std::abs(a[i] - b[i]) > kMarkStep ? 1 : 0;
+    return steps;
+}
+
 // How much the screen shows drawn within a help rectangle and just around
 // it: its sharp steps between neighbouring pixels (a flat bar's or box's
 // edges count). A rectangle over a plain ground (blank paper) has none.
+// Each row's brightness is looked up once, and kept for the steps down to
+// the row below.
 int32_t count_marks(const HelpHotspotRect& r, const Brightness& lum) {
     const int32_t x1 = std::max(r.x1 - kMarkMargin, 0), y1 = std::max(r.y1 - kMarkMargin, 0);
     const int32_t x2 = std::min(r.x2 + kMarkMargin, kScreenWidth - 1);
     const int32_t y2 = std::min(r.y2 + kMarkMargin, kScreenHeight - 1);
+    const int32_t width = x2 - x1 + 1;
+    uint16_t rows[2][kScreenWidth];
     int32_t marks = 0;
-    for (int32_t y = y1; y <= y2; ++y)
-        for (int32_t x = x1; x <= x2; ++x) {
-            const int32_t at = y * kScreenWidth + x;
-            const int32_t b = lum.of[g_work_buffer[at]];
-            if (x < x2 && std::abs(b - lum.of[g_work_buffer[at + 1]]) > kMarkStep) ++marks;
-            if (y < y2 && std::abs(b - lum.of[g_work_buffer[at + kScreenWidth]]) > kMarkStep) ++marks;
-        }
+    for (int32_t y = y1; y <= y2; ++y) {
+        uint16_t* row = rows[y & 1];
+        const uint8_t* pixels = &g_work_buffer[y * kScreenWidth + x1];
+        for (int32_t x = 0; x < width; ++x) row[x] = lum.of[pixels[x]];
+        marks += count_sharp_steps(row, row + 1, width - 1);
+        if (y > y1) marks += count_sharp_steps(rows[(y - 1) & 1], row, width);
+    }
     return marks;
 }
 

@@ -91,6 +91,8 @@ ShownText place_text(const Run& r) {
     t.run = &r;
     if (r.target == Target::Element && !bitmap_shown(r, t.dx, t.dy)) return t;
     t.ink = {kScreenWidth, kScreenHeight, -1, -1};
+    t.pixels.reserve(r.ink_count);
+    t.colours.reserve(r.ink_count);
     for (uint32_t i = r.ink_at; i < r.ink_at + r.ink_count; ++i) {
         const int32_t off = static_cast<int32_t>(text_log::ink_offset(i));
         const int32_t x = off % r.pitch + t.dx, y = off / r.pitch + t.dy;
@@ -206,6 +208,7 @@ int32_t count_hidden(const ShownText& t, int32_t i, const Owners& owner, bool cl
 void trace_text_check() {
     if (!text_log::text_log_on()) return;
     std::vector<ShownText> texts;
+    texts.reserve(static_cast<size_t>(text_log::run_count()));
     for (int32_t i = 0; i < text_log::run_count(); ++i) texts.push_back(place_text(text_log::run_at(i)));
     const int32_t n = static_cast<int32_t>(texts.size());
     // Each pixel is the latest shown text's that shows it in its colour; a

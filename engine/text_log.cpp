@@ -93,9 +93,11 @@ void compact() {
     TextLogWords& w = words();
     if (!w.any_dead) return;
     w.any_dead = false;
+    // The runs before the first dead one stay where they are.
     int32_t to = 0;
-    uint32_t ink_to = 0;
-    for (int32_t i = 0; i < w.count; ++i) {
+    while (to < w.count && !w.dead[to]) ++to;
+    uint32_t ink_to = to < w.count ? w.runs[to].ink_at : w.ink_used;
+    for (int32_t i = to; i < w.count; ++i) {
         if (w.dead[i]) continue;
         Run r = w.runs[i];
         std::memmove(&w.ink_offsets[ink_to], &w.ink_offsets[r.ink_at], r.ink_count * sizeof(uint32_t));
@@ -434,9 +436,15 @@ void add_picture_labels(uint32_t offset, const uint8_t* picture) {
 void note_sprite_frames(const ScreenElement& e, uint32_t offset, int32_t first, int32_t count) {
     if (!text_log_on()) return;
     TextLogWords& w = words();
-    for (int32_t n = 1; n <= count && first + n <= kMaxElementFrames; ++n) {
-        const auto [from, to] = labels_of(w, offset, n);
-        if (from != to && e.frames[first + n] != nullptr) w.sprite_frames[e.frames[first + n]] = {offset, n, e.width, e.height};
+    // The set's labels, by frame (most sets have none).
+    PictureLabel key;
+    key.offset = offset;
+    const auto [from, to] = std::equal_range(w.labels.begin(), w.labels.end(), key,
+                                             [](const PictureLabel& a, const PictureLabel& b) { return a.offset < b.offset; });
+    for (auto l = from; l != to; ++l) {
+        const int32_t n = l->frame;
+        if (n >= 1 && n <= count && first + n <= kMaxElementFrames && e.frames[first + n] != nullptr)
+            w.sprite_frames[e.frames[first + n]] = {offset, n, e.width, e.height};
     }
 }
 

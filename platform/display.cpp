@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -108,30 +109,109 @@ void render_rgb(int& w, int& h, uint8_t* out) {
     }
 }
 
-uint64_t display_hash() {
-    // FNV-1a, 64 bit: stable across runs and hosts.
-    uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](const uint8_t* p, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            h ^= p[i];
-            h *= 1099511628211ull;
+namespace {
+
+// Eight bytes as one little-endian word, whatever the host's byte order.
+uint64_t load_word(const uint8_t* p) {
+    uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+}
+
+// A word at a time: each step maps the hash one to one for a given word
+// (xor, an odd multiplier, a shift folded back in), so two inputs that
+// differ in a single word never hash alike.
+struct WordHash {
+    uint64_t h = 0x6a09e667f3bcc908ull;
+
+    void mix_word(uint64_t w) {
+        h = (h ^ w) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 31;
+    }
+    void mix(const uint8_t* p, size_t n) {
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) mix_word(load_word(p + i));
+        uint8_t tail[8] = {};
+        for (size_t k = 0; i + k < n; ++k) tail[k] = p[i + k];
+        mix_word(load_word(tail));
+        mix_word(n);
+    }
+    // Every bit of the state reaches every bit of the result.
+    uint64_t finish() const {
+        uint64_t x = h;
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        x *= 0xc4ceb9fe1a85ec53ull;
+        x ^= x >> 33;
+        return x;
+    }
+};
+
+// The most colours count_of_colours looks for in one pass.
+constexpr int kFewColours = 4;
+
+// How many of the n pixels are of one of the few colours given, eight
+// pixels a step: in x = word ^ a colour's pattern a byte is zero just where
+// a pixel is of that colour, and the test below sets the top bit of each
+// zero byte alone (no carry crosses bytes); a byte-wide counter per lane
+// sums them.
+int64_t count_of_colours(const uint8_t* pixels, int n, const uint8_t* colours, int colour_count) {
+    constexpr uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+    uint64_t patterns[kFewColours];
+    for (int k = 0; k < colour_count; ++k) patterns[k] = 0x0101010101010101ull * colours[k];
+    int64_t count = 0;
+    int i = 0;
+    while (i + 8 <= n) {
+        uint64_t lanes = 0;
+        // 255 words at most before the byte-wide counters are emptied.
+        for (int words = 0; words < 255 && i + 8 <= n; ++words, i += 8) {
+            const uint64_t word = load_word(pixels + i);
+            uint64_t found = 0;
+            for (int k = 0; k < colour_count; ++k) {
+                const uint64_t x = word ^ patterns[k];
+                found |= ~(((x & kLow7) + kLow7) | x | kLow7);
+            }
+            lanes += found >> 7;
         }
-    };
-    uint8_t head[2] = {static_cast<uint8_t>(g_display.mode), static_cast<uint8_t>(g_display.enabled)};
-    mix(head, 2);
-    if (g_display.mode == Mode::Movie320) mix(g_display.pages[g_display.shown_page], kMoviePageBytes);
-    else if (g_display.mode == Mode::Text) mix(&g_display.text.cells[0][0][0], sizeof g_display.text.cells);
-    else mix(g_display.memory, kScreenBytes);
-    mix(g_display.dac, 768);
-    return h;
+        lanes = (lanes & 0x00ff00ff00ff00ffull) + ((lanes >> 8) & 0x00ff00ff00ff00ffull);
+        count += static_cast<int64_t>((lanes * 0x0001000100010001ull) >> 48);
+    }
+    for (; i < n; ++i)
+        for (int k = 0; k < colour_count; ++k) count += pixels[i] == colours[k] ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+uint64_t display_hash() {
+    WordHash h;
+    h.mix_word(static_cast<uint64_t>(g_display.mode) | uint64_t{g_display.enabled} << 8);
+    if (g_display.mode == Mode::Movie320) h.mix(g_display.pages[g_display.shown_page], kMoviePageBytes);
+    else if (g_display.mode == Mode::Text) h.mix(&g_display.text.cells[0][0][0], sizeof g_display.text.cells);
+    else h.mix(g_display.memory, kScreenBytes);
+    h.mix(g_display.dac, 768);
+    return h.finish();
 }
 
 int64_t count_lit_pixels() {
     const ShownPicture p = shown_picture();
+    const int n = p.width * p.height;
+    uint8_t lit_colours[256], dark_colours[256];
+    int lit_count = 0, dark_count = 0;
     bool lit[256];
-    for (int c = 0; c < 256; ++c) lit[c] = (p.palette[c * 3] | p.palette[c * 3 + 1] | p.palette[c * 3 + 2]) & 63;
+    for (int c = 0; c < 256; ++c) {
+        lit[c] = (p.palette[c * 3] | p.palette[c * 3 + 1] | p.palette[c * 3 + 2]) & 63;
+        if (lit[c]) lit_colours[lit_count++] = static_cast<uint8_t>(c);
+        else dark_colours[dark_count++] = static_cast<uint8_t>(c);
+    }
+    // A palette is mostly lit or mostly dark: the pixels of the few colours
+    // on the other side, counted a word at a time, give the answer.
+    if (dark_count <= kFewColours) return n - count_of_colours(p.pixels, n, dark_colours, dark_count);
+    if (lit_count <= kFewColours) return count_of_colours(p.pixels, n, lit_colours, lit_count);
     int64_t count = 0;
-    for (int i = 0; i < p.width * p.height; ++i) count += lit[p.pixels[i]];
+    for (int i = 0; i < n; ++i) count += lit[p.pixels[i]];
     return count;
 }
 

@@ -3,6 +3,7 @@
 // rectangles while help is on, and its date texts with their click zones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -113,4 +114,47 @@ TEST(ScreenProbe, TellsWhatEachHelpRectangleLiesOver) {
     EXPECT_NE(t.find("probe help 400 400 420 410 marks 0 shown 0\n"), std::string::npos) << t;
     EXPECT_NE(t.find("probe help 50 50 69 69 marks 0 shown 1\n"), std::string::npos) << t;
     EXPECT_NE(t.find("probe help 100 50 119 69 marks 0 shown 0\n"), std::string::npos) << t;
+}
+
+// A rectangle's marks are its sharp steps counted one by one: each pair of
+// neighbouring pixels within it (two pixels around it taken in, the
+// screen's edge cutting that off) whose brightness differs by more than 9
+// of the palette's 63 steps counts once, a step of exactly 9 not at all.
+TEST(ScreenProbe, MarksCountEachSharpStepWithinTheRectangleOnce) {
+    HeadlessPlatform run;
+    // Colour c a grey of level c % 64, the brightest (63) too; pixels of
+    // every level in a pattern with steps of 9 across, of 10 down, and
+    // others.
+    for (int32_t c = 0; c < 256; ++c) std::memset(&g_current_palette[c * 3], c % 64, 3);
+    for (int32_t at = 0; at < kScreenBytes; ++at)
+        g_work_buffer[at] = static_cast<uint8_t>((at % kScreenWidth) * 9 + (at / kScreenWidth) * 10 + (at % 7 == 0 ? 37 : 0));
+    const auto level = [](int32_t x, int32_t y) { return g_work_buffer[y * kScreenWidth + x] % 64; };
+    const auto sharp = [](int32_t a, int32_t b) { return a - b > 9 || b - a > 9 ? 1 : 0; };
+    g_screen_element_count = 0;
+    g_config.online_help = 1;
+    const HelpHotspotRect rects[] = {
+        {100, 100, 100, 100, 0},   // one pixel: 5 x 5 around it
+        {10, 20, 93, 60, 0},       // a width that is no multiple of four
+        {0, 0, 30, 10, 0},         // the top left corner
+        {600, 470, 639, 479, 0},   // the bottom right corner
+        {0, 0, 639, 479, 0},       // the whole screen
+    };
+    g_help_hotspot_count = 0;
+    for (const HelpHotspotRect& r : rects) g_help_hotspots[++g_help_hotspot_count] = r;
+    trace_screen_probe();
+    const std::string t = run.trace_text();
+    for (const HelpHotspotRect& r : rects) {
+        const int32_t x1 = std::max(r.x1 - 2, 0), y1 = std::max(r.y1 - 2, 0);
+        const int32_t x2 = std::min(r.x2 + 2, kScreenWidth - 1), y2 = std::min(r.y2 + 2, kScreenHeight - 1);
+        int32_t marks = 0;
+        for (int32_t y = y1; y <= y2; ++y)
+            for (int32_t x = x1; x <= x2; ++x) {
+                if (x < x2) marks += sharp(level(x, y), level(x + 1, y));
+                if (y < y2) marks += sharp(level(x, y), level(x, y + 1));
+            }
+        const std::string line = "probe help " + std::to_string(r.x1) + " " + std::to_string(r.y1) + " " +
+                                 std::to_string(r.x2) + " " + std::to_string(r.y2) + " marks " + std::to_string(marks) +
+                                 " shown 0\n";
+        EXPECT_NE(t.find(line), std::string::npos) << line << t;
+    }
 }

@@ -5,10 +5,12 @@
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 #include <vector>
 
 #include "platform/display.h"
@@ -353,6 +355,74 @@ TEST(Platform, ScriptHashCountsLitPixels) {
     EXPECT_EQ(plat::count_lit_pixels(), 100);
     plat::display_enable(false);
     EXPECT_EQ(plat::count_lit_pixels(), 0);
+}
+
+// The lit count agrees with what the screen shows pixel by pixel, whether
+// the palette has a few dark colours, a few lit ones or many of each, and
+// in long runs of one colour as well as in a changing pattern.
+TEST(Platform, LitPixelsAreThoseTheScreenShowsInAColour) {
+    HeadlessPlatform run;
+    struct Case {
+        const char* palette;
+        int dark_colours;   // colours 0 .. dark_colours - 1 are black, the rest lit
+    };
+    const Case cases[] = {{"one dark colour", 1}, {"four dark colours", 4}, {"five dark colours", 5},
+                          {"half of them dark", 128}, {"four lit colours", 252}, {"one lit colour", 255},
+                          {"all dark", 256}, {"none dark", 0}};
+    for (const plat::Mode mode : {plat::Mode::Vga640, plat::Mode::Movie320}) {
+        plat::set_mode(mode);
+        uint8_t* pixels = mode == plat::Mode::Movie320 ? plat::movie_page(0) : plat::display_memory();
+        const int n = mode == plat::Mode::Movie320 ? plat::kMoviePageBytes : plat::kScreenBytes;
+        // The first rows all of colour 0 (over a thousand words of it), then
+        // every colour in turn, the last pixel colour 3.
+        for (int i = 0; i < n; ++i) pixels[i] = i < 10000 ? 0 : static_cast<uint8_t>((i * 131) >> 3);
+        pixels[n - 1] = 3;
+        for (const Case& c : cases) {
+            uint8_t palette[768];
+            for (int colour = 0; colour < 256; ++colour)
+                for (int k = 0; k < 3; ++k)
+                    palette[colour * 3 + k] = colour < c.dark_colours ? 0 : static_cast<uint8_t>(k == 1 ? 1 + colour % 63 : 0);
+            plat::set_dac(0, 256, palette);
+            int w = 0, h = 0;
+            std::vector<uint8_t> rgb(static_cast<size_t>(plat::kScreenBytes) * 3);
+            plat::render_rgb(w, h, rgb.data());
+            int64_t lit = 0;
+            for (int i = 0; i < w * h; ++i) lit += (rgb[i * 3] | rgb[i * 3 + 1] | rgb[i * 3 + 2]) != 0 ? 1 : 0;
+            EXPECT_EQ(plat::count_lit_pixels(), lit) << c.palette << (mode == plat::Mode::Movie320 ? ", film page" : "");
+        }
+    }
+}
+
+// The hash tells apart each thing that changes what the screen shows: a
+// pixel anywhere (the last one too), a colour of the DAC, the display
+// switched off, the mode, the film page shown.
+TEST(Platform, DisplayHashChangesWithEachPartOfTheDisplay) {
+    HeadlessPlatform run;
+    plat::set_mode(plat::Mode::Vga640);
+    uint8_t* mem = plat::display_memory();
+    for (int i = 0; i < plat::kScreenBytes; ++i) mem[i] = static_cast<uint8_t>(i % 251);
+    const uint64_t start = plat::display_hash();
+    const uint8_t grey[3] = {20, 20, 20}, black[3] = {0, 0, 0};
+    const std::vector<std::pair<const char*, std::function<void(bool)>>> changes = {
+        {"the first pixel", [&](bool) { mem[0] ^= 0x80; }},
+        {"the last pixel", [&](bool) { mem[plat::kScreenBytes - 1] ^= 1; }},
+        {"a colour", [&](bool on) { plat::set_dac(255, 1, on ? grey : black); }},
+        {"the display off", [&](bool on) { plat::display_enable(!on); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(true);
+        EXPECT_NE(plat::display_hash(), start) << what;
+        change(false);
+        EXPECT_EQ(plat::display_hash(), start) << what;
+    }
+    plat::set_mode(plat::Mode::Movie320);
+    const uint64_t blank_film = plat::display_hash();
+    plat::movie_page(1)[0] = 9;
+    EXPECT_EQ(plat::display_hash(), blank_film);   // the page not shown
+    plat::movie_show_page(1);
+    EXPECT_NE(plat::display_hash(), blank_film);
+    plat::set_mode(plat::Mode::Vga640);
+    EXPECT_NE(plat::display_hash(), blank_film);   // the same blank memory and DAC in another mode
 }
 
 // What the start prints lands on the text screen as the BIOS's teletype

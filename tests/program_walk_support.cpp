@@ -594,9 +594,12 @@ std::vector<Probe> read_probes(const std::string& trace) {
         const size_t sp = line.find(' ');
         if (sp == std::string::npos) continue;
         const std::string rest = line.substr(sp + 1);
-        const std::vector<std::string> w = split_words(rest);
-        if (w.empty()) continue;
-        const std::string& kind = w[0];
+        // Only the probe's and the hash's lines are taken apart word by
+        // word; of the rest (most of a trace) the first word tells enough.
+        const size_t kind_at = rest.find_first_not_of(" \t\n\v\f\r");
+        if (kind_at == std::string::npos) continue;
+        const std::string kind = rest.substr(kind_at, rest.find_first_of(" \t\n\v\f\r", kind_at) - kind_at);
+        const std::vector<std::string> w = kind == "probe" || kind == "hash" ? split_words(rest) : std::vector<std::string>{};
         if (kind == "probe" && w.size() >= 2) {
             if (w[1] == "screen" && w.size() >= 9) {
                 cur = Probe{};
@@ -605,7 +608,7 @@ std::vector<Probe> read_probes(const std::string& trace) {
                 cur.hidden = to_int(w[6]);
                 cur.help_on = w[8] == "on";
                 cur.running = w.size() >= 11 && w[10] == "running";
-                cur.before = events;
+                cur.before = std::move(events);
                 events.clear();
                 in_probe = true;
             } else if (in_probe && w[1] == "zone" && w.size() >= 8) {
@@ -634,7 +637,7 @@ std::vector<Probe> read_probes(const std::string& trace) {
             if (in_probe) {
                 const std::vector<Zone> placed = placed_zones(cur.name);
                 cur.zones.insert(cur.zones.end(), placed.begin(), placed.end());
-                out.push_back(cur);
+                out.push_back(std::move(cur));
             }
             in_probe = false;
             hash_due = true;
@@ -655,11 +658,33 @@ std::vector<Probe> read_probes(const std::string& trace) {
 
 std::string identity(const Probe& p) { return p.name + "/" + std::to_string(p.elements); }
 
+namespace {
+
+// A screen's help file in the game folder (empty: none), read once while it
+// stays the same size and age: each probe of a walk looks at it again.
+const std::vector<uint8_t>& help_file_bytes(const std::filesystem::path& root, const std::string& name) {
+    struct Read {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time;
+        std::vector<uint8_t> bytes;
+    };
+    static std::map<std::string, Read> read;
+    static const std::vector<uint8_t> none;
+    const std::filesystem::path file = root / "ONLINE_E" / name;
+    std::error_code error;
+    if (name.empty() || !std::filesystem::is_regular_file(file, error)) return none;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(file, error);
+    Read& r = read[file.string()];
+    if (r.bytes.empty() || r.size != size || r.time != time) r = {size, time, read_binary_file(file)};
+    return r.bytes;
+}
+
+} // namespace
+
 std::vector<Rect> help_file_rects(const std::filesystem::path& root, const std::string& name) {
     std::vector<Rect> out;
-    const std::filesystem::path file = root / "ONLINE_E" / name;
-    if (name.empty() || !std::filesystem::is_regular_file(file)) return out;
-    const std::vector<uint8_t> bytes = read_binary_file(file);
+    const std::vector<uint8_t>& bytes = help_file_bytes(root, name);
     const size_t records = std::min<size_t>(bytes.size() / sizeof(HelpRecord), kHelpRecordsMax);
     for (size_t i = 0; i < records; ++i) {
         HelpRecord r;
@@ -687,9 +712,8 @@ int64_t shared_area(const Rect& a, const Rect& b) {
 // The help file's title of the record with this rectangle (line 0, which
 // the pop-up does not show), or the rectangle's edges.
 std::string help_title(const std::filesystem::path& root, const std::string& name, const Rect& r) {
-    const std::filesystem::path file = root / "ONLINE_E" / name;
-    if (!name.empty() && std::filesystem::is_regular_file(file)) {
-        const std::vector<uint8_t> bytes = read_binary_file(file);
+    {
+        const std::vector<uint8_t>& bytes = help_file_bytes(root, name);
         for (size_t at = 0; at + sizeof(HelpRecord) <= bytes.size(); at += sizeof(HelpRecord)) {
             HelpRecord h;
             std::memcpy(&h, bytes.data() + at, sizeof h);
@@ -703,6 +727,27 @@ std::string help_title(const std::filesystem::path& root, const std::string& nam
     return std::to_string(r.x1) + "," + std::to_string(r.y1) + "-" + std::to_string(r.x2) + "," + std::to_string(r.y2);
 }
 
+// How many of the screen's pixels within r lie under one help rectangle or
+// more: row by row, the rectangles' spans across it joined.
+int64_t helped_area(const Rect& r, const std::vector<Rect>& help) {
+    int64_t under = 0;
+    std::vector<std::pair<int32_t, int32_t>> spans;
+    for (int32_t y = std::max(r.y1, 0); y <= std::min(r.y2, 479); ++y) {
+        spans.clear();
+        for (const Rect& h : help) {
+            const int32_t x1 = std::max({h.x1, r.x1, 0}), x2 = std::min({h.x2, r.x2, 639});
+            if (h.y1 <= y && y <= h.y2 && x1 <= x2) spans.emplace_back(x1, x2);
+        }
+        std::sort(spans.begin(), spans.end());
+        int32_t covered_to = -1;   // the last column counted in this row
+        for (const auto& [x1, x2] : spans) {
+            if (x2 > covered_to) under += x2 - std::max(x1, covered_to + 1) + 1;
+            covered_to = std::max(covered_to, x2);
+        }
+    }
+    return under;
+}
+
 std::string rect_text(const Rect& r) {
     return std::to_string(r.x1) + "," + std::to_string(r.y1) + "-" + std::to_string(r.x2) + "," + std::to_string(r.y2);
 }
@@ -714,15 +759,8 @@ std::vector<HelpFinding> help_cover_findings(const std::filesystem::path& root, 
     if (!p.help_on) return out;
     std::vector<Zone> zones = p.zones;
     zones.insert(zones.end(), p.panel.begin(), p.panel.end());
-    // The screen's pixels under one help rectangle or more.
-    std::vector<uint8_t> helped(640 * 480, 0);
-    for (const Rect& h : p.help)
-        for (int32_t y = std::max(h.y1, 0); y <= std::min(h.y2, 479); ++y)
-            for (int32_t x = std::max(h.x1, 0); x <= std::min(h.x2, 639); ++x) helped[static_cast<size_t>(y * 640 + x)] = 1;
     for (const Zone& z : zones) {
-        int64_t under = 0;
-        for (int32_t y = std::max(z.r.y1, 0); y <= std::min(z.r.y2, 479); ++y)
-            for (int32_t x = std::max(z.r.x1, 0); x <= std::min(z.r.x2, 639); ++x) under += helped[static_cast<size_t>(y * 640 + x)];
+        const int64_t under = helped_area(z.r, p.help);
         if (2 * under < area(z.r))
             out.push_back({"help-missing " + zone_label(z),
                            "zone " + zone_label(z) + " at " + rect_text(z.r) + " lies under help for " +
