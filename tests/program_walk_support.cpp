@@ -1204,6 +1204,10 @@ void walk_pairs(Walker& walker, const Place& place, Crawl& crawl, const std::vec
     // gets a second round.
     const std::string home = return_lines(crawl, place, place.hub, {}, false) + "unless_screen " + place.hub +
                              "\nwait 200\n" + return_lines(crawl, place, place.hub, {}, false) + "end\n";
+    // The pairs compare how each screen opens with its first opening (shown,
+    // drawn whole, left for the hub); its texts were checked there, and the
+    // pairs' runs need not log them.
+    walker.check_texts(false);
     PairWalk pw{walker, place, crawl, breakers, home};
     pw.walk(max_depth);
 }

@@ -258,7 +258,8 @@ Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::str
 // Each screen after every other: one run per first screen A that then opens
 // every other screen B in turn (the screens that break others last), each B
 // compared with its first opening; only screens at most max_depth screens
-// from the hub.
+// from the hub. Its runs leave the text check out (the walker's runs after
+// it too).
 void walk_pairs(Walker& walker, const Place& place, Crawl& crawl, const std::vector<std::string>& breakers,
                 size_t max_depth);
 
