@@ -249,10 +249,10 @@ constexpr size_t kPairDepth = 99;
 // most of the office's from the headquarters, the ramp (whose parts' data
 // sheets it opens) from the site. The other places open them and check
 // them as they open (their help, dates and right button), but click none
-// of their zones. The drivers' market and its
-// offer screen are walked at the weekend too; the engineers' market that
-// the site and the weekend open (VINGS.HLP/50) is not the headquarters'
-// (ING.HLP/40) and is walked at the weekend, where the hub opens it.
+// of their zones. The drivers' market and its offer screen are walked at
+// the weekend too; the engineers' market that the site and the weekend
+// open (VINGS.HLP/50) is not the headquarters' (ING.HLP/40) and is walked
+// at the weekend, where the hub opens it.
 struct SharedScreen {
     const char* id;
     std::vector<std::string> places;   // whose walks walk it in the sanitizer build
