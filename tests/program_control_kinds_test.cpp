@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
@@ -252,6 +253,16 @@ std::string served_start(const std::string& script, const std::string& way_scrip
     return "";
 }
 
+// Whether the way left its program's folder as a new one: no files beside
+// the game folder, no saves.
+bool folder_as_new(const Program& p) {
+    for (const auto& e : std::filesystem::directory_iterator(p.dir))
+        if (e.path() != p.root) return false;
+    for (const auto& e : std::filesystem::directory_iterator(p.root / "SAVE"))
+        if (e.path().filename() != "VERSION.INF" && e.path().filename() != "HISTORY.DAT") return false;
+    return true;
+}
+
 // The runs, their results in the same order. Those of a quick start that
 // begin alike are played one after another from a run of the program that
 // played the lines they share (walk::Walker's serving run, the script's
@@ -274,7 +285,7 @@ std::vector<ProgramRun> play_ways(const std::vector<WayRun>& runs, const char* n
         Program own(walker.program.dir / ("way-" + std::to_string(i)));
         const Way w = reach(runs[i].way, own);
         const std::string script = w.script + runs[i].after;
-        if (w.args == kQuickStartTeam9 && w.env.empty()) {
+        if (w.args == kQuickStartTeam9 && w.env.empty() && folder_as_new(own)) {
             served.push_back({i, served_start(script, w.script, takers[runs[i].way] > 1), script});
             continue;
         }
