@@ -1,12 +1,15 @@
 // Each control of a screen is the kind of element its screen names, with the
 // click its screen gives: read from the probe of the running game (its
-// "probe control" lines), one headless run per way into a screen. Then a few
-// rows of behaviour through the program as a player works the controls: a
-// push button pressed, slid off and released elsewhere does nothing and acts
-// on the release over it; a repeat button held repeats; a thumb or knob
+// "probe control" lines), one headless run per way into a screen (runs that
+// begin alike served from one run that played their common lines). Then a
+// few rows of behaviour through the program as a player works the controls:
+// a push button pressed, slid off and released elsewhere does nothing and
+// acts on the release over it; a repeat button held repeats; a thumb or knob
 // follows a drag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
@@ -164,13 +167,17 @@ std::string car_screen_way(const std::string& way) {
     return "";
 }
 
+// The trip from the headquarters to the weekend, which every way into the
+// weekend's screens begins with.
+std::string weekend_trip() { return "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2); }
+
 // The ways into the weekend's screens from a quick start of team 9; empty
 // for another way.
 std::string weekend_way(const std::string& way) {
     // The weekend's screens: from the trip's first training on its "GARAGE"
     // screen (the panel bar's pit, participants and set-up buttons, the
     // info buttons), the hub's race tactics, and the race with its stops.
-    const std::string trip = "wait_picture 0x4ED5DB\nwait 30\n" + depart_script(1, 2, 2);
+    const std::string trip = weekend_trip();
     const std::string garage = trip + first_session_from_hub() + "wait 60\n";
     const std::string race = trip + weekend_to_race_script() + "wait 120\n";
     if (way == "weekend garage") return garage;
@@ -228,6 +235,69 @@ Way reach(const std::string& way, const Program& p) {
     }
     ADD_FAILURE() << "no way into " << way;
     return {};
+}
+
+// A run into a screen: its way, then lines of its own.
+struct WayRun {
+    std::string way;     // reach's key
+    std::string after;
+};
+
+// The lines a run is served from: the way itself where other runs take it
+// too, else the longest of the starts many ways share (the trip to the
+// weekend, the headquarters shown after the quick start).
+std::string served_start(const std::string& script, const std::string& way_script, bool way_shared) {
+    if (way_shared) return way_script;
+    for (const std::string& start : {weekend_trip(), std::string("wait_picture 0x4ED5DB\n")})
+        if (script.compare(0, start.size(), start) == 0) return start;
+    return "";
+}
+
+// Whether the way left its program's folder as a new one: no files beside
+// the game folder, no saves.
+bool folder_as_new(const Program& p) {
+    for (const auto& e : std::filesystem::directory_iterator(p.dir))
+        if (e.path() != p.root) return false;
+    for (const auto& e : std::filesystem::directory_iterator(p.root / "SAVE"))
+        if (e.path().filename() != "VERSION.INF" && e.path().filename() != "HISTORY.DAT") return false;
+    return true;
+}
+
+// The runs, their results in the same order. Those of a quick start that
+// begin alike are played one after another from a run of the program that
+// played the lines they share (walk::Walker's serving run, the script's
+// serve): each is the run of its whole script to its trace and exit code,
+// without starting the game and playing those lines again. A way that
+// starts at the start menu or prepares its folder runs on its own.
+std::vector<ProgramRun> play_ways(const std::vector<WayRun>& runs, const char* name) {
+    walk::Walker walker;
+    walker.check_texts(false);
+    std::map<std::string, int> takers;
+    for (const WayRun& r : runs) ++takers[r.way];
+    struct Served {
+        size_t index;
+        std::string start, script;
+    };
+    std::vector<Served> served;
+    std::vector<ProgramRun> out(runs.size());
+    for (size_t i = 0; i < runs.size(); ++i) {
+        // A folder of its own for a way that prepares one.
+        Program own(walker.program.dir / ("way-" + std::to_string(i)));
+        const Way w = reach(runs[i].way, own);
+        const std::string script = w.script + runs[i].after;
+        if (w.args == kQuickStartTeam9 && w.env.empty() && folder_as_new(own)) {
+            served.push_back({i, served_start(script, w.script, takers[runs[i].way] > 1), script});
+            continue;
+        }
+        own.env = w.env;
+        out[i] = own.run(script, w.args, name);
+    }
+    std::stable_sort(served.begin(), served.end(), [](const Served& a, const Served& b) { return a.start < b.start; });
+    for (const Served& s : served) {
+        walker.serve_from(s.start);
+        out[s.index] = walker.run(s.script, name);
+    }
+    return out;
 }
 
 struct KindCase {
@@ -725,11 +795,12 @@ TEST(ControlKinds, EachControlIsTheKindItsScreenNamesWithItsClick) {
     if (kSanitizerBuild) GTEST_SKIP() << "the controls' kinds are checked in the plain build";
     std::map<std::string, std::vector<const KindCase*>> by_way;
     for (const KindCase& c : kKindCases) by_way[c.way].push_back(&c);
+    std::vector<WayRun> runs;
+    for (const auto& [way, cases] : by_way) runs.push_back({way, "probe\nquit\n"});
+    const std::vector<ProgramRun> results = play_ways(runs, "kinds");
+    size_t at = 0;
     for (const auto& [way, cases] : by_way) {
-        Program program;
-        const Way w = reach(way, program);
-        program.env = w.env;
-        const ProgramRun r = program.run(w.script + "probe\nquit\n", w.args, "kinds");
+        const ProgramRun& r = results[at++];
         EXPECT_EQ(r.code, 0) << way << "\n" << r.out;
         const std::vector<walk::Probe> probes = walk::read_probes(r.trace);
         ASSERT_FALSE(probes.empty()) << way;
@@ -765,10 +836,12 @@ TEST(ControlKinds, StatusLightsAreTestedOnlyWhereTheyShow) {
         const char* way;
         bool tested;
     } cases[] = {{"parts store", true}, {"parts store panel", false}, {"bank hall", true}, {"bank desk", false}};
-    for (const auto& c : cases) {
-        Program program;
-        const Way w = reach(c.way, program);
-        const ProgramRun r = program.run(w.script + "probe\nquit\n", w.args, "lights");
+    std::vector<WayRun> runs;
+    for (const auto& c : cases) runs.push_back({c.way, "probe\nquit\n"});
+    const std::vector<ProgramRun> results = play_ways(runs, "lights");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const ProgramRun& r = results[i];
         EXPECT_EQ(r.code, 0) << c.way << "\n" << r.out;
         const std::vector<walk::Probe> probes = walk::read_probes(r.trace);
         ASSERT_FALSE(probes.empty()) << c.way;
@@ -974,12 +1047,12 @@ TEST(ControlKinds, PushRepeatAndDragBehaveAsAPlayerWorksThem) {
     std::vector<BehaviourCase> all(std::begin(cases), std::end(cases));
     all.insert(all.end(), std::begin(office), std::end(office));
     all.insert(all.end(), std::begin(development), std::end(development));
-    for (const BehaviourCase& c : all) {
-        Program program;
-        const Way w = reach(c.way, program);
-        program.env = w.env;
-        const ProgramRun r =
-            program.run(w.script + "move 5 5\nwait 5\nhash\n" + c.act + "probe\nquit\n", w.args, "behaviour");
+    std::vector<WayRun> runs;
+    for (const BehaviourCase& c : all) runs.push_back({c.way, "move 5 5\nwait 5\nhash\n" + c.act + "probe\nquit\n"});
+    const std::vector<ProgramRun> results = play_ways(runs, "behaviour");
+    for (size_t i = 0; i < all.size(); ++i) {
+        const BehaviourCase& c = all[i];
+        const ProgramRun& r = results[i];
         EXPECT_EQ(r.code, 0) << c.what << "\n" << r.out;
         const std::string after = trace_after_marker(r.trace);
         if (c.trace_has != nullptr) {

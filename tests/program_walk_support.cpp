@@ -334,8 +334,9 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                 crawl.fail(where(me.id) + " help", m);
             for (size_t t = 0; t < open.texts.size(); ++t)
                 crawl.fail(where(me.id) + " text " + open.texts[t], open.text_details[t]);
-            for (const HelpFinding& f : help_cover_findings(walker.program.root, open))
-                crawl.fail(where(me.id) + " " + f.check, f.detail);
+            if (crawl.checks.help_cover)
+                for (const HelpFinding& f : help_cover_findings(walker.program.root, open))
+                    crawl.fail(where(me.id) + " " + f.check, f.detail);
             for (size_t d = 0; d < dates.size() && at < ps.size(); ++d)
                 if (ps[at++].before.find(" clock +24 hours") == std::string::npos)
                     crawl.fail(where(me.id) + " date", "a click on the date's day does not move the clock");
@@ -385,8 +386,10 @@ void CrawlState::sweep(size_t index, const std::vector<Zone>& zones) {
                 for (size_t t = 0; t < after.texts.size(); ++t)
                     crawl.fail(where(s.id) + " text " + after.texts[t],
                                after.text_details[t] + " (after a click on zone " + zone_label(zones[j]) + ")");
-                for (const HelpFinding& f : help_cover_findings(walker.program.root, after))
-                    crawl.fail(where(s.id) + " " + f.check, f.detail + " (after a click on zone " + zone_label(zones[j]) + ")");
+                if (crawl.checks.help_cover)
+                    for (const HelpFinding& f : help_cover_findings(walker.program.root, after))
+                        crawl.fail(where(s.id) + " " + f.check,
+                                   f.detail + " (after a click on zone " + zone_label(zones[j]) + ")");
                 o.reacted = after.hash != pre.hash || after.before.find_first_not_of(" \n") != std::string::npos;
                 // A click that moved the clock changed the world: the
                 // screens found after it are not opened through it.
@@ -539,9 +542,7 @@ void CrawlState::explore(size_t index) {
         crawl.screens.resize(children);
         return;
     }
-    // The sanitizer build, which walks no pairs, leaves out this second
-    // look too (a quarter of its runs): the plain build's walk holds it.
-    if (!kSanitizerBuild) recheck_dead(index);
+    if (crawl.checks.dead_zones_again) recheck_dead(index);
 }
 
 // The screens that take their clicks by place, not through zones their loop
@@ -852,9 +853,28 @@ void Crawl::fail(const std::string& line, const std::string& why) {
     reasons.push_back(why);
 }
 
+namespace {
+
 // Every probe checks the screen's texts, the labels of its picture among them
-// (the content build writes their list beside the game folder).
-Walker::Walker() { program.env = "KORVANTA_WATCHDOG=20 " + text_check_env(); }
+// (the content build writes their list beside the game folder), unless the
+// walk leaves that check out.
+std::string walker_env(bool check_texts) {
+    return check_texts ? "KORVANTA_WATCHDOG=20 " + text_check_env() : "KORVANTA_WATCHDOG=20";
+}
+
+} // namespace
+
+Walker::Walker() { program.env = walker_env(true); }
+
+void Walker::check_texts(bool on) {
+    const std::string env = walker_env(on);
+    if (env == program.env) return;
+    program.env = env;
+    // A serving run started with the other setting serves no more runs.
+    const std::string prefix = server.prefix;
+    server.stop();
+    server.prefix = prefix;
+}
 
 namespace {
 
@@ -1003,8 +1023,11 @@ std::string open_script(const Place& place, const Screen& screen) {
     return place.reach + kAnswerBoxes + path_lines(screen.path);
 }
 
-Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::string>& elsewhere) {
+Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::string>& elsewhere,
+                  const CrawlChecks& checks) {
     Crawl crawl;
+    crawl.checks = checks;
+    walker.check_texts(checks.texts);
     walker.serve_from(place.reach);
     const ProgramRun r = walker.run(place.reach + "probe\nhash\n", place.key);
     ++crawl.runs;
@@ -1221,6 +1244,10 @@ void walk_pairs(Walker& walker, const Place& place, Crawl& crawl, const std::vec
     // gets a second round.
     const std::string home = return_lines(crawl, place, place.hub, {}, false) + "unless_screen " + place.hub +
                              "\nwait 200\n" + return_lines(crawl, place, place.hub, {}, false) + "end\n";
+    // The pairs compare how each screen opens with its first opening (shown,
+    // drawn whole, left for the hub); its texts were checked there, and the
+    // pairs' runs need not log them.
+    walker.check_texts(false);
     PairWalk pw{walker, place, crawl, breakers, home};
     pw.walk(max_depth);
 }
@@ -1230,8 +1257,8 @@ void expect_failures(const Crawl& crawl, const std::vector<std::string>& listed,
         if (std::find(listed.begin(), listed.end(), crawl.failures[i]) == listed.end())
             ADD_FAILURE() << what << ": " << crawl.failures[i] << "\n    " << crawl.reasons[i];
     // A pair or a screen alone that this build did not walk (the sanitizer
-    // build walks no pairs), or a screen left to another place's walk,
-    // cannot pass.
+    // build walks no pairs), a check the walk left out, or a screen left to
+    // another place's walk, cannot pass.
     auto walked = [&](const std::string& line) {
         const std::vector<std::string> w = split_words(line);
         auto in = [](const std::vector<std::string>& set, const std::string& id) {
@@ -1239,6 +1266,11 @@ void expect_failures(const Crawl& crawl, const std::vector<std::string>& listed,
         };
         if (w.size() >= 4 && w[2] == "then") return in(crawl.paired, w[1]) && in(crawl.paired, w[3]);
         if (w.size() >= 3 && w[2] == "alone") return in(crawl.tried_alone, w[1]);
+        // A check the walk left out.
+        if (w.size() >= 3 && !crawl.checks.texts && w[2] == "text") return false;
+        if (w.size() >= 3 && !crawl.checks.help_cover && (w[2] == "help-missing" || w[2] == "help-over-nothing"))
+            return false;
+        if (w.size() >= 4 && !crawl.checks.dead_zones_again && w[2] == "zone") return false;
         return w.size() < 2 || !in(crawl.left_elsewhere, w[1]);
     };
     for (const std::string& l : listed)

@@ -161,6 +161,22 @@ struct Arrival {
     std::string after;   // the first screen the run had been to before (not the hub, nor the way to from)
 };
 
+// What a walk checks beyond opening each screen, clicking its zones, finding
+// its way back and looking at its help file, dates, right button and drawing.
+// A check left out leaves the failures it would find unwalked: listed ones
+// count as neither passing nor failing.
+struct CrawlChecks {
+    // The text check's findings ("text ..."), on each screen as it opens and
+    // after each click that kept it: the walk's runs log their texts.
+    bool texts = true;
+    // Where help lies over the zones and over what the screen draws
+    // ("help-missing", "help-over-nothing": help_cover_findings).
+    bool help_cover = true;
+    // Each zone that changed nothing clicked and dragged again on the screen
+    // opened afresh ("zone Z dead"): a quarter of a walk's runs.
+    bool dead_zones_again = true;
+};
+
 // The walk's result for one place: its screens, what failed (one line each,
 // "<place> <screen> <check>[ <detail>]") with the reason for each, and the
 // program runs it took.
@@ -182,6 +198,7 @@ struct Crawl {
     // The screens found here whose zones another place's walk clicks: each
     // is opened and checked as it opens, its way back found, nothing more.
     std::vector<std::string> left_elsewhere;
+    CrawlChecks checks;   // those this walk made
     void fail(const std::string& line, const std::string& why);
 };
 
@@ -221,6 +238,9 @@ struct Walker {
     // The runs that begin with these lines are served from one run that
     // played them (WALK_UNSERVED=1 starts each run afresh).
     void serve_from(const std::string& prefix);
+    // Whether the runs log their texts for the text check (they do unless
+    // told otherwise): a run that does not is cheaper by a fifth.
+    void check_texts(bool on);
 
 private:
     bool start_server(const char* name);
@@ -233,11 +253,13 @@ std::string open_script(const Place& place, const Screen& screen);
 
 // Every screen of the place and its checks; the screens named in elsewhere
 // (by identity) only as they open, their zones left to another place's walk.
-Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::string>& elsewhere = {});
+Crawl crawl_place(Walker& walker, const Place& place, const std::vector<std::string>& elsewhere = {},
+                  const CrawlChecks& checks = {});
 // Each screen after every other: one run per first screen A that then opens
 // every other screen B in turn (the screens that break others last), each B
 // compared with its first opening; only screens at most max_depth screens
-// from the hub.
+// from the hub. Its runs leave the text check out (the walker's runs after
+// it too).
 void walk_pairs(Walker& walker, const Place& place, Crawl& crawl, const std::vector<std::string>& breakers,
                 size_t max_depth);
 

@@ -245,14 +245,14 @@ constexpr size_t kPairDepth = 99;
 // it in the sanitizer build. The plain build walks each from every place
 // that reaches it. The sanitizer build, the sample of the walk its pass
 // plays (tests/test_support.h), walks each screen of the game from one
-// place at least: opened, its texts checked, its zones clicked and its way
-// back found there, most of the office's from the headquarters, the ramp
-// (whose parts' data sheets it opens) from the site. The other places open
-// them and check them as they open (their texts, help, dates and right
-// button), but click none of their zones. The drivers' market and its
-// offer screen are walked at the weekend too; the engineers' market that
-// the site and the weekend open (VINGS.HLP/50) is not the headquarters'
-// (ING.HLP/40) and is walked at the weekend, where the hub opens it.
+// place at least: opened, its zones clicked and its way back found there,
+// most of the office's from the headquarters, the ramp (whose parts' data
+// sheets it opens) from the site. The other places open them and check
+// them as they open (their help, dates and right button), but click none
+// of their zones. The drivers' market and its offer screen are walked at
+// the weekend too; the engineers' market that the site and the weekend
+// open (VINGS.HLP/50) is not the headquarters' (ING.HLP/40) and is walked
+// at the weekend, where the hub opens it.
 struct SharedScreen {
     const char* id;
     std::vector<std::string> places;   // whose walks walk it in the sanitizer build
@@ -287,11 +287,28 @@ std::vector<std::string> walked_elsewhere(const walk::Place& place) {
     return kSanitizerBuild ? shared_elsewhere(place) : std::vector<std::string>{};
 }
 
+// The sanitizer build's walk runs every screen's code under the sanitizers:
+// what it finds in the looks of a screen, the plain build's walk finds on
+// the same screens from the same data at the same virtual times. It leaves
+// out the text check (a fifth of its runs' time) and where help lies, and
+// the second look at the dead zones (a quarter of its runs); the listed
+// texts count as not walked there. The text check itself runs under the
+// sanitizers in its own suites (TextCheck, TextCheckScreens).
+walk::CrawlChecks place_checks() {
+    walk::CrawlChecks checks;
+    if (kSanitizerBuild) {
+        checks.texts = false;
+        checks.help_cover = false;
+        checks.dead_zones_again = false;
+    }
+    return checks;
+}
+
 void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
     const std::vector<KnownFaults> texts = text_faults(place);
     faults.insert(faults.end(), texts.begin(), texts.end());
     walk::Walker w;
-    walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place));
+    walk::Crawl c = walk::crawl_place(w, place, walked_elsewhere(place), place_checks());
     // The shared screens this place walks for the others are among the
     // screens it walked: otherwise the sanitizer build walks them nowhere.
     for (const SharedScreen& s : shared_screens()) {
@@ -302,9 +319,8 @@ void walk_place(const walk::Place& place, std::vector<KnownFaults> faults) {
     }
     // The pairs play in the plain build only: in the sanitizer build, where
     // each of their few hundred runs of the game costs several times as
-    // much, every screen is opened, clicked through and its texts checked
-    // once, its dead zones not clicked again (the listed pairs count as not
-    // walked there).
+    // much, every screen is opened and clicked through once (the listed
+    // pairs count as not walked there).
     if (!kSanitizerBuild) walk::walk_pairs(w, place, c, listed_breakers(faults), kPairDepth);
     for (const std::string& n : c.notes) std::printf("not walked: %s\n", n.c_str());
     for (const std::string& id : c.left_elsewhere) std::printf("opened, its zones clicked from another place: %s\n", id.c_str());
@@ -357,8 +373,11 @@ void walk_place_with_widest_names(const walk::Place& place) {
     write_record_widest_data(w.program.root);
     // A screen every hub opens shows the same records from each: each place
     // checks its texts as it opens, and one place clicks through its states
-    // (the place the sanitizer build walks it from).
-    walk::Crawl c = walk::crawl_place(w, place, shared_elsewhere(place));
+    // (the place the sanitizer build walks it from). The zones are the plain
+    // walk's, whose second look at those that did nothing this walk leaves out.
+    walk::CrawlChecks checks;
+    checks.dead_zones_again = false;
+    walk::Crawl c = walk::crawl_place(w, place, shared_elsewhere(place), checks);
     std::vector<std::string> lines = listed_lines(place, text_faults(place));
     for (const std::string& screen_check : accepted_widest_cases(place))
         lines.push_back(std::string(place.key) + " " + screen_check);
