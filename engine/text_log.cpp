@@ -145,16 +145,22 @@ void forget_wiped() {
     compact();
 }
 
-// The labels of a picture (frame 0) or of a set's frame.
-std::pair<std::vector<PictureLabel>::const_iterator, std::vector<PictureLabel>::const_iterator>
-labels_of(const TextLogWords& w, uint32_t offset, int32_t frame) {
+using LabelRange = std::pair<std::vector<PictureLabel>::const_iterator, std::vector<PictureLabel>::const_iterator>;
+
+// The labels of the art at an offset, every frame's, in the frames' order.
+LabelRange labels_at(const TextLogWords& w, uint32_t offset) {
     PictureLabel key;
     key.offset = offset;
-    key.frame = frame;
     return std::equal_range(w.labels.begin(), w.labels.end(), key,
-                            [](const PictureLabel& a, const PictureLabel& b) {
-                                return a.offset != b.offset ? a.offset < b.offset : a.frame < b.frame;
-                            });
+                            [](const PictureLabel& a, const PictureLabel& b) { return a.offset < b.offset; });
+}
+
+// The labels of a picture (frame 0) or of a set's frame.
+LabelRange labels_of(const TextLogWords& w, uint32_t offset, int32_t frame) {
+    const auto [from, to] = labels_at(w, offset);
+    PictureLabel key;
+    key.frame = frame;
+    return std::equal_range(from, to, key, [](const PictureLabel& a, const PictureLabel& b) { return a.frame < b.frame; });
 }
 
 // A label as a text of the screen: its ink the pixels of its colour within
@@ -437,10 +443,7 @@ void note_sprite_frames(const ScreenElement& e, uint32_t offset, int32_t first, 
     if (!text_log_on()) return;
     TextLogWords& w = words();
     // The set's labels, by frame (most sets have none).
-    PictureLabel key;
-    key.offset = offset;
-    const auto [from, to] = std::equal_range(w.labels.begin(), w.labels.end(), key,
-                                             [](const PictureLabel& a, const PictureLabel& b) { return a.offset < b.offset; });
+    const auto [from, to] = labels_at(w, offset);
     for (auto l = from; l != to; ++l) {
         const int32_t n = l->frame;
         if (n >= 1 && n <= count && first + n <= kMaxElementFrames && e.frames[first + n] != nullptr)
